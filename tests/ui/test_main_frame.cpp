@@ -1,0 +1,83 @@
+// Start-up and shut-down of the main window: first run, settings written, second start.
+#include <QtTest/QtTest>
+
+#include "core/catalog_lists.h"
+#include "core/settings.h"
+#include "core/startup.h"
+#include "shell/MDIMain.h"
+#include "support/temp_dir.h"
+
+class TestMainFrame : public QObject {
+    Q_OBJECT
+
+    static MDIMain* start(const TempDir& dir) {
+        mSubResetSettings();
+        mSubResetCatalogLists();
+        StartupPlatform p;
+        p.programFolder = dir.path();
+        p.arguments = {"-NOSPLASHSCREEN"};
+        p.screenWidth = 1280;
+        p.screenHeight = 1024;
+        mSubSetStartupPlatform(p);
+        MDIMain* w = Main();
+        w->activateWindow();
+        if (!QTest::qWaitForWindowActive(w)) qWarning("main window not active");
+        return w;
+    }
+
+private slots:
+    void firstRunWritesTheSettingsAndSecondStartIsNotAFirstRun() {
+        TempDir dir;
+        dir.write("CorvaneServos.UDB", "");
+        dir.write("Template.Udb", "");
+
+        MDIMain* w = start(dir);
+        QVERIFY(gbNoSplashScreen);
+        QVERIFY(!gbSettingsFileFound);
+        QVERIFY(w->isVisible());
+        QTRY_VERIFY(w->firstActivationDone());
+        QCOMPARE(QString::fromStdString(gsLastUsedPath), QString::fromStdString(dir.path() + "Data/"));
+
+        // Written at the end of a successful first start.
+        std::string text = dir.read("Corvane.Ini");
+        QVERIFY(text.find("Version=L\r\n") != std::string::npos);
+        QVERIFY(text.find("Last App 1=" + dir.path() + "Demo.Dat\r\n") != std::string::npos);
+        QVERIFY(text.find("Units=0\r\n") != std::string::npos);
+        QVERIFY(text.find("Motor Type11=201\r\n") != std::string::npos);
+
+        w->close();
+        delete w;
+        text = dir.read("Corvane.Ini");
+        for (const char* section : {"[System Settings]", "[Unit Settings]", "[Manufacturer Databases]",
+                                    "[Distributor Databases]", "[User Databases]", "[Registered Manufacturers]",
+                                    "[Registered Motor Types]", "[Window Size]", "[Options]"})
+            QVERIFY2(text.find(section) != std::string::npos, section);
+        QVERIFY(text.find("Number Of Databases=1\r\nDatabase1=CorvaneServos.UDB\r\n") != std::string::npos);
+        QVERIFY(text.find("SystemDB=" + dir.path() + "Corvane.Mdw\r\n") != std::string::npos);
+
+        MDIMain* again = start(dir);
+        QVERIFY(gbSettingsFileFound);
+        QCOMPARE(QString::fromStdString(gsLastApp[0]), QString::fromStdString(dir.path() + "Demo.Dat"));
+        QCOMPARE(gnNumberOfRegisteredMotorTypes, int16_t(11));
+        again->close();
+        delete again;
+    }
+
+    void corruptSettingsFileNeverCrashesAndKeepsForeignLines() {
+        TempDir dir;
+        std::string junk = "[System Settings]\r\nVersion=L\r\nLanguage=\xff\xfe\r\n\x01\x02 no equals\r\n[Options]\r\n"
+                           "Min. Torque Factor=1.1.1\r\n[[broken\r\n=\r\n";
+        dir.write("Corvane.Ini", junk);
+        MDIMain* w = start(dir);
+        QVERIFY(gbSettingsFileFound);
+        QCOMPARE(gdMinTorqueFactor, 1.0);
+        w->close();
+        delete w;
+        const std::string text = dir.read("Corvane.Ini");
+        QVERIFY(text.find("\x01\x02 no equals\r\n") != std::string::npos);
+        QVERIFY(text.find("Min. Torque Factor=1\r\n") != std::string::npos);
+    }
+};
+
+QTEST_MAIN(TestMainFrame)
+#include "test_main_frame.moc"
