@@ -84,11 +84,20 @@ void MDIMain::mSubLoad() {
 
 bool MDIMain::event(QEvent* e) {
     const bool handled = QMainWindow::event(e);
-    if (e->type() == QEvent::WindowActivate && !activated_) {
-        activated_ = true;
-        mSubFirstActivation();
+    if (e->type() == QEvent::WindowActivate) {
+        mSubActivate();
+    } else if (e->type() == QEvent::Show && !activated_) {
+        // Without a window manager the window may never become active: the first activation
+        // then follows the first show.
+        QTimer::singleShot(0, this, [this] { mSubActivate(); });
     }
     return handled;
+}
+
+void MDIMain::mSubActivate() {
+    if (activated_) return;
+    activated_ = true;
+    mSubFirstActivation();
 }
 
 void MDIMain::mSubFirstActivation() {

@@ -28,6 +28,7 @@ protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
+    void mSubActivate();
     void mSubFirstActivation();
     void mSubUnload();
 
