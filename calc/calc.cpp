@@ -1,0 +1,1 @@
+// The axis calculation engine: axis records, their store and every calculation on them.
