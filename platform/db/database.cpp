@@ -1,9 +1,255 @@
 #include "platform/db/database.h"
 
 #include <SQLiteCpp/Database.h>
+#include <SQLiteCpp/Statement.h>
+#include <sqlite3.h>
 #include <sys/stat.h>
 
+#include <charconv>
+#include <cmath>
+#include <limits>
+
 namespace platform::db {
+
+namespace {
+
+bool equalsNoCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        char x = a[i], y = b[i];
+        if (x >= 'A' && x <= 'Z') x = static_cast<char>(x - 'A' + 'a');
+        if (y >= 'A' && y <= 'Z') y = static_cast<char>(y - 'A' + 'a');
+        if (x != y) return false;
+    }
+    return true;
+}
+
+std::string_view trimBlanks(std::string_view s) {
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
+    return s;
+}
+
+// A text read as a number: C-locale notation, or "True" / "False".
+double textToNumber(const std::string& text) {
+    const std::string_view s = trimBlanks(text);
+    if (equalsNoCase(s, "true")) return -1;
+    if (equalsNoCase(s, "false")) return 0;
+    double value = 0;
+    const char* first = s.data();
+    const char* last = s.data() + s.size();
+    if (!s.empty() && *first == '+') ++first;
+    const auto [end, ec] = std::from_chars(first, last, value);
+    if (s.empty() || ec != std::errc() || end != last)
+        throw Error(kErrTypeMismatch, "Type mismatch");
+    return value;
+}
+
+double roundHalfEven(double x) {
+    if (std::fabs(x - std::trunc(x)) == 0.5) return 2.0 * std::round(x / 2.0);
+    return std::round(x);
+}
+
+template <typename Int>
+Int toInteger(double value) {
+    const double r = roundHalfEven(value);
+    if (!(r >= static_cast<double>(std::numeric_limits<Int>::min()) &&
+          r <= static_cast<double>(std::numeric_limits<Int>::max())))
+        throw Error(kErrOverflow, "Overflow");
+    return static_cast<Int>(r);
+}
+
+Error translate(const std::exception& e) {
+    const std::string what = e.what();
+    if (what.rfind("no such table", 0) == 0) return Error(kErrTableNotFound, what);
+    if (what.rfind("no such column", 0) == 0) return Error(kErrTooFewParameters, what);
+    if (const auto* se = dynamic_cast<const SQLite::Exception*>(&e)) {
+        const int code = se->getErrorCode();
+        if (code == SQLITE_NOTADB || code == SQLITE_CORRUPT) return Error(kErrUnrecognizedFormat, what);
+    }
+    return Error(kErrEngine, what);
+}
+
+}  // namespace
+
+std::string msFctQuoteIdentifier(std::string_view name) {
+    std::string quoted = "\"";
+    for (char c : name) {
+        if (c == '"') quoted += '"';
+        quoted += c;
+    }
+    quoted += '"';
+    return quoted;
+}
+
+// ---- Field ----
+
+Field Field::integer(int64_t value) {
+    Field f;
+    f.value_ = value;
+    return f;
+}
+
+Field Field::real(double value) {
+    Field f;
+    f.value_ = value;
+    return f;
+}
+
+Field Field::text(std::string value) {
+    Field f;
+    f.value_ = std::move(value);
+    return f;
+}
+
+Field::Type Field::type() const {
+    switch (value_.index()) {
+        case 1: return Type::Integer;
+        case 2: return Type::Real;
+        case 3: return Type::Text;
+        default: return Type::Null;
+    }
+}
+
+double Field::asDouble() const {
+    switch (type()) {
+        case Type::Integer: return static_cast<double>(std::get<int64_t>(value_));
+        case Type::Real: return std::get<double>(value_);
+        case Type::Text: return textToNumber(std::get<std::string>(value_));
+        case Type::Null: break;
+    }
+    throw Error(kErrInvalidUseOfNull, "Invalid use of Null");
+}
+
+int16_t Field::asInt16() const {
+    if (type() == Type::Integer) {
+        const int64_t v = std::get<int64_t>(value_);
+        if (v < INT16_MIN || v > INT16_MAX) throw Error(kErrOverflow, "Overflow");
+        return static_cast<int16_t>(v);
+    }
+    return toInteger<int16_t>(asDouble());
+}
+
+int32_t Field::asInt32() const {
+    if (type() == Type::Integer) {
+        const int64_t v = std::get<int64_t>(value_);
+        if (v < INT32_MIN || v > INT32_MAX) throw Error(kErrOverflow, "Overflow");
+        return static_cast<int32_t>(v);
+    }
+    return toInteger<int32_t>(asDouble());
+}
+
+bool Field::asBool() const {
+    switch (type()) {
+        case Type::Integer: return std::get<int64_t>(value_) != 0;
+        case Type::Real: return std::get<double>(value_) != 0;
+        case Type::Text: {
+            const std::string_view s = trimBlanks(std::get<std::string>(value_));
+            if (equalsNoCase(s, "yes") || equalsNoCase(s, "on")) return true;
+            if (equalsNoCase(s, "no") || equalsNoCase(s, "off")) return false;
+            return textToNumber(std::get<std::string>(value_)) != 0;
+        }
+        case Type::Null: break;
+    }
+    throw Error(kErrInvalidUseOfNull, "Invalid use of Null");
+}
+
+std::string Field::asText() const {
+    switch (type()) {
+        case Type::Integer: return std::to_string(std::get<int64_t>(value_));
+        case Type::Real: {
+            char buf[32];
+            const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, std::get<double>(value_));
+            return ec == std::errc() ? std::string(buf, end) : std::string();
+        }
+        case Type::Text: return std::get<std::string>(value_);
+        case Type::Null: break;
+    }
+    throw Error(kErrInvalidUseOfNull, "Invalid use of Null");
+}
+
+// ---- Recordset ----
+
+Recordset::Recordset() = default;
+Recordset::Recordset(Recordset&&) noexcept = default;
+Recordset& Recordset::operator=(Recordset&&) noexcept = default;
+Recordset::~Recordset() = default;
+
+Recordset::Recordset(std::unique_ptr<SQLite::Statement> stmt) : stmt_(std::move(stmt)) {
+    const int count = stmt_->getColumnCount();
+    names_.reserve(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i) names_.emplace_back(stmt_->getColumnName(i));
+    step();
+}
+
+void Recordset::step() {
+    row_.clear();
+    try {
+        eof_ = !stmt_->executeStep();
+    } catch (const std::exception& e) {
+        eof_ = true;
+        throw translate(e);
+    }
+    if (eof_) return;
+    row_.reserve(names_.size());
+    for (int i = 0; i < static_cast<int>(names_.size()); ++i) {
+        const SQLite::Column c = stmt_->getColumn(i);
+        switch (c.getType()) {
+            case SQLITE_INTEGER: row_.push_back(Field::integer(c.getInt64())); break;
+            case SQLITE_FLOAT: row_.push_back(Field::real(c.getDouble())); break;
+            case SQLITE_TEXT:
+            case SQLITE_BLOB: row_.push_back(Field::text(c.getString())); break;
+            default: row_.emplace_back(); break;
+        }
+    }
+}
+
+void Recordset::moveNext() {
+    if (stmt_ == nullptr || eof_) throw Error(kErrNoCurrentRecord, "No current record.");
+    step();
+}
+
+void Recordset::moveFirst() {
+    if (stmt_ == nullptr) throw Error(kErrObjectNotSet, "Object variable or With block variable not set");
+    try {
+        stmt_->reset();
+    } catch (const std::exception& e) {
+        throw translate(e);
+    }
+    step();
+}
+
+void Recordset::close() {
+    stmt_.reset();
+    names_.clear();
+    row_.clear();
+    eof_ = true;
+}
+
+int Recordset::fieldIndex(std::string_view name) const {
+    for (std::size_t i = 0; i < names_.size(); ++i)
+        if (equalsNoCase(names_[i], name)) return static_cast<int>(i);
+    return -1;
+}
+
+bool Recordset::hasField(std::string_view name) const {
+    return fieldIndex(name) >= 0;
+}
+
+std::optional<Field> Recordset::findField(std::string_view name) const {
+    const int i = fieldIndex(name);
+    if (i < 0) return std::nullopt;
+    if (eof_ || static_cast<std::size_t>(i) >= row_.size()) throw Error(kErrNoCurrentRecord, "No current record.");
+    return row_[static_cast<std::size_t>(i)];
+}
+
+Field Recordset::field(std::string_view name) const {
+    std::optional<Field> f = findField(name);
+    if (!f) throw Error(kErrItemNotFound, "Item not found in this collection: " + std::string(name));
+    return *f;
+}
+
+// ---- Database ----
 
 Database::Database() = default;
 Database::~Database() = default;
@@ -12,7 +258,8 @@ bool Database::open(const std::string& path, Mode mode) {
     close();
     struct stat st {};
     if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) {
-        lastError_ = "file not found: " + path;
+        lastError_ = "Could not find file '" + path + "'.";
+        lastErrorNumber_ = kErrFileNotFound;
         return false;
     }
     try {
@@ -23,9 +270,12 @@ bool Database::open(const std::string& path, Mode mode) {
         db_ = std::move(db);
         path_ = path;
         lastError_.clear();
+        lastErrorNumber_ = 0;
         return true;
     } catch (const std::exception& e) {
-        lastError_ = e.what();
+        const Error error = translate(e);
+        lastErrorNumber_ = error.number() == kErrEngine ? kErrUnrecognizedFormat : error.number();
+        lastError_ = "Unrecognized database format '" + path + "' (" + e.what() + ").";
         return false;
     }
 }
@@ -33,6 +283,100 @@ bool Database::open(const std::string& path, Mode mode) {
 void Database::close() {
     db_.reset();
     path_.clear();
+}
+
+SQLite::Database& Database::checkedHandle() {
+    if (db_ == nullptr) throw Error(kErrObjectNotSet, "Object variable or With block variable not set");
+    return *db_;
+}
+
+std::optional<std::pair<std::string, bool>> Database::findTable(const std::string& table) {
+    SQLite::Database& db = checkedHandle();
+    try {
+        SQLite::Statement q(db,
+                            "SELECT name, type FROM sqlite_master WHERE type IN ('table', 'view') "
+                            "AND name = ?1 COLLATE NOCASE");
+        q.bind(1, table);
+        if (!q.executeStep()) return std::nullopt;
+        return std::make_pair(q.getColumn(0).getString(), q.getColumn(1).getString() == "view");
+    } catch (const std::exception& e) {
+        throw translate(e);
+    }
+}
+
+std::optional<std::string> Database::findColumn(const std::string& table, const std::string& column) {
+    const auto found = findTable(table);
+    if (!found) return std::nullopt;
+    try {
+        SQLite::Statement q(checkedHandle(),
+                            "SELECT name FROM pragma_table_info(?1) WHERE name = ?2 COLLATE NOCASE");
+        q.bind(1, found->first);
+        q.bind(2, column);
+        if (!q.executeStep()) return std::nullopt;
+        return q.getColumn(0).getString();
+    } catch (const std::exception& e) {
+        throw translate(e);
+    }
+}
+
+bool Database::hasTable(const std::string& table) {
+    return findTable(table).has_value();
+}
+
+bool Database::hasColumn(const std::string& table, const std::string& column) {
+    return findColumn(table, column).has_value();
+}
+
+std::string Database::quotedTable(const std::string& table) {
+    const auto found = findTable(table);
+    if (!found) throw Error(kErrTableNotFound, "Cannot find the input table or query '" + table + "'.");
+    return msFctQuoteIdentifier(found->first);
+}
+
+std::string Database::quotedColumn(const std::string& table, const std::string& column) {
+    quotedTable(table);  // a missing table is reported as such
+    const auto found = findColumn(table, column);
+    if (!found) throw Error(kErrItemNotFound, "Item not found in this collection: " + column);
+    return msFctQuoteIdentifier(*found);
+}
+
+Recordset Database::openTable(const std::string& table) {
+    const auto found = findTable(table);
+    if (!found) throw Error(kErrTableNotFound, "Cannot find the input table or query '" + table + "'.");
+    std::string sql = "SELECT * FROM " + msFctQuoteIdentifier(found->first);
+    if (!found->second) sql += " ORDER BY rowid";
+    return openQuery(sql);
+}
+
+Recordset Database::openQuery(const std::string& sql, const std::vector<Parameter>& parameters) {
+    SQLite::Database& db = checkedHandle();
+    try {
+        auto stmt = std::make_unique<SQLite::Statement>(db, sql);
+        // A recordset only reads: refuse a statement that would change the database.
+        sqlite3_stmt* probe = nullptr;
+        const int rc = sqlite3_prepare_v2(db.getHandle(), sql.c_str(), -1, &probe, nullptr);
+        const bool readOnly = rc == SQLITE_OK && probe != nullptr && sqlite3_stmt_readonly(probe) != 0;
+        sqlite3_finalize(probe);
+        if (!readOnly) throw Error(kErrEngine, "A recordset query must only read: " + sql);
+        if (static_cast<int>(parameters.size()) != stmt->getBindParameterCount())
+            throw Error(kErrTooFewParameters, "Wrong number of parameters. Expected " +
+                                                  std::to_string(stmt->getBindParameterCount()) + ".");
+        for (std::size_t i = 0; i < parameters.size(); ++i) {
+            const int index = static_cast<int>(i) + 1;
+            const auto& v = parameters[i].value();
+            switch (v.index()) {
+                case 1: stmt->bind(index, static_cast<int64_t>(std::get<int64_t>(v))); break;
+                case 2: stmt->bind(index, std::get<double>(v)); break;
+                case 3: stmt->bind(index, std::get<std::string>(v)); break;
+                default: stmt->bind(index); break;
+            }
+        }
+        return Recordset(std::move(stmt));
+    } catch (const Error&) {
+        throw;
+    } catch (const std::exception& e) {
+        throw translate(e);
+    }
 }
 
 }  // namespace platform::db

@@ -1,13 +1,138 @@
 #pragma once
-// Database files over SQLite, in place of the original database engine.
+// Database files over SQLite, in place of the original database engine: a database, its table
+// and query recordsets, and field values with the engine's coercions.
+//
+// Every operation except Database::open reports a failure by throwing platform::db::Error,
+// which carries the engine's error number and description, so a caller's error handler can
+// show both. Identifiers are checked against the schema and quoted; values are always bound.
+#include <cstdint>
 #include <memory>
+#include <optional>
+#include <stdexcept>
 #include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
 
 namespace SQLite {
 class Database;
-}
+class Statement;
+}  // namespace SQLite
 
 namespace platform::db {
+
+// Error numbers, as the original engine and language runtime gave them.
+inline constexpr int32_t kErrOverflow = 6;
+inline constexpr int32_t kErrTypeMismatch = 13;
+inline constexpr int32_t kErrObjectNotSet = 91;  // database not open
+inline constexpr int32_t kErrInvalidUseOfNull = 94;
+inline constexpr int32_t kErrEngine = 3000;  // any other engine failure
+inline constexpr int32_t kErrNoCurrentRecord = 3021;
+inline constexpr int32_t kErrFileNotFound = 3024;
+inline constexpr int32_t kErrTooFewParameters = 3061;  // a query names an unknown column
+inline constexpr int32_t kErrTableNotFound = 3078;
+inline constexpr int32_t kErrItemNotFound = 3265;  // no field of that name
+inline constexpr int32_t kErrUnrecognizedFormat = 3343;
+
+class Error : public std::runtime_error {
+public:
+    Error(int32_t number, const std::string& description) : std::runtime_error(description), number_(number) {}
+    int32_t number() const { return number_; }
+
+private:
+    int32_t number_;
+};
+
+// One field value of the current record.
+//
+// Typed reads follow the engine's coercions:
+// - Null: every typed read fails with kErrInvalidUseOfNull; test isNull() first.
+// - Integer reads of a real round half to even; a value outside the type's range is
+//   kErrOverflow.
+// - Text is read as a number when, trimmed of blanks, it is a number in C-locale notation, or
+//   "True" / "False" (-1 / 0); any other text is kErrTypeMismatch.
+// - Booleans: a number is True when it is not 0 (the engine stores True as -1; 1 is accepted
+//   as well); text "True" / "False", "Yes" / "No", "On" / "Off" (case-blind) or a numeric text.
+// - asText: integers in decimal, reals in the shortest C-locale form that reads back exactly.
+class Field {
+public:
+    enum class Type { Null, Integer, Real, Text };
+
+    Field() = default;
+    static Field integer(int64_t value);
+    static Field real(double value);
+    static Field text(std::string value);
+
+    Type type() const;
+    bool isNull() const { return type() == Type::Null; }
+
+    int16_t asInt16() const;
+    int32_t asInt32() const;
+    double asDouble() const;
+    bool asBool() const;
+    std::string asText() const;
+
+private:
+    std::variant<std::monostate, int64_t, double, std::string> value_;
+};
+
+// A value bound to a query parameter (?1, ?2, … or ? in order).
+class Parameter {
+public:
+    Parameter(std::nullptr_t) {}
+    Parameter(bool value) : value_(static_cast<int64_t>(value ? -1 : 0)) {}  // True is -1
+    Parameter(int value) : value_(static_cast<int64_t>(value)) {}
+    Parameter(int16_t value) : value_(static_cast<int64_t>(value)) {}
+    Parameter(int64_t value) : value_(value) {}
+    Parameter(double value) : value_(value) {}
+    Parameter(std::string value) : value_(std::move(value)) {}
+    Parameter(const char* value) : value_(std::string(value)) {}
+
+    const std::variant<std::monostate, int64_t, double, std::string>& value() const { return value_; }
+
+private:
+    std::variant<std::monostate, int64_t, double, std::string> value_;
+};
+
+// A forward-only recordset; the first record is current after opening. It must not outlive
+// the database it was opened on.
+class Recordset {
+public:
+    Recordset();
+    Recordset(Recordset&&) noexcept;
+    Recordset& operator=(Recordset&&) noexcept;
+    ~Recordset();
+
+    bool isOpen() const { return stmt_ != nullptr; }
+    // True when there is no current record (past the last one, or no records at all).
+    bool eof() const { return eof_; }
+    // kErrNoCurrentRecord when already at the end.
+    void moveNext();
+    // Runs the query again and makes its first record current.
+    void moveFirst();
+    void close();
+
+    // Field names as the query yields them.
+    const std::vector<std::string>& fieldNames() const { return names_; }
+    // Field names are matched without regard to case.
+    bool hasField(std::string_view name) const;
+    // The field of the current record; nullopt when the recordset has no such field.
+    // kErrNoCurrentRecord when there is no current record.
+    std::optional<Field> findField(std::string_view name) const;
+    // As findField, but a missing field is kErrItemNotFound.
+    Field field(std::string_view name) const;
+
+private:
+    friend class Database;
+    explicit Recordset(std::unique_ptr<SQLite::Statement> stmt);
+    void step();
+    int fieldIndex(std::string_view name) const;
+
+    std::unique_ptr<SQLite::Statement> stmt_;
+    std::vector<std::string> names_;
+    std::vector<Field> row_;
+    bool eof_ = true;
+};
 
 class Database {
 public:
@@ -18,19 +143,45 @@ public:
     Database(const Database&) = delete;
     Database& operator=(const Database&) = delete;
 
-    // Opens an existing database file; false (with lastError()) when it cannot be opened.
+    // Opens an existing database file; false (with lastError() and lastErrorNumber()) when it
+    // is missing (kErrFileNotFound) or not a database (kErrUnrecognizedFormat).
     bool open(const std::string& path, Mode mode);
     void close();
     bool isOpen() const { return db_ != nullptr; }
     const std::string& path() const { return path_; }
     const std::string& lastError() const { return lastError_; }
+    int32_t lastErrorNumber() const { return lastErrorNumber_; }
+
+    // Every record of a table (or view) in table order (rowid order for a table).
+    // kErrTableNotFound for an unknown name.
+    Recordset openTable(const std::string& table);
+    // A read-only query with bound parameters. An unknown table is kErrTableNotFound, an
+    // unknown column kErrTooFewParameters. Build identifiers with quotedTable/quotedColumn.
+    Recordset openQuery(const std::string& sql, const std::vector<Parameter>& parameters = {});
+
+    // Schema checks; names are matched without regard to case, as the engine does.
+    bool hasTable(const std::string& table);
+    bool hasColumn(const std::string& table, const std::string& column);
+    // The name as the schema spells it, quoted for SQL; kErrTableNotFound / kErrItemNotFound
+    // when the schema has no such table or column.
+    std::string quotedTable(const std::string& table);
+    std::string quotedColumn(const std::string& table, const std::string& column);
 
     SQLite::Database* handle() { return db_.get(); }
 
 private:
+    SQLite::Database& checkedHandle();
+    // The schema's spelling of a table or view name and whether it is a view; nullopt if absent.
+    std::optional<std::pair<std::string, bool>> findTable(const std::string& table);
+    std::optional<std::string> findColumn(const std::string& table, const std::string& column);
+
     std::unique_ptr<SQLite::Database> db_;
     std::string path_;
     std::string lastError_;
+    int32_t lastErrorNumber_ = 0;
 };
+
+// An identifier in double quotes, inner quotes doubled.
+std::string msFctQuoteIdentifier(std::string_view name);
 
 }  // namespace platform::db
