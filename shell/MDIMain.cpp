@@ -9,7 +9,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include <QCoreApplication>
+
 #include "core/catalog_lists.h"
+#include "core/settings_database.h"
 #include "core/settings.h"
 #include "core/startup.h"
 #include "core/texts.h"
@@ -101,6 +104,13 @@ void MDIMain::mSubActivate() {
 }
 
 void MDIMain::mSubFirstActivation() {
+    // Each loader shows its own critical message; without the settings database the program
+    // cannot work and ends at once, leaving the settings file as it was.
+    if (!mbFctOpenSettingsDatabase() || !mbFctLoadUnitList() || !mbFctLoadConversionFactors() ||
+        !mbFctLoadParameterSetup() || !mbFctReadFunctionalitySettings()) {
+        mSubEnd(1);
+        return;
+    }
     if (!gbSettingsFileFound) {
         mSubSetDefaultRegistrations();
         // The first-run settings are written once the start has succeeded, so that a start
@@ -118,7 +128,17 @@ void MDIMain::mSubUnload() {
     if (unloaded_) return;
     unloaded_ = true;
     mSubWriteIniFile(gsSettingsFile);
+    mSubCloseSettingsDatabase();
     mSubCloseDatabases();
+}
+
+void MDIMain::mSubEnd(int exitCode) {
+    unloaded_ = true;
+    ended_ = true;
+    mSubCloseSettingsDatabase();
+    mSubCloseDatabases();
+    hide();
+    QCoreApplication::exit(exitCode);
 }
 
 MDIMain* Main() {

@@ -20,6 +20,8 @@ public:
 
     QTimer* tmrSystem() const { return tmrSystem_; }
     bool firstActivationDone() const { return activated_; }
+    // True when the start-up failed and the program ended.
+    bool ended() const { return ended_; }
     // Set by the start-up when it shows the splash window.
     void setSplashShown(bool shown) { splashShown_ = shown; }
 
@@ -31,12 +33,15 @@ private:
     void mSubActivate();
     void mSubFirstActivation();
     void mSubUnload();
+    // Ends the program at once, without writing the settings.
+    void mSubEnd(int exitCode);
 
     QMdiArea* mdiArea_ = nullptr;
     QTimer* tmrSystem_ = nullptr;
     bool activated_ = false;
     bool unloaded_ = false;
     bool splashShown_ = false;
+    bool ended_ = false;
 };
 
 // The program's start-up: start-up state, settings file, splash, main window.

@@ -3,6 +3,7 @@
 
 #include "core/startup.h"
 #include "core/ui/frmMessageDisplay.h"
+#include "core/ui/message_box_qt.h"
 #include "shell/MDIMain.h"
 
 int main(int argc, char** argv) {
@@ -16,6 +17,7 @@ int main(int argc, char** argv) {
     }
     mSubSetStartupPlatform(platform);
     mSubInstallMessageWindowPresenter();
+    mSubInstallPlainMessageBox();
 
     MDIMain* window = Main();
     window->setAttribute(Qt::WA_DeleteOnClose);

@@ -1,11 +1,35 @@
 // Start-up and shut-down of the main window: first run, settings written, second start.
 #include <QtTest/QtTest>
 
+#include <filesystem>
+
 #include "core/catalog_lists.h"
+#include "core/message_box.h"
+#include "core/settings_database.h"
 #include "core/settings.h"
 #include "core/startup.h"
 #include "shell/MDIMain.h"
 #include "support/temp_dir.h"
+
+namespace {
+
+// Records the plain message boxes instead of showing them.
+struct RecordingMessageBox : PlainMessageBoxPresenter {
+    std::vector<std::string> titles;
+    int16_t mnFctShow(const std::string&, int32_t, const std::string& title) override {
+        titles.push_back(title);
+        return 1;
+    }
+};
+
+// A program folder with the shipped settings database.
+void addSettingsDatabase(const TempDir& dir) {
+    const char* program = std::getenv("CORVANE_PROGRAM_DIR");
+    QVERIFY(program != nullptr);
+    std::filesystem::copy_file(std::filesystem::path(program) / "Corvane.Mdb", dir.file("Corvane.Mdb"));
+}
+
+}  // namespace
 
 class TestMainFrame : public QObject {
     Q_OBJECT
@@ -28,6 +52,7 @@ class TestMainFrame : public QObject {
 private slots:
     void firstRunWritesTheSettingsAndSecondStartIsNotAFirstRun() {
         TempDir dir;
+        addSettingsDatabase(dir);
         dir.write("CorvaneServos.UDB", "");
         dir.write("Template.Udb", "");
 
@@ -36,6 +61,9 @@ private slots:
         QVERIFY(!gbSettingsFileFound);
         QVERIFY(w->isVisible());
         QTRY_VERIFY(w->firstActivationDone());
+        QVERIFY(!w->ended());
+        QVERIFY(gnUnitListCount > 0);
+        QVERIFY(gnParameterSetupCount > 0);
         QCOMPARE(QString::fromStdString(gsLastUsedPath), QString::fromStdString(dir.path() + "Data/"));
 
         // Written at the end of a successful first start.
@@ -65,6 +93,7 @@ private slots:
 
     void corruptSettingsFileNeverCrashesAndKeepsForeignLines() {
         TempDir dir;
+        addSettingsDatabase(dir);
         std::string junk = "[System Settings]\r\nVersion=L\r\nLanguage=\xff\xfe\r\n\x01\x02 no equals\r\n[Options]\r\n"
                            "Min. Torque Factor=1.1.1\r\n[[broken\r\n=\r\n";
         dir.write("Corvane.Ini", junk);
@@ -76,6 +105,22 @@ private slots:
         const std::string text = dir.read("Corvane.Ini");
         QVERIFY(text.find("\x01\x02 no equals\r\n") != std::string::npos);
         QVERIFY(text.find("Min. Torque Factor=1\r\n") != std::string::npos);
+    }
+
+    // Without the settings database the start ends with the loader's message, and the next
+    // start is a first run again.
+    void missingSettingsDatabaseEndsTheStartAndStaysAFirstRun() {
+        TempDir dir;
+        RecordingMessageBox box;
+        mSubSetPlainMessageBoxPresenter(&box);
+        MDIMain* w = start(dir);
+        QTRY_VERIFY(w->firstActivationDone());
+        QVERIFY(w->ended());
+        mSubSetPlainMessageBoxPresenter(nullptr);
+        QCOMPARE(box.titles.size(), size_t(1));
+        QVERIFY(box.titles[0].find("1001") != std::string::npos);
+        delete w;
+        QVERIFY(!std::filesystem::exists(dir.file("Corvane.Ini")));
     }
 };
 
