@@ -1,0 +1,77 @@
+#include "calc/unit_system_change.h"
+
+#include "calc/axis_store.h"
+#include "core/settings.h"
+#include "core/units.h"
+
+namespace {
+
+// Unit types of a profile value and their linear twins.
+constexpr int16_t kPosition = 1, kSpeed = 4, kAcceleration = 7;
+constexpr int16_t kLinearPosition = 3, kLinearSpeed = 6, kLinearAcceleration = 9;
+
+// Converts the record under a linear unit type and then gives it the neutral type.
+void convertAs(ParameterRecord& record, int16_t linearType, int16_t neutralType) {
+    record.UnitType = linearType;
+    mSubConvertParameterToUnitSystem(record, gnUnits);
+    record.UnitType = neutralType;
+}
+
+int16_t linearTwin(int16_t unitType) {
+    switch (unitType) {
+        case kPosition: return kLinearPosition;
+        case kSpeed: return kLinearSpeed;
+        case kAcceleration: return kLinearAcceleration;
+        default: return unitType;
+    }
+}
+
+int16_t neutralTwin(int16_t unitType) {
+    switch (unitType) {
+        case kLinearPosition: return kPosition;
+        case kLinearSpeed: return kSpeed;
+        case kLinearAcceleration: return kAcceleration;
+        default: return unitType;
+    }
+}
+
+void convertAxis(AxisRecord& axis) {
+    for (int16_t k = 0; k < mnFctBoundCount(axis.MotorDataNumber, kMaxMotorParameters); ++k)
+        mSubConvertParameterToUnitSystem(axis.MotorParameters[k], gnUnits);
+
+    for (int16_t m = 0; m < mnFctBoundCount(axis.NumberOfMechanisms, kMaxMechanisms); ++m) {
+        MechanismRecord& mechanism = axis.Mechanisms[m];
+        for (int16_t p = 0; p < mnFctBoundCount(mechanism.DataNumber, kMaxMechanismParameters); ++p) {
+            ParameterRecord& parameter = mechanism.Parameters[p];
+            if (parameter.UnitType != kSpeed)
+                mSubConvertParameterToUnitSystem(parameter, gnUnits);
+            else if (mbFctIsLinearUnit(parameter.UnitID))
+                convertAs(parameter, kLinearSpeed, kSpeed);  // a speed type holding a linear unit
+        }
+    }
+
+    for (int16_t k = 0; k < mnFctBoundCount(axis.LoadDataNumber, kMaxLoadParameters); ++k)
+        mSubConvertParameterToUnitSystem(axis.LoadParameters[k], gnUnits);
+
+    // A linear profile keeps the neutral types 1, 4 and 7 while holding linear units.
+    if (axis.MotionMode != 1) return;
+    for (int16_t k = 0; k < kQuickSetupParameterCount - 1; ++k) {
+        ParameterRecord& parameter = axis.QuickSetupParameters[k];
+        const int16_t linearType = linearTwin(parameter.UnitType);
+        convertAs(parameter, linearType, neutralTwin(linearType));
+    }
+    for (int16_t k = 0; k < mnFctBoundCount(axis.NumberOfMotionSegments, kMaxMotionSegments); ++k) {
+        MotionSegmentRecord& segment = axis.Segments[k];
+        convertAs(segment.StartVelocity, kLinearSpeed, kSpeed);
+        convertAs(segment.EndVelocity, kLinearSpeed, kSpeed);
+        convertAs(segment.Acceleration, kLinearAcceleration, kAcceleration);
+        convertAs(segment.Distance, kLinearPosition, kPosition);
+    }
+}
+
+}  // namespace
+
+void mSubConvertAllAxesUnits() {
+    const int16_t n = mnFctGetAxesUpperBound();
+    for (int16_t i = 0; i < n; ++i) convertAxis(gAxes[i]);
+}

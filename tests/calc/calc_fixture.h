@@ -1,0 +1,199 @@
+#pragma once
+// A clean calculation engine over a tiny unit system and parameter catalogue, so that tests do
+// not depend on the shipped settings database.
+//
+// Units (id: type, class, text; * default, b basic), with the factors to the basic unit:
+//   1 rev (2, NA *b)       10 rev/s (5, NA b)      11 rpm (5, NA *) 1/60
+//   26 rev/s2 (8, NA b)    27 rpm/s (8, NA *) 1/60
+//   6 mm (3, M *b)         7 in (3, EE *) 25.4
+//   22 mm/s (6, M *b)      23 in/s (6, EE *) 25.4
+//   37 mm/s2 (9, M *b)     38 in/s2 (9, EE *) 25.4
+//   51 N (11, M *b)        52 lbf (11, EE *) 4.4482216152605
+//   55 Nm (12, M *b)       56 lb-in (12, EE *) 0.112984829027617
+//   59 kgm2 (13, M *b)     60 lb-in-s2 (13, EE *) 0.112984829027617
+//   62 s (14, M *b)        63 sec (14, EE *) 1
+//   44 rev/mm (10, M *b)   43 rev/in (10, EE *) 1/25.4
+// Unit type 15 is dimensionless (no unit, factor 1).
+//
+// Catalogue rows are added per test with AddRows; each row k of an owner gets the text id
+// owner * 100 + k and the help id owner * 100 + k + 50, so a test can tell whose rows it got.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <initializer_list>
+#include <stdexcept>
+#include <string>
+
+#include "calc/axis_data.h"
+#include "calc/axis_records.h"
+#include "calc/axis_store.h"
+#include "calc/mechanism_chain.h"
+#include "calc/stacking.h"
+#include "core/settings.h"
+#include "core/settings_database.h"
+#include "core/startup.h"
+
+namespace calc_test {
+
+inline constexpr double kInch = 25.4;
+inline constexpr double kPoundForce = 4.4482216152605;
+inline constexpr double kPoundInch = 0.112984829027617;
+
+struct FixtureUnit {
+    int16_t id, type;
+    const char* unitClass;
+    const char* text;
+    bool isDefault, isBasic;
+    double toBasic;  // factor to the basic unit of the type
+};
+
+inline constexpr FixtureUnit kUnits[] = {
+    {1, 2, "NA", "rev", true, true, 1},
+    {10, 5, "NA", "rev/s", false, true, 1},
+    {11, 5, "NA", "rpm", true, false, 1.0 / 60},
+    {26, 8, "NA", "rev/s2", false, true, 1},
+    {27, 8, "NA", "rpm/s", true, false, 1.0 / 60},
+    {6, 3, "M", "mm", true, true, 1},
+    {7, 3, "EE", "in", true, false, kInch},
+    {22, 6, "M", "mm/s", true, true, 1},
+    {23, 6, "EE", "in/s", true, false, kInch},
+    {37, 9, "M", "mm/s2", true, true, 1},
+    {38, 9, "EE", "in/s2", true, false, kInch},
+    {51, 11, "M", "N", true, true, 1},
+    {52, 11, "EE", "lbf", true, false, kPoundForce},
+    {55, 12, "M", "Nm", true, true, 1},
+    {56, 12, "EE", "lb-in", true, false, kPoundInch},
+    {59, 13, "M", "kgm2", true, true, 1},
+    {60, 13, "EE", "lb-in-s2", true, false, kPoundInch},
+    {62, 14, "M", "s", true, true, 1},
+    {63, 14, "EE", "sec", true, false, 1},
+    {44, 10, "M", "rev/mm", true, true, 1},
+    {43, 10, "EE", "rev/in", true, false, 1 / kInch},
+};
+
+inline const FixtureUnit* FindUnit(int16_t id) {
+    for (const auto& u : kUnits)
+        if (u.id == id) return &u;
+    return nullptr;
+}
+
+// The default unit of a parameter unit type in one class, as the catalogue loader derives it:
+// types 1, 4 and 7 take the rotary units 1, 11 and 27.
+inline const FixtureUnit* DefaultUnit(int16_t unitType, bool metric) {
+    switch (unitType) {
+        case 1: return FindUnit(1);
+        case 4: return FindUnit(11);
+        case 7: return FindUnit(27);
+        default: break;
+    }
+    for (const auto& u : kUnits) {
+        const std::string c = u.unitClass;
+        if (u.type == unitType && u.isDefault && (c == "NA" || c == (metric ? "M" : "EE"))) return &u;
+    }
+    return nullptr;
+}
+
+inline ParameterSetupRecord SetupRow(int16_t owner, int16_t unitType, int16_t k, int16_t status) {
+    ParameterSetupRecord row;
+    row.MechID = owner;
+    row.UnitID = unitType;
+    row.Status = status;
+    row.TextID = static_cast<int16_t>(owner * 100 + k);
+    row.HelpID = static_cast<int16_t>(owner * 100 + k + 50);
+    const FixtureUnit* ee = DefaultUnit(unitType, false);
+    const FixtureUnit* m = DefaultUnit(unitType, true);
+    row.EEUnitID = ee ? ee->id : 0;
+    row.MUnitID = m ? m->id : 0;
+    row.EEFactor = ee ? ee->toBasic : 1;
+    row.MFactor = m ? m->toBasic : 1;
+    row.EEUnitText = ee ? ee->text : "";
+    row.MUnitText = m ? m->text : "";
+    return row;
+}
+
+// Appends one catalogue row per unit type for the owner, after the rows it already has.
+inline void AddRows(int16_t owner, std::initializer_list<int16_t> unitTypes, int16_t status = 0) {
+    int16_t k = 0;
+    for (const auto& row : gParameterSetup)
+        if (row.MechID == owner) ++k;
+    for (int16_t type : unitTypes) gParameterSetup.push_back(SetupRow(owner, type, k++, status));
+    gnParameterSetupCount = static_cast<int16_t>(gParameterSetup.size());
+}
+
+// Appends n dimensionless rows for the owner.
+inline void AddPlainRows(int16_t owner, int n) {
+    for (int i = 0; i < n; ++i) AddRows(owner, {15});
+}
+
+inline void InstallUnits() {
+    gUnitList.clear();
+    gConversionFactors.clear();
+    for (const auto& u : kUnits) {
+        gUnitList.push_back({u.id, u.type, u.unitClass, u.text, u.isDefault, u.isBasic});
+        if (!u.isBasic) {
+            int16_t basic = 0;
+            for (const auto& b : kUnits)
+                if (b.type == u.type && b.isBasic) basic = b.id;
+            gConversionFactors.push_back({u.id, basic, u.toBasic});
+        }
+    }
+    gnUnitListCount = static_cast<int16_t>(gUnitList.size());
+    gnConversionFactorCount = static_cast<int16_t>(gConversionFactors.size());
+}
+
+inline void ChooseDefaultUnits() {
+    for (int16_t* position :
+         {&gnRotaryLength, &gnRotaryVelocity, &gnRotaryAcceleration, &gnEELinearLength, &gnEELinearVelocity,
+          &gnEELinearAcceleration, &gnEEPitchLead, &gnEEWeight, &gnEETorque, &gnEEInertia, &gnEEKt,
+          &gnMLinearLength, &gnMLinearVelocity, &gnMLinearAcceleration, &gnMPitchLead, &gnMWeight,
+          &gnMTorque, &gnMInertia, &gnMKt})
+        *position = -1;
+}
+
+inline void ResetEngine() {
+    mSubResetAxisStoreState();
+    mSubResetMechanismChainState();
+    mSubResetAxisDataState();
+    mSubResetStackingState();
+}
+
+// A parameter record with a value in a unit of the fixture.
+inline ParameterRecord Quantity(double data, int16_t unitType, int16_t unitId) {
+    ParameterRecord r;
+    r.Data = data;
+    r.UnitType = unitType;
+    r.UnitID = unitId;
+    const FixtureUnit* u = FindUnit(unitId);
+    r.Factor = u ? u->toBasic : 1;
+    r.UnitText = u ? u->text : "";
+    return r;
+}
+
+}  // namespace calc_test
+
+// Metric system, default units, fixture units, an empty catalogue and an empty engine.
+class CalcFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        mSubResetSettings();
+        mSubResetSettingsDatabase();
+        gnUnits = 1;
+        gnLanguage = 0;
+        gbBrakeOption = false;
+        calc_test::ChooseDefaultUnits();
+        calc_test::InstallUnits();
+        calc_test::ResetEngine();
+    }
+    void TearDown() override {
+        calc_test::ResetEngine();
+        mSubResetSettingsDatabase();
+        mSubResetSettings();
+    }
+
+    // The record of an axis of the store (looked up afresh: adding an axis moves the records).
+    static AxisRecord& Axis(int16_t number) {
+        AxisRecord* axis = mFctFindAxis(number);
+        if (!axis) throw std::logic_error("no axis " + std::to_string(number));
+        return *axis;
+    }
+};
