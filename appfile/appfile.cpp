@@ -1,0 +1,1 @@
+// Application file storage: reading and writing the application file.

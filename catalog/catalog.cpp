@@ -1,0 +1,1 @@
+// Catalog database access: catalog databases, queries, searches and candidates.
