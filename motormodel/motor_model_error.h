@@ -1,0 +1,57 @@
+#pragma once
+// Errors of the motor model library. The model classes handle no errors of their own: a step that
+// cannot be computed (a division by zero, a value that is not a finite number, an index outside an
+// array, a missing link) raises MotorModelError, which reaches the caller of the operation.
+#include <cmath>
+#include <stdexcept>
+#include <string>
+
+namespace Dynastrel_V4 {
+
+class MotorModelError : public std::runtime_error {
+public:
+    explicit MotorModelError(const std::string& what) : std::runtime_error(what) {}
+};
+
+namespace detail {
+
+[[noreturn]] void RaiseDivisionByZero();
+[[noreturn]] void RaiseOverflow();
+[[noreturn]] void RaiseInvalidArgument();
+[[noreturn]] void RaiseSubscriptOutOfRange();
+[[noreturn]] void RaiseObjectNotSet();
+
+// a / b; a zero divisor or a result that is not finite (NaN included) is an error.
+inline double Div(double a, double b)
+{
+    if (b == 0.0) {
+        RaiseDivisionByZero();
+    }
+    const double q = a / b;
+    if (!std::isfinite(q)) {
+        RaiseOverflow();
+    }
+    return q;
+}
+
+// The value itself when it is a finite number; an error otherwise. Used on every value that a
+// decision compares, so that no comparison can pass on a NaN.
+inline double Finite(double x)
+{
+    if (!std::isfinite(x)) {
+        RaiseOverflow();
+    }
+    return x;
+}
+
+// Square root of a finite, non-negative value.
+inline double Sqrt(double x)
+{
+    if (!(x >= 0.0) || !std::isfinite(x)) {
+        RaiseInvalidArgument();
+    }
+    return std::sqrt(x);
+}
+
+}  // namespace detail
+}  // namespace Dynastrel_V4

@@ -1,0 +1,27 @@
+#pragma once
+// The library's own message boxes. The host installs a notifier that shows the box modally on the
+// desktop; tests install one that records. Without a notifier nothing is shown.
+#include <string>
+
+namespace Dynastrel_V4 {
+
+// Icon style of the library's boxes.
+inline constexpr int kMsgBoxCritical = 16;
+// Title of a box shown with the default title.
+inline constexpr const char* kLibraryName = "Dynastrel_V4";
+
+class MotorModelNotifier {
+public:
+    virtual ~MotorModelNotifier() = default;
+    // Shows text under title with the given icon style, modally, with an OK button.
+    virtual void ShowMessageBox(const std::string& text, const std::string& title, int style) = 0;
+};
+
+// Installs the notifier for every model object of the library (not owned); nullptr removes it.
+void SetMotorModelNotifier(MotorModelNotifier* notifier);
+MotorModelNotifier* GetMotorModelNotifier();
+
+// Shows a box through the installed notifier.
+void ShowLibraryMessageBox(const std::string& text, const std::string& title, int style);
+
+}  // namespace Dynastrel_V4

@@ -1,0 +1,345 @@
+#include "motormodel/motor_performance_check.h"
+
+#include <cctype>
+#include <cmath>
+#include <utility>
+
+#include "motormodel/motor_model_constants.h"
+#include "motormodel/motor_model_error.h"
+#include "motormodel/motor_model_format.h"
+#include "motormodel/motor_model_notifier.h"
+#include "motormodel/motor_ts_model.h"
+
+namespace Dynastrel_V4 {
+
+using detail::Div;
+using detail::Finite;
+using detail::Sqrt;
+
+MotorTSModel& MotorPerformanceCheck::Motor() const
+{
+    if (mobjMotor == nullptr) {
+        detail::RaiseObjectNotSet();
+    }
+    return *mobjMotor;
+}
+
+bool MotorPerformanceCheck::SetProfileTypeString(std::string& ProfileType)
+{
+    for (char& c : ProfileType) {
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    }
+    if (ProfileType == "LINEAR" || ProfileType == "TABLE") {
+        mintProfileType = 1;
+        return true;
+    }
+    if (ProfileType == "ROTARY" || ProfileType == "FRAMELESS") {
+        mintProfileType = 0;
+        return true;
+    }
+    ShowLibraryMessageBox("MotorTSModel: Invalid Profile type Specified: " + ProfileType, "Error in Motor type",
+                          kMsgBoxCritical);
+    return false;
+}
+
+bool MotorPerformanceCheck::SetProfileTypeInt(int16_t ProfileType)
+{
+    if (ProfileType == 0 || ProfileType == 1) {
+        mintProfileType = ProfileType;
+        return true;
+    }
+    ShowLibraryMessageBox("MotorTSModel: Invalid motor type Specified: " + std::to_string(ProfileType),
+                          "Error in Motor type", kMsgBoxCritical);
+    return false;
+}
+
+bool MotorPerformanceCheck::setArrays(std::span<const double> dblTorqueIn, std::span<const double> dblTimeIn,
+                                      std::span<const double> dblViIn, std::span<const double> dblVfIn,
+                                      double dblSafteyFactor, const std::string& dblMotionType)
+{
+    std::string motionType = dblMotionType;
+    SetProfileTypeString(motionType);
+    mdblSafetyFactor = dblSafteyFactor;
+    if (dblTimeIn.size() != dblTorqueIn.size() || dblViIn.size() != dblTorqueIn.size() ||
+        dblVfIn.size() != dblTorqueIn.size()) {
+        mstrErrorMsg = "Error in setArrays - the arrays are not the same size";
+        return false;
+    }
+
+    // Segments up to the first zero pair of torque and time.
+    size_t count = dblTorqueIn.size();
+    for (size_t k = 0; k < dblTorqueIn.size(); ++k) {
+        if (dblTorqueIn[k] == 0 && dblTimeIn[k] == 0) {
+            count = k;
+            break;
+        }
+    }
+    if (2 * count > 32767) {
+        detail::RaiseOverflow();
+    }
+    const double SF = Finite(dblSafteyFactor);
+    for (size_t k = 0; k < count; ++k) {
+        Finite(dblTorqueIn[k]);
+        Finite(dblTimeIn[k]);
+        Finite(dblViIn[k]);
+        Finite(dblVfIn[k]);
+    }
+    mintSegmentCount = static_cast<int16_t>(count);
+    if (count == 0) {
+        detail::RaiseSubscriptOutOfRange();
+    }
+
+    const size_t points = 2 * count;
+    mdblPointTorque.resize(points);
+    mdblPointTime.resize(points);
+    mdblPointSpeed.resize(points);
+    mdblPointAccel.resize(points);
+    mintEnvOrder.resize(points);
+    mbolHavePoints = true;
+    MotorTSModel& motor = Motor();
+    for (size_t i = 0; i < points; ++i) {
+        const size_t k = i < count ? i : i - count;
+        mdblPointTorque[i] = dblTorqueIn[k] * SF;
+        mdblPointTime[i] = dblTimeIn[k];
+        mdblPointSpeed[i] = i < count ? dblViIn[k] : dblVfIn[k];
+        if (dblTimeIn[k] == 0) {
+            mdblPointAccel[i] = 0;
+        } else if (motor.IsaLinearMotor()) {
+            mdblPointAccel[i] = Div((dblVfIn[k] - dblViIn[k]) * SF, dblTimeIn[k]);
+        } else {
+            mdblPointAccel[i] = Div((dblVfIn[k] - dblViIn[k]) * (SF * kPi), dblTimeIn[k]) / 30;
+        }
+    }
+
+    mintEnvCount = static_cast<int16_t>(points);
+    for (double& t : mdblPointTorque) {
+        if (t < 0) {
+            t = -t;
+        }
+    }
+    mSubReduceToEnvelope();
+
+    mSubComputeRMSValues();
+    mSubComputeAvePml();
+    mSubComputeRMSInertial();
+    mSubComputeSteadyTemps();
+    mstrErrorMsg = " SetArray Complete - Everything is Okay!";
+    return true;
+}
+
+void MotorPerformanceCheck::mSubRemoveOrderEntry(int m)
+{
+    for (int j = m; j + 1 < mintEnvCount; ++j) {
+        mintEnvOrder[static_cast<size_t>(j)] = mintEnvOrder[static_cast<size_t>(j + 1)];
+    }
+    --mintEnvCount;
+}
+
+void MotorPerformanceCheck::mSubReduceToEnvelope()
+{
+    const int points = mintEnvCount;
+    for (int i = 0; i < points; ++i) {
+        mintEnvOrder[static_cast<size_t>(i)] = static_cast<int16_t>(i);
+    }
+    auto S = [this](int entry) { return mdblPointSpeed[static_cast<size_t>(mintEnvOrder[static_cast<size_t>(entry)])]; };
+    auto T = [this](int entry) { return mdblPointTorque[static_cast<size_t>(mintEnvOrder[static_cast<size_t>(entry)])]; };
+
+    // Sort by rising speed; equal speeds keep their order.
+    for (int v = 0; v < points; ++v) {
+        for (int j = 0; j <= points - 2 - v; ++j) {
+            if (S(j) > S(j + 1)) {
+                std::swap(mintEnvOrder[static_cast<size_t>(j)], mintEnvOrder[static_cast<size_t>(j + 1)]);
+            }
+        }
+    }
+
+    // Equal speeds: keep the larger torque (the earlier one at equal torque).
+    for (int i = mintEnvCount - 2; i >= 0; --i) {
+        if (S(i) == S(i + 1)) {
+            mSubRemoveOrderEntry(T(i) < T(i + 1) ? i : i + 1);
+        }
+    }
+
+    // Points on or under the chord of their neighbours, in one backward pass.
+    for (int i = mintEnvCount - 3; i >= 0; --i) {
+        const double slope = Div(T(i + 2) - T(i), S(i + 2) - S(i));
+        const double line = (S(i + 1) - S(i)) * slope + T(i);
+        if (T(i + 1) <= line) {
+            mSubRemoveOrderEntry(i + 1);
+        }
+    }
+
+    const size_t env = static_cast<size_t>(mintEnvCount);
+    mdblEnvTorque.resize(env);
+    mdblEnvSpeed.resize(env);
+    mdblEnvAccel.resize(env);
+    for (size_t e = 0; e < env; ++e) {
+        const size_t p = static_cast<size_t>(mintEnvOrder[e]);
+        mdblEnvTorque[e] = mdblPointTorque[p];
+        mdblEnvSpeed[e] = mdblPointSpeed[p];
+        mdblEnvAccel[e] = mdblPointAccel[p];
+    }
+}
+
+void MotorPerformanceCheck::mSubComputeRMSValues()
+{
+    const size_t n = static_cast<size_t>(mintSegmentCount);
+    double sumT = 0, sum = 0;
+    for (size_t i = 0; i < n; ++i) {
+        sumT += mdblPointTime[i];
+        sum += mdblPointTorque[i] * mdblPointTorque[i] * mdblPointTime[i];
+    }
+    if (Finite(sumT) <= 0) {
+        mdblRMSTorque = 0;
+        mdblRMSForce = 0;
+        return;
+    }
+    const double m = Div(sum, sumT);
+    if (IsaLinearProfile()) {
+        mdblRMSForce = Sqrt(m);
+        mdblRMSTorque = 0;
+    } else {
+        mdblRMSTorque = Sqrt(m);
+        mdblRMSForce = 0;
+    }
+}
+
+void MotorPerformanceCheck::mSubComputeAvePml()
+{
+    const size_t n = static_cast<size_t>(mintSegmentCount);
+    const MotorTSModel& motor = Motor();
+    double sumT = 0, sum = 0;
+    for (size_t i = 0; i < n; ++i) {
+        sumT += mdblPointTime[i];
+    }
+    if (Finite(sumT) <= 0) {
+        mdblAvePml = 0;
+        return;
+    }
+    for (size_t i = 0; i < n; ++i) {
+        sum += motor.GetPml((mdblPointSpeed[i] + mdblPointSpeed[i + n]) / 2) * mdblPointTime[i];
+    }
+    mdblAvePml = Div(sum, sumT);
+}
+
+void MotorPerformanceCheck::mSubComputeRMSInertial()
+{
+    const size_t n = static_cast<size_t>(mintSegmentCount);
+    const double J = Motor().mdblJm;
+    double sumT = 0, sum = 0;
+    for (size_t i = 0; i < n; ++i) {
+        sumT += mdblPointTime[i];
+        const double Tj = J * mdblPointAccel[i];
+        sum += mdblPointTime[i] * Tj * Tj;
+    }
+    if (Finite(sumT) <= 0) {
+        mdblRMSInertialTorq = 0;
+        mdblRMSInertialForce = 0;
+        return;
+    }
+    const double m = Div(sum, sumT);
+    if (IsaLinearProfile()) {
+        mdblRMSInertialForce = Sqrt(m);
+        mdblRMSInertialTorq = 0;
+    } else {
+        mdblRMSInertialTorq = Sqrt(m);
+        mdblRMSInertialForce = 0;
+    }
+}
+
+void MotorPerformanceCheck::mSubComputeSteadyTemps()
+{
+    const double R = IsaLinearProfile() ? mdblRMSForce + mdblRMSInertialForce : mdblRMSTorque + mdblRMSInertialTorq;
+    Motor().CalcSteadyStateTemp(mdblTwAve, mdblTcAve, R, mdblAvePml);
+}
+
+void MotorPerformanceCheck::MotorChanged_Update()
+{
+    mSubComputeAvePml();
+    mSubComputeRMSInertial();
+    mSubComputeSteadyTemps();
+}
+
+bool MotorPerformanceCheck::CheckPoint(double T, double S, double a)
+{
+    MotorTSModel& motor = Motor();
+    if (IsaLinearProfile()) {
+        const double P = Finite(motor.GetPeakForce(S, a));
+        if (Finite(T) > P) {
+            mstrErrorMsg = "Could Not Meet FS Point: " + detail::FormatGeneral(T) + ", " + detail::FormatGeneral(S);
+            return false;
+        }
+    } else {
+        const double P = Finite(motor.GetPeakTorque(S * 0.104719755, a));
+        if (Finite(T) > P) {
+            mstrErrorMsg = "Could Not Meet TS Point: " + detail::FormatGeneral(T) + ", " + detail::FormatGeneral(S);
+            return false;
+        }
+    }
+    return true;
+}
+
+bool MotorPerformanceCheck::VerifyTSPoints()
+{
+    mstrErrorMsg.clear();
+    if (!mbolHavePoints) {
+        mstrErrorMsg = " Error - SetArrays has not been called";
+        return false;
+    }
+    if (mintSegmentCount >= 5) {
+        for (size_t e = 0; e < static_cast<size_t>(mintEnvCount); ++e) {
+            if (!CheckPoint(mdblEnvTorque[e], mdblEnvSpeed[e], mdblEnvAccel[e])) {
+                return false;
+            }
+        }
+    } else {
+        const size_t points = 2 * static_cast<size_t>(mintSegmentCount);
+        for (size_t i = 0; i < points; ++i) {
+            if (!CheckPoint(mdblPointTorque[i], mdblPointSpeed[i], mdblPointAccel[i])) {
+                return false;
+            }
+        }
+    }
+    mstrErrorMsg = "Okay.";
+    return true;
+}
+
+void MotorPerformanceCheck::GetEnvArrays(std::vector<double>& Torque, std::vector<double>& Speed) const
+{
+    Torque = mdblEnvTorque;
+    Speed = mdblEnvSpeed;
+}
+
+void MotorPerformanceCheck::ResetIterator(int16_t IteratorStart)
+{
+    mintIteratorCount = 0;
+    mintIteratorStart = IteratorStart;
+}
+
+bool MotorPerformanceCheck::NextTSPoint(double& dblTorqueOut, double& dblTimeOut, double& dblVoOut, double& dblVfOut)
+{
+    const int n = mintSegmentCount;
+    if (mintIteratorCount < n) {
+        int j = mintIteratorStart + mintIteratorCount;
+        if (j >= n) {
+            j -= n;
+        }
+        if (j < 0 || j >= n || static_cast<size_t>(n + j) >= mdblPointSpeed.size()) {
+            detail::RaiseSubscriptOutOfRange();
+        }
+        const size_t p = static_cast<size_t>(j);
+        dblTorqueOut = mdblPointTorque[p];
+        dblTimeOut = mdblPointTime[p];
+        dblVoOut = mdblPointSpeed[p];
+        dblVfOut = mdblPointSpeed[p + static_cast<size_t>(n)];
+        ++mintIteratorCount;
+        return true;
+    }
+    dblTorqueOut = 0;
+    dblTimeOut = 0;
+    dblVoOut = 0;
+    dblVfOut = 0;
+    return false;
+}
+
+}  // namespace Dynastrel_V4

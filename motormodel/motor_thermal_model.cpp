@@ -1,0 +1,429 @@
+#include "motormodel/motor_thermal_model.h"
+
+#include <climits>
+#include <cmath>
+
+#include "motormodel/motor_model_constants.h"
+#include "motormodel/motor_model_error.h"
+#include "motormodel/motor_model_format.h"
+#include "motormodel/motor_performance_check.h"
+#include "motormodel/motor_ts_model.h"
+
+namespace Dynastrel_V4 {
+
+using detail::Div;
+using detail::Finite;
+
+namespace {
+constexpr size_t kHistoryBlock = 50;
+}
+
+MotorThermalModel::MotorThermalModel()
+    : mdblTwHist(kHistoryBlock + 1), mdblTcHist(kHistoryBlock + 1), mdblTimeHist(kHistoryBlock + 1)
+{
+}
+
+MotorTSModel& MotorThermalModel::Motor() const
+{
+    if (mobjMotor == nullptr) {
+        detail::RaiseObjectNotSet();
+    }
+    return *mobjMotor;
+}
+
+MotorPerformanceCheck& MotorThermalModel::PerformanceCheck() const
+{
+    if (mobjPerformanceCheck == nullptr) {
+        detail::RaiseObjectNotSet();
+    }
+    return *mobjPerformanceCheck;
+}
+
+// ---- Setters ----------------------------------------------------------------------------------
+
+void MotorThermalModel::SetThermalControls(bool Denable, bool Aenable)
+{
+    mbolDenable = Denable;
+    mbolAenable = Aenable;
+}
+
+void MotorThermalModel::SetThermalParameters(double Rthwa, double Rthwc, double Tauwnd, double Taumc)
+{
+    mdblRthwa = Rthwa;
+    mdblRthwc = Rthwc;
+    mdblTauwnd = Tauwnd;
+    mdblTaumc = Taumc;
+}
+
+void MotorThermalModel::SetThermalConditions(double Pml, double Prl, double Psl, double Ptl, double Tamb)
+{
+    mdblPml = Pml;
+    mdblPrl = Prl;
+    mdblPsl = Psl;
+    mdblPtl = Ptl;
+    mdblTamb = Tamb;
+}
+
+void MotorThermalModel::SetTemperatureLimits(double Twr, double Twostart, double TwMax, double TcMax, double TcMin)
+{
+    mdblTwr = Twr;
+    mdblTwostart = Twostart;
+    mdblTwMax = TwMax;
+    mdblTcMax = TcMax;
+    mdblTcMin = TcMin;
+}
+
+void MotorThermalModel::SetInterationParameters(double DtRatio, double ConvFraction, int16_t MaxConvLoops)
+{
+    mdblDtRatio = DtRatio;
+    mdblConvFraction = ConvFraction;
+    mintMaxConvLoops = MaxConvLoops;
+}
+
+MotorThermalModel::State MotorThermalModel::GetState() const
+{
+    State s;
+    s.Tw = mdblTw;
+    s.Tc = mdblTc;
+    s.TwPrev = mdblTwPrev;
+    s.TcPrev = mdblTcPrev;
+    s.Prl = mdblPrl;
+    s.Pml = mdblPml;
+    s.Dt = mdblDt;
+    s.Time = mdblTime;
+    s.TwSSOn = mdblTwSSOn;
+    s.TwSSOff = mdblTwSSOff;
+    s.TcSSOn = mdblTcSSOn;
+    s.TcSSOff = mdblTcSSOff;
+    s.TcEndOn = mdblTcEndOn;
+    s.TcEndOff = mdblTcEndOff;
+    s.TwPeriodic = mdblTwPeriodic;
+    s.TcPeriodic = mdblTcPeriodic;
+    s.CycleNeeded = mbolCycleNeeded;
+    return s;
+}
+
+// ---- Time stepping ----------------------------------------------------------------------------
+
+void MotorThermalModel::mSubComputeTimeStep()
+{
+    const double X = mdblTauwnd != 0 ? mdblTauwnd : (mdblTaumc != 0 ? mdblTaumc : 1000);
+    mdblDt = Div(X, mdblDtRatio);
+}
+
+void MotorThermalModel::ComputeLosses()
+{
+    mdblPcu = mbolEnergised ? mdblPrl * ((mdblTw - 25) * 0.00393 + 1) : 0;
+    mdblPother = mdblPsl;
+    if (mbolEnergised) {
+        mdblPother += mdblPtl;
+        if (mbolDenable) {
+            mdblPother += mdblPml;
+        }
+    }
+}
+
+double MotorThermalModel::CaseDecay(double d) const
+{
+    return mdblTaumc == 0 ? 0 : Finite(std::exp(-d / mdblTaumc));
+}
+
+double MotorThermalModel::WindingDecay(double d) const
+{
+    return mdblTauwnd == 0 ? 0 : Finite(std::exp(-d / mdblTauwnd));
+}
+
+void MotorThermalModel::mSubThermalTimeStep(double d)
+{
+    StepWithDecay(d, CaseDecay(d), WindingDecay(d));
+}
+
+void MotorThermalModel::StepWithDecay(double d, double ec, double ew)
+{
+    mdblRiseWC = mdblTw - mdblTc;
+    mdblRiseCA = mdblTc - mdblTamb;
+    ComputeLosses();
+    mdblRiseCANew = (mdblPother + mdblPcu) * (mdblRthwa - mdblRthwc) * (1 - ec) + ec * mdblRiseCA;
+    mdblRiseWCNew = mdblPcu * mdblRthwc * (1 - ew) + ew * mdblRiseWC;
+    mdblTwPrev = mdblTw;
+    mdblTcPrev = mdblTc;
+    mdblTw = mdblRiseCANew + mdblRiseWCNew + mdblTamb;
+    mdblTc = mdblRiseCANew + mdblTamb;
+    mdblTime += d;
+}
+
+void MotorThermalModel::Init()
+{
+    mdblTw = mdblTwostart;
+    mdblTc = mdblTwostart;
+    mdblTwPrev = mdblTwostart;
+    mdblTcPrev = mdblTwostart;
+    mdblTcEndOn = mdblTamb;
+    mdblTcEndOff = mdblTamb;
+    mdblTime = 0;
+    mbolEnergised = true;
+    mSubComputeTimeStep();
+}
+
+// ---- Steady states and the duty cycle ---------------------------------------------------------
+
+// The winding's steady state with the present losses, starting from the ambient.
+double MotorThermalModel::SteadyWinding()
+{
+    const double CF = mdblConvFraction;
+    mdblTw = mdblTamb;
+    int count = 0;
+    for (;;) {
+        const double old = mdblTw;
+        ComputeLosses();
+        mdblTw = mdblTamb + (mdblPother + mdblPcu) * (mdblRthwa - mdblRthwc) + mdblPcu * mdblRthwc;
+        ++count;
+        if (((1 - CF) * old < mdblTw && mdblTw < (1 + CF) * old) || count > mintMaxConvLoops) {
+            break;
+        }
+    }
+    return mdblTw;
+}
+
+void MotorThermalModel::mSubComputeSteadyStates()
+{
+    const bool energised = mbolEnergised;
+    mbolEnergised = true;
+    mdblTwSSOn = SteadyWinding();
+    mdblTcSSOn = mdblTamb + (mdblPother + mdblPcu) * (mdblRthwa - mdblRthwc);
+    mbolEnergised = false;
+    mdblTwSSOff = SteadyWinding();
+    mdblTcSSOff = mdblTamb + (mdblPother + mdblPcu) * (mdblRthwa - mdblRthwc);
+    mbolEnergised = energised;
+}
+
+void MotorThermalModel::CheckForNonConvergence()
+{
+    mSubComputeSteadyStates();
+    mbolCycleNeeded = false;
+    if (mdblTauwnd == 0 && mdblTaumc == 0) {
+        mdblDutyOn = 0;
+        mdblDutyOff = 0;
+    } else if (Finite(mdblTwSSOn) < Finite(mdblTwr)) {
+        mdblDutyOn = 1440;
+        mdblDutyOff = 0;
+    } else if (Finite(mdblTwSSOff) > Finite(mdblTwostart)) {
+        mdblDutyOn = 0;
+        mdblDutyOff = 1440;
+    } else {
+        mbolCycleNeeded = true;
+    }
+}
+
+// The on phase heats up to the rated winding temperature, the off phase cools down to the start
+// temperature; each ends at the crossing found by secant steps.
+void MotorThermalModel::mSubRunPhase(bool on)
+{
+    if (!mbolCycleNeeded) {
+        return;
+    }
+    const long long M = mintMaxConvLoops;
+    const double CF = mdblConvFraction;
+    const double target = on ? mdblTwr : mdblTwostart;
+    mdblTime = 0;
+    mbolEnergised = on;
+    long long count = 0;
+    for (;;) {
+        mSubThermalTimeStep(mdblDt);
+        ++count;
+        if (count > M * M) {
+            mdblDutyOn = 0;
+            mdblDutyOff = 0;
+            return;
+        }
+        if (on ? Finite(mdblTw) > target : Finite(mdblTw) < target) {
+            break;
+        }
+    }
+    double d = mdblDt;
+    long long refinements = 0;
+    for (;;) {
+        const double before = mdblTime;
+        d = Div(d * (target - mdblTw), mdblTw - mdblTwPrev);
+        mSubThermalTimeStep(d);
+        ++refinements;
+        if (((1 - CF) * mdblTime < before && before < (1 + CF) * mdblTime) || refinements > M) {
+            break;
+        }
+    }
+    if (on) {
+        mdblDutyOn = mdblTime;
+        mdblTcEndOn = mdblTc;
+    } else {
+        mdblDutyOff = mdblTime;
+        mdblTcEndOff = mdblTc;
+    }
+}
+
+void MotorThermalModel::DetermineOnOffDuration()
+{
+    Init();
+    CheckForNonConvergence();
+    mdblTw = 60.0;
+    mdblTc = 60.0;
+    const double CF = mdblConvFraction;
+    for (int k = 0;; ++k) {
+        const double H = mdblTcEndOn;
+        const double C = mdblTcEndOff;
+        mSubRunPhase(true);
+        mSubRunPhase(false);
+        const bool settled = (1 - CF) * H < mdblTcEndOn && mdblTcEndOn < (1 + CF) * H && (1 - CF) * C < mdblTcEndOff &&
+                             mdblTcEndOff < (1 + CF) * C;
+        if (k > mintMaxConvLoops || settled) {
+            break;
+        }
+    }
+}
+
+// ---- Stability over the repeated profile ------------------------------------------------------
+
+void MotorThermalModel::mSubRecordSample()
+{
+    const size_t index = static_cast<size_t>(mintSampleCount);
+    if (mdblTwHist.size() < index + 2) {
+        const size_t size = mdblTwHist.size() + kHistoryBlock;
+        mdblTwHist.resize(size);
+        mdblTcHist.resize(size);
+        mdblTimeHist.resize(size);
+    }
+    mdblTwHist[index] = mdblTw;
+    mdblTcHist[index] = mdblTc;
+    mdblTimeHist[index] = mdblTime;
+    ++mintSampleCount;
+}
+
+void MotorThermalModel::mSubSimulateSegment(double t, double prl)
+{
+    mSubComputeTimeStep();
+    const double steps = std::nearbyint(Div(t, mdblDt));
+    if (steps > static_cast<double>(INT_MAX - 1)) {
+        detail::RaiseOverflow();
+    }
+    const long long n = static_cast<long long>(steps);
+    mdblDt = Div(t, static_cast<double>(n + 1));
+    const double ec = CaseDecay(mdblDt);
+    const double ew = WindingDecay(mdblDt);
+    const MotorTSModel& motor = Motor();
+    const double span = mdblSegVf - mdblSegVo;
+    for (long long k = 1; k <= n + 1; ++k) {
+        mdblPrl = prl;
+        mdblPml = motor.GetPml(mdblSegVo + span * (static_cast<double>(k) - 0.5) / static_cast<double>(n + 1));
+        StepWithDecay(mdblDt, ec, ew);
+    }
+}
+
+void MotorThermalModel::mSubSimulateProfilePass(double& W, double& C)
+{
+    MotorPerformanceCheck& check = PerformanceCheck();
+    MotorTSModel& motor = Motor();
+    const bool linear = motor.IsaLinearMotor();
+    const double J = motor.mdblJm;
+    check.ResetIterator(0);
+    mdblTime = 0;
+    W = -375.0;
+    C = -375.0;
+    mSubRecordSample();
+    size_t segment = 0;
+    while (check.NextTSPoint(mdblSegTorque, mdblSegTime, mdblSegVo, mdblSegVf)) {
+        // The motor's own inertial torque (force) from the segment's mean acceleration in rad/s^2
+        // (m/s^2); a segment without duration adds none.
+        if (mdblSegTime != 0) {
+            const double accel = linear ? Div(mdblSegVf - mdblSegVo, mdblSegTime)
+                                        : Div((mdblSegVf - mdblSegVo) * kPi / 30, mdblSegTime);
+            mdblSegTorque = mdblSegTorque + accel * J;
+        }
+        if (segment == mSegmentPrl.size()) {
+            mSegmentPrl.push_back(motor.GetPrl(mdblSegTorque, 25.0));
+        }
+        mSubSimulateSegment(mdblSegTime, mSegmentPrl[segment]);
+        mSubRecordSample();
+        if (mdblTw > W) {
+            W = mdblTw;
+        }
+        if (mdblTc > C) {
+            C = mdblTc;
+        }
+        ++segment;
+    }
+}
+
+void MotorThermalModel::mSubExtrapolatePeriodicStart()
+{
+    const size_t L = static_cast<size_t>(mintSampleCount - 1);
+    const double P = mdblTimeHist[L];
+    const double ec = CaseDecay(P);
+    const double ew = WindingDecay(P);
+    const double a0 = mdblTcHist[0] - mdblTamb;
+    const double a1 = mdblTcHist[L] - mdblTamb;
+    const double A = ec > 0.9 ? (a0 + a1) / 2 : (a1 - ec * a0) / (1 - ec);
+    const double b0 = mdblTwHist[0] - mdblTcHist[0];
+    const double b1 = mdblTwHist[L] - mdblTcHist[L];
+    const double B = ew > 0.9 ? (b0 + b1) / 2 : (b1 - ew * b0) / (1 - ew);
+    mdblTcPeriodic = mdblTamb + A;
+    mdblTwPeriodic = mdblTamb + A + B;
+}
+
+bool MotorThermalModel::IsThermallyStable()
+{
+    if (!(mdblTauwnd > 0) && !(mdblTaumc > 0)) {
+        mstrErrorMsg = "Warning - Both motor time constants are zero. Thermal testing was skipped.";
+        return true;
+    }
+    MotorPerformanceCheck& check = PerformanceCheck();
+    MotorTSModel& motor = Motor();
+    const double R = motor.IsaLinearMotor() ? check.GetRMSInertialForce() + check.GetRMSForce()
+                                            : check.GetRMSInertialTorq() + check.GetRMSTorque();
+    const double P = check.GetAvePml();
+    Init();
+    double TwAve = 0, TcAve = 0;
+    motor.CalcSteadyStateTemp(TwAve, TcAve, R, P);
+    mdblTw = TwAve;
+    mdblTc = TcAve;
+    mSegmentPrl.clear();
+
+    double W = 0, C = 0;
+    for (int pass = 0; pass < 2; ++pass) {
+        mintSampleCount = 0;
+        mSubSimulateProfilePass(W, C);
+        mSubExtrapolatePeriodicStart();
+        mdblTw = mdblTwPeriodic;
+        mdblTc = mdblTcPeriodic;
+        mdblTime = 0;
+        mintSampleCount = 0;
+    }
+    mSubSimulateProfilePass(W, C);
+
+    if (Finite(W) < Finite(mdblTwMax) && Finite(C) < Finite(mdblTcMax)) {
+        mstrErrorMsg = "Okay.";
+        return true;
+    }
+    if (C >= mdblTcMax) {
+        mstrErrorMsg = "Motor Case Temperature Exceeds its Max Temperature of " + detail::FormatDefaultNumber(mdblTcMax) + ".";
+    } else {
+        mstrErrorMsg =
+            "Motor Winding Temperature Exceeds its Rated Temperature of " + detail::FormatDefaultNumber(mdblTwMax) + ".";
+    }
+    return false;
+}
+
+void MotorThermalModel::getTemperatureArrays(std::vector<double>& TwIn, std::vector<double>& TcIn,
+                                             std::vector<double>& TimeIn) const
+{
+    if (mintSampleCount != 0) {
+        const auto n = static_cast<std::ptrdiff_t>(mintSampleCount);
+        TwIn.assign(mdblTwHist.begin(), mdblTwHist.begin() + n);
+        TcIn.assign(mdblTcHist.begin(), mdblTcHist.begin() + n);
+        TimeIn.assign(mdblTimeHist.begin(), mdblTimeHist.begin() + n);
+    } else {
+        TwIn.assign(2, 0.0);
+        TcIn.assign(2, 0.0);
+        TimeIn.assign(2, 0.0);
+    }
+}
+
+}  // namespace Dynastrel_V4

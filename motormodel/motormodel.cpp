@@ -1,1 +1,0 @@
-// Dynastrel_V4: torque-speed model, thermal model, performance check and their control.
