@@ -1,0 +1,80 @@
+#pragma once
+// The progress window of the catalog searches: a growing bar, the count of motors found and
+// Cancel. QtProgressReporter puts it behind the engine's progress interface.
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QPointer>
+
+#include <cstdint>
+
+#include "core/progress.h"
+
+class QFrame;
+class QLabel;
+class QPushButton;
+
+class frmProgress : public QDialog {
+    Q_OBJECT
+public:
+    explicit frmProgress(QWidget* parent = nullptr);
+
+    void mSubInitializeProgressBar(int16_t nSteps);
+    // Pending window events run at most every kEventInterval ms, so that a fast run is not
+    // slowed by its display; the bar and the count are always up to date.
+    bool mbFctProgressBarTick(bool bAdvance, int16_t nMotorsFound);
+    void cmdCancel_Click();
+    bool mbFctCancelled() const { return mbCancel; }
+
+    static constexpr int kEventInterval = 50;
+
+    QFrame* vseProgressBar() const { return mvseProgressBar; }
+    QLabel* lblProgressBar() const { return mlblProgressBar; }
+    QLabel* lblMotors() const { return mlblMotors; }
+    QPushButton* cmdCancel() const { return mcmdCancel; }
+    // Widths in twips.
+    int nBarWidth() const { return mnBarWidth; }
+    int16_t nStepWidth() const { return mnStepWidth; }
+
+protected:
+    void reject() override;  // Escape does not close the window
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void setBarWidth(int twips);
+
+    QFrame* mvseProgressBar = nullptr;
+    QLabel* mlblProgressBar = nullptr;
+    QLabel* mlblMotors = nullptr;
+    QPushButton* mcmdCancel = nullptr;
+    bool mbCancel = false;
+    int16_t mnStepWidth = 0;
+    int16_t mnLastCount = -1;
+    int mnBarWidth = 0;
+    QElapsedTimer mEventClock;
+};
+
+// The progress interface over frmProgress, created on first use with the owner as parent.
+// While shown the window is application modal: only Cancel can be used.
+class QtProgressReporter : public ProgressReporter {
+public:
+    explicit QtProgressReporter(QWidget* owner = nullptr) : mOwner(owner) {}
+    ~QtProgressReporter() override;
+    QtProgressReporter(const QtProgressReporter&) = delete;
+    QtProgressReporter& operator=(const QtProgressReporter&) = delete;
+
+    // The window, loaded on first use.
+    frmProgress* window();
+    // The window when loaded, else nullptr.
+    frmProgress* loadedWindow() const { return mWindow.data(); }
+    void mSubUnload();
+
+    void mSubShowProgress(const std::string& sCaption) override;
+    void mSubHideProgress() override;
+    void mSubInitializeProgressBar(int16_t nSteps) override;
+    bool mbFctProgressBarTick(bool bAdvance, int16_t nMotorsFound) override;
+    bool mbFctCancelled() const override;
+
+private:
+    QPointer<QWidget> mOwner;
+    QPointer<frmProgress> mWindow;
+};
