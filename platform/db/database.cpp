@@ -7,6 +7,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <fstream>
 #include <limits>
 
 namespace platform::db {
@@ -68,6 +69,26 @@ Error translate(const std::exception& e) {
         if (code == SQLITE_NOTADB || code == SQLITE_CORRUPT) return Error(kErrUnrecognizedFormat, what);
     }
     return Error(kErrEngine, what);
+}
+
+// A failed write: read-only and full databases carry their own numbers.
+Error translateWrite(const std::exception& e) {
+    if (const auto* se = dynamic_cast<const SQLite::Exception*>(&e)) {
+        const int code = se->getErrorCode();
+        if (code == SQLITE_READONLY) return Error(kErrReadOnly, "Cannot update. Database or object is read-only.");
+        if (code == SQLITE_FULL) return Error(kErrDiskFull, std::string("Not enough space on the disk (") + e.what() + ").");
+    }
+    return translate(e);
+}
+
+void bindParameter(SQLite::Statement& stmt, int index, const Parameter& parameter) {
+    const auto& v = parameter.value();
+    switch (v.index()) {
+        case 1: stmt.bind(index, static_cast<int64_t>(std::get<int64_t>(v))); break;
+        case 2: stmt.bind(index, std::get<double>(v)); break;
+        case 3: stmt.bind(index, std::get<std::string>(v)); break;
+        default: stmt.bind(index); break;
+    }
 }
 
 }  // namespace
@@ -377,6 +398,180 @@ Recordset Database::openQuery(const std::string& sql, const std::vector<Paramete
     } catch (const std::exception& e) {
         throw translate(e);
     }
+}
+
+// ---- RowWriter ----
+
+RowWriter::RowWriter() = default;
+RowWriter::RowWriter(RowWriter&&) noexcept = default;
+RowWriter& RowWriter::operator=(RowWriter&&) noexcept = default;
+RowWriter::~RowWriter() = default;
+
+RowWriter::RowWriter(SQLite::Database* db, std::string quotedTable, std::vector<std::string> names)
+    : db_(db), table_(std::move(quotedTable)), names_(std::move(names)), values_(names_.size()) {}
+
+int RowWriter::fieldIndex(std::string_view name) const {
+    for (std::size_t i = 0; i < names_.size(); ++i)
+        if (equalsNoCase(names_[i], name)) return static_cast<int>(i);
+    return -1;
+}
+
+bool RowWriter::hasField(std::string_view name) const {
+    return fieldIndex(name) >= 0;
+}
+
+void RowWriter::addNew() {
+    if (db_ == nullptr) throw Error(kErrObjectNotSet, "Object variable or With block variable not set");
+    for (auto& v : values_) v.reset();
+    editing_ = true;
+}
+
+void RowWriter::setField(std::string_view name, Parameter value) {
+    if (!editing_) throw Error(kErrUpdateWithoutAddNew, "Update or CancelUpdate without AddNew or Edit.");
+    const int i = fieldIndex(name);
+    if (i < 0) throw Error(kErrItemNotFound, "Item not found in this collection: " + std::string(name));
+    values_[static_cast<std::size_t>(i)] = std::move(value);
+}
+
+void RowWriter::update() {
+    if (!editing_ || db_ == nullptr)
+        throw Error(kErrUpdateWithoutAddNew, "Update or CancelUpdate without AddNew or Edit.");
+    editing_ = false;
+    std::vector<std::size_t> columns;
+    for (std::size_t i = 0; i < values_.size(); ++i)
+        if (values_[i]) columns.push_back(i);
+    try {
+        if (!insert_ || columns != insertColumns_) {
+            std::string sql = "INSERT INTO " + table_;
+            if (columns.empty()) {
+                sql += " DEFAULT VALUES";
+            } else {
+                std::string names, marks;
+                for (std::size_t k = 0; k < columns.size(); ++k) {
+                    if (k) {
+                        names += ", ";
+                        marks += ", ";
+                    }
+                    names += msFctQuoteIdentifier(names_[columns[k]]);
+                    marks += "?" + std::to_string(k + 1);
+                }
+                sql += " (" + names + ") VALUES (" + marks + ")";
+            }
+            insert_.reset();
+            insert_ = std::make_unique<SQLite::Statement>(*db_, sql);
+            insertColumns_ = columns;
+        } else {
+            insert_->reset();
+        }
+        for (std::size_t k = 0; k < columns.size(); ++k)
+            bindParameter(*insert_, static_cast<int>(k) + 1, *values_[columns[k]]);
+        insert_->exec();
+        insert_->reset();
+    } catch (const Error&) {
+        throw;
+    } catch (const std::exception& e) {
+        if (insert_) insert_->tryReset();
+        throw translateWrite(e);
+    }
+}
+
+void RowWriter::cancelUpdate() {
+    if (!editing_) throw Error(kErrUpdateWithoutAddNew, "Update or CancelUpdate without AddNew or Edit.");
+    editing_ = false;
+}
+
+void RowWriter::close() {
+    insert_.reset();
+    insertColumns_.clear();
+    values_.clear();
+    names_.clear();
+    editing_ = false;
+    db_ = nullptr;
+}
+
+// ---- Database: writing ----
+
+RowWriter Database::openRowWriter(const std::string& table) {
+    const auto found = findTable(table);
+    if (!found || found->second)
+        throw Error(kErrTableNotFound, "Cannot find the input table or query '" + table + "'.");
+    std::vector<std::string> names;
+    try {
+        SQLite::Statement q(checkedHandle(), "SELECT name FROM pragma_table_info(?1) ORDER BY cid");
+        q.bind(1, found->first);
+        while (q.executeStep()) names.push_back(q.getColumn(0).getString());
+    } catch (const std::exception& e) {
+        throw translate(e);
+    }
+    return RowWriter(db_.get(), msFctQuoteIdentifier(found->first), std::move(names));
+}
+
+void Database::beginTrans() {
+    try {
+        checkedHandle().exec("BEGIN");
+    } catch (const Error&) {
+        throw;
+    } catch (const std::exception& e) {
+        throw translateWrite(e);
+    }
+}
+
+void Database::commitTrans() {
+    try {
+        checkedHandle().exec("COMMIT");
+    } catch (const Error&) {
+        throw;
+    } catch (const std::exception& e) {
+        throw translateWrite(e);
+    }
+}
+
+void Database::rollback() {
+    if (!inTransaction()) return;
+    try {
+        db_->exec("ROLLBACK");
+    } catch (const std::exception& e) {
+        throw translateWrite(e);
+    }
+}
+
+bool Database::inTransaction() {
+    return db_ != nullptr && sqlite3_get_autocommit(db_->getHandle()) == 0;
+}
+
+bool Database::createFromTemplate(const std::string& templatePath, const std::string& path) {
+    struct stat st {};
+    if (::stat(templatePath.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) {
+        lastError_ = "Could not find file '" + templatePath + "'.";
+        lastErrorNumber_ = kErrFileNotFound;
+        return false;
+    }
+    {
+        Database probe;
+        if (!probe.open(templatePath, Mode::ReadOnly)) {
+            lastError_ = probe.lastError();
+            lastErrorNumber_ = probe.lastErrorNumber();
+            return false;
+        }
+    }
+    std::ifstream in(templatePath, std::ios::binary);
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    if (in && out && st.st_size > 0) out << in.rdbuf();
+    out.flush();
+    if (!in || !out) {
+        lastError_ = "Could not write the file '" + path + "'.";
+        lastErrorNumber_ = kErrEngine;
+        return false;
+    }
+    out.close();
+    if (!out) {
+        lastError_ = "Could not write the file '" + path + "'.";
+        lastErrorNumber_ = kErrEngine;
+        return false;
+    }
+    lastError_.clear();
+    lastErrorNumber_ = 0;
+    return true;
 }
 
 }  // namespace platform::db

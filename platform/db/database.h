@@ -27,11 +27,14 @@ inline constexpr int32_t kErrTypeMismatch = 13;
 inline constexpr int32_t kErrObjectNotSet = 91;  // database not open
 inline constexpr int32_t kErrInvalidUseOfNull = 94;
 inline constexpr int32_t kErrEngine = 3000;  // any other engine failure
+inline constexpr int32_t kErrUpdateWithoutAddNew = 3020;
 inline constexpr int32_t kErrNoCurrentRecord = 3021;
+inline constexpr int32_t kErrReadOnly = 3027;  // database or object is read-only
 inline constexpr int32_t kErrFileNotFound = 3024;
 inline constexpr int32_t kErrTooFewParameters = 3061;  // a query names an unknown column
 inline constexpr int32_t kErrTableNotFound = 3078;
 inline constexpr int32_t kErrItemNotFound = 3265;  // no field of that name
+inline constexpr int32_t kErrDiskFull = 3183;  // not enough space on the disk
 inline constexpr int32_t kErrUnrecognizedFormat = 3343;
 
 class Error : public std::runtime_error {
@@ -134,6 +137,46 @@ private:
     bool eof_ = true;
 };
 
+// Appends rows to one table: addNew begins a row with every column Null, setField sets a
+// column by name, update stores the row. Values are always bound. It must not outlive the
+// database it was opened on.
+class RowWriter {
+public:
+    RowWriter();
+    RowWriter(RowWriter&&) noexcept;
+    RowWriter& operator=(RowWriter&&) noexcept;
+    ~RowWriter();
+
+    bool isOpen() const { return db_ != nullptr; }
+    // Column names as the schema spells them, in schema order.
+    const std::vector<std::string>& fieldNames() const { return names_; }
+    bool hasField(std::string_view name) const;
+
+    // Begins a new row; a row begun and not stored is dropped.
+    void addNew();
+    // kErrItemNotFound for a column the table lacks, kErrUpdateWithoutAddNew without addNew.
+    void setField(std::string_view name, Parameter value);
+    // Stores the row begun (kErrUpdateWithoutAddNew without one); a refused row is an error
+    // with the engine's number (kErrReadOnly, kErrDiskFull, kErrEngine).
+    void update();
+    void cancelUpdate();
+    void close();
+
+private:
+    friend class Database;
+    RowWriter(SQLite::Database* db, std::string quotedTable, std::vector<std::string> names);
+    int fieldIndex(std::string_view name) const;
+
+    SQLite::Database* db_ = nullptr;
+    std::string table_;  // quoted
+    std::vector<std::string> names_;
+    std::vector<std::optional<Parameter>> values_;  // per column; nullopt while not set
+    bool editing_ = false;
+    // The last insert statement, reused while the same columns are set.
+    std::unique_ptr<SQLite::Statement> insert_;
+    std::vector<std::size_t> insertColumns_;
+};
+
 class Database {
 public:
     enum class Mode { ReadOnly, ReadWrite };
@@ -168,6 +211,21 @@ public:
     std::string quotedColumn(const std::string& table, const std::string& column);
 
     SQLite::Database* handle() { return db_.get(); }
+
+    // Writing. A table opened for appending (kErrTableNotFound for an unknown table or a view).
+    RowWriter openRowWriter(const std::string& table);
+    // One transaction at a time: begin, then commit or roll back. A failed commit leaves the
+    // transaction open, so that the caller can roll it back.
+    void beginTrans();
+    void commitTrans();
+    void rollback();  // does nothing outside a transaction
+    bool inTransaction();
+
+    // A new database file as a byte copy of a template; false (with lastError() and
+    // lastErrorNumber()) when the template is missing (kErrFileNotFound), is no database
+    // (kErrUnrecognizedFormat) or the copy cannot be written (kErrEngine). An existing file
+    // at the target is replaced. The database is not opened.
+    bool createFromTemplate(const std::string& templatePath, const std::string& path);
 
 private:
     SQLite::Database& checkedHandle();

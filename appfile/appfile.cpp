@@ -1,1 +1,0 @@
-// Application file storage: reading and writing the application file.
