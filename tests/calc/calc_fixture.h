@@ -2,31 +2,41 @@
 // A clean calculation engine over a tiny unit system and parameter catalogue, so that tests do
 // not depend on the shipped settings database.
 //
-// Units (id: type, class, text; * default, b basic), with the factors to the basic unit:
-//   1 rev (2, NA *b)       10 rev/s (5, NA b)      11 rpm (5, NA *) 1/60
-//   26 rev/s2 (8, NA b)    27 rpm/s (8, NA *) 1/60
-//   6 mm (3, M *b)         7 in (3, EE *) 25.4
-//   22 mm/s (6, M *b)      23 in/s (6, EE *) 25.4
-//   37 mm/s2 (9, M *b)     38 in/s2 (9, EE *) 25.4
-//   51 N (11, M *b)        52 lbf (11, EE *) 4.4482216152605
-//   55 Nm (12, M *b)       56 lb-in (12, EE *) 0.112984829027617
-//   59 kgm2 (13, M *b)     60 lb-in-s2 (13, EE *) 0.112984829027617
-//   62 s (14, M *b)        63 sec (14, EE *) 1
-//   44 rev/mm (10, M *b)   43 rev/in (10, EE *) 1/25.4
+// Units (id: type, class, text; * default, b basic) with the factor to the basic unit. The ids
+// and texts are those of the shipped unit list; the metric default of each type is its basic
+// unit (the shipped list makes kg, kg·cm² and mm/rev the metric defaults), so that metric
+// catalogue rows read in basic units.
+//   1 rev (2, NA *b)          2 deg (2, NA) 1/360
+//   10 rev/s (5, NA b)        11 rpm (5, NA *) 1/60
+//   26 rev/s² (8, NA b)       27 rpm/s (8, NA *) 1/60
+//   7 mm (3, M *b)            6 m (3, M) 1000           8 in (3, EE *) 25.4     9 ft (3, EE) 304.8
+//   22 mm/s (6, M *b)         23 in/s (6, EE *) 25.4
+//   37 mm/s² (9, M *b)        38 in/s² (9, EE *) 25.4
+//   43 rev/mm (10, M *b)      41 mm/rev (10, M) reciprocal (-1)
+//   47 rev/in (10, EE *) 1/25.4                         45 in/rev (10, EE) by formula (0)
+//   51 N (11, M *b)           49 kg (11, M) 9.80665     53 lb (11, EE *) 4.4482216152605
+//   55 N·m (12, M *b)         56 lb·in (12, EE *) 0.112984829027617   57 oz·in (12, EE)
+//   59 kg·m² (13, M *b)       80 kg·cm² (13, M) 1e-4    64 lb·in·s² (13, EE *) 0.112984829027617
+//   62 g/cm³ (14, M *b)       63 lb/in³ (14, EE *) 453.59237 / 16.387064
+//   77 s (22, NA *b)          78 ms (22, NA) 0.001
+// Between the pitch units also 45 <-> 47 (reciprocal) and 41 <-> 47 (by formula).
 // Unit type 15 is dimensionless (no unit, factor 1).
 //
 // Catalogue rows are added per test with AddRows; each row k of an owner gets the text id
 // owner * 100 + k and the help id owner * 100 + k + 50, so a test can tell whose rows it got.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <initializer_list>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "calc/axis_data.h"
 #include "calc/axis_records.h"
 #include "calc/axis_store.h"
+#include "calc/chain_walk.h"
 #include "calc/mechanism_chain.h"
 #include "calc/stacking.h"
 #include "core/settings.h"
@@ -38,37 +48,56 @@ namespace calc_test {
 inline constexpr double kInch = 25.4;
 inline constexpr double kPoundForce = 4.4482216152605;
 inline constexpr double kPoundInch = 0.112984829027617;
+inline constexpr double kOunceInch = 0.0070615518142260435;
+inline constexpr double kKilogramWeight = 9.80665;
+inline constexpr double kPoundPerCubicInch = 453.59237 / 16.387064;
 
 struct FixtureUnit {
     int16_t id, type;
     const char* unitClass;
     const char* text;
     bool isDefault, isBasic;
-    double toBasic;  // factor to the basic unit of the type
+    double toBasic;  // factor to the basic unit of the type (-1 reciprocal, 0 by formula)
 };
 
 inline constexpr FixtureUnit kUnits[] = {
     {1, 2, "NA", "rev", true, true, 1},
+    {2, 2, "NA", "deg", false, false, 1.0 / 360},
     {10, 5, "NA", "rev/s", false, true, 1},
     {11, 5, "NA", "rpm", true, false, 1.0 / 60},
-    {26, 8, "NA", "rev/s2", false, true, 1},
+    {26, 8, "NA", "rev/s²", false, true, 1},
     {27, 8, "NA", "rpm/s", true, false, 1.0 / 60},
-    {6, 3, "M", "mm", true, true, 1},
-    {7, 3, "EE", "in", true, false, kInch},
+    {7, 3, "M", "mm", true, true, 1},
+    {6, 3, "M", "m", false, false, 1000},
+    {8, 3, "EE", "in", true, false, kInch},
+    {9, 3, "EE", "ft", false, false, 12 * kInch},
     {22, 6, "M", "mm/s", true, true, 1},
     {23, 6, "EE", "in/s", true, false, kInch},
-    {37, 9, "M", "mm/s2", true, true, 1},
-    {38, 9, "EE", "in/s2", true, false, kInch},
+    {37, 9, "M", "mm/s²", true, true, 1},
+    {38, 9, "EE", "in/s²", true, false, kInch},
+    {43, 10, "M", "rev/mm", true, true, 1},
+    {41, 10, "M", "mm/rev", false, false, -1},
+    {47, 10, "EE", "rev/in", true, false, 1 / kInch},
+    {45, 10, "EE", "in/rev", false, false, 0},
     {51, 11, "M", "N", true, true, 1},
-    {52, 11, "EE", "lbf", true, false, kPoundForce},
-    {55, 12, "M", "Nm", true, true, 1},
-    {56, 12, "EE", "lb-in", true, false, kPoundInch},
-    {59, 13, "M", "kgm2", true, true, 1},
-    {60, 13, "EE", "lb-in-s2", true, false, kPoundInch},
-    {62, 14, "M", "s", true, true, 1},
-    {63, 14, "EE", "sec", true, false, 1},
-    {44, 10, "M", "rev/mm", true, true, 1},
-    {43, 10, "EE", "rev/in", true, false, 1 / kInch},
+    {49, 11, "M", "kg", false, false, kKilogramWeight},
+    {53, 11, "EE", "lb", true, false, kPoundForce},
+    {55, 12, "M", "N·m", true, true, 1},
+    {56, 12, "EE", "lb·in", true, false, kPoundInch},
+    {57, 12, "EE", "oz·in", false, false, kOunceInch},
+    {59, 13, "M", "kg·m²", true, true, 1},
+    {80, 13, "M", "kg·cm²", false, false, 0.0001},
+    {64, 13, "EE", "lb·in·s²", true, false, kPoundInch},
+    {62, 14, "M", "g/cm³", true, true, 1},
+    {63, 14, "EE", "lb/in³", true, false, kPoundPerCubicInch},
+    {77, 22, "NA", "s", true, true, 1},
+    {78, 22, "NA", "ms", false, false, 0.001},
+};
+
+// Conversion rows beside those from each unit to its basic unit.
+inline constexpr ConversionFactorRecord kExtraFactors[] = {
+    {45, 47, -1},
+    {41, 47, 0},
 };
 
 inline const FixtureUnit* FindUnit(int16_t id) {
@@ -137,6 +166,7 @@ inline void InstallUnits() {
             gConversionFactors.push_back({u.id, basic, u.toBasic});
         }
     }
+    for (const auto& f : kExtraFactors) gConversionFactors.push_back(f);
     gnUnitListCount = static_cast<int16_t>(gUnitList.size());
     gnConversionFactorCount = static_cast<int16_t>(gConversionFactors.size());
 }
@@ -155,6 +185,7 @@ inline void ResetEngine() {
     mSubResetMechanismChainState();
     mSubResetAxisDataState();
     mSubResetStackingState();
+    mSubResetChainWalkState();
 }
 
 // A parameter record with a value in a unit of the fixture.
@@ -167,6 +198,49 @@ inline ParameterRecord Quantity(double data, int16_t unitType, int16_t unitId) {
     r.Factor = u ? u->toBasic : 1;
     r.UnitText = u ? u->text : "";
     return r;
+}
+
+// A dimensional parameter: Data in a unit whose factor to the basic unit is factor.
+inline ParameterRecord Dim(double data, double factor = 1) {
+    ParameterRecord p;
+    p.Data = data;
+    p.Factor = factor;
+    return p;
+}
+
+// A dimensionless parameter, read by its Data; the factor 3 shows if it were applied.
+inline ParameterRecord Plain(double data) { return Dim(data, 3); }
+
+// A mechanism of the type with these parameters in order and its type's text id.
+inline MechanismRecord Mechanism(int16_t id, std::initializer_list<ParameterRecord> parameters) {
+    MechanismRecord m;
+    m.Identifier = id;
+    m.TextID = mnFctGetMechanismTextID(id);
+    int16_t k = 0;
+    for (const ParameterRecord& p : parameters) m.Parameters[static_cast<size_t>(k++)] = p;
+    m.DataNumber = k;
+    return m;
+}
+
+// The message ids of the axis's warnings in list order.
+inline std::vector<int16_t> WarningIds(const AxisRecord& axis) {
+    std::vector<int16_t> ids;
+    for (int16_t i = 0; i < axis.NumberOfWarnings; ++i) ids.push_back(axis.Warnings[static_cast<size_t>(i)].MessageID);
+    return ids;
+}
+
+// The chain totals a step finds on entry (torques and inertia in the internal scale).
+inline void SetChainTotals(double torque, double friction, double inertia, double speed, double acceleration) {
+    gdChainLoadTorque = torque;
+    gdChainFrictionTorque = friction;
+    gdChainInertia = inertia;
+    gdChainSpeed = speed;
+    gdChainAcceleration = acceleration;
+}
+
+// Relative closeness for hand-worked values.
+inline void ExpectClose(double actual, double expected, const std::string& what) {
+    EXPECT_NEAR(actual, expected, std::fabs(expected) * 1e-9 + 1e-12) << what;
 }
 
 }  // namespace calc_test

@@ -57,8 +57,8 @@ TEST_F(AxisData, LoadTypeCreatesItsParameters) {
         EXPECT_EQ(a.LoadParameters[k].Data, 0);
         EXPECT_EQ(a.LoadParameters[k].TextID, 2100 + k);
     }
-    EXPECT_EQ(a.LoadParameters[0].UnitID, 52);  // English weight
-    EXPECT_EQ(a.LoadParameters[1].UnitID, 7);
+    EXPECT_EQ(a.LoadParameters[0].UnitID, 53);  // English weight, lb
+    EXPECT_EQ(a.LoadParameters[1].UnitID, 8);   // in
 
     mSubSetLoadParameterValue(1, 0, 12.5);
     EXPECT_TRUE(mbFctSetLoadType(1, -1));

@@ -57,8 +57,8 @@ TEST_F(AxisRecords, FilledParametersTakeTheUnitsOfTheCurrentSystem) {
         int16_t weightUnit;
         double weightFactor;
     } cases[] = {
-        {1, 6, 1, "mm", 51, 1},
-        {0, 7, 25.4, "in", 52, calc_test::kPoundForce},
+        {1, 7, 1, "mm", 51, 1},
+        {0, 8, 25.4, "in", 53, calc_test::kPoundForce},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.units);

@@ -182,8 +182,8 @@ TEST_F(AxisStore, ParameterComparison) {
     };
     for (const auto& c : values) {
         SCOPED_TRACE(c.name);
-        ParameterRecord a = Quantity(c.current, 3, 6);
-        ParameterRecord b = Quantity(c.saved, 3, 6);
+        ParameterRecord a = Quantity(c.current, 3, 7);
+        ParameterRecord b = Quantity(c.saved, 3, 7);
         EXPECT_EQ(mbFctIsParameterUnchanged(a, b), c.unchanged);
     }
 
@@ -196,13 +196,13 @@ TEST_F(AxisStore, ParameterComparison) {
         {"help id", [](ParameterRecord& r) { r.HelpID = 77; }, true},
         {"factor by a hair", [](ParameterRecord& r) { r.Factor += 1e-12; }, false},
         {"unit type", [](ParameterRecord& r) { r.UnitType = 6; }, false},
-        {"unit id", [](ParameterRecord& r) { r.UnitID = 7; }, false},
+        {"unit id", [](ParameterRecord& r) { r.UnitID = 8; }, false},
         {"status", [](ParameterRecord& r) { r.Status = 1; }, false},
         {"text id", [](ParameterRecord& r) { r.TextID = 5; }, false},
     };
     for (const auto& c : fields) {
         SCOPED_TRACE(c.name);
-        ParameterRecord a = Quantity(25.4, 3, 6);
+        ParameterRecord a = Quantity(25.4, 3, 7);
         const ParameterRecord b = a;
         c.change(a);
         EXPECT_EQ(mbFctIsParameterUnchanged(a, b), c.unchanged);

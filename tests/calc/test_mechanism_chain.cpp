@@ -294,13 +294,13 @@ TEST_F(MechanismChain, LinearConversionOfTheLastMechanism) {
     EXPECT_EQ(value, -1);
 
     Build({4, 5});
-    Axis(1).Mechanisms[1].Parameters[3] = Quantity(5.08, 10, 43);  // 5.08 rev/in
+    Axis(1).Mechanisms[1].Parameters[3] = Quantity(5.08, 10, 47);  // 5.08 rev/in
     EXPECT_TRUE(mbFctGetAxisLinearConversion(1, value, unit, false));
     EXPECT_DOUBLE_EQ(value, 5.08);
-    EXPECT_EQ(unit, 43);
+    EXPECT_EQ(unit, 47);
     EXPECT_TRUE(mbFctGetAxisLinearConversion(1, value, unit, true));
     EXPECT_DOUBLE_EQ(value, 0.2);  // 5.08 / 25.4 rev/mm
-    EXPECT_EQ(unit, 44);
+    EXPECT_EQ(unit, 43);
 
     Axis(1).Mechanisms[1].Parameters[3].Data = 0;  // no pitch yet
     EXPECT_FALSE(mbFctGetAxisLinearConversion(1, value, unit, false));

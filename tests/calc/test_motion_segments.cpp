@@ -12,18 +12,6 @@ namespace {
 
 constexpr double kTol = 1e-9;
 
-// Units beside the fixture's: seconds (type 22), degrees, and lead/pitch units (type 10).
-void AddProfileUnits() {
-    gUnitList.push_back({100, 22, "NA", "s", true, true});
-    gUnitList.push_back({3, 2, "NA", "deg", false, false});
-    gUnitList.push_back({44, 10, "M", "rev/mm", true, true});
-    gUnitList.push_back({42, 10, "M", "mm/rev", false, false});
-    gConversionFactors.push_back({3, 1, 1.0 / 360});
-    gConversionFactors.push_back({42, 44, -1});
-    gnUnitListCount = static_cast<int16_t>(gUnitList.size());
-    gnConversionFactorCount = static_cast<int16_t>(gConversionFactors.size());
-}
-
 ParameterRecord Rec(double data, int16_t type, int16_t unit) {
     ParameterRecord r;
     r.Data = data;
@@ -39,7 +27,6 @@ class MotionSegments : public CalcFixture {
 protected:
     void SetUp() override {
         CalcFixture::SetUp();
-        AddProfileUnits();
         calc_test::AddRows(kOwnerMotionSegment, {4, 4, 22, 7, 1, 15, 15});
         calc_test::AddRows(kOwnerQuickSetup, {4, 22, 1, 22, 22, 22});
         gnRotaryVelocity = 1;      // rpm
@@ -78,9 +65,9 @@ TEST_F(MotionSegments, NewProfileIsEmptyRotaryWithTheLoadApplied) {
     EXPECT_EQ(seg.Acceleration.TextID, 3003);
     EXPECT_EQ(seg.StartVelocity.UnitID, 11);
     EXPECT_EQ(seg.Acceleration.UnitID, 27);
-    EXPECT_EQ(seg.Distance.UnitID, 3);
+    EXPECT_EQ(seg.Distance.UnitID, 2);  // deg
     EXPECT_NEAR(seg.Distance.Factor, 1.0 / 360, kTol);
-    EXPECT_EQ(seg.Time.UnitID, 100);
+    EXPECT_EQ(seg.Time.UnitID, 77);
     EXPECT_EQ(seg.LoadWeightApplied.Data, 1.0);
     EXPECT_EQ(seg.ThrustForcesApplied.Data, 1.0);
     EXPECT_EQ(axis.Segments[25].StartVelocity.TextID, 0);  // the spare record stays empty
@@ -133,8 +120,8 @@ TEST_F(MotionSegments, SwitchToLinearAndBackThroughTheLead) {
         ParameterRecord lead;
     };
     const Case cases[] = {
-        {"lead 0.2 rev/mm", Rec(0.2, 10, 44)},
-        {"pitch 5 mm/rev", Rec(5, 10, 42)},  // reported as 0.2 rev/mm
+        {"lead 0.2 rev/mm", Rec(0.2, 10, 43)},
+        {"pitch 5 mm/rev", Rec(5, 10, 41)},  // reported as 0.2 rev/mm
     };
     for (const Case& c : cases) {
         mSubInitMotionSegments(1);
@@ -155,7 +142,7 @@ TEST_F(MotionSegments, SwitchToLinearAndBackThroughTheLead) {
         EXPECT_EQ(seg.Acceleration.UnitID, 37) << c.what;
         EXPECT_EQ(seg.Acceleration.UnitType, 7) << c.what;
         EXPECT_NEAR(seg.Distance.Data, 100, kTol) << c.what;  // 20 / 0.2 mm
-        EXPECT_EQ(seg.Distance.UnitID, 6) << c.what;
+        EXPECT_EQ(seg.Distance.UnitID, 7) << c.what;
         EXPECT_EQ(seg.Distance.UnitType, 1) << c.what;
         EXPECT_EQ(seg.Time.Data, 1) << c.what;
         EXPECT_EQ(seg.StartVelocity.Data, 0) << c.what;
@@ -167,25 +154,25 @@ TEST_F(MotionSegments, SwitchToLinearAndBackThroughTheLead) {
         EXPECT_EQ(seg.EndVelocity.UnitID, 11) << c.what;
         EXPECT_NEAR(seg.Acceleration.Data, 240, kTol) << c.what;
         EXPECT_NEAR(seg.Distance.Data, 7200, kTol) << c.what;
-        EXPECT_EQ(seg.Distance.UnitID, 3) << c.what;
+        EXPECT_EQ(seg.Distance.UnitID, 2) << c.what;
     }
 }
 
 TEST_F(MotionSegments, SwitchIntoEnglishLinearUnits) {
     gnUnits = 0;
-    AddLeadscrew(Rec(0.2, 10, 44));
+    AddLeadscrew(Rec(0.2, 10, 43));
     mSubSetSegmentParameterValue(1, 0, 4, 7200);  // 20 rev -> 100 mm
     mSubConvertMotionSegmentUnits(1);
     EXPECT_NEAR(Axis(1).Segments[0].Distance.Data, 100 / 25.4, kTol);
-    EXPECT_EQ(Axis(1).Segments[0].Distance.UnitID, 7);
+    EXPECT_EQ(Axis(1).Segments[0].Distance.UnitID, 8);
 }
 
 TEST_F(MotionSegments, QuickSetupVelocityAndDistanceSwitchTimesStay) {
-    AddLeadscrew(Rec(0.2, 10, 44));
+    AddLeadscrew(Rec(0.2, 10, 43));
     auto& q = Axis(1).QuickSetupParameters;
     q[kQsVelocity] = Rec(120, 5, 11);
     q[kQsVelocity].UnitType = 4;
-    q[kQsDistance] = Rec(7200, 2, 3);
+    q[kQsDistance] = Rec(7200, 2, 2);
     q[kQsDistance].UnitType = 1;
     q[kQsTotalTime].Data = 2;
     mSubConvertQuickSetupUnits(1);
@@ -193,10 +180,10 @@ TEST_F(MotionSegments, QuickSetupVelocityAndDistanceSwitchTimesStay) {
     EXPECT_EQ(q[kQsVelocity].UnitID, 22);
     EXPECT_EQ(q[kQsVelocity].UnitType, 4);
     EXPECT_NEAR(q[kQsDistance].Data, 100, kTol);
-    EXPECT_EQ(q[kQsDistance].UnitID, 6);
+    EXPECT_EQ(q[kQsDistance].UnitID, 7);
     EXPECT_EQ(q[kQsDistance].UnitType, 1);
     EXPECT_EQ(q[kQsTotalTime].Data, 2);
-    EXPECT_EQ(q[kQsTotalTime].UnitID, 100);
+    EXPECT_EQ(q[kQsTotalTime].UnitID, 77);
 }
 
 TEST_F(MotionSegments, LinearMotorSwitchesUnitsOnly) {
@@ -233,19 +220,19 @@ TEST_F(MotionSegments, ConvertOneRecordBetweenKinds) {
         int16_t type;
     };
     const Case cases[] = {
-        {"100 mm to rev", Rec(100, 3, 6), true, 1, 0.2, 20, 2},
-        {"100 mm to deg", Rec(100, 3, 6), true, 3, 0.2, 7200, 2},
-        {"20 rev to mm", Rec(20, 2, 1), false, 6, 0.2, 100, 3},
+        {"100 mm to rev", Rec(100, 3, 7), true, 1, 0.2, 20, 2},
+        {"100 mm to deg", Rec(100, 3, 7), true, 2, 0.2, 7200, 2},
+        {"20 rev to mm", Rec(20, 2, 1), false, 7, 0.2, 100, 3},
         {"2 rev/s to in/s", Rec(2, 5, 10), false, 23, 0.2, 10 / 25.4, 6},
-        {"no conversion", Rec(20, 2, 1), false, 6, 0, 0, 3},
-        {"negative conversion", Rec(20, 2, 1), false, 6, -0.2, 0, 3},
+        {"no conversion", Rec(20, 2, 1), false, 7, 0, 0, 3},
+        {"negative conversion", Rec(20, 2, 1), false, 7, -0.2, 0, 3},
     };
     for (const Case& c : cases) {
         ParameterRecord r = c.record;
         if (c.toRotary)
-            mSubConvertProfileToRotary(r, c.target, c.c, 44);
+            mSubConvertProfileToRotary(r, c.target, c.c, 43);
         else
-            mSubConvertProfileToLinear(r, c.target, c.c, 44);
+            mSubConvertProfileToLinear(r, c.target, c.c, 43);
         EXPECT_NEAR(r.Data, c.data, kTol) << c.what;
         EXPECT_EQ(r.UnitID, c.target) << c.what;
         EXPECT_EQ(r.UnitType, c.type) << c.what;

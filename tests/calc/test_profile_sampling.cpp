@@ -13,12 +13,6 @@ namespace {
 
 constexpr double kTol = 1e-9;
 
-void AddProfileUnits() {
-    gUnitList.push_back({100, 22, "NA", "s", true, true});
-    gUnitList.push_back({44, 10, "M", "rev/mm", true, true});
-    gnUnitListCount = static_cast<int16_t>(gUnitList.size());
-}
-
 ParameterRecord Rec(double data, int16_t type, int16_t unit) {
     ParameterRecord r;
     r.Data = data;
@@ -34,8 +28,8 @@ struct SegmentUnits {
 };
 constexpr SegmentUnits kRevs{5, 10, 8, 26, 2, 1};    // rev/s, rev/s2, rev
 constexpr SegmentUnits kRpm{5, 11, 8, 27, 2, 1};     // rpm, rpm/s, rev
-constexpr SegmentUnits kMetric{6, 22, 9, 37, 3, 6};  // mm/s, mm/s2, mm
-constexpr SegmentUnits kInches{6, 23, 9, 38, 3, 7};  // in/s, in/s2, in
+constexpr SegmentUnits kMetric{6, 22, 9, 37, 3, 7};  // mm/s, mm/s2, mm
+constexpr SegmentUnits kInches{6, 23, 9, 38, 3, 8};  // in/s, in/s2, in
 
 std::size_t PointCount(const std::vector<double>& points) { return (points.size() - 1) / 5; }
 
@@ -54,7 +48,6 @@ class ProfileSampling : public CalcFixture {
 protected:
     void SetUp() override {
         CalcFixture::SetUp();
-        AddProfileUnits();
         mSubAddAxis(1, kRotaryAxisKind);
     }
 
@@ -70,7 +63,7 @@ protected:
             MotionSegmentRecord& seg = axis.Segments[k];
             seg.StartVelocity = Rec(m.vs, u.velocityType, u.velocity);
             seg.EndVelocity = Rec(m.ve, u.velocityType, u.velocity);
-            seg.Time = Rec(m.t, 22, 100);
+            seg.Time = Rec(m.t, 22, 77);
             seg.Acceleration = Rec(0, u.accelerationType, u.acceleration);
             seg.Distance = Rec(0, u.lengthType, u.length);
         }
@@ -181,7 +174,7 @@ TEST_F(ProfileSampling, LinearMotionModeOfARotaryAxis) {
     axis.MotionMode = 1;
     axis.NumberOfMechanisms = 1;
     mSubFillMechanismRecord(axis.Mechanisms[0], kMechLeadscrew);
-    axis.Mechanisms[0].Parameters[3] = Rec(0.2, 10, 44);  // rev/mm
+    axis.Mechanisms[0].Parameters[3] = Rec(0.2, 10, 43);  // rev/mm
     std::vector<double> points;
     mSubGetProfilePoints(1, points, true, false);
     ExpectPoint(points, 0, 0, 20, 1, 20, 10);  // x 0.2

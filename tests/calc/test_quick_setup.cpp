@@ -15,22 +15,6 @@ namespace {
 
 constexpr double kTol = 1e-9;
 
-// Units beside the fixture's: seconds (type 22), degrees, and lead/pitch units (type 10).
-void AddProfileUnits() {
-    gUnitList.push_back({100, 22, "NA", "s", true, true});
-    gUnitList.push_back({3, 2, "NA", "deg", false, false});
-    gUnitList.push_back({44, 10, "M", "rev/mm", true, true});
-    gUnitList.push_back({42, 10, "M", "mm/rev", false, false});
-    gUnitList.push_back({45, 10, "EE", "in/rev", false, false});
-    gUnitList.push_back({43, 10, "EE", "rev/in", true, false});
-    gConversionFactors.push_back({3, 1, 1.0 / 360});
-    gConversionFactors.push_back({42, 44, -1});
-    gConversionFactors.push_back({45, 43, 0});  // by the lead/pitch formula
-    gConversionFactors.push_back({43, 44, 1 / 25.4});
-    gnUnitListCount = static_cast<int16_t>(gUnitList.size());
-    gnConversionFactorCount = static_cast<int16_t>(gConversionFactors.size());
-}
-
 ParameterRecord Rec(double data, int16_t type, int16_t unit) {
     ParameterRecord r;
     r.Data = data;
@@ -63,7 +47,6 @@ class QuickSetup : public CalcFixture {
 protected:
     void SetUp() override {
         CalcFixture::SetUp();
-        AddProfileUnits();
         calc_test::AddRows(kOwnerQuickSetup, {4, 22, 1, 22, 22, 22});
         calc_test::AddRows(kOwnerMotionSegment, {4, 4, 22, 7, 1, 15, 15});
         gnRotaryVelocity = 0;  // rev/s
@@ -126,10 +109,10 @@ TEST_F(QuickSetup, InitTakesCatalogueRowsInTheChosenUnits) {
     EXPECT_EQ(q[kQsVelocity].UnitID, 10);  // position 0 of the rotary velocities
     EXPECT_EQ(q[kQsVelocity].UnitType, 4);
     EXPECT_EQ(q[kQsVelocity].Factor, 1);
-    EXPECT_EQ(q[kQsDistance].UnitID, 3);
+    EXPECT_EQ(q[kQsDistance].UnitID, 2);
     EXPECT_NEAR(q[kQsDistance].Factor, 1.0 / 360, kTol);
     EXPECT_EQ(q[kQsDistance].UnitText, "deg");
-    EXPECT_EQ(q[kQsDwellTime].UnitID, 100);
+    EXPECT_EQ(q[kQsDwellTime].UnitID, 77);
     EXPECT_EQ(q[kQsDecelerationTime].TextID, 4004);
 
     mSubInitQuickSetup(1, true);
@@ -156,11 +139,11 @@ TEST_F(QuickSetup, AccessThroughTheInputIndex) {
     mSubGetQuickSetupParameter(1, 4, record);
     EXPECT_EQ(record.TextID, 4004);
 
-    ParameterRecord replacement = Rec(7, 22, 100);
+    ParameterRecord replacement = Rec(7, 22, 77);
     mSubSetQuickSetupParameter(1, 3, replacement);  // by position
     EXPECT_EQ(axis.QuickSetupParameters[3].Data, 7);
-    mSubSetQuickSetupParameter(1, -1, Rec(8, 22, 100));
-    mSubSetQuickSetupParameter(1, 6, Rec(8, 22, 100));
+    mSubSetQuickSetupParameter(1, -1, Rec(8, 22, 77));
+    mSubSetQuickSetupParameter(1, 6, Rec(8, 22, 77));
     EXPECT_EQ(axis.QuickSetupParameters[6].Data, 0);
 }
 
@@ -269,7 +252,7 @@ TEST_F(QuickSetup, CheckInRecordUnits) {
     // 600 rpm = 10 rev/s, 0.5 s, no distance: S = 10 * 0.5 / 2 = 2.5 rev = 900 deg.
     AxisRecord& axis = Axis(1);
     axis.QuickSetupParameters[kQsVelocity] = Rec(600, 4, 11);
-    axis.QuickSetupParameters[kQsDistance] = Rec(0, 1, 3);
+    axis.QuickSetupParameters[kQsDistance] = Rec(0, 1, 2);
     axis.QuickSetupParameters[kQsTotalTime].Data = 0.5;
     std::vector<double> values;
     ASSERT_TRUE(mbFctCheckQuickSetupInput(1, 0, values, false));
@@ -372,7 +355,7 @@ TEST_F(QuickSetup, BuildWritesTheQuickSetupUnits) {
         EXPECT_NEAR(seg.EndVelocity.Factor, 1.0 / 60, kTol);
         EXPECT_EQ(seg.Acceleration.UnitID, 27);
         EXPECT_EQ(seg.Acceleration.UnitType, 7);
-        EXPECT_EQ(seg.Time.UnitID, 100);
+        EXPECT_EQ(seg.Time.UnitID, 77);
         EXPECT_EQ(seg.Distance.UnitID, 1);
         EXPECT_EQ(seg.Distance.UnitType, 1);
         EXPECT_EQ(seg.LoadWeightApplied.Data, 1.0);
@@ -387,7 +370,7 @@ TEST_F(QuickSetup, LinearModeBuildsInLinearBasicUnitsFirst) {
     // As a motion-mode switch leaves them: factors of the linear types, shared unit types.
     axis.QuickSetupParameters[kQsVelocity] = Rec(10, 6, 23);  // 10 in/s
     axis.QuickSetupParameters[kQsVelocity].UnitType = 4;
-    axis.QuickSetupParameters[kQsDistance] = Rec(0, 3, 7);  // in
+    axis.QuickSetupParameters[kQsDistance] = Rec(0, 3, 8);  // in
     axis.QuickSetupParameters[kQsDistance].UnitType = 1;
     axis.QuickSetupParameters[kQsTotalTime].Data = 2;
     std::vector<double> values;
@@ -397,7 +380,7 @@ TEST_F(QuickSetup, LinearModeBuildsInLinearBasicUnitsFirst) {
     EXPECT_EQ(axis.Segments[0].EndVelocity.UnitID, 23);
     EXPECT_NEAR(axis.Segments[0].EndVelocity.Factor, 25.4, kTol);
     EXPECT_EQ(axis.Segments[0].Acceleration.UnitID, 38);
-    EXPECT_EQ(axis.Segments[0].Distance.UnitID, 7);
+    EXPECT_EQ(axis.Segments[0].Distance.UnitID, 8);
     ExpectSegment(0, 0, 10, 1, 0, 0);
 }
 
@@ -412,9 +395,9 @@ TEST_F(QuickSetup, ConvertProfileValue) {
     const Case cases[] = {
         {"proportional", Rec(600, 5, 11), 10, 10, 1, "rev/s"},
         {"snapped onto a whole number", Rec(1.0000002, 5, 10), 11, 60, 1.0 / 60, "rpm"},
-        {"reciprocal pair", Rec(4, 10, 42), 44, 0.25, 1, "rev/mm"},
-        {"reciprocal of 0", Rec(0, 10, 42), 44, 0, 1, "rev/mm"},
-        {"lead/pitch formula", Rec(2, 10, 45), 43, 1 / (25.4 * 2), 1 / 25.4, "rev/in"},
+        {"reciprocal pair", Rec(4, 10, 41), 43, 0.25, 1, "rev/mm"},
+        {"reciprocal of 0", Rec(0, 10, 41), 43, 0, 1, "rev/mm"},
+        {"lead/pitch formula", Rec(2, 10, 41), 47, 25.4 / 2, 1 / 25.4, "rev/in"},
     };
     for (const Case& c : cases) {
         ParameterRecord r = c.record;

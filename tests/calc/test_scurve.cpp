@@ -156,7 +156,7 @@ protected:
         for (std::size_t k = 0; k < 6; ++k) {
             axis.Segments[k].StartVelocity = calc_test::Quantity(moves[k].vs, 5, 10);
             axis.Segments[k].EndVelocity = calc_test::Quantity(moves[k].ve, 5, 10);
-            axis.Segments[k].Time = calc_test::Quantity(moves[k].t, 22, 100);
+            axis.Segments[k].Time = calc_test::Quantity(moves[k].t, 22, 77);
         }
         axis.JerkLimitation = 40;
         axis.JerkLimitationActive = false;  // not looked at

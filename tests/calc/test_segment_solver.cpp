@@ -12,12 +12,6 @@ namespace {
 
 constexpr double kTol = 1e-9;
 
-// Time units (type 22) beside the fixture's units.
-void AddTimeUnits() {
-    gUnitList.push_back({100, 22, "NA", "s", true, true});
-    gnUnitListCount = static_cast<int16_t>(gUnitList.size());
-}
-
 ParameterRecord Rec(double data, int16_t type, int16_t unit) {
     ParameterRecord r;
     r.Data = data;
@@ -33,14 +27,14 @@ struct SegmentUnits {
 };
 constexpr SegmentUnits kRevs{5, 10, 8, 26, 2, 1};    // rev/s, rev/s2, rev
 constexpr SegmentUnits kRpm{5, 11, 8, 27, 2, 1};     // rpm, rpm/s, rev
-constexpr SegmentUnits kMetric{6, 22, 9, 37, 3, 6};  // mm/s, mm/s2, mm
+constexpr SegmentUnits kMetric{6, 22, 9, 37, 3, 7};  // mm/s, mm/s2, mm
 
 void SetSegment(AxisRecord& axis, int16_t k, double vi, double vf, double t, double a, double s,
                 const SegmentUnits& u = kRevs) {
     MotionSegmentRecord& seg = axis.Segments[static_cast<std::size_t>(k)];
     seg.StartVelocity = Rec(vi, u.velocityType, u.velocity);
     seg.EndVelocity = Rec(vf, u.velocityType, u.velocity);
-    seg.Time = Rec(t, 22, 100);
+    seg.Time = Rec(t, 22, 77);
     seg.Acceleration = Rec(a, u.accelerationType, u.acceleration);
     seg.Distance = Rec(s, u.lengthType, u.length);
 }
@@ -60,7 +54,6 @@ class SegmentSolver : public CalcFixture {
 protected:
     void SetUp() override {
         CalcFixture::SetUp();
-        AddTimeUnits();
         mSubAddAxis(1, kRotaryAxisKind);
     }
 };
@@ -213,7 +206,6 @@ TEST_F(SegmentSolver, MotorShaftScalingOnlyWithBasicUnits) {
 }
 
 TEST_F(SegmentSolver, LinearProfileBecomesRevolutionsAtTheLastMechanism) {
-    gUnitList.push_back({44, 10, "M", "rev/mm", true, true});
     AxisRecord& axis = Axis(1);
     axis.MotionMode = 1;
     axis.NumberOfMotionSegments = 1;
@@ -226,7 +218,7 @@ TEST_F(SegmentSolver, LinearProfileBecomesRevolutionsAtTheLastMechanism) {
 
     axis.NumberOfMechanisms = 1;
     mSubFillMechanismRecord(axis.Mechanisms[0], kMechLeadscrew);
-    axis.Mechanisms[0].Parameters[3] = Rec(0.2, 10, 44);  // 0.2 rev/mm (lead 5 mm)
+    axis.Mechanisms[0].Parameters[3] = Rec(0.2, 10, 43);  // 0.2 rev/mm (lead 5 mm)
     mSubCalcMotionProfile(1, -1, values, true, false);
     ExpectSegment(values, 0, 0, 20, 2, 10, 20);  // x 0.2
     mSubCalcMotionProfile(1, -1, values, false, false);

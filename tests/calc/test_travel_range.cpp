@@ -12,15 +12,6 @@ namespace {
 
 constexpr double kTol = 1e-9;
 
-void AddProfileUnits() {
-    gUnitList.push_back({100, 22, "NA", "s", true, true});
-    gUnitList.push_back({3, 2, "NA", "deg", false, false});
-    gUnitList.push_back({44, 10, "M", "rev/mm", true, true});
-    gConversionFactors.push_back({3, 1, 1.0 / 360});
-    gnUnitListCount = static_cast<int16_t>(gUnitList.size());
-    gnConversionFactorCount = static_cast<int16_t>(gConversionFactors.size());
-}
-
 ParameterRecord Rec(double data, int16_t type, int16_t unit) {
     ParameterRecord r;
     r.Data = data;
@@ -35,7 +26,6 @@ class TravelRange : public CalcFixture {
 protected:
     void SetUp() override {
         CalcFixture::SetUp();
-        AddProfileUnits();
         mSubAddAxis(1, kRotaryAxisKind);
     }
 
@@ -50,7 +40,7 @@ protected:
             MotionSegmentRecord& seg = axis.Segments[k];
             seg.StartVelocity = Rec(moves[k].vi, 5, 10);
             seg.EndVelocity = Rec(moves[k].vf, 5, 10);
-            seg.Time = Rec(moves[k].t, 22, 100);
+            seg.Time = Rec(moves[k].t, 22, 77);
             seg.Acceleration = Rec(0, 8, 26);
             seg.Distance = Rec(moves[k].s, 2, distanceUnit);
         }
@@ -60,7 +50,7 @@ protected:
         AxisRecord& axis = Axis(1);
         axis.NumberOfMechanisms = 1;
         mSubFillMechanismRecord(axis.Mechanisms[0], kMechLeadscrew);
-        axis.Mechanisms[0].Parameters[3] = Rec(revPerMm, 10, 44);
+        axis.Mechanisms[0].Parameters[3] = Rec(revPerMm, 10, 43);
     }
 };
 
@@ -101,7 +91,7 @@ TEST_F(TravelRange, RotaryProfileOnALeadscrewGivesLinearTravel) {
     const Case cases[] = {
         {"20 rev", 20, 1},
         // 7200 deg = 20 rev before dividing by 0.2 rev/mm (not 7200 / 0.2).
-        {"7200 deg", 7200, 3},
+        {"7200 deg", 7200, 2},
     };
     for (const Case& c : cases) {
         SetProfile({{0, 0, 0, 0}}, c.unit);
@@ -110,7 +100,7 @@ TEST_F(TravelRange, RotaryProfileOnALeadscrewGivesLinearTravel) {
         Axis(1).Segments[0].EndVelocity.Data = 10;
         int16_t unit = -5;
         EXPECT_NEAR(mdFctGetTravelRange(1, unit), 100, kTol) << c.what;  // 20 / 0.2 mm
-        EXPECT_EQ(unit, 6) << c.what;  // the length unit paired with 44
+        EXPECT_EQ(unit, 7) << c.what;  // the length unit paired with 43
     }
 }
 
@@ -121,11 +111,11 @@ TEST_F(TravelRange, LinearProfileStaysInItsUnitAndUnknownAxis) {
     axis.NumberOfMotionSegments = 1;
     axis.Segments[0].StartVelocity = Rec(10, 6, 22);
     axis.Segments[0].EndVelocity = Rec(10, 6, 22);
-    axis.Segments[0].Time = Rec(3, 22, 100);
-    axis.Segments[0].Distance = Rec(0, 3, 6);
+    axis.Segments[0].Time = Rec(3, 22, 77);
+    axis.Segments[0].Distance = Rec(0, 3, 7);
     int16_t unit = -5;
     EXPECT_NEAR(mdFctGetTravelRange(1, unit), 30, kTol);  // 10 mm/s * 3 s
-    EXPECT_EQ(unit, 6);
+    EXPECT_EQ(unit, 7);
 
     unit = -5;
     EXPECT_EQ(mdFctGetTravelRange(4, unit), -1.0);

@@ -44,8 +44,8 @@ protected:
         Axis(1).LoadParameters[1].Data = 50.8;             // 2 in
         Axis(1).NumberOfMotionSegments = 1;
         Axis(1).Segments[0].EndVelocity = Quantity(5, 4, 10);
-        Axis(1).Segments[0].Distance = Quantity(254, 1, 6);
-        Axis(1).QuickSetupParameters[0] = Quantity(254, 1, 6);
+        Axis(1).Segments[0].Distance = Quantity(254, 1, 7);
+        Axis(1).QuickSetupParameters[0] = Quantity(254, 1, 7);
 
         mSubAddAxis(2, 0);
         AxisRecord& linear = Axis(2);
@@ -53,17 +53,17 @@ protected:
         linear.LoadParameters[0].Data = 10 * kPoundForce;
         linear.QuickSetupParameters[0] = Quantity(254, 4, 22);  // velocity
         linear.QuickSetupParameters[1] = Quantity(127, 7, 37);  // acceleration
-        linear.QuickSetupParameters[2] = Quantity(508, 1, 6);   // distance
-        linear.QuickSetupParameters[3] = Quantity(2, 14, 62);   // time
-        linear.QuickSetupParameters[6] = Quantity(762, 1, 6);   // not converted
+        linear.QuickSetupParameters[2] = Quantity(508, 1, 7);   // distance
+        linear.QuickSetupParameters[3] = Quantity(2, 22, 77);   // time
+        linear.QuickSetupParameters[6] = Quantity(762, 1, 7);   // not converted
         linear.NumberOfMotionSegments = 2;
         for (int16_t s = 0; s < 2; ++s) {
             MotionSegmentRecord& seg = linear.Segments[s];
             seg.StartVelocity = Quantity(s * 254.0, 4, 22);
             seg.EndVelocity = Quantity(254, 4, 22);
             seg.Acceleration = Quantity(127, 7, 37);
-            seg.Time = Quantity(2, 14, 62);
-            seg.Distance = Quantity(254, 1, 6);
+            seg.Time = Quantity(2, 22, 77);
+            seg.Distance = Quantity(254, 1, 7);
             seg.LoadWeightApplied = Quantity(1, 15, 0);
         }
         linear.Segments[2].EndVelocity = Quantity(254, 4, 22);  // beyond the profile
@@ -116,23 +116,23 @@ TEST_F(UnitSystemChange, EnglishValuesOfTheApplication) {
         int16_t unitId;
         const char* text;
     } cases[] = {
-        {"motor torque", r.MotorParameters[0], 10, 12, 56, "lb-in"},
-        {"motor inertia", r.MotorParameters[1], 2, 13, 60, "lb-in-s2"},
-        {"screw diameter", r.Mechanisms[0].Parameters[0], 10, 3, 7, "in"},
-        {"screw pitch", r.Mechanisms[0].Parameters[1], 5.08, 10, 43, "rev/in"},
+        {"motor torque", r.MotorParameters[0], 10, 12, 56, "lb·in"},
+        {"motor inertia", r.MotorParameters[1], 2, 13, 64, "lb·in·s²"},
+        {"screw diameter", r.Mechanisms[0].Parameters[0], 10, 3, 8, "in"},
+        {"screw pitch", r.Mechanisms[0].Parameters[1], 5.08, 10, 47, "rev/in"},
         {"screw linear speed", r.Mechanisms[0].Parameters[3], 20, 4, 23, "in/s"},
-        {"load weight", r.LoadParameters[0], 3, 11, 52, "lbf"},
-        {"load diameter", r.LoadParameters[1], 2, 3, 7, "in"},
-        {"linear load", l.LoadParameters[0], 10, 11, 52, "lbf"},
+        {"load weight", r.LoadParameters[0], 3, 11, 53, "lb"},
+        {"load diameter", r.LoadParameters[1], 2, 3, 8, "in"},
+        {"linear load", l.LoadParameters[0], 10, 11, 53, "lb"},
         {"quick setup velocity", l.QuickSetupParameters[0], 10, 4, 23, "in/s"},
-        {"quick setup acceleration", l.QuickSetupParameters[1], 5, 7, 38, "in/s2"},
-        {"quick setup distance", l.QuickSetupParameters[2], 20, 1, 7, "in"},
-        {"quick setup time", l.QuickSetupParameters[3], 2, 14, 63, "sec"},
+        {"quick setup acceleration", l.QuickSetupParameters[1], 5, 7, 38, "in/s²"},
+        {"quick setup distance", l.QuickSetupParameters[2], 20, 1, 8, "in"},
+        {"quick setup time", l.QuickSetupParameters[3], 2, 22, 77, "s"},  // same in both
         {"segment start velocity", l.Segments[1].StartVelocity, 10, 4, 23, "in/s"},
         {"segment end velocity", l.Segments[0].EndVelocity, 10, 4, 23, "in/s"},
-        {"segment acceleration", l.Segments[0].Acceleration, 5, 7, 38, "in/s2"},
-        {"segment distance", l.Segments[1].Distance, 10, 1, 7, "in"},
-        {"deleted axis load", gAxes[2].LoadParameters[0], 2, 11, 52, "lbf"},
+        {"segment acceleration", l.Segments[0].Acceleration, 5, 7, 38, "in/s²"},
+        {"segment distance", l.Segments[1].Distance, 10, 1, 8, "in"},
+        {"deleted axis load", gAxes[2].LoadParameters[0], 2, 11, 53, "lb"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -1,0 +1,43 @@
+#pragma once
+// Checks of an axis before it is calculated. The set-up checks build a readable report of the
+// errors and warnings (line breaks CR LF) and show nothing themselves; an unknown axis gives
+// False and leaves the report text untouched.
+#include <cstdint>
+#include <string>
+
+#include "calc/axis_records.h"
+
+// Text ids of the report.
+inline constexpr int16_t kTextNoMechanismNoLoad = 163;
+inline constexpr int16_t kTextProfileInsufficient = 164;
+inline constexpr int16_t kTextUnableToCalculate = 165;
+inline constexpr int16_t kTextMechanismNo = 167;
+inline constexpr int16_t kTextParametersMissing = 168;
+inline constexpr int16_t kTextSetupCorrect = 169;
+inline constexpr int16_t kTextThereAre = 212;
+inline constexpr int16_t kTextErrors = 213;
+inline constexpr int16_t kTextWarnings = 214;
+inline constexpr int16_t kTextWarningPrefix = 215;
+inline constexpr int16_t kTextInsufficientLoad = 410;
+// A linear motion profile on an axis whose last mechanism gives no rotary/linear conversion.
+inline constexpr int16_t kTextLinearProfileWithoutConversion = 166;
+
+// Rotary axis: chain, load, profile, motion mode and every mechanism parameter; then the chain
+// walk at the profile's maxima collects the mechanism warnings into the report. True when the
+// axis can be calculated (warnings allowed).
+bool mbFctCheckRotaryAxisSetup(int16_t number, std::string& report);
+// The same verdict without the report and without the walk (the calculations walk anyway).
+bool mbFctIsRotaryAxisComplete(int16_t number);
+
+// Linear axis: only the motion profile (segments or a complete quick setup).
+bool mbFctCheckLinearAxisSetup(int16_t number, std::string& report);
+
+// The load parameters that the axis's load type needs are set (by their Data). checkFlag False
+// lets the weight of types 20 and 25 be 0.
+bool mbFctCheckLoadData(int16_t number, bool checkFlag);
+// The same for the linear load types 25 to 28; False for any other type and for no load.
+bool mbFctCheckLinearLoadData(int16_t number);
+
+// Parameter p of a mechanism is missing: Data 0 with Status 0, and the ratio of a gearbox or
+// gear reducer whenever its Data is 0 (it divides by it).
+bool mbFctIsMechanismParameterMissing(const MechanismRecord& mechanism, int16_t p);

@@ -1,0 +1,239 @@
+#include "calc/rotary_axis.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstddef>
+
+#include "calc/axis_checks.h"
+#include "calc/axis_store.h"
+#include "calc/calc_error.h"
+#include "calc/chain_walk.h"
+#include "calc/mechanism_values.h"
+#include "calc/motion_segments.h"
+#include "calc/scurve.h"
+#include "calc/segment_solver.h"
+#include "core/settings.h"
+#include "core/units.h"
+
+namespace {
+
+constexpr int16_t kTorqueUnitType = 12;
+
+double motorValue(const AxisRecord& axis, int16_t k) {
+    if (k >= mnFctBoundCount(axis.MotorDataNumber, kMaxMotorParameters)) return 0;
+    const ParameterRecord& p = axis.MotorParameters[static_cast<std::size_t>(k)];
+    return p.Data * p.Factor;
+}
+
+double motorData(const AxisRecord& axis, int16_t k) {
+    if (k >= mnFctBoundCount(axis.MotorDataNumber, kMaxMotorParameters)) return 0;
+    return axis.MotorParameters[static_cast<std::size_t>(k)].Data;
+}
+
+double signOf(double x) { return x > 0 ? 1.0 : (x < 0 ? -1.0 : 0.0); }
+
+// The side kept with the peak torque and its speed.
+class PeakTracker {
+public:
+    void add(double torque, double speed) {
+        if (torque >= positive_) {
+            positive_ = torque;
+            if (speed > positiveSpeed_) positiveSpeed_ = speed;
+        }
+        if (torque <= negative_) {
+            negative_ = torque;
+            if (speed > negativeSpeed_) negativeSpeed_ = speed;
+        }
+    }
+    // The larger side as a positive number; two sides within 1 % keep the larger speed.
+    double peak(double& speed) const {
+        const double n = std::fabs(negative_);
+        const double p = positive_;
+        double result = n;
+        speed = negativeSpeed_;
+        if (p > n) {
+            result = p;
+            speed = positiveSpeed_;
+        }
+        if (0.99 * n <= p && p <= 1.01 * n) speed = std::max(positiveSpeed_, negativeSpeed_);
+        return result;
+    }
+
+private:
+    double positive_ = 0, positiveSpeed_ = 0, negative_ = 0, negativeSpeed_ = 0;
+};
+
+// Segment torques in N·m; false when the axis is unknown or incomplete.
+bool calcSegmentTorques(int16_t number, bool sCurve, bool withMotor, std::vector<double>& torques,
+                        std::vector<double>& profile, double& peak, double& peakSpeed) {
+    torques.assign(1, 0.0);
+    peak = 0;
+    peakSpeed = 0;
+    if (mFctFindAxis(number) == nullptr || !mbFctIsRotaryAxisComplete(number)) return false;
+
+    const double eta = mdFctGetChainEfficiency(number);
+    std::vector<double> inertias, loadTorques, frictionTorques;
+    mSubCalcSegmentChainValues(number, inertias, loadTorques, frictionTorques);
+    mSubCalcMechanismChain(number);
+    const AxisRecord& axis = *mFctFindAxis(number);
+    const double motorInertia = mdFctGetMotorInertia(axis, withMotor);
+
+    mSubCalcMotionProfile(number, -1, profile, true, false);
+    std::vector<double> shares;
+    if (sCurve) mnFctGetSegmentValues(number, shares);
+
+    const int16_t n = std::max<int16_t>(mnFctGetNumberOfMotionSegments(number), 0);
+    torques.assign(static_cast<std::size_t>(n) + 1, 0.0);
+    const double r = axis.LoadVelocity.Value > 0 ? axis.RotaryResults[0].Value / axis.LoadVelocity.Value : 1.0;
+
+    ShaftTorqueInput in;
+    in.Efficiency = eta;
+    in.Angle = mdFctGetLastMechanismParameter(number);
+    in.BrakeAtStandstill = axis.BrakeAppliedAtZeroSpeed;
+    PeakTracker tracker;
+    std::vector<double> expansion;  // reused for every segment's S-curve
+    for (int16_t i = 0; i < n; ++i) {
+        const std::size_t j = static_cast<std::size_t>(kSegValueCount) * static_cast<std::size_t>(i);
+        const std::size_t s = static_cast<std::size_t>(i);
+        if (j + kSegDistance >= profile.size() || s + 1 >= inertias.size()) break;
+        const double vs = profile[j + kSegStartVelocity];
+        const double ve = profile[j + kSegEndVelocity];
+        double a = profile[j + kSegAcceleration];
+        if (sCurve && s < shares.size())
+            a = mdFctExpandJerkLimitedSegment(vs, ve, profile[j + kSegTime], a, profile[j + kSegDistance],
+                                              shares[s], expansion, false);
+        in.StartVelocity = vs * r;
+        in.EndVelocity = ve * r;
+        in.Acceleration = std::fabs(r * a);
+        in.Inertia = inertias[s] + motorInertia;
+        in.LoadTorque = loadTorques[s];
+        in.FrictionTorque = frictionTorques[s];
+        const double torque = mdFctCalcShaftTorque(in);
+        torques[s] = torque;
+        // A decelerating segment is tested at the speed it starts with.
+        tracker.add(torque, std::max(std::fabs(vs), std::fabs(ve)) * std::fabs(r));
+    }
+    peak = tracker.peak(peakSpeed);
+    return true;
+}
+
+}  // namespace
+
+double mdFctCalcShaftTorque(const ShaftTorqueInput& in) {
+    const double velocityChange = in.EndVelocity - in.StartVelocity;
+    const double alpha = signOf(velocityChange) * std::fabs(in.Acceleration);
+    const double accelerationTorque = 2 * kPi * in.Inertia * alpha;
+
+    const bool standstill = in.StartVelocity == 0 && in.EndVelocity == 0;
+    const bool inclined = in.Angle != 0;
+    const double eta = in.Efficiency;
+    const double steady = (in.LoadTorque - in.FrictionTorque) * eta;  // without losses
+    if (standstill) return (inclined && !in.BrakeAtStandstill ? steady : 0.0) + accelerationTorque;
+
+    // The direction of the motion is that of the larger speed of the segment.
+    const double direction = std::fabs(in.EndVelocity) > std::fabs(in.StartVelocity) ? signOf(in.EndVelocity)
+                                                                                       : signOf(in.StartVelocity);
+    double load = steady + direction * in.FrictionTorque * eta;
+    load = load * direction >= 0 ? load / eta : load * eta;
+    return load + accelerationTorque;
+}
+
+double mdFctGetMotorInertia(const AxisRecord& axis, bool withMotor) {
+    if (!withMotor || !axis.MotorDefined || axis.MotorIdentifier == kMotorNone) return 0;
+    double j = motorValue(axis, kMotorParamInertia) + motorValue(axis, kMotorParamBrakeInertia);
+    const double ratio = motorData(axis, kMotorParamGearRatio);
+    if (ratio > 0) j = j / (ratio * ratio) + motorValue(axis, kMotorParamGearInertia);
+    return j;
+}
+
+int16_t mnFctGetDisplayTorqueUnit(double& factor) {
+    const bool metric = gnUnits == 1;
+    int16_t position = metric ? gnMTorque : gnEETorque;  // a copy: the chosen unit stays as it is
+    const int16_t unit = mnFctGetUnitIDForSystem(kTorqueUnitType, position, metric ? "M" : "EE");
+    factor = mdFctGetConversionFactor(kBasicTorqueUnit, unit);
+    return unit;
+}
+
+double mdFctCalcRotaryAxis(int16_t number, std::vector<double>& torques, int16_t& torqueUnit, double& peakSpeed,
+                           bool basicUnits, bool sCurve, bool withMotor) {
+    std::vector<double> profile;
+    double peak = 0;
+    double speed = 0;
+    peakSpeed = 0;
+    if (!calcSegmentTorques(number, sCurve, withMotor, torques, profile, peak, speed)) {
+        torques.assign(1, 0.0);
+        return 0;
+    }
+    double factor = 1;
+    torqueUnit = basicUnits ? kBasicTorqueUnit : mnFctGetDisplayTorqueUnit(factor);
+    for (double& t : torques) t *= factor;
+    peakSpeed = speed;
+    return peak * factor;
+}
+
+void mSubCalcRotaryRMSTorque(int16_t number, bool withMotor) {
+    AxisRecord* before = mFctFindAxis(number);
+    if (before == nullptr) return;
+    // The chain walk resets both groups of demand results; only the chosen one is rewritten.
+    const std::array<ResultRecord, 6> kept = {before->RotaryResults[3], before->RotaryResults[4],
+                                              before->RotaryResults[5], before->RmsTorqueDemand,
+                                              before->PeakTorqueDemand, before->MaxSpeedDemand};
+    const auto restore = [number, &kept]() {
+        AxisRecord& axis = *mFctFindAxis(number);
+        axis.RotaryResults[3] = kept[0];
+        axis.RotaryResults[4] = kept[1];
+        axis.RotaryResults[5] = kept[2];
+        axis.RmsTorqueDemand = kept[3];
+        axis.PeakTorqueDemand = kept[4];
+        axis.MaxSpeedDemand = kept[5];
+    };
+    std::vector<double> torques, profile;
+    double peak = 0;
+    double speed = 0;
+    bool computed = false;
+    try {
+        computed = calcSegmentTorques(number, before->JerkLimitationActive, withMotor, torques, profile, peak, speed);
+    } catch (const CalculationError&) {
+        computed = false;  // a failed calculation leaves the stored demand as it was
+    }
+    restore();
+    if (!computed || torques.size() <= 1) return;
+
+    double sum = 0;
+    double time = 0;
+    peak = 0;
+    for (std::size_t i = 0; i + 1 < torques.size(); ++i) {
+        const std::size_t j = static_cast<std::size_t>(kSegValueCount) * i + kSegTime;
+        const double t = j < profile.size() ? profile[j] : 0;
+        sum += torques[i] * torques[i] * t;
+        time += t;
+        if (std::fabs(torques[i]) > peak) peak = std::fabs(torques[i]);
+    }
+    const double rms = time > 0 ? std::sqrt(sum / time) : 0;
+
+    double factor = 1;
+    const int16_t unit = mnFctGetDisplayTorqueUnit(factor);
+    AxisRecord& axis = *mFctFindAxis(number);
+    ResultRecord& rmsResult = withMotor ? axis.RmsTorqueDemand : axis.RotaryResults[3];
+    ResultRecord& peakResult = withMotor ? axis.PeakTorqueDemand : axis.RotaryResults[4];
+    ResultRecord& speedResult = withMotor ? axis.MaxSpeedDemand : axis.RotaryResults[5];
+    rmsResult = {rms * factor, unit};
+    peakResult = {peak * factor, unit};
+    speedResult = {speed, kBasicRotarySpeedUnit};
+}
+
+double mdFctGetLastMechanismParameter(int16_t number) {
+    const AxisRecord* axis = mFctFindAxis(number);
+    if (axis == nullptr) return 0;
+    const int16_t n = mnFctBoundCount(axis->NumberOfMechanisms, kMaxMechanisms);
+    if (n < 1) return 0;
+    const MechanismRecord& last = axis->Mechanisms[static_cast<std::size_t>(n - 1)];
+    switch (last.Identifier) {
+        case kMechConveyor: return mdFctGetParameterData(last, ConveyorParam::kAngle);
+        case kMechLeadscrew: return mdFctGetParameterData(last, LeadscrewParam::kAngle);
+        case kMechRackPinion: return mdFctGetParameterData(last, RackPinionParam::kAngle);
+        case kMechCorvaneActuator: return mdFctGetParameterData(last, LinearActuatorParam::kAngle);
+        default: return 0;
+    }
+}
