@@ -11,12 +11,17 @@
 // Every operation may raise MotorModelError (see motor_model_error.h).
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 namespace Dynastrel_V4 {
 
 class MotorPerformanceCheck;
 class MotorThermalModel;
+namespace specsheet {
+class Sheet;
+class Workbook;
+}  // namespace specsheet
 
 class MotorTSModel {
 public:
@@ -72,6 +77,17 @@ public:
         double BrakeWeight = 0, BrakeInertia = 0;
     };
 
+    // Winding data of a rescaled motor, original and scaled, for the spec sheet.
+    struct ScalingData {
+        double OrgTurns = 0, OrgAWG = 0;
+        std::string OrgMname;
+        double OrgFill = 0, OrgNil = 0, OrgNwih = 0, OrgStatorLength = 0, OrgEndturnLength = 0;
+        std::string OrgPhaseOrientation, OrgBundleOrientation;
+        double NewTurns = 0, NewAWG = 0, NewFill = 0, NewNil = 0, NewNwih = 0, NewStatorLength = 0;
+        double NewEndturnLength = 0;
+        std::string NewPhaseOrientation, NewBundleOrientation;
+    };
+
     static constexpr int kCurvePoints = 42;
     using CurveArray = std::array<double, kCurvePoints>;
 
@@ -98,6 +114,24 @@ public:
     void SetReferenceParameters(const std::string& Dname, const std::string& Mname, const std::string& WindNum,
                                 const std::string& ThermCondition, double Lmax, double Lmin, double Weight,
                                 double BrakeWeight, double BrakeInertia, double TwMax);
+
+    // Spec-sheet export (spec_sheet.cpp): the current motor and drive written as an .xlsx workbook,
+    // alone or as a block of a family workbook. A failed save shows a message box with its reason
+    // and gives False (a family workbook is kept for another try); any other failure gives False
+    // without a message. The single export leaves a family workbook under way untouched.
+    void SetRefScalingParmeters(double OrgTurns, double OrgAWG, const std::string& OrgMname, double OrgFill,
+                                double OrgNil, double OrgNwih, double OrgStatorLength, double OrgEndturnLength,
+                                const std::string& OrgPhaseOrientation, const std::string& OrgBundleOrientation,
+                                double NewTurns, double NewAWG, double NewFill, double NewNil, double NewNwih,
+                                double NewStatorLength, double NewEndturnLength,
+                                const std::string& NewPhaseOrientation, const std::string& NewBundleOrientation);
+    bool ExportExcelSpecSheet(const std::string& ValidFileName);
+    void OpenExcelFamSpecSheet();
+    bool ExportExcelFamSpecSheet();
+    void CloseExcelFamSpecSheet(const std::string& ValidFileName);
+    const ScalingData& GetScalingData() const { return mScaling; }
+    int16_t GetFamilyIndex() const { return mintFamilyIndex; }  // next block; 0 while no family is begun
+    bool HasFamilyWorkbook() const { return mobjFamilyWorkbook != nullptr; }
 
     // Curve arrays.
     void FillTSCurveArrays();
@@ -231,6 +265,18 @@ private:
     MotorPerformanceCheck& PerformanceCheck() const;
     MotorThermalModel& ThermalModel() const;
 
+    // Spec-sheet writers.
+    struct WorkbookDeleter {
+        void operator()(specsheet::Workbook* book) const;
+    };
+    void mSubWriteSpecSheets(specsheet::Workbook& book, int16_t n);
+    void mSubWriteRotaryMotorSpecSheet(specsheet::Sheet& motorSheet, specsheet::Sheet& curveSheet);
+    void mSubWriteLinearMotorSpecSheet(specsheet::Sheet& motorSheet, specsheet::Sheet& curveSheet);
+    void mSubWriteMotorSpecSheet(specsheet::Sheet& motorSheet, specsheet::Sheet& curveSheet, bool linear);
+    void mSubWriteDriveSpecSheet(specsheet::Sheet& driveSheet) const;
+    void mSubWriteTSCurveData(specsheet::Sheet& curveSheet) const;
+    static bool mSubSaveSpecWorkbook(const specsheet::Workbook& book, const std::string& ValidFileName);
+
     int16_t mintMotorType = 0;
     double mdblKb = 0, mdblRm = 0, mdblLm = 0, mdblVm = 0;
     double mdblRthwa = 0, mdblRthwc = 0, mdblBm = 0, mdblTfm = 0;
@@ -250,6 +296,9 @@ private:
     double mSatX1 = 0, mSatX2 = 0, mSatX3 = 0;
 
     ReferenceData mReference;
+    ScalingData mScaling;
+    std::unique_ptr<specsheet::Workbook, WorkbookDeleter> mobjFamilyWorkbook;
+    int16_t mintFamilyIndex = 0;
     double mdblIdsmax = 0, mdblRdscold = 0, mdblTjmax = 0, mdblJtc = 0, mdblRthjc = 0, mdblRthce = 0;
     double mdblRthec = 0, mdblRthse = 0;
 
