@@ -326,25 +326,67 @@ void mSubSetDefaultRegistrations() {
 }
 
 void mSubScanUserDatabases() {
-    std::vector<std::string> found;
+    // Only motor catalogs are registered. The gear reducer catalog, the actuator list, the actuator
+    // family files it names and the template share the extension: they are left out by name, and
+    // so is any other database whose tables hold no motor table. A file that is no database stays
+    // in (the catalog opening reports it).
+    auto upperCase = [](std::string text) {
+        std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::toupper(c); });
+        return text;
+    };
+    auto baseName = [](const std::string& path) {
+        const size_t slash = path.find_last_of("/\\");
+        return slash == std::string::npos ? path : path.substr(slash + 1);
+    };
+    auto isOtherDatabase = [](const std::string& path) {
+        platform::db::Database db;
+        if (!db.open(path, platform::db::Database::Mode::ReadOnly)) return false;
+        try {
+            platform::db::Recordset tables = db.openQuery("SELECT name FROM sqlite_master WHERE type = 'table'");
+            return !tables.eof() && !db.hasTable("MotorData");
+        } catch (const platform::db::Error&) {
+            return false;
+        }
+    };
+    std::vector<std::string> candidates;
+    std::vector<std::string> excluded = {"TEMPLATE.UDB", "GEARBOXES.UDB", "FILENAMES.UDB"};
     if (DIR* dir = ::opendir(gsAppPath.c_str())) {
         while (const dirent* e = ::readdir(dir)) {
             const std::string name = e->d_name;
             if (name.size() < 5 || name[0] == '.') continue;
-            std::string upper = name;
-            std::transform(upper.begin(), upper.end(), upper.begin(), [](unsigned char c) { return std::toupper(c); });
-            if (upper.compare(upper.size() - 4, 4, ".UDB") != 0 || upper == "TEMPLATE.UDB") continue;
+            const std::string upper = upperCase(name);
+            if (upper.compare(upper.size() - 4, 4, ".UDB") != 0) continue;
             struct stat st {};
             if (::stat((gsAppPath + name).c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
-            found.push_back(name);
+            candidates.push_back(name);
         }
         ::closedir(dir);
+    }
+    // The actuator family files named by the actuator list.
+    for (const std::string& name : candidates) {
+        if (upperCase(name) != "FILENAMES.UDB") continue;
+        platform::db::Database list;
+        if (!list.open(gsAppPath + name, platform::db::Database::Mode::ReadOnly)) continue;
+        try {
+            platform::db::Recordset rs = list.openQuery("SELECT * FROM " + list.quotedTable("FileNames"));
+            for (; !rs.eof(); rs.moveNext()) {
+                const std::optional<platform::db::Field> f = rs.findField("FileName");
+                if (f && !f->isNull()) excluded.push_back(upperCase(baseName(f->asText())));
+            }
+        } catch (const platform::db::Error&) {
+        }
+    }
+    std::vector<std::string> found;
+    for (const std::string& name : candidates) {
+        if (std::find(excluded.begin(), excluded.end(), upperCase(name)) != excluded.end()) continue;
+        if (isOtherDatabase(gsAppPath + name)) continue;
+        found.push_back(name);
     }
     // The listing order is the file system's; sort it so that every start sees the same list.
     std::sort(found.begin(), found.end());
     if (found.size() > static_cast<size_t>(kMaxSettingsListEntries)) found.resize(kMaxSettingsListEntries);
-    const size_t n = found.size();
-    if (gsUserDatabases.size() < n + 1) gsUserDatabases.resize(n + 1);
-    for (size_t i = 0; i < n; ++i) gsUserDatabases[i] = found[i];
-    gnNumberOfUserDatabases = static_cast<int16_t>(n);
+    // The names in elements 0 to n - 1 and one empty spare: nothing of an earlier list stays.
+    gnNumberOfUserDatabases = static_cast<int16_t>(found.size());
+    found.emplace_back();
+    gsUserDatabases = std::move(found);
 }

@@ -1,6 +1,7 @@
 #include "core/settings.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -258,20 +259,40 @@ TEST_F(SettingsFile, UnwritableFileIsLeftAsItWas) {
 }
 
 TEST_F(SettingsFile, ScanFindsCatalogFilesButNotTheTemplate) {
-    for (const char* name : {"b.udb", "A.UDB", "Template.Udb", "TEMPLATE.udb", "notes.txt", ".hidden.UDB", "udb"})
-        dir.write(name, "x");
+    // The gear reducer catalog, the actuator list, the actuator family files and the template
+    // share the extension with the motor catalogs and are not registered.
+    const std::vector<std::pair<const char*, const char*>> databases = {
+        {"b.udb", "CREATE TABLE MotorData (ID INTEGER)"},
+        {"A.UDB", "CREATE TABLE motordata (ID INTEGER)"},
+        {"Template.Udb", "CREATE TABLE MotorData (ID INTEGER)"},
+        {"TEMPLATE.udb", "CREATE TABLE MotorData (ID INTEGER)"},
+        {"Gearboxes.udb", "CREATE TABLE tblAllParts (PartNumber TEXT)"},
+        {"filenames.UDB", "CREATE TABLE FileNames (FileName TEXT); INSERT INTO FileNames VALUES ('Belts.UDB'),"
+                          " ('C:\\Actuators\\Rods.udb'), (NULL)"},
+        {"Screws.udb", "CREATE TABLE Parts (PartNumber TEXT); CREATE TABLE DataGridFields (Caption TEXT)"},
+        {".hidden.UDB", "CREATE TABLE MotorData (ID INTEGER)"},
+    };
+    for (const auto& [name, sql] : databases) {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(dir.file(name).c_str(), &db), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << name;
+        sqlite3_close(db);
+    }
+    // Files that are no database stay in, unless the actuator list names them.
+    for (const char* name : {"Broken.UDB", "Empty.UDB", "belts.udb", "rods.UDB", "notes.txt", "udb"})
+        dir.write(name, std::string(name) == "Empty.UDB" ? "" : "x");
     ::mkdir(dir.file("Folder.UDB").c_str(), 0700);
-    gsUserDatabases = {"Old1.UDB", "Old2.UDB", "Old3.UDB", ""};
-    gnNumberOfUserDatabases = 3;
+    gsUserDatabases = {"Old1.UDB", "Old2.UDB", "Old3.UDB", "Old4.UDB", ""};
+    gnNumberOfUserDatabases = 4;
     mSubScanUserDatabases();
-    ASSERT_EQ(gnNumberOfUserDatabases, 2);
-    EXPECT_EQ(gsUserDatabases[0], "A.UDB");
-    EXPECT_EQ(gsUserDatabases[1], "b.udb");
+    EXPECT_EQ(gnNumberOfUserDatabases, 4);
+    EXPECT_EQ(gsUserDatabases, (std::vector<std::string>{"A.UDB", "Broken.UDB", "Empty.UDB", "b.udb", ""}));
 
     TempDir empty;
     gsAppPath = empty.path();
     mSubScanUserDatabases();
     EXPECT_EQ(gnNumberOfUserDatabases, 0);
+    EXPECT_EQ(gsUserDatabases, std::vector<std::string>{""});
 }
 
 TEST_F(SettingsFile, DefaultRegistrations) {

@@ -1,0 +1,36 @@
+#pragma once
+// The catalog databases: opening the three catalog lists of the settings at start-up, pruning
+// them of missing files, and the version of a catalog. The lists themselves live in
+// core/catalog_lists.h; every other catalog operation addresses a catalog by its file name in
+// gsUserDatabases and the open database at the same index of goUserDatabases.
+#include <string>
+#include <vector>
+
+#include "core/catalog_lists.h"
+
+// The result of msFctGetDBVersion when a catalog's version cannot be read.
+inline constexpr const char* kDBVersionFailure = "Unable to retrive DB Version.";
+// The message number of the catalog opening's critical message.
+inline constexpr int kCatalogOpenMessageNumber = 1013;
+
+// Opens every database of the manufacturer, distributor and user lists from the program folder,
+// read-only, after removing missing files when removeMissing is True. Only bare file names are
+// opened. A file that cannot be opened is reported in a critical message box, its database slot
+// stays empty and its name stays in the list (and so in the settings); the opening goes on with
+// the next file. The result is True: a catalog that cannot be opened no longer ends the program,
+// it only leaves that catalog out of the run (its queries then fail as for an unlisted name).
+bool mbFctOpenCatalogDatabases(bool removeMissing);
+
+// Drops from each of the three lists every name whose file is not a plain, visible file in the
+// program folder (or is no bare file name), keeping the order of the others.
+void mSubRemoveMissingDatabases();
+
+// The catalog's version: the newest VersionNumber of its VersionTable, versions compared part by
+// part as numbers ("1.10" is newer than "1.2"); kDBVersionFailure when there is none.
+std::string msFctGetDBVersion(const std::string& catalog, const std::vector<std::string>& names,
+                              const CatalogDatabaseList& databases);
+
+// Compares two version texts part by part ("." separated): the leading digits of a part as a
+// number, then the rest of the part without regard to case; a missing part counts as 0.
+// Negative, 0 or positive as a is older than, equal to or newer than b.
+int mnFctCompareVersions(const std::string& a, const std::string& b);

@@ -1,0 +1,33 @@
+#pragma once
+// Catalog performance curves: the peak or continuous speed-torque (speed-force) curve of a
+// motor-drive pair from the catalog's MotorPerformance table, in table order, units as stored.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "catalog/curve_point_record.h"
+#include "core/catalog_lists.h"
+
+// The points of the pair (MotorData ID, Drives ID) whose PeakCurve equals the peak flag and
+// whose BusVoltage equals the bus voltage (any bus voltage when it is 0). found becomes True when
+// the pair has any row at all. Returns the number of points n; the curve holds them in elements 0
+// to n - 1 and a zero element n. A value that cannot be read leaves that field of its point 0.
+int16_t mnFctGetTorqueSpeedCurve(const std::string& catalog, const std::vector<std::string>& names,
+                                 const CatalogDatabaseList& databases, int16_t motorId, int16_t driveId,
+                                 double busVoltage, std::vector<CurvePointRecord>& curve, bool peak, bool& found);
+int16_t mnFctGetForceSpeedCurve(const std::string& catalog, const std::vector<std::string>& names,
+                                const CatalogDatabaseList& databases, int16_t motorId, int16_t driveId,
+                                double busVoltage, std::vector<CurvePointRecord>& curve, bool peak, bool& found);
+
+// The same for a motor named by manufacturer, family and product key and a drive named by its
+// pairing name; a name that is not found leaves the curve empty.
+int16_t mnFctGetRotaryPerformanceCurve(const std::string& catalog, const std::vector<std::string>& names,
+                                       const CatalogDatabaseList& databases, const std::string& manufacturer,
+                                       const std::string& family, const std::string& productKey,
+                                       const std::string& driveName, double busVoltage,
+                                       std::vector<CurvePointRecord>& curve, bool peak);
+int16_t mnFctGetLinearPerformanceCurve(const std::string& catalog, const std::vector<std::string>& names,
+                                       const CatalogDatabaseList& databases, const std::string& manufacturer,
+                                       const std::string& family, const std::string& productKey,
+                                       const std::string& driveName, double busVoltage,
+                                       std::vector<CurvePointRecord>& curve, bool peak);
