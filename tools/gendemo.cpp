@@ -112,8 +112,9 @@ void buildFeedAxis() {
     mSubSetAxisDescription(kFeedAxis, "Leadscrew feed");
     // Rated speed rpm, rated and peak torque N·m, rotor inertia kg·cm², Kt N·m/A, weight kg,
     // brake inertia, gear ratio, gear inertia, brake weight (no brake, no gear).
-    const double motor[] = {3000, 1.27, 3.8, 0.42, 0.68, 1.2, 0, 0, 0, 0};
-    setMotor(kFeedAxis, kMotorSynAcServo, "Veltra AC Servo", "VS-0604-30", "VD-06", motor);
+    // CSM-060-064-230 of the sample servo catalog on its standard drive.
+    const double motor[] = {6000, 0.641, 2.05, 0.26, 0.2777, 1.1, 0, 0, 0, 0};
+    setMotor(kFeedAxis, kMotorDcServoBrushless, "CSM", "CSM-060-064-230", "CDA-230-03", motor);
 
     // Gearbox: efficiency %, inertia kg·cm², ratio, weight kg.
     mSubAppendMechanism(kFeedAxis, kMechGearbox);
@@ -140,8 +141,9 @@ void buildLinearAxis() {
     mSubSetAxisDescription(kLinearAxis, "Linear pick-and-place");
     // Maximum speed mm/s, rated and peak force N, forcer mass kg, friction force N, Kf N/A,
     // weight kg.
-    const double motor[] = {4000, 150, 450, 1.3, 5, 60, 1.3};
-    setMotor(kLinearAxis, kMotorLinear, "Linara Linear", "LM-150-2", "VD-10", motor);
+    // CLF-040-200-230 of the sample linear catalog on its standard drive.
+    const double motor[] = {5000, 200, 495, 2, 4, 40.3, 2};
+    setMotor(kLinearAxis, kMotorLinear, "CLF", "CLF-040-200-230", "CDA-230-06", motor);
 
     mbFctSetLoadType(kLinearAxis, kFirstLinearLoad);  // moving mass and friction force
     mSubSetLoadParameterValue(kLinearAxis, 0, 8);

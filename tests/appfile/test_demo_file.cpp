@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "app_file_fixture.h"
+#include "platform/db/database.h"
 
 TEST_F(AppFileFixture, SampleApplicationOpens) {
     const char* folder = std::getenv("CORVANE_PROGRAM_DIR");
@@ -15,9 +16,9 @@ TEST_F(AppFileFixture, SampleApplicationOpens) {
     ASSERT_EQ(mnFctGetAxisCount(), 2);
 
     const AxisRecord& feed = Axis(1);
-    EXPECT_EQ(feed.MotorIdentifier, kMotorSynAcServo);
+    EXPECT_EQ(feed.MotorIdentifier, kMotorDcServoBrushless);
     EXPECT_TRUE(feed.MotorDefined);
-    EXPECT_EQ(feed.MotorProductKey, "VS-0604-30");
+    EXPECT_EQ(feed.MotorProductKey, "CSM-060-064-230");
     EXPECT_EQ(feed.MotorDataNumber, 10);
     ASSERT_EQ(feed.NumberOfMechanisms, 2);
     EXPECT_EQ(feed.Mechanisms[0].Identifier, kMechGearbox);
@@ -52,5 +53,16 @@ TEST_F(AppFileFixture, SampleApplicationOpens) {
         }
         EXPECT_EQ(axis->Segments[0].StartVelocity.Data, 0);
         EXPECT_EQ(axis->Segments[3].EndVelocity.Data, 0);
+    }
+
+    // The sample motors are motors of the sample catalogs.
+    const struct {
+        const char* catalog;
+        std::string key;
+    } motors[] = {{"CorvaneServos.UDB", feed.MotorProductKey}, {"CorvaneLinear.UDB", linear.MotorProductKey}};
+    for (const auto& m : motors) {
+        platform::db::Database catalog;
+        ASSERT_TRUE(catalog.open(std::string(folder) + "/" + m.catalog, platform::db::Database::Mode::ReadOnly));
+        EXPECT_FALSE(catalog.openQuery("SELECT ID FROM MotorData WHERE ProductKey = ?", {m.key}).eof()) << m.key;
     }
 }
