@@ -99,7 +99,9 @@ bool calcSegmentTorques(int16_t number, bool sCurve, bool withMotor, std::vector
         if (j + kSegDistance >= profile.size() || s + 1 >= inertias.size()) break;
         const double vs = profile[j + kSegStartVelocity];
         const double ve = profile[j + kSegEndVelocity];
+        // The expansion takes the mean acceleration signed by the change of velocity.
         double a = profile[j + kSegAcceleration];
+        a = ve > vs ? std::fabs(a) : (ve < vs ? -std::fabs(a) : a);
         if (sCurve && s < shares.size())
             a = mdFctExpandJerkLimitedSegment(vs, ve, profile[j + kSegTime], a, profile[j + kSegDistance],
                                               shares[s], expansion, false);

@@ -27,6 +27,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <initializer_list>
 #include <stdexcept>
@@ -236,6 +237,71 @@ inline void SetChainTotals(double torque, double friction, double inertia, doubl
     gdChainInertia = inertia;
     gdChainSpeed = speed;
     gdChainAcceleration = acceleration;
+}
+
+// Units of linear force and of power with the ids of the shipped list (the units above have
+// neither), for the linear demand and the report values:
+//   95 N (23, M *b)   96 kN (23, M) 1000   97 lbf (23, EE *) 4.4482216152605
+//   72 kW (18, M *b)  73 hp (18, EE *) 0.745699872
+inline void InstallForceAndPowerUnits() {
+    const FixtureUnit added[] = {
+        {95, 23, "M", "N", true, true, 1},          {96, 23, "M", "kN", false, false, 1000},
+        {97, 23, "EE", "lbf", true, false, kPoundForce}, {72, 18, "M", "kW", true, true, 1},
+        {73, 18, "EE", "hp", true, false, 0.745699872},
+    };
+    for (const auto& u : added) {
+        gUnitList.push_back({u.id, u.type, u.unitClass, u.text, u.isDefault, u.isBasic});
+        if (!u.isBasic) gConversionFactors.push_back({u.id, static_cast<int16_t>(u.type == 23 ? 95 : 72), u.toBasic});
+    }
+    gnUnitListCount = static_cast<int16_t>(gUnitList.size());
+    gnConversionFactorCount = static_cast<int16_t>(gConversionFactors.size());
+}
+
+// One linear segment: start and end velocity (mm/s), time (s), load weight applied.
+struct LinearMove {
+    double vs, ve, t;
+    double loadApplied = 1;
+};
+
+// The segments of a linear profile in mm/s, s, mm/s² and mm (acceleration and distance not
+// entered), thrust forces applied.
+inline void SetLinearProfile(AxisRecord& axis, const std::vector<LinearMove>& moves) {
+    axis.NumberOfMotionSegments = static_cast<int16_t>(moves.size());
+    for (std::size_t k = 0; k < moves.size(); ++k) {
+        MotionSegmentRecord& s = axis.Segments[k];
+        s.StartVelocity = Quantity(moves[k].vs, 6, 22);
+        s.EndVelocity = Quantity(moves[k].ve, 6, 22);
+        s.Time = Quantity(moves[k].t, 22, 77);
+        s.Acceleration = Quantity(0, 9, 37);
+        s.Distance = Quantity(0, 3, 7);
+        s.LoadWeightApplied = Plain(moves[k].loadApplied);
+        s.ThrustForcesApplied = Plain(1);
+    }
+}
+
+// A linear load of the type with these parameters in order (see the load step for their
+// meaning; the angle, in degrees, is read by its Data).
+inline void SetLinearLoad(AxisRecord& axis, int16_t type, std::initializer_list<ParameterRecord> parameters) {
+    axis.LoadDefined = true;
+    axis.LoadIdentifier = type;
+    int16_t k = 0;
+    for (const ParameterRecord& p : parameters) axis.LoadParameters[static_cast<std::size_t>(k++)] = p;
+    axis.LoadDataNumber = k;
+}
+
+// The axis's linear motor: maximum speed (mm/s), rated and peak force (N), forcer weight and
+// friction force (N).
+inline void SetLinearMotor(AxisRecord& axis, double maxSpeed, double rated, double peak, double forcerWeight,
+                           double friction) {
+    axis.MotorDefined = true;
+    axis.MotorIdentifier = kMotorLinear;
+    axis.MotorProductKey = "L1";
+    axis.MotorDataNumber = 5;
+    axis.MotorParameters[0] = Dim(maxSpeed);
+    axis.MotorParameters[1] = Dim(rated);
+    axis.MotorParameters[2] = Dim(peak);
+    axis.MotorParameters[3] = Dim(forcerWeight);
+    axis.MotorParameters[4] = Dim(friction);
 }
 
 // Relative closeness for hand-worked values.

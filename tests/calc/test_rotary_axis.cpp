@@ -187,6 +187,13 @@ TEST_F(RotaryAxis, DisplayUnitsAndSCurve) {
     mdFctCalcRotaryAxis(1, torques, unit, speed, true, true, false);
     ExpectClose(torques[0], kSampleLoad + 2 * 3.14159265358979 * kSampleInertia * 800 / 3, "S-curve ramp up");
     ExpectClose(torques[2], kSampleLoad - 2 * 3.14159265358979 * kSampleInertia * 800 / 3, "S-curve ramp down");
+
+    // The same moves backward mirror every torque: a level axis, friction against the motion.
+    SetProfile({{0, -20, 0.5}, {-20, -20, 1}, {-20, 0, 0.5}, {0, 0, 1}});
+    gnUnits = 1;
+    mdFctCalcRotaryAxis(1, torques, unit, speed, true, true, false);
+    ExpectClose(torques[0], -(kSampleLoad + 2 * 3.14159265358979 * kSampleInertia * 800 / 3), "backward ramp up");
+    ExpectClose(torques[2], -(kSampleLoad - 2 * 3.14159265358979 * kSampleInertia * 800 / 3), "backward ramp down");
 }
 
 TEST_F(RotaryAxis, MotorInertia) {

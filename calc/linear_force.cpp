@@ -1,0 +1,263 @@
+#include "calc/linear_force.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <string>
+
+#include "calc/axis_checks.h"
+#include "calc/axis_records.h"
+#include "calc/axis_store.h"
+#include "calc/chain_walk.h"
+#include "calc/mechanism_values.h"
+#include "calc/motion_segments.h"
+#include "calc/scurve.h"
+#include "calc/segment_solver.h"
+#include "core/settings.h"
+#include "core/settings_database.h"
+#include "core/units.h"
+
+namespace {
+
+constexpr double kGravityShare = 9.81;       // m/s², the slope's share of the moving mass
+constexpr double kWeightPerKilogram = 9.8067;  // N per kg, a weight into a mass
+constexpr int16_t kLinearVelocityUnitType = 6;
+
+double signOf(double x) { return x > 0 ? 1.0 : (x < 0 ? -1.0 : 0.0); }
+
+double motorValue(const AxisRecord& axis, int16_t k) {
+    if (k >= mnFctBoundCount(axis.MotorDataNumber, kMaxMotorParameters)) return 0;
+    const ParameterRecord& p = axis.MotorParameters[static_cast<std::size_t>(k)];
+    return p.Data * p.Factor;
+}
+
+// The load's mass in kg from what the load step stored: type 25 keeps the entered weight (N),
+// types 26 to 28 the weight already divided by standard gravity in mm/s².
+double loadMassKilograms(const AxisRecord& axis) {
+    const double stored = axis.LoadMass.Value;
+    switch (axis.LoadIdentifier) {
+        case 25: return stored / kWeightPerKilogram;
+        case 26:
+        case 27:
+        case 28: return stored * kGravity / kWeightPerKilogram;
+        default: return 0;
+    }
+}
+
+// The side kept with the peak force and its speed.
+class PeakTracker {
+public:
+    void add(double force, double speed) {
+        if (force >= positive_) {
+            positive_ = force;
+            if (speed > positiveSpeed_) positiveSpeed_ = speed;
+        }
+        if (force <= negative_) {
+            negative_ = force;
+            if (speed > negativeSpeed_) negativeSpeed_ = speed;
+        }
+    }
+    // The larger side as a positive number; two sides within 1 % keep the larger speed.
+    double peak(double& speed) const {
+        const double n = std::fabs(negative_);
+        const double p = positive_;
+        double result = n;
+        speed = negativeSpeed_;
+        if (p > n) {
+            result = p;
+            speed = positiveSpeed_;
+        }
+        if (0.99 * n <= p && p <= 1.01 * n) speed = std::max(positiveSpeed_, negativeSpeed_);
+        return result;
+    }
+
+private:
+    double positive_ = 0, positiveSpeed_ = 0, negative_ = 0, negativeSpeed_ = 0;
+};
+
+}  // namespace
+
+double mdFctCalcLinearMotorForce(const LinearForceInput& in) {
+    const double alpha = signOf(in.EndVelocity - in.StartVelocity) * std::fabs(in.Acceleration);
+    const double inertial = alpha / 1000 * in.Mass;
+    const double gravity = in.Mass * kGravityShare * std::sin(in.Angle * kPi / 180);
+
+    if (in.StartVelocity == 0 && in.EndVelocity == 0)
+        return (in.Angle != 0 && !in.BrakeAtStandstill ? gravity : 0.0) + inertial;
+
+    // The direction of the motion is that of the larger speed of the segment.
+    const double direction = std::fabs(in.EndVelocity) > std::fabs(in.StartVelocity) ? signOf(in.EndVelocity)
+                                                                                       : signOf(in.StartVelocity);
+    return gravity + direction * in.FrictionForce + inertial;
+}
+
+int16_t mnFctGetDisplayForceUnit(double& factor) {
+    const bool metric = gnUnits == 1;
+    int16_t position = metric ? gnMUnitType23 : gnEEUnitType23;  // a copy: the chosen unit stays as it is
+    const int16_t unit = mnFctGetUnitIDForSystem(kLinearForceUnitType, position, metric ? "M" : "EE");
+    factor = mdFctGetConversionFactor(kBasicForceUnit, unit);
+    return unit;
+}
+
+void mSubGetLinearSegmentLoads(int16_t number, std::vector<double>& masses, std::vector<double>& forces,
+                               bool includeForcer) {
+    const int16_t n = std::max<int16_t>(mnFctGetNumberOfMotionSegments(number), 0);
+    masses.assign(static_cast<std::size_t>(n) + 1, 0.0);
+    forces.assign(static_cast<std::size_t>(n) + 1, 0.0);
+    AxisRecord* axis = mFctFindAxis(number);
+    if (axis == nullptr) return;
+    mSubCalcLoadValues(*axis, false);
+
+    const double loadMass = loadMassKilograms(*axis);
+    const double forcerMass = includeForcer ? motorValue(*axis, kLinearMotorForcerMass) / kWeightPerKilogram : 0;
+    const double forcerFriction = includeForcer ? motorValue(*axis, kLinearMotorFrictionForce) : 0;
+    for (int16_t k = 0; k < n; ++k) {
+        const std::size_t i = static_cast<std::size_t>(k);
+        const bool loaded = axis->Segments[i].LoadWeightApplied.Data == 1;
+        masses[i] = (loaded ? loadMass : 0) + forcerMass;
+        forces[i] = axis->LoadForce.Value + forcerFriction;
+    }
+}
+
+double mdFctGetLinearMountingAngle(int16_t number) {
+    const AxisRecord* axis = mFctFindAxis(number);
+    if (axis == nullptr) return 0;
+    switch (axis->LoadIdentifier) {
+        case 25: return axis->LoadParameters[2].Data;
+        case 26: return axis->LoadParameters[3].Data;
+        case 27:
+        case 28: return axis->LoadParameters[4].Data;
+        default: return 0;
+    }
+}
+
+double mvFctCalcLinearForceDemand(int16_t number, std::vector<double>& forces, int16_t& forceUnit,
+                                  double& peakSpeed, bool basicUnits, bool sCurve, bool includeForcer) {
+    forces.assign(1, 0.0);
+    peakSpeed = 0;
+    if (mFctFindAxis(number) == nullptr) return 0;
+    std::string report;
+    if (!mbFctCheckLinearAxisSetup(number, report)) return 0;
+
+    std::vector<double> masses, frictions;
+    mSubGetLinearSegmentLoads(number, masses, frictions, includeForcer);
+    std::vector<double> profile;
+    mdFctSolveMotionSegments(number, -1, profile, true);
+    std::vector<double> shares;
+    if (sCurve) mnFctGetSegmentValues(number, shares);
+
+    double factor = 1;
+    const int16_t unit = basicUnits ? kBasicForceUnit : mnFctGetDisplayForceUnit(factor);
+    const int16_t n = std::max<int16_t>(mnFctGetNumberOfMotionSegments(number), 0);
+    forces.assign(static_cast<std::size_t>(n) + 1, 0.0);
+
+    const AxisRecord& axis = *mFctFindAxis(number);
+    LinearForceInput in;
+    in.Angle = mdFctGetLinearMountingAngle(number);
+    in.BrakeAtStandstill = axis.BrakeAppliedAtZeroSpeed;
+    PeakTracker tracker;
+    std::vector<double> expansion;  // reused for every segment's S-curve
+    for (int16_t k = 0; k < n; ++k) {
+        const std::size_t s = static_cast<std::size_t>(k);
+        const std::size_t j = static_cast<std::size_t>(kSegValueCount) * s;
+        if (j + kSegDistance >= profile.size() || s + 1 >= masses.size()) break;
+        const double vs = profile[j + kSegStartVelocity];
+        const double ve = profile[j + kSegEndVelocity];
+        // The expansion takes the mean acceleration signed by the change of velocity.
+        double a = signOf(ve - vs) * std::fabs(profile[j + kSegAcceleration]);
+        if (sCurve && s < shares.size())
+            a = mdFctExpandJerkLimitedSegment(vs, ve, profile[j + kSegTime], a, profile[j + kSegDistance],
+                                              shares[s], expansion, false);
+        in.StartVelocity = vs;
+        in.EndVelocity = ve;
+        in.Acceleration = std::fabs(a);
+        in.Mass = masses[s];
+        in.FrictionForce = frictions[s];
+        const double force = mdFctCalcLinearMotorForce(in);
+        // A decelerating segment is tested at the speed it starts with.
+        tracker.add(force, std::max(std::fabs(vs), std::fabs(ve)));
+        forces[s] = force * factor;
+    }
+    double speed = 0;
+    const double peak = tracker.peak(speed);
+    forceUnit = unit;
+    peakSpeed = speed;
+    return peak * factor;
+}
+
+void mSubCalcLinearAxis(int16_t number) {
+    AxisRecord* axis = mFctFindAxis(number);
+    if (axis == nullptr) return;
+    mSubResetLinearResults(*axis);
+    double speed = 0;
+    double acceleration = 0;
+    mSubGetLinearProfilePeaks(number, speed, acceleration);
+    axis->LinearResults[0] = {speed, axis->Segments[0].StartVelocity.UnitID};
+    mSubCalcLinearRMSForce(number);
+}
+
+void mSubCalcLinearRMSForce(int16_t number) {
+    const AxisRecord* found = mFctFindAxis(number);
+    if (found == nullptr) return;
+    std::vector<double> forces;
+    int16_t unit = kBasicForceUnit;
+    double peakSpeed = 0;
+    mvFctCalcLinearForceDemand(number, forces, unit, peakSpeed, true, found->JerkLimitationActive, true);
+    if (forces.size() <= 1) return;
+
+    std::vector<double> profile;
+    mdFctSolveMotionSegments(number, -1, profile, true);
+    double sum = 0;
+    double time = 0;
+    double peak = 0;
+    for (std::size_t k = 0; k + 1 < forces.size(); ++k) {
+        const std::size_t j = static_cast<std::size_t>(kSegValueCount) * k + kSegTime;
+        const double t = j < profile.size() ? profile[j] : 0;
+        sum += forces[k] * forces[k] * t;
+        time += t;
+        if (std::fabs(forces[k]) > peak) peak = std::fabs(forces[k]);
+    }
+    const double rms = time > 0 ? std::sqrt(sum / time) : 0;
+
+    double factor = 1;
+    const int16_t displayUnit = mnFctGetDisplayForceUnit(factor);
+    AxisRecord& axis = *mFctFindAxis(number);
+    axis.LinearResults[2] = axis.RmsForceDemand = {rms * factor, displayUnit};
+    axis.LinearResults[3] = axis.PeakForceDemand = {peak * factor, displayUnit};
+    axis.LinearResults[4] = axis.MaxLinearSpeedDemand = {peakSpeed, kBasicLinearSpeedUnit};
+}
+
+bool mvFctGetLinearDemandArray(int16_t number, std::vector<double>& values) {
+    if (mFctFindAxis(number) == nullptr) return false;
+    mSubCalcLinearAxis(number);
+    const AxisRecord& axis = *mFctFindAxis(number);
+    if (values.size() < 3) values.resize(3, 0.0);
+    const auto basic = [](const ResultRecord& r, int16_t type) {
+        return r.Value * mdFctGetBasicUnitFactor(type, r.UnitID);
+    };
+    values[0] = basic(axis.LinearResults[0], kLinearVelocityUnitType);
+    values[1] = basic(axis.LinearResults[2], kLinearForceUnitType);
+    values[2] = basic(axis.LinearResults[3], kLinearForceUnitType);
+    return true;
+}
+
+double mdFctGetLinearPeakVelocity(int16_t number, std::vector<double>& peaks) {
+    const AxisRecord* axis = mFctFindAxis(number);
+    if (axis == nullptr) return 0;
+    const int16_t n = mnFctBoundCount(axis->NumberOfMotionSegments, kMaxMotionSegments);
+    peaks.assign(static_cast<std::size_t>(n) + 1, 0.0);
+    double result = 0;
+    if (n == 0) return 0;
+    std::vector<double> profile;
+    mdFctSolveMotionSegments(number, -1, profile, true);
+    for (int16_t k = 0; k < n; ++k) {
+        const std::size_t j = static_cast<std::size_t>(kSegValueCount) * static_cast<std::size_t>(k);
+        if (j + kSegEndVelocity >= profile.size()) break;
+        const double vs = profile[j + kSegStartVelocity];
+        const double ve = profile[j + kSegEndVelocity];
+        const double v = std::fabs(vs) >= std::fabs(ve) ? vs : ve;
+        peaks[static_cast<std::size_t>(k)] = v;
+        if (std::fabs(v) > result) result = std::fabs(v);
+    }
+    return result;
+}
