@@ -140,7 +140,7 @@ private slots:
 
     void withoutOkayTheWaitEndsAfterFiveSeconds() {
         int16_t barAtTheEnd = 0;
-        QTimer::singleShot(4950, [&] {
+        QTimer::singleShot(4950, Qt::PreciseTimer, [&] {
             if (frmStartup* splash = mfrmFctStartupWindow()) {
                 barAtTheEnd = splash->nProgressWidth();
             }
