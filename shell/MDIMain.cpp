@@ -5,23 +5,35 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QHBoxLayout>
 #include <QIcon>
+#include <QLabel>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
-#include <QScreen>
+#include <QSessionManager>
 #include <QTimer>
 #include <QToolBar>
+#include <QVBoxLayout>
 
 #include <algorithm>
-#include <cmath>
+#include <exception>
+#include <iterator>
 
+#include "calc/axis_data.h"
+#include "calc/axis_store.h"
+#include "calc/mechanism_chain.h"
+#include "catalog/catalog_databases.h"
+#include "catalog/catalog_lookups.h"
 #include "core/catalog_lists.h"
 #include "core/help.h"
+#include "core/message_system.h"
+#include "core/number_helpers.h"
 #include "core/progress.h"
 #include "core/recent_files.h"
-#include "core/settings_database.h"
 #include "core/settings.h"
+#include "core/settings_database.h"
 #include "core/startup.h"
 #include "core/texts.h"
 #include "core/ui/frmMessageDisplay.h"
@@ -29,20 +41,57 @@
 #include "core/ui/frmStartup.h"
 #include "core/ui/startup_wait.h"
 #include "platform/qt/help_viewer.h"
+#include "platform/qt/tool_bands.h"
+#include "report/report_axes.h"
+#include "shell/axis_refresh.h"
+#include "shell/frmMotorTechnologySelection.h"
+#include "shell/mdi_arrange.h"
+#include "shell/window_sets.h"
+#include "shell/windows/axis_tree.h"
+#include "shell/windows/axis_window.h"
+#include "shell/windows/window_arrays.h"
+
+MainWindowDialogs gMainWindowDialogs;
 
 namespace {
 
+// Twips at 96 dots per inch.
 constexpr int kTwipsPerPixel = 15;
-// File menu items: separator, the ten recent files, separator, Exit.
-constexpr int kFirstRecentItem = 12;
+constexpr int px(int twips) { return twips / kTwipsPerPixel; }
+
+// File menu entries.
+constexpr int kFileSave = 2;
+constexpr int kFileSaveAs = 3;
+constexpr int kFileOptions = 9;
+constexpr int kFileLanguage = 11;
+constexpr int kFirstRecentItem = 12;  // the separator before the recent files
 constexpr int kRecentFiles = 10;
 constexpr int kExitItem = 24;
+
+// Axis menu entries switched on once an axis exists.
+constexpr int kAxisEntriesWithAxes[] = {1, 2, 3, 5, 7};
+
+constexpr const char* kTopBand = "vseTopToolbar";
+constexpr int16_t kMaxAxes = 5;
 
 int16_t toTwips(int pixels) {
     return static_cast<int16_t>(std::clamp(pixels * kTwipsPerPixel, -32768, 32767));
 }
 
 QString menuText(const std::string& text) { return QString::fromStdString(text).replace('&', QStringLiteral("&&")); }
+QString resText(int16_t id) { return QString::fromStdString(msFctGetResText(id)); }
+
+// Switches the program's own state flag on for a block and off again however it ends.
+class FlagScope {
+public:
+    explicit FlagScope(bool& flag) : mFlag(flag) { mFlag = true; }
+    ~FlagScope() { mFlag = false; }
+    FlagScope(const FlagScope&) = delete;
+    FlagScope& operator=(const FlagScope&) = delete;
+
+private:
+    bool& mFlag;
+};
 
 }  // namespace
 
@@ -59,44 +108,55 @@ public:
             item->setText(menuText(sCaption));
     }
     void mSubSetToolVisible(const std::string& sBand, const std::string& sTool, bool bVisible) override {
-        if (QAction* t = find(sBand, sTool)) t->setVisible(bVisible);
+        w_->activeBar_->setToolVisible(QString::fromStdString(sBand), QString::fromStdString(sTool), bVisible);
     }
     void mSubSetToolEnabled(const std::string& sBand, const std::string& sTool, bool bEnabled) override {
-        if (QAction* t = find(sBand, sTool)) t->setEnabled(bEnabled);
+        w_->activeBar_->setToolEnabled(QString::fromStdString(sBand), QString::fromStdString(sTool), bEnabled);
     }
     void mSubSetToolCaption(const std::string& sBand, const std::string& sTool, const std::string& sCaption) override {
-        if (QAction* t = find(sBand, sTool)) {
-            t->setText(menuText(sCaption));
-            t->setToolTip(QString::fromStdString(sCaption));
-        }
+        const QString band = QString::fromStdString(sBand), tool = QString::fromStdString(sTool);
+        w_->activeBar_->setToolCaption(band, tool, menuText(sCaption));
+        w_->activeBar_->setToolTipText(band, tool, QString::fromStdString(sCaption));
     }
     void mSubRecalcLayout() override { w_->mSubRecalcToolBands(); }
 
     void mSubShowHelpPage(const std::string& sPage) override { w_->mSubShowHelpPage(sPage); }
 
 private:
-    QAction* find(const std::string& band, const std::string& tool) const {
-        return w_->tool(QString::fromStdString(band), QString::fromStdString(tool));
-    }
     MDIMain* w_;
 };
 
+template <class F>
+void MDIMain::guarded(F&& command) {
+    try {
+        command();
+    } catch (const std::exception&) {
+        // A failing command leaves the window as it is; the menus are usable again.
+        mSubUpdateToolbarState(true);
+    }
+}
+
 MDIMain::MDIMain(QWidget* parent) : QMainWindow(parent) {
     setObjectName("MDIMain");
-    mdiArea_ = new QMdiArea(this);
-    setCentralWidget(mdiArea_);
     resize(1024, 720);
 
     tmrSystem_ = new QTimer(this);
     tmrSystem_->setObjectName("tmrSystem");
     tmrSystem_->setTimerType(Qt::PreciseTimer);
-    connect(tmrSystem_, &QTimer::timeout, this, [] { mSubEndStartupWait(); });
+    connect(tmrSystem_, &QTimer::timeout, this, [this] { tmrSystem_Timer(); });
     mSubSetStartupTimer(tmrSystem_);
 
     gfnMainWindowPlacement = [this] {
         WindowPlacement w;
-        w.status = isMaximized() ? 2 : (isMinimized() ? 1 : 0);
-        const QRect r = frameGeometry();
+        w.status = isMinimized() ? 1 : (isMaximized() ? 2 : 0);
+        // The normal placement, frame included, also while maximised or minimised.
+        QRect r = frameGeometry();
+        if (w.status != 0) {
+            const QRect inner = geometry();
+            const QRect normal = normalGeometry();
+            r = normal.adjusted(r.left() - inner.left(), r.top() - inner.top(), r.right() - inner.right(),
+                                r.bottom() - inner.bottom());
+        }
         w.left = toTwips(r.left());
         w.top = toTwips(r.top());
         w.width = toTwips(r.width());
@@ -104,16 +164,33 @@ MDIMain::MDIMain(QWidget* parent) : QMainWindow(parent) {
         return w;
     };
 
+    mSubCreateControls();
     mSubCreateMenus();
+    mSubCreateToolBands();
+    mSubLoadPictures();
 
     bindings_ = std::make_unique<Bindings>(this);
     mSubSetRecentFileMenu(bindings_.get());
     mSubSetHelpPresenter(bindings_.get());
     progress_ = std::make_unique<QtProgressReporter>(this);
     mSubSetProgressReporter(progress_.get());
+
+    mSubSetAxisWindowArea(mdiArea_);
+    mSubSetAxisTree(outTree_);
+
+    if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
+        connect(app, &QGuiApplication::commitDataRequest, this, [this](QSessionManager&) {
+            bool cancel = false;
+            guarded([&] { MDIForm_QueryUnload(cancel, 2); });
+            mbSessionEnding = true;
+        });
+    }
 }
 
 MDIMain::~MDIMain() {
+    mSubResetWindowArrays();
+    if (mFctAxisTree() == outTree_) mSubSetAxisTree(nullptr);
+    if (mFctAxisWindowArea() == mdiArea_) mSubSetAxisWindowArea(nullptr);
     gfnMainWindowPlacement = nullptr;
     mSubSetStartupTimer(nullptr);
     mSubSetRecentFileMenu(nullptr);
@@ -122,85 +199,193 @@ MDIMain::~MDIMain() {
     progress_.reset();
 }
 
+void MDIMain::mSubCreateControls() {
+    auto* central = new QWidget(this);
+    central->setObjectName("picClient");
+    auto* column = new QVBoxLayout(central);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    auto* row = new QHBoxLayout;
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+
+    // The control bar on the left, with the axis tree.
+    picControlBar_ = new QWidget(central);
+    picControlBar_->setObjectName("picControlBar");
+    picControlBar_->setFixedWidth(px(2385));
+    for (std::size_t i = 0; i < vseControlBar_.size(); ++i) {
+        auto* panel = new QFrame(i == 0 ? picControlBar_ : vseControlBar_[0]);
+        panel->setObjectName(QString("vseControlBar%1").arg(i));
+        vseControlBar_[i] = panel;
+    }
+    static_cast<QFrame*>(vseControlBar_[0])->setFrameShape(QFrame::StyledPanel);
+    vseControlBar_[1]->setAutoFillBackground(true);
+    outTree_ = new OutlineTree(vseControlBar_[1]);
+    connect(outTree_, &OutlineTree::Click, this, [this] { guarded([this] { outTree_Click(); }); });
+    connect(outTree_, &OutlineTree::Collapse, this, [this](int index) { outTree_Collapse(index); });
+    picControlBar_->installEventFilter(this);
+    picControlBar_->hide();
+
+    mdiArea_ = new QMdiArea(central);
+    mdiArea_->setObjectName("mdiArea");
+    mdiArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    mdiArea_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    // A window brought up keeps its state (a maximised one does not pass the state on), and
+    // minimising a window behind a maximised one leaves the maximised one as it is.
+    mdiArea_->setOption(QMdiArea::DontMaximizeSubWindowOnActivation);
+    row->addWidget(picControlBar_);
+    row->addWidget(mdiArea_, 1);
+    column->addLayout(row, 1);
+
+    // The status bar along the bottom edge.
+    picStatusBar_ = new QFrame(central);
+    picStatusBar_->setObjectName("picStatusBar");
+    static_cast<QFrame*>(picStatusBar_)->setFrameShape(QFrame::StyledPanel);
+    picStatusBar_->setFixedHeight(px(315));
+    lblMessage_ = new QLabel(picStatusBar_);
+    lblMessage_->setObjectName("lblMessage");
+    lblMessage_->setTextFormat(Qt::PlainText);
+    lblMessage_->setGeometry(px(60), 0, px(5000), px(315));
+    lblFilename_ = new QLabel(picStatusBar_);
+    lblFilename_->setObjectName("lblFilename");
+    lblFilename_->setTextFormat(Qt::PlainText);
+    lblFilename_->setGeometry(px(5160), 0, px(4000), px(315));
+    picStatusBar_->installEventFilter(this);
+    column->addWidget(picStatusBar_);
+
+    setCentralWidget(central);
+}
+
 void MDIMain::mSubCreateMenus() {
-    mnuFile_ = menuBar()->addMenu(QString());
+    auto addEntry = [this](QMenu* menu, const char* control, int index, const QString& caption, bool separator,
+                           auto onClick) {
+        QAction* item = separator ? menu->addSeparator() : menu->addAction(caption);
+        item->setObjectName(QString("%1%2").arg(QLatin1String(control)).arg(index));
+        if (!separator) connect(item, &QAction::triggered, this, [this, onClick, index] { guarded([&] { onClick(index); }); });
+        return item;
+    };
+
+    // File: entries 0 to 24.
+    mnuFile_ = menuBar()->addMenu(QStringLiteral("&File"));
     mnuFile_->setObjectName("mnuFile");
-    for (int i = kFirstRecentItem; i <= kExitItem; ++i) {
+    struct FileEntry {
+        const char* caption;
+        bool separator;
+        bool hidden;
+        bool off;
+    };
+    const FileEntry fileEntries[] = {
+        {"&New", false, false, false},           {"&Open...", false, false, false},
+        {"&Save", false, false, true},           {"Save &As...", false, false, true},
+        {"", true, false, false},                {"&Print...", false, true, true},
+        {"Print Set&up...", false, true, true},  {"", true, true, false},
+        {"Add/Remove &Databases...", false, true, false}, {"Op&tions...", false, false, false},
+        {"En&vironment...", false, true, true},  {"&Language", false, true, false},
+        {"", true, true, false},
+    };
+    auto fileClick = [this](int i) { mnuFileFunction_Click(static_cast<int16_t>(i)); };
+    for (int i = 0; i <= kExitItem; ++i) {
         QAction* item = nullptr;
-        if (i == kFirstRecentItem || i == kExitItem - 1) {
-            item = mnuFile_->addSeparator();
-        } else if (i == kExitItem) {
-            item = mnuFile_->addAction(QString());
-            connect(item, &QAction::triggered, this, &QWidget::close);
+        if (i < static_cast<int>(std::size(fileEntries))) {
+            const FileEntry& e = fileEntries[i];
+            if (i == kFileLanguage) {
+                mnuLanguage_ = new QMenu(QString::fromLatin1(e.caption), mnuFile_);
+                mnuLanguage_->setObjectName("mnuLanguage");
+                item = mnuLanguage_->menuAction();
+                item->setObjectName(QString("mnuFileFunction%1").arg(i));
+                mnuFile_->addAction(item);
+            } else {
+                item = addEntry(mnuFile_, "mnuFileFunction", i, QString::fromUtf8(e.caption), e.separator, fileClick);
+            }
+            item->setVisible(!e.hidden);
+            item->setEnabled(!e.off);
+        } else if (i == kExitItem - 1) {
+            item = addEntry(mnuFile_, "mnuFileFunction", i, QString(), true, fileClick);
         } else {
-            item = mnuFile_->addAction(QString());
-            const int position = i - kFirstRecentItem - 1;
-            connect(item, &QAction::triggered, this, [this, position] { mSubOpenRecentFile(position); });
+            // The recent files and Exit; the recent-file list shows entries 12 to 22.
+            item = addEntry(mnuFile_, "mnuFileFunction", i, i == kExitItem ? QStringLiteral("E&xit") : QString(), false,
+                            fileClick);
+            item->setVisible(i == kExitItem);
         }
-        item->setObjectName(QString("mnuFileFunction%1").arg(i));
-        // The separator before the recent files and the entries show once there are recent files.
-        item->setVisible(i > kFirstRecentItem + kRecentFiles);
         mnuFileFunction_[static_cast<std::size_t>(i)] = item;
     }
+    const char* languages[] = {"&English", "&Deutsch", "E&spa\xc3\xb1ol", "&Fran\xc3\xa7" "ais", "&Italiano"};
+    for (int i = 0; i < 5; ++i) {
+        QAction* item = mnuLanguage_->addAction(QString::fromUtf8(languages[i]));
+        item->setObjectName(QString("mnuLanguage%1").arg(i));
+        item->setEnabled(i == 0);
+        mnuLanguage_Items[static_cast<std::size_t>(i)] = item;
+    }
 
-    mnuHelp_ = menuBar()->addMenu(QString());
+    // Axis: entries 0 to 7.
+    mnuAxis_ = menuBar()->addMenu(QStringLiteral("&Axis"));
+    mnuAxis_->setObjectName("mnuAxis");
+    const char* axisEntries[] = {"&New Axis", "&Open Axis...", "&Close Axis...", "&Delete Axis...", "",
+                                 "&Set/Modify Title...", "", "Stacking &Option"};
+    auto axisClick = [this](int i) { mnuAxisSub_Click(static_cast<int16_t>(i)); };
+    for (int i = 0; i < 8; ++i) {
+        QAction* item = addEntry(mnuAxis_, "mnuAxisSub", i, QString::fromLatin1(axisEntries[i]), i == 4 || i == 6, axisClick);
+        item->setEnabled(i == 0 || i == 4 || i == 6);
+        mnuAxisSub_[static_cast<std::size_t>(i)] = item;
+    }
+
+    // Units: entries 0 to 3; opening the menu offers the other system only.
+    mnuUnits_ = menuBar()->addMenu(QStringLiteral("&Units"));
+    mnuUnits_->setObjectName("mnuUnits");
+    const char* unitEntries[] = {"&US Standard", "&Metric", "", "&Setup..."};
+    auto unitsClick = [this](int i) { mnuUnitsFunction_Click(static_cast<int16_t>(i)); };
+    for (int i = 0; i < 4; ++i)
+        mnuUnitsFunction_[static_cast<std::size_t>(i)] =
+            addEntry(mnuUnits_, "mnuUnitsFunction", i, QString::fromLatin1(unitEntries[i]), i == 2, unitsClick);
+    connect(mnuUnits_, &QMenu::aboutToShow, this, [this] { mnuUnits_Click(); });
+
+    // Window: entries 0 to 3, then the list of the child windows.
+    mnuWindowList_ = menuBar()->addMenu(QStringLiteral("&Window"));
+    mnuWindowList_->setObjectName("mnuWindowList");
+    const char* windowEntries[] = {"&Cascade", "Tile &Horizontally", "Tile &Vertically", "&Arrange Icons"};
+    auto windowsClick = [this](int i) { mnuWindowsFunction_Click(static_cast<int16_t>(i)); };
+    for (int i = 0; i < 4; ++i) {
+        QAction* item = addEntry(mnuWindowList_, "mnuWindowsFunction", i, QString::fromLatin1(windowEntries[i]), false,
+                                 windowsClick);
+        item->setEnabled(false);
+        mnuWindowsFunction_[static_cast<std::size_t>(i)] = item;
+    }
+    windowListSeparator_ = mnuWindowList_->addSeparator();
+    windowListSeparator_->setVisible(false);
+    connect(mnuWindowList_, &QMenu::aboutToShow, this, [this] { mSubRebuildWindowList(); });
+
+    // Help: entries 0 and 1.
+    mnuHelp_ = menuBar()->addMenu(QStringLiteral("&Help"));
     mnuHelp_->setObjectName("mnuHelp");
-    mnuHelpContents_ = mnuHelp_->addAction(QString());
-    mnuHelpContents_->setObjectName("mnuHelpFunction0");
-    connect(mnuHelpContents_, &QAction::triggered, this, [] { mSubShowHelpTopic("Welcome.htm"); });
+    const char* helpEntries[] = {"&Contents...", "&About App Name..."};
+    auto helpClick = [this](int i) { mnuHelpFunction_Click(static_cast<int16_t>(i)); };
+    for (int i = 0; i < 2; ++i)
+        mnuHelpFunction_[static_cast<std::size_t>(i)] =
+            addEntry(mnuHelp_, "mnuHelpFunction", i, QString::fromLatin1(helpEntries[i]), false, helpClick);
+}
 
-    mnuBand1_ = addToolBar(QString::fromLatin1(kRecentFileBand));
-    mnuBand1_->setObjectName(QString::fromLatin1(kRecentFileBand));
+void MDIMain::mSubCreateToolBands() {
+    activeBar_ = new platform::qt::ToolBands(this);
+    activeBar_->setObjectName("ActiveBar1");
+    QToolBar* top = activeBar_->addToolBarBand(QString::fromLatin1(kTopBand));
+    top->setMovable(false);
+    top->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    top->setIconSize(QSize(20, 20));
+    const char* tools[][2] = {{"vseToolNew", "New"}, {"vseToolOpen", "Open"}, {"vseToolSave", "Save"}, {"vseToolHelp", "Help"}};
+    for (const auto& t : tools) activeBar_->addTool(QString::fromLatin1(kTopBand), QString::fromLatin1(t[0]), QString::fromLatin1(t[1]));
+    activeBar_->setToolEnabled(QString::fromLatin1(kTopBand), "vseToolSave", false);
+
+    const QString recent = QString::fromLatin1(kRecentFileBand);
+    QToolBar* apps = activeBar_->addToolBarBand(recent);
+    apps->setMovable(false);
+    apps->setToolButtonStyle(Qt::ToolButtonTextOnly);
     for (int n = 1; n <= kRecentFiles; ++n) {
-        QAction* app = mnuBand1_->addAction(QString());
-        app->setObjectName(QString::fromStdString(msFctRecentFileTool(n)));
+        QAction* app = activeBar_->addTool(recent, QString::fromStdString(msFctRecentFileTool(n)), QString());
         app->setVisible(false);
         app->setEnabled(false);
-        connect(app, &QAction::triggered, this, [this, n] { mSubOpenRecentFile(n - 1); });
     }
+    activeBar_->setClickHandler([this](const QString&, const QString& tool) { guarded([&] { ActiveBar1_ToolClick(tool); }); });
     mSubRecalcToolBands();
-}
-
-QAction* MDIMain::mnuFileFunction(int index) const {
-    if (index < 0 || index >= static_cast<int>(mnuFileFunction_.size())) return nullptr;
-    return mnuFileFunction_[static_cast<std::size_t>(index)];
-}
-
-QToolBar* MDIMain::band(const QString& name) const {
-    for (QToolBar* bar : findChildren<QToolBar*>(QString(), Qt::FindDirectChildrenOnly))
-        if (bar->objectName() == name) return bar;
-    return nullptr;
-}
-
-QAction* MDIMain::tool(const QString& bandName, const QString& name) const {
-    const QToolBar* bar = band(bandName);
-    if (bar == nullptr) return nullptr;
-    for (QAction* action : bar->actions())
-        if (action->objectName() == name) return action;
-    return nullptr;
-}
-
-void MDIMain::mSubRecalcToolBands() {
-    // A band without a visible tool takes no room.
-    for (QToolBar* bar : findChildren<QToolBar*>(QString(), Qt::FindDirectChildrenOnly)) {
-        const auto actions = bar->actions();
-        const bool any = std::any_of(actions.begin(), actions.end(), [](const QAction* a) { return a->isVisible(); });
-        bar->setVisible(any);
-        bar->updateGeometry();
-    }
-}
-
-void MDIMain::mSubOpenRecentFile(int position) {
-    if (position < 0 || position >= kRecentFiles) return;
-    const std::string file = gsLastApp[static_cast<std::size_t>(position)];
-    if (!file.empty()) mSubOpenAppFile(file);
-}
-
-void MDIMain::mSubOpenAppFile(const std::string&) {}
-
-void MDIMain::mSubShowHelpPage(const std::string& page) {
-    if (!helpViewer_) helpViewer_ = new platform::qt::HelpViewer(this);
-    helpViewer_->showPage(QString::fromStdString(page));
 }
 
 void MDIMain::mSubLoadPictures() {
@@ -211,99 +396,553 @@ void MDIMain::mSubLoadPictures() {
         QApplication::setWindowIcon(icon);
     }
     frmMessageDisplay::setMainWindowLook(windowIcon(), imgLogo_);
+    const char* pictures[][2] = {{"vseToolNew", "ToolNew.png"},
+                                 {"vseToolOpen", "ToolOpen.png"},
+                                 {"vseToolSave", "ToolSave.png"},
+                                 {"vseToolHelp", "ToolHelp.png"}};
+    for (const auto& p : pictures)
+        activeBar_->setToolPicture(QString::fromLatin1(kTopBand), QString::fromLatin1(p[0]),
+                                   QIcon(QString::fromStdString(gsImagesPath + p[1])));
 }
 
-void MDIMain::mSubSetLanguageCaptions() {
-    gsDecimalSeparator = msFctGetDecimalSeparator();
-    setWindowTitle(QStringLiteral("CorvaneAxiplan"));
-    mnuFile_->setTitle(QString::fromStdString(msFctGetResText(510)));
-    mnuFileFunction_[kExitItem]->setText(QString::fromStdString(msFctGetResText(517)));
-    mnuHelp_->setTitle(QString::fromStdString(msFctGetResText(532)));
-    mnuHelpContents_->setText(QString::fromStdString(msFctGetResText(533)));
+QAction* MDIMain::mnuFileFunction(int index) const {
+    if (index < 0 || index >= static_cast<int>(mnuFileFunction_.size())) return nullptr;
+    return mnuFileFunction_[static_cast<std::size_t>(index)];
+}
+QAction* MDIMain::mnuLanguage(int index) const {
+    if (index < 0 || index >= static_cast<int>(mnuLanguage_Items.size())) return nullptr;
+    return mnuLanguage_Items[static_cast<std::size_t>(index)];
+}
+QAction* MDIMain::mnuAxisSub(int index) const {
+    if (index < 0 || index >= static_cast<int>(mnuAxisSub_.size())) return nullptr;
+    return mnuAxisSub_[static_cast<std::size_t>(index)];
+}
+QAction* MDIMain::mnuUnitsFunction(int index) const {
+    if (index < 0 || index >= static_cast<int>(mnuUnitsFunction_.size())) return nullptr;
+    return mnuUnitsFunction_[static_cast<std::size_t>(index)];
+}
+QAction* MDIMain::mnuWindowsFunction(int index) const {
+    if (index < 0 || index >= static_cast<int>(mnuWindowsFunction_.size())) return nullptr;
+    return mnuWindowsFunction_[static_cast<std::size_t>(index)];
+}
+QAction* MDIMain::mnuHelpFunction(int index) const {
+    if (index < 0 || index >= static_cast<int>(mnuHelpFunction_.size())) return nullptr;
+    return mnuHelpFunction_[static_cast<std::size_t>(index)];
+}
+QWidget* MDIMain::vseControlBar(int index) const {
+    if (index < 0 || index >= static_cast<int>(vseControlBar_.size())) return nullptr;
+    return vseControlBar_[static_cast<std::size_t>(index)];
 }
 
-void MDIMain::mSubLoad() {
+QToolBar* MDIMain::band(const QString& name) const { return activeBar_->band(name); }
+
+QAction* MDIMain::tool(const QString& bandName, const QString& name) const { return activeBar_->tool(bandName, name); }
+
+void MDIMain::mSubRecalcToolBands() { activeBar_->recalcLayout(); }
+
+void MDIMain::mSubShowHelpPage(const std::string& page) {
+    if (!helpViewer_) helpViewer_ = new platform::qt::HelpViewer(this);
+    helpViewer_->showPage(QString::fromStdString(page));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Load, activation, close
+
+void MDIMain::MDIForm_Load() {
+    mbFirstActivation = true;
     if (splashShown_) mSubWaitForStartup(5000);
 
     mSubLoadPictures();
-    mSubSetLanguageCaptions();
-    if (gnWindowStatus == 2) {
-        setWindowState(Qt::WindowMaximized);
-    } else if (gnWindowStatus == 0 && gnWindowWidth > 0 && gnWindowHeight > 0) {
-        // A stored rectangle without a size (unreadable values) keeps the designed size.
-        setGeometry(gnWindowLeft / kTwipsPerPixel, gnWindowTop / kTwipsPerPixel, gnWindowWidth / kTwipsPerPixel,
-                    gnWindowHeight / kTwipsPerPixel);
-    }
+    mSubApplyWindowPlacement();
 
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    const int bits = screen != nullptr ? std::min(screen->depth(), 24) : 24;
-    gnColorDepth = static_cast<int32_t>(1) << std::max(bits, 1);
+    // The colours of the display, measured on the splash window (an unshown one without it).
+    if (const frmStartup* splash = mfrmFctStartupWindow()) {
+        gnColorDepth = mnFctGetColorDepth(splash);
+    } else {
+        const frmStartup probe;
+        gnColorDepth = mnFctGetColorDepth(&probe);
+    }
 
     if (gsLastUsedPath.empty()) gsLastUsedPath = gsDataPath;
     if (!gbSettingsFileFound) {
+        // The sample application is the only recent file. The first-run settings are written
+        // once the databases have opened (first activation), so that a start that fails there
+        // is a first run again.
+        for (auto& entry : gsLastApp) entry.clear();
         gsLastApp[0] = gsAppPath + "Demo.Dat";
         mSubScanUserDatabases();
     }
+    // The databases are SQLite files: there is no workgroup file or workspace to set up.
+    gsAppFile.clear();
+    picControlBar_->setVisible(!gbSmallScreen);
+    mSubSetMainWindowColors();
+    mSubSetLanguageCaptions();
+    activeBar_->setBandDisplayed(QString::fromLatin1(kTopBand), gbShowTaskbar);
+    picStatusBar_->setVisible(gbShowMessageBar);
+    gnMarkedTreeNode = -1;
+    gnActiveTreeNode = -1;
+
     show();
     mSubUnloadStartupWindow();
+}
+
+void MDIMain::mSubApplyWindowPlacement() {
+    mbPlacementPending = false;
+    if (gnWindowStatus == 2) {
+        setWindowState(Qt::WindowMaximized);
+    } else if (gnWindowStatus == 0 && gnWindowWidth > 0 && gnWindowHeight > 0) {
+        // Left, top, width and height are those of the frame; the frame is known once shown.
+        setWindowState(Qt::WindowNoState);
+        const QRect frame = frameGeometry(), inner = geometry();
+        move(px(gnWindowLeft), px(gnWindowTop));
+        resize(std::max(1, px(gnWindowWidth) - (frame.width() - inner.width())),
+               std::max(1, px(gnWindowHeight) - (frame.height() - inner.height())));
+        mbPlacementPending = !isVisible();
+    }
+}
+
+void MDIMain::showEvent(QShowEvent* e) {
+    QMainWindow::showEvent(e);
+    if (mbPlacementPending) {
+        mbPlacementPending = false;
+        const QRect frame = frameGeometry(), inner = geometry();
+        if (frame.size() != inner.size()) {
+            resize(std::max(1, px(gnWindowWidth) - (frame.width() - inner.width())),
+                   std::max(1, px(gnWindowHeight) - (frame.height() - inner.height())));
+            move(px(gnWindowLeft), px(gnWindowTop));
+        }
+    }
 }
 
 bool MDIMain::event(QEvent* e) {
     const bool handled = QMainWindow::event(e);
     if (e->type() == QEvent::WindowActivate) {
-        mSubActivate();
-    } else if (e->type() == QEvent::Show && !activated_) {
+        guarded([this] { MDIForm_Activate(); });
+    } else if (e->type() == QEvent::Show && !mbFirstActivationRan) {
         // Without a window manager the window may never become active: the first activation
         // then follows the first show.
-        QTimer::singleShot(0, this, [this] { mSubActivate(); });
+        QTimer::singleShot(0, this, [this] { guarded([this] { MDIForm_Activate(); }); });
     }
     return handled;
 }
 
-void MDIMain::mSubActivate() {
-    if (activated_) return;
-    activated_ = true;
-    mSubFirstActivation();
-}
+void MDIMain::MDIForm_Activate() {
+    // The start-up steps run once: events that run inside them (a modal dialog closing, the
+    // pending-event passes) may activate the window again.
+    if (!mbFirstActivation || mbActivationRunning) return;
+    FlagScope running(mbActivationRunning);
 
-void MDIMain::mSubFirstActivation() {
-    // Each loader shows its own critical message; without the settings database the program
-    // cannot work and ends at once, leaving the settings file as it was.
+    QCoreApplication::processEvents();
+    mSubSetMousePointer(11);
+    mSubCreateWindowArrays();
+    lblMessage_->setText(resText(88));
+    QCoreApplication::processEvents();
+
+    // Each loader shows its own critical message; the program then ends at once.
     if (!mbFctOpenSettingsDatabase() || !mbFctLoadUnitList() || !mbFctLoadConversionFactors() ||
         !mbFctLoadParameterSetup() || !mbFctReadFunctionalitySettings()) {
         mSubEnd(1);
         return;
     }
+    if (!mbFctOpenCatalogDatabases(true)) {
+        mSubEnd(1);
+        return;
+    }
     if (!gbSettingsFileFound) {
+        mSubBuildManufacturerList();
         mSubSetDefaultRegistrations();
-        // The first-run settings are written once the start has succeeded, so that a start
-        // that fails before this point is a first run again next time.
         mSubWriteIniFile(gsSettingsFile);
     }
     mSubUpdateRecentFileMenu(kFirstRecentItem);
-}
+    mSubClearMechanismBuffer();
+    lblMessage_->clear();
+    // The start choice is asked with the normal pointer.
+    mSubSetMousePointer(0);
 
-void MDIMain::closeEvent(QCloseEvent* e) {
-    mSubUnload();
-    e->accept();
-}
-
-void MDIMain::mSubUnload() {
-    if (unloaded_) return;
-    unloaded_ = true;
-    mSubWriteIniFile(gsSettingsFile);
-    progress_->mSubUnload();
-    mSubCloseSettingsDatabase();
-    mSubCloseDatabases();
+    // A failing start command leaves an empty application; the start-up is done all the same.
+    guarded([this] {
+        if (gbLoadDefaultAxis) {
+            mnuAxisSub_Click(0);
+            return;
+        }
+        mbFirstActivation = false;
+        mnStartAction = 0;
+        msStartFile.clear();
+        if (gMainWindowDialogs.showStartDialog) gMainWindowDialogs.showStartDialog();
+        switch (mnStartAction) {
+            case 0: mSubOpenAppFile(msStartFile); break;
+            case 1: mnuFileFunction_Click(1); break;
+            case 2: mnuAxisSub_Click(0); break;
+            default: break;
+        }
+    });
+    QCoreApplication::processEvents();
+    mSubSetMousePointer(0);
+    mbFirstActivation = false;
+    mbFirstActivationRan = true;
 }
 
 void MDIMain::mSubEnd(int exitCode) {
     unloaded_ = true;
     ended_ = true;
+    mbFirstActivation = false;
+    mbFirstActivationRan = true;
+    mSubSetMousePointer(0);
     mSubCloseSettingsDatabase();
     mSubCloseDatabases();
     hide();
     QCoreApplication::exit(exitCode);
+}
+
+void MDIMain::closeEvent(QCloseEvent* e) {
+    if (unloaded_) {
+        e->accept();
+        return;
+    }
+    bool cancel = false;
+    guarded([&] { MDIForm_QueryUnload(cancel, (mbUnloadedByProgram || mbSessionEnding) ? 1 : 0); });
+    if (cancel) {
+        e->ignore();
+        return;
+    }
+    guarded([this] { MDIForm_Unload(); });
+    e->accept();
+}
+
+void MDIMain::MDIForm_QueryUnload(bool& cancel, int16_t closeReason) {
+    switch (closeReason) {
+        case 2:
+            mnFctUpdateDataToFile(false);
+            mSubCloseAllAxes();
+            break;
+        case 0:
+            if (isMinimized()) showNormal();
+            if (mbCreatingAxisWindows) {
+                cancel = true;
+                return;
+            }
+            if (mnFctUpdateDataToFile(true) == kAnswerCancel) {
+                cancel = true;
+                return;
+            }
+            mSubCloseAllAxes();
+            break;
+        default:
+            break;
+    }
+}
+
+void MDIMain::MDIForm_Unload() {
+    if (unloaded_) return;
+    unloaded_ = true;
+    mSubWriteIniFile(gsSettingsFile);
+    if (mbFctIsAnyWindowSlotFree()) {
+        mSubCloseAllAxisWindows();
+        QCoreApplication::processEvents();
+    }
+    progress_->mSubUnload();
+    mSubCloseSettingsDatabase();
+    mSubCloseDatabases();
+}
+
+void MDIMain::resizeEvent(QResizeEvent* e) {
+    QMainWindow::resizeEvent(e);
+    MDIForm_Resize();
+}
+
+bool MDIMain::eventFilter(QObject* watched, QEvent* e) {
+    if (e->type() == QEvent::Resize && (watched == picControlBar_ || watched == picStatusBar_)) MDIForm_Resize();
+    return QMainWindow::eventFilter(watched, e);
+}
+
+void MDIMain::MDIForm_Resize() {
+    if (isMinimized() || height() * kTwipsPerPixel <= 2000 || width() * kTwipsPerPixel <= 2000) return;
+    // The tree pane fills the control bar down to the status bar; the file name reaches to the
+    // right end of the status bar.
+    vseControlBar_[0]->setGeometry(picControlBar_->rect());
+    QWidget* pane = vseControlBar_[1];
+    pane->setGeometry(2, 2, std::max(0, vseControlBar_[0]->width() - 4), std::max(0, vseControlBar_[0]->height() - 4));
+    outTree_->setGeometry(0, 0, pane->width(), std::max(0, pane->height() - px(30)));
+    lblFilename_->resize(std::max(0, picStatusBar_->width() - lblFilename_->x() - px(180)), lblFilename_->height());
+}
+
+void MDIMain::mSubSetAppFile(const std::string& path, int16_t action) {
+    mnStartAction = action;
+    msStartFile = path;
+}
+
+void MDIMain::mSubUpdateToolbarState(bool enable) {
+    for (QMenu* menu : {mnuFile_, mnuAxis_, mnuUnits_, mnuWindowList_, mnuHelp_}) menu->menuAction()->setEnabled(enable);
+    for (const char* name : {"vseToolNew", "vseToolOpen", "vseToolSave", "vseToolHelp"})
+        activeBar_->setToolEnabled(QString::fromLatin1(kTopBand), QString::fromLatin1(name), enable);
+}
+
+void MDIMain::mSubEnableSaveCommands() {
+    mnuFileFunction_[kFileSave]->setEnabled(true);
+    mnuFileFunction_[kFileSaveAs]->setEnabled(true);
+    activeBar_->setToolEnabled(QString::fromLatin1(kTopBand), "vseToolSave", true);
+}
+
+void MDIMain::mSubSetMainWindowColors() {
+    if (gnColorDepth < 257) return;
+    const QColor grey(225, 225, 225);
+    mdiArea_->setBackground(grey);
+    QPalette tree = outTree_->palette();
+    tree.setColor(QPalette::Base, grey);
+    outTree_->setPalette(tree);
+    QPalette pane = vseControlBar_[1]->palette();
+    pane.setColor(QPalette::Window, grey);
+    vseControlBar_[1]->setPalette(pane);
+}
+
+void MDIMain::tmrSystem_Timer() { mSubEndStartupWait(); }
+
+void MDIMain::mSubSetLanguageCaptions() {
+    setWindowTitle(resText(31));
+    if (outTree_->ListCount() == 0) outTree_->AddItem(resText(203), 0);
+    const QString top = QString::fromLatin1(kTopBand);
+    activeBar_->setToolCaption(top, "vseToolNew", resText(325));
+    activeBar_->setToolCaption(top, "vseToolOpen", resText(328));
+    activeBar_->setToolCaption(top, "vseToolSave", resText(326));
+    activeBar_->setToolCaption(top, "vseToolHelp", resText(453));
+    gsDecimalSeparator = msFctGetDecimalSeparator();
+
+    mnuFile_->setTitle(resText(510));
+    const std::pair<int, int16_t> file[] = {{0, 511}, {1, 512}, {2, 513}, {3, 514}, {kFileOptions, 111}, {kExitItem, 517}};
+    for (const auto& [i, id] : file) mnuFileFunction_[static_cast<std::size_t>(i)]->setText(resText(id));
+    mnuAxis_->setTitle(resText(535));
+    const std::pair<int, int16_t> axis[] = {{0, 518}, {1, 519}, {2, 520}, {3, 521}, {5, 522}, {7, 625}};
+    for (const auto& [i, id] : axis) mnuAxisSub_[static_cast<std::size_t>(i)]->setText(resText(id));
+    mnuUnits_->setTitle(resText(523));
+    const std::pair<int, int16_t> units[] = {{0, 524}, {1, 525}, {3, 526}};
+    for (const auto& [i, id] : units) mnuUnitsFunction_[static_cast<std::size_t>(i)]->setText(resText(id));
+    mnuWindowList_->setTitle(resText(527));
+    for (int i = 0; i < 4; ++i) mnuWindowsFunction_[static_cast<std::size_t>(i)]->setText(resText(static_cast<int16_t>(528 + i)));
+    mnuHelp_->setTitle(resText(532));
+    mnuHelpFunction_[0]->setText(resText(533));
+    mnuHelpFunction_[1]->setText(resText(534));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Commands
+
+void MDIMain::mnuFileFunction_Click(int16_t index) {
+    if (index == 0) {
+        // New: the current application gives way to one new axis.
+        if (mnFctUpdateDataToFile(true) == kAnswerCancel) return;
+        mSubUpdateToolbarState(false);
+        gnMarkedTreeNode = 2;
+        gnActiveTreeNode = 2;
+        mSubCloseAllAxes();
+        mnuAxisSub_Click(0);
+        mSubEnableSaveCommands();
+        mSubUpdateToolbarState(true);
+    } else if (index == kFileOptions) {
+        if (gMainWindowDialogs.showOptionsDialog) gMainWindowDialogs.showOptionsDialog();
+    } else if (index > kFirstRecentItem && index <= kFirstRecentItem + kRecentFiles) {
+        if (mnFctUpdateDataToFile(true) == kAnswerCancel) return;
+        mSubOpenAppFile(gsLastApp[static_cast<std::size_t>(index - kFirstRecentItem - 1)]);
+    } else if (index == kExitItem) {
+        if (mnFctUpdateDataToFile(true) == kAnswerCancel) return;
+        mSubCloseAllAxes();
+        mbUnloadedByProgram = true;
+        close();
+    }
+    // Open, Save and Save As come with the file commands.
+}
+
+void MDIMain::ActiveBar1_ToolClick(const QString& tool) {
+    if (tool == QLatin1String("vseToolNew")) {
+        mnuFileFunction_Click(0);
+    } else if (tool == QLatin1String("vseToolOpen")) {
+        mnuFileFunction_Click(1);
+    } else if (tool == QLatin1String("vseToolSave")) {
+        mnuFileFunction_Click(kFileSave);
+    } else if (tool == QLatin1String("vseToolHelp")) {
+        mnuHelpFunction_Click(0);
+    } else if (tool.left(3) == QLatin1String("App")) {
+        bool ok = false;
+        const int n = tool.mid(3).toInt(&ok);
+        if (ok && n >= 1 && n <= kRecentFiles) mnuFileFunction_Click(static_cast<int16_t>(kFirstRecentItem + n));
+    }
+}
+
+void MDIMain::mnuAxisSub_Click(int16_t index) {
+    struct Manager {
+        int16_t entry;
+        int16_t text;
+        const char* tag;
+    };
+    static constexpr Manager managers[] = {{1, 101, "1"}, {2, 102, "2"}, {3, 103, "3"}, {5, 104, "5"}};
+    if (index == 0) {
+        mSubNewAxis();
+        return;
+    }
+    for (const Manager& m : managers) {
+        if (m.entry != index) continue;
+        if (gMainWindowDialogs.showAxisControl) gMainWindowDialogs.showAxisControl(msFctGetResText(m.text), m.tag);
+        return;
+    }
+    if (index == 7) {
+        if (mnFctGetAxisCount() < 2) {
+            gMessageSystem.nStyle = kStyleWarning;
+            gMessageSystem.nTextID = 626;
+            gMessageSystem.sExtraText = msFctGetResText(627);
+            gMessageSystem.nMessageNumber = 2020;
+            gMessageSystem.bShowError = false;
+            gMessageSystem.nFctDisplay();
+        } else if (gMainWindowDialogs.showStackingDialog) {
+            gMainWindowDialogs.showStackingDialog();
+        }
+    }
+}
+
+void MDIMain::mSubNewAxis() {
+    if (mnFctGetAxisCount() == kMaxAxes) {
+        gMessageSystem.nStyle = kStyleWarning;
+        gMessageSystem.nTextID = 100;
+        gMessageSystem.nMessageNumber = 2001;
+        gMessageSystem.bShowError = false;
+        gMessageSystem.nFctDisplay();
+        return;
+    }
+    gnMotorTechnology = 0;
+    {
+        frmMotorTechnologySelection dialog(this);
+        dialog.exec();
+    }
+    mSubUpdateToolbarState(false);
+    struct Restore {
+        MDIMain* w;
+        ~Restore() { w->mSubUpdateToolbarState(true); }
+    } restore{this};
+    if (gnMotorTechnology != 1 && gnMotorTechnology != 2) return;
+
+    const bool rotary = gnMotorTechnology == 1;
+    const int16_t n = mnFctGetFreeNumber();
+    mSubAddAxis(n, rotary ? kRotaryAxisKind : static_cast<int16_t>(0));
+    int16_t slot = -1;
+    mSubActivateNewAxis(rotary, n, slot);
+    mSubBuildAxisTree();
+    if (AxisWindow* design = mFctAxisWindow(rotary, AxisView::Design, slot)) {
+        mSubActivateAxisWindow(design);
+        design->showMaximized();
+    }
+    mSubEnableSaveCommands();
+    for (int i : kAxisEntriesWithAxes) mnuAxisSub_[static_cast<std::size_t>(i)]->setEnabled(true);
+}
+
+void MDIMain::mSubActivateNewAxis(bool bRotary, int16_t nAxis, int16_t& slot) {
+    FlagScope creating(mbCreatingAxisWindows);
+    slot = mnFctOpenAxisWindows(bRotary, nAxis);
+    QCoreApplication::processEvents();
+    if (mnFctGetAxisCount() == 1) mSubSnapshotAxes();
+    for (QAction* entry : mnuWindowsFunction_) entry->setEnabled(true);
+    QCoreApplication::processEvents();
+}
+
+void MDIMain::mnuUnits_Click() {
+    mnuUnitsFunction_[0]->setEnabled(gnUnits != 0);
+    mnuUnitsFunction_[1]->setEnabled(gnUnits == 0);
+}
+
+void MDIMain::mnuUnitsFunction_Click(int16_t index) {
+    switch (index) {
+        case 0:
+            gnUnits = 0;
+            mSubRefreshAllAxes();
+            break;
+        case 1:
+            gnUnits = 1;
+            mSubRefreshAllAxes();
+            break;
+        case 3:
+            if (gMainWindowDialogs.showUnitsDialog) gMainWindowDialogs.showUnitsDialog();
+            break;
+        default:
+            break;
+    }
+}
+
+void MDIMain::mnuWindowsFunction_Click(int16_t index) {
+    switch (index) {
+        case 0: mSubCascadeSubWindows(*mdiArea_); break;
+        case 1: mSubTileSubWindowsHorizontally(*mdiArea_); break;
+        case 2: mSubTileSubWindowsVertically(*mdiArea_); break;
+        case 3: mSubArrangeIcons(*mdiArea_); break;
+        default: break;
+    }
+}
+
+void MDIMain::mSubRebuildWindowList() {
+    const QList<QAction*> actions = mnuWindowList_->actions();
+    const auto from = actions.indexOf(windowListSeparator_);
+    for (auto i = from + 1; i < actions.size(); ++i) {
+        mnuWindowList_->removeAction(actions[i]);
+        delete actions[i];
+    }
+    int number = 0;
+    for (QMdiSubWindow* w : mdiArea_->subWindowList(QMdiArea::CreationOrder)) {
+        if (!w->isVisible()) continue;
+        ++number;
+        const QString key = number <= 9 ? QString("&%1").arg(number) : QString::number(number);
+        QAction* entry = mnuWindowList_->addAction(key + ' ' + QString(w->windowTitle()).replace('&', QStringLiteral("&&")));
+        entry->setCheckable(true);
+        entry->setChecked(w == mdiArea_->activeSubWindow());
+        QPointer<QMdiSubWindow> target(w);
+        connect(entry, &QAction::triggered, this, [this, target] {
+            if (!target) return;
+            mdiArea_->setActiveSubWindow(target);
+            if (target->isMinimized()) target->showNormal();
+        });
+    }
+    windowListSeparator_->setVisible(number > 0);
+}
+
+void MDIMain::mnuHelpFunction_Click(int16_t index) {
+    if (index == 0) {
+        mSubShowHelpTopic("Welcome.htm");
+    } else if (index == 1) {
+        if (gMainWindowDialogs.showAboutBox) gMainWindowDialogs.showAboutBox();
+    }
+}
+
+void MDIMain::outTree_Click() {
+    const int i = outTree_->ListIndex();
+    // No selection or the application's root: nothing to bring up.
+    if (i <= 0) return;
+    const int16_t p = mnFctIntDivide(i - 1, 6);
+    const int16_t v = mnFctWrapIndex(i - 1, 6);
+    std::vector<int16_t> used;
+    const int16_t count = mnFctGetUsedAxes(used);
+    if (v == 0 || p >= count) return;
+    const int16_t n = used[static_cast<std::size_t>(p)];
+    const bool rotary = mnFctGetMotorIdentifier(n) != kMotorLinear;
+    const int16_t slot = mvFctFindAxisSlot(n, rotary);
+    if (slot < 1) return;
+    static constexpr AxisView views[] = {AxisView::Design, AxisView::Profile, AxisView::Selection, AxisView::Report,
+                                         AxisView::Graphs};
+    AxisWindow* window = mFctAxisWindow(rotary, views[v - 1], slot);
+    if (window == nullptr) return;
+    mSubActivateAxisWindow(window);
+    if (window->isMinimized()) window->showNormal();
+}
+
+void MDIMain::outTree_Collapse(int index) {
+    // The tree always shows all its items.
+    outTree_->SetExpanded(index, true);
+}
+
+void MDIMain::mSubOpenAppFile(const std::string&) {}
+
+int16_t MDIMain::mnFctUpdateDataToFile(bool) { return kAnswerNo; }
+
+void MDIMain::mSubCloseAllAxes() {
+    gsAppFile.clear();
+    lblFilename_->clear();
+    mSubResetAxisStore();
+    mSubCloseAllAxisWindows();
+    mSubBuildAxisTree();
 }
 
 MDIMain* Main() {
@@ -311,6 +950,6 @@ MDIMain* Main() {
     if (!gbNoSplashScreen) mSubShowStartupWindow();
     auto* main = new MDIMain();
     main->setSplashShown(!gbNoSplashScreen);
-    main->mSubLoad();
+    main->MDIForm_Load();
     return main;
 }

@@ -180,6 +180,103 @@ void drawIcon(QPainter& p, const QSize& size) {
     drawMark(p, QRectF(2, 2, size.width() - 4, size.height() - 4), kNavy, Qt::white);
 }
 
+// Tool pictures of the main window's top band, 20 x 20 with transparency.
+void drawToolNew(QPainter& p, const QSize&) {
+    p.setPen(QPen(kInk, 1.2));
+    p.setBrush(Qt::white);
+    QPainterPath sheet;
+    sheet.moveTo(4.5, 1.5);
+    sheet.lineTo(12.5, 1.5);
+    sheet.lineTo(16.5, 5.5);
+    sheet.lineTo(16.5, 18.5);
+    sheet.lineTo(4.5, 18.5);
+    sheet.closeSubpath();
+    p.drawPath(sheet);
+    p.drawLine(QPointF(12.5, 1.5), QPointF(12.5, 5.5));
+    p.drawLine(QPointF(12.5, 5.5), QPointF(16.5, 5.5));
+    p.setPen(QPen(kAccent, 2));
+    p.drawLine(QPointF(10.5, 9), QPointF(10.5, 16));
+    p.drawLine(QPointF(7, 12.5), QPointF(14, 12.5));
+}
+
+void drawToolOpen(QPainter& p, const QSize&) {
+    p.setPen(QPen(kInk, 1.2));
+    p.setBrush(QColor(240, 200, 110));
+    QPainterPath back;
+    back.moveTo(1.5, 4.5);
+    back.lineTo(7.5, 4.5);
+    back.lineTo(9.5, 6.5);
+    back.lineTo(16.5, 6.5);
+    back.lineTo(16.5, 16.5);
+    back.lineTo(1.5, 16.5);
+    back.closeSubpath();
+    p.drawPath(back);
+    p.setBrush(QColor(250, 222, 150));
+    QPainterPath front;
+    front.moveTo(4.5, 9.5);
+    front.lineTo(19, 9.5);
+    front.lineTo(16.5, 16.5);
+    front.lineTo(1.5, 16.5);
+    front.closeSubpath();
+    p.drawPath(front);
+}
+
+void drawToolSave(QPainter& p, const QSize&) {
+    p.setPen(QPen(kInk, 1.2));
+    p.setBrush(kNavy);
+    p.drawRoundedRect(QRectF(2.5, 2.5, 15, 15), 1.5, 1.5);
+    p.setBrush(Qt::white);
+    p.drawRect(QRectF(5.5, 2.5, 9, 6));
+    p.setBrush(kSteelLight);
+    p.drawRect(QRectF(5.5, 11.5, 9, 6));
+    p.setPen(Qt::NoPen);
+    p.setBrush(kNavy);
+    p.drawRect(QRectF(11, 3.5, 2, 4));
+}
+
+void drawToolHelp(QPainter& p, const QSize&) {
+    p.setPen(QPen(kInk, 1.2));
+    p.setBrush(kNavy);
+    p.drawEllipse(QRectF(1.5, 1.5, 17, 17));
+    p.setPen(Qt::white);
+    p.setFont(font(14, true));
+    p.drawText(QRectF(1.5, 1.5, 17, 17), Qt::AlignCenter, QStringLiteral("?"));
+}
+
+// Pictures of the axis tree's items, 16 x 16: closed, open and the mark of the active view.
+void drawTreeClosed(QPainter& p, const QSize&) {
+    p.setPen(QPen(kSteel, 1));
+    p.setBrush(kPaper);
+    p.drawRect(QRectF(3.5, 2.5, 9, 11));
+    p.setPen(QPen(kSteelLight, 1));
+    for (double y : {5.5, 7.5, 9.5, 11.5}) p.drawLine(QPointF(5, y), QPointF(11, y));
+}
+
+void drawTreeOpen(QPainter& p, const QSize&) {
+    p.setPen(QPen(kInk, 1));
+    p.setBrush(QColor(240, 200, 110));
+    QPainterPath folder;
+    folder.moveTo(1.5, 3.5);
+    folder.lineTo(6.5, 3.5);
+    folder.lineTo(8, 5);
+    folder.lineTo(14.5, 5);
+    folder.lineTo(14.5, 13.5);
+    folder.lineTo(1.5, 13.5);
+    folder.closeSubpath();
+    p.drawPath(folder);
+}
+
+void drawTreeLeaf(QPainter& p, const QSize&) {
+    p.setPen(Qt::NoPen);
+    p.setBrush(kAccent);
+    QPainterPath arrow;
+    arrow.moveTo(3, 3);
+    arrow.lineTo(13, 8);
+    arrow.lineTo(3, 13);
+    arrow.closeSubpath();
+    p.drawPath(arrow);
+}
+
 struct Drawing {
     const char* name;
     int width;
@@ -193,6 +290,13 @@ const Drawing kDrawings[] = {
     {"Splash.BMP", 510, 428, false, drawSplash},
     {"Logo.BMP", 80, 27, false, drawLogo},
     {"Icon.png", 64, 64, true, drawIcon},
+    {"ToolNew.png", 20, 20, true, drawToolNew},
+    {"ToolOpen.png", 20, 20, true, drawToolOpen},
+    {"ToolSave.png", 20, 20, true, drawToolSave},
+    {"ToolHelp.png", 20, 20, true, drawToolHelp},
+    {"TreeClosed.png", 16, 16, true, drawTreeClosed},
+    {"TreeOpen.png", 16, 16, true, drawTreeOpen},
+    {"TreeLeaf.png", 16, 16, true, drawTreeLeaf},
 };
 
 bool writeDrawing(const Drawing& d, const QDir& folder) {

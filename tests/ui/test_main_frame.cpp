@@ -22,12 +22,15 @@ struct RecordingMessageBox : PlainMessageBoxPresenter {
     }
 };
 
-// A program folder with the shipped settings database.
-void addSettingsDatabase(const TempDir& dir) {
+// A shipped file of the program folder copied into a test folder.
+void addProgramFile(const TempDir& dir, const char* name) {
     const char* program = std::getenv("CORVANE_PROGRAM_DIR");
     QVERIFY(program != nullptr);
-    std::filesystem::copy_file(std::filesystem::path(program) / "Corvane.Mdb", dir.file("Corvane.Mdb"));
+    std::filesystem::copy_file(std::filesystem::path(program) / name, dir.file(name));
 }
+
+// A program folder with the shipped settings database.
+void addSettingsDatabase(const TempDir& dir) { addProgramFile(dir, "Corvane.Mdb"); }
 
 }  // namespace
 
@@ -53,7 +56,7 @@ private slots:
     void firstRunWritesTheSettingsAndSecondStartIsNotAFirstRun() {
         TempDir dir;
         addSettingsDatabase(dir);
-        dir.write("CorvaneServos.UDB", "");
+        addProgramFile(dir, "CorvaneServos.UDB");
         dir.write("Template.Udb", "");
 
         MDIMain* w = start(dir);

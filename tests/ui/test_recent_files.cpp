@@ -24,8 +24,8 @@ void setList(const std::vector<std::string>& entries) {
 // Texts of the visible File menu items 12 to 24, separators as "-".
 QStringList fileMenu(const MDIMain& w) {
     QStringList shown;
-    for (QAction* a : w.mnuFile()->actions())
-        if (a->isVisible()) shown << (a->isSeparator() ? QStringLiteral("-") : a->text());
+    for (int i = 12; i <= 24; ++i)
+        if (QAction* a = w.mnuFileFunction(i); a->isVisible()) shown << (a->isSeparator() ? QStringLiteral("-") : a->text());
     return shown;
 }
 

@@ -1,0 +1,14 @@
+#include "graphs/frmGraphs.h"
+
+bool gbTorqueOverSpeed = true;
+
+frmGraphs::frmGraphs() : AxisWindow(true, AxisView::Graphs, "frmGraphs") {}
+
+void frmGraphs::mSubSetFormCaption() { mSubSetCaptionFromText(413); }
+
+void frmGraphs::mSubDisplayPerformanceGraph(bool, bool, bool, bool) { noteRefresh("mSubDisplayPerformanceGraph"); }
+
+void frmGraphs::Form_Activate() {
+    AxisWindow::Form_Activate();
+    if (gbRefreshTimeGraphs) mSubRedrawTimeGraphs();
+}

@@ -1,0 +1,16 @@
+#include "graphs/frmLinearGraphs.h"
+
+bool gbLinearTorqueOverSpeed = true;
+
+frmLinearGraphs::frmLinearGraphs() : AxisWindow(false, AxisView::Graphs, "frmLinearGraphs") {}
+
+void frmLinearGraphs::mSubSetFormCaption() { mSubSetCaptionFromText(413); }
+
+void frmLinearGraphs::mSubDisplayPerformanceGraph(bool, bool, bool, bool) {
+    noteRefresh("mSubDisplayPerformanceGraph");
+}
+
+void frmLinearGraphs::Form_Activate() {
+    AxisWindow::Form_Activate();
+    if (gbRefreshTimeGraphs) mSubRedrawTimeGraphs();
+}

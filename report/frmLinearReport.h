@@ -1,0 +1,16 @@
+#pragma once
+// The linear report window of one axis: report text, preview, print and export.
+// One instance per open axis, kept in gfrmLinearReport; the axis number is in its tag text.
+#include "shell/windows/axis_window.h"
+
+class frmLinearReport : public AxisWindow {
+    Q_OBJECT
+public:
+    frmLinearReport();
+
+    // Text 37 "Report Generator", " - " and the axis title (or its number).
+    void mSubSetFormCaption() override;
+
+    // Nothing: a report is built from the axis when it is shown.
+    void mSubUpdateScreenToUnitClass();
+};

@@ -1,0 +1,12 @@
+#pragma once
+// Pushing a change into every open axis window: the windows read the axis data only when they
+// show it, so a change of the unit system or of the stacked loads is sent to them.
+
+// Converts every parameter of every axis into the unit system gnUnits, then refreshes the
+// windows of every taken slot, kind after kind: rotary design, profile, selection, report and
+// graphs windows, then the linear ones in the same order. A window whose refresh fails is
+// passed over.
+void mSubRefreshAllAxes();
+// The loads of every open design window shown again: mSubUpdateLoad of the rotary ones, then
+// mSubGetAxisData of the linear ones.
+void mSubUpdateAllAxesData();

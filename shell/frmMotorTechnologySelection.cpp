@@ -1,0 +1,60 @@
+#include "shell/frmMotorTechnologySelection.h"
+
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "core/texts.h"
+
+int16_t gnMotorTechnology = 0;
+
+frmMotorTechnologySelection::frmMotorTechnologySelection(QWidget* parent) : QDialog(parent) {
+    setObjectName("frmMotorTechnologySelection");
+    setWindowTitle(QStringLiteral("Motor Technology Selection"));
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+
+    mlblMessage = new QLabel(this);
+    mlblMessage->setObjectName("lblMessage");
+    mlblMessage->setTextFormat(Qt::PlainText);
+    mlblMessage->setWordWrap(true);
+
+    auto* buttons = new QHBoxLayout;
+    for (int i = 0; i < 3; ++i) {
+        auto* b = new QPushButton(this);
+        b->setObjectName(QString("cmdCommand%1").arg(i));
+        b->setAutoDefault(false);
+        b->setMinimumWidth(1305 / 15);
+        connect(b, &QPushButton::clicked, this, [this, i] { cmdCommand_Click(i); });
+        buttons->addWidget(b);
+        mcmdCommand[static_cast<std::size_t>(i)] = b;
+    }
+    mcmdCommand[0]->setDefault(true);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(mlblMessage);
+    layout->addSpacing(8);
+    layout->addLayout(buttons);
+    Form_Load();
+}
+
+void frmMotorTechnologySelection::Form_Load() {
+    setWindowIcon(QApplication::windowIcon());
+    QPalette palette = mcmdCommand[0]->palette();
+    palette.setColor(QPalette::Button, QColor(205, 205, 205));
+    for (QPushButton* b : mcmdCommand) b->setPalette(palette);
+    mcmdCommand[0]->setText(QString::fromStdString(msFctGetResText(577)));
+    mcmdCommand[1]->setText(QString::fromStdString(msFctGetResText(578)));
+    mcmdCommand[2]->setText(QString::fromStdString(msFctGetResText(20)));
+    mlblMessage->setText(QString::fromStdString(msFctGetResText(579)));
+}
+
+void frmMotorTechnologySelection::cmdCommand_Click(int index) {
+    switch (index) {
+        case 0: gnMotorTechnology = 1; break;
+        case 1: gnMotorTechnology = 2; break;
+        default: gnMotorTechnology = 0; break;
+    }
+    accept();
+}

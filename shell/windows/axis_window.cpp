@@ -1,0 +1,102 @@
+#include "shell/windows/axis_window.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QMdiArea>
+#include <QPointer>
+
+#include <exception>
+#include <string>
+
+#include "calc/axis_store.h"
+#include "core/texts.h"
+#include "shell/windows/axis_tree.h"
+
+namespace {
+QPointer<QMdiArea> gAxisWindowArea;
+}  // namespace
+
+void mSubSetAxisWindowArea(QMdiArea* area) { gAxisWindowArea = area; }
+
+QMdiArea* mFctAxisWindowArea() { return gAxisWindowArea.data(); }
+
+AxisWindow::AxisWindow(bool bRotary, AxisView view, const char* objectName)
+    : QMdiSubWindow(nullptr), mbRotaryKind(bRotary), mView(view) {
+    setObjectName(QString::fromLatin1(objectName));
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    mpicClient = new QWidget;
+    mpicClient->setObjectName("picClient");
+    setWidget(mpicClient);
+    resize(640, 420);
+    connect(this, &QMdiSubWindow::windowStateChanged, this, [this](Qt::WindowStates before, Qt::WindowStates now) {
+        if (!now.testFlag(Qt::WindowActive) || before.testFlag(Qt::WindowActive) || !mbIsLoaded || mbUnloading)
+            return;
+        // Nothing may escape into the event loop.
+        try {
+            Form_Activate();
+        } catch (const std::exception&) {
+        }
+    });
+}
+
+AxisWindow::~AxisWindow() = default;
+
+void AxisWindow::setTag(const QString& tag) {
+    mSubLoad();
+    msTag = tag;
+}
+
+int16_t AxisWindow::mnAxisNumber() const {
+    bool ok = false;
+    const int n = msTag.trimmed().toInt(&ok);
+    if (!ok || n < INT16_MIN || n > INT16_MAX) return 0;
+    return static_cast<int16_t>(n);
+}
+
+void AxisWindow::mSubLoad() {
+    if (mbIsLoaded) return;
+    mbIsLoaded = true;
+    setWindowIcon(QApplication::windowIcon());
+    setWindowState(Qt::WindowNoState);
+    if (QMdiArea* area = mFctAxisWindowArea()) area->addSubWindow(this);
+    Form_Load();
+    show();
+}
+
+void AxisWindow::mSubUnload() {
+    if (!mbIsLoaded) return;
+    mbUnloading = true;
+    try {
+        Form_Unload();
+    } catch (const std::exception&) {
+    }
+    hide();
+    if (QMdiArea* area = mdiArea()) area->removeSubWindow(this);
+    mbIsLoaded = false;
+    mbUnloading = false;
+}
+
+void AxisWindow::Form_Unload() { mSubFreeWindowSlot(mbRotaryKind, mView, mnAxisNumber()); }
+
+int16_t AxisWindow::mnFctTreeNode() const {
+    return static_cast<int16_t>(mnFctGetAxisPosition(mnAxisNumber()) * 6 + static_cast<int16_t>(mView));
+}
+
+void AxisWindow::Form_Activate() {
+    mSubShowAxis();
+    mSubSetFormCaption();
+    gnActiveTreeNode = mnFctTreeNode();
+    mSubMarkActiveTreeNode();
+}
+
+void AxisWindow::mSubSetCaptionFromText(int16_t textId) {
+    const int16_t n = mnAxisNumber();
+    const std::string title = msFctGetAxisDescription(n);
+    setWindowTitle(QString::fromStdString(msFctGetResText(textId) + " - " + (title.empty() ? std::to_string(n) : title)));
+}
+
+void AxisWindow::closeEvent(QCloseEvent* event) {
+    // A single axis window is never closed by its user: it only goes out of the way.
+    event->ignore();
+    showMinimized();
+}
