@@ -44,6 +44,16 @@ inline double Finite(double x)
     return x;
 }
 
+// The object a link points to; a link that is not set is an error.
+template <class T>
+T& Linked(T* object)
+{
+    if (object == nullptr) {
+        RaiseObjectNotSet();
+    }
+    return *object;
+}
+
 // Square root of a finite, non-negative value.
 inline double Sqrt(double x)
 {

@@ -1,13 +1,12 @@
 #include "motormodel/motor_performance_check.h"
 
-#include <cctype>
 #include <cmath>
 #include <utility>
 
 #include "motormodel/motor_model_constants.h"
 #include "motormodel/motor_model_error.h"
 #include "motormodel/motor_model_format.h"
-#include "motormodel/motor_model_notifier.h"
+#include "motormodel/motor_model_keywords.h"
 #include "motormodel/motor_ts_model.h"
 
 namespace Dynastrel_V4 {
@@ -16,41 +15,46 @@ using detail::Div;
 using detail::Finite;
 using detail::Sqrt;
 
+namespace {
+
+// sqrt(sum / sumT) as the profile's torque or its force, the other one 0; both 0 without duration.
+void SetRootMean(bool linear, double sum, double sumT, double& torque, double& force)
+{
+    if (Finite(sumT) <= 0) {
+        torque = 0;
+        force = 0;
+        return;
+    }
+    const double r = Sqrt(Div(sum, sumT));
+    torque = linear ? 0 : r;
+    force = linear ? r : 0;
+}
+
+}  // namespace
+
 MotorTSModel& MotorPerformanceCheck::Motor() const
 {
-    if (mobjMotor == nullptr) {
-        detail::RaiseObjectNotSet();
-    }
-    return *mobjMotor;
+    return detail::Linked(mobjMotor);
 }
 
 bool MotorPerformanceCheck::SetProfileTypeString(std::string& ProfileType)
 {
-    for (char& c : ProfileType) {
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    detail::UpperCase(ProfileType);
+    const int16_t type = detail::MotionTypeOf(ProfileType);
+    if (type < 0) {
+        return detail::RejectType("MotorTSModel: Invalid Profile type Specified: " + ProfileType);
     }
-    if (ProfileType == "LINEAR" || ProfileType == "TABLE") {
-        mintProfileType = 1;
-        return true;
-    }
-    if (ProfileType == "ROTARY" || ProfileType == "FRAMELESS") {
-        mintProfileType = 0;
-        return true;
-    }
-    ShowLibraryMessageBox("MotorTSModel: Invalid Profile type Specified: " + ProfileType, "Error in Motor type",
-                          kMsgBoxCritical);
-    return false;
+    mintProfileType = type;
+    return true;
 }
 
 bool MotorPerformanceCheck::SetProfileTypeInt(int16_t ProfileType)
 {
-    if (ProfileType == 0 || ProfileType == 1) {
-        mintProfileType = ProfileType;
-        return true;
+    if (ProfileType != 0 && ProfileType != 1) {
+        return detail::RejectType("MotorTSModel: Invalid motor type Specified: " + std::to_string(ProfileType));
     }
-    ShowLibraryMessageBox("MotorTSModel: Invalid motor type Specified: " + std::to_string(ProfileType),
-                          "Error in Motor type", kMsgBoxCritical);
-    return false;
+    mintProfileType = ProfileType;
+    return true;
 }
 
 bool MotorPerformanceCheck::setArrays(std::span<const double> dblTorqueIn, std::span<const double> dblTimeIn,
@@ -189,19 +193,7 @@ void MotorPerformanceCheck::mSubComputeRMSValues()
         sumT += mdblPointTime[i];
         sum += mdblPointTorque[i] * mdblPointTorque[i] * mdblPointTime[i];
     }
-    if (Finite(sumT) <= 0) {
-        mdblRMSTorque = 0;
-        mdblRMSForce = 0;
-        return;
-    }
-    const double m = Div(sum, sumT);
-    if (IsaLinearProfile()) {
-        mdblRMSForce = Sqrt(m);
-        mdblRMSTorque = 0;
-    } else {
-        mdblRMSTorque = Sqrt(m);
-        mdblRMSForce = 0;
-    }
+    SetRootMean(IsaLinearProfile(), sum, sumT, mdblRMSTorque, mdblRMSForce);
 }
 
 void MotorPerformanceCheck::mSubComputeAvePml()
@@ -232,19 +224,7 @@ void MotorPerformanceCheck::mSubComputeRMSInertial()
         const double Tj = J * mdblPointAccel[i];
         sum += mdblPointTime[i] * Tj * Tj;
     }
-    if (Finite(sumT) <= 0) {
-        mdblRMSInertialTorq = 0;
-        mdblRMSInertialForce = 0;
-        return;
-    }
-    const double m = Div(sum, sumT);
-    if (IsaLinearProfile()) {
-        mdblRMSInertialForce = Sqrt(m);
-        mdblRMSInertialTorq = 0;
-    } else {
-        mdblRMSInertialTorq = Sqrt(m);
-        mdblRMSInertialForce = 0;
-    }
+    SetRootMean(IsaLinearProfile(), sum, sumT, mdblRMSInertialTorq, mdblRMSInertialForce);
 }
 
 void MotorPerformanceCheck::mSubComputeSteadyTemps()
@@ -263,18 +243,13 @@ void MotorPerformanceCheck::MotorChanged_Update()
 bool MotorPerformanceCheck::CheckPoint(double T, double S, double a)
 {
     MotorTSModel& motor = Motor();
-    if (IsaLinearProfile()) {
-        const double P = Finite(motor.GetPeakForce(S, a));
-        if (Finite(T) > P) {
-            mstrErrorMsg = "Could Not Meet FS Point: " + detail::FormatGeneral(T) + ", " + detail::FormatGeneral(S);
-            return false;
-        }
-    } else {
-        const double P = Finite(motor.GetPeakTorque(S * 0.104719755, a));
-        if (Finite(T) > P) {
-            mstrErrorMsg = "Could Not Meet TS Point: " + detail::FormatGeneral(T) + ", " + detail::FormatGeneral(S);
-            return false;
-        }
+    const bool linear = IsaLinearProfile();
+    // A rotary speed is rpm here, rad/s for the peak torque.
+    const double P = Finite(linear ? motor.GetPeakForce(S, a) : motor.GetPeakTorque(S * 0.104719755, a));
+    if (Finite(T) > P) {
+        mstrErrorMsg = std::string("Could Not Meet ") + (linear ? "FS" : "TS") + " Point: " + detail::FormatGeneral(T) +
+                       ", " + detail::FormatGeneral(S);
+        return false;
     }
     return true;
 }

@@ -15,8 +15,23 @@ using detail::Div;
 using detail::Finite;
 
 namespace {
+
 constexpr size_t kHistoryBlock = 50;
+
+// Decay factor of a rise over d with time constant tau; 0 without a time constant.
+double Decay(double d, double tau)
+{
+    return tau == 0 ? 0 : Finite(std::exp(-d / tau));
 }
+
+// The rise at the start of the periodic state, from the rises at the start and end of a simulated
+// period over which a rise decays by e.
+double PeriodicRise(double e, double start, double end)
+{
+    return e > 0.9 ? (start + end) / 2 : (end - e * start) / (1 - e);
+}
+
+}  // namespace
 
 MotorThermalModel::MotorThermalModel()
     : mdblTwHist(kHistoryBlock + 1), mdblTcHist(kHistoryBlock + 1), mdblTimeHist(kHistoryBlock + 1)
@@ -25,18 +40,12 @@ MotorThermalModel::MotorThermalModel()
 
 MotorTSModel& MotorThermalModel::Motor() const
 {
-    if (mobjMotor == nullptr) {
-        detail::RaiseObjectNotSet();
-    }
-    return *mobjMotor;
+    return detail::Linked(mobjMotor);
 }
 
 MotorPerformanceCheck& MotorThermalModel::PerformanceCheck() const
 {
-    if (mobjPerformanceCheck == nullptr) {
-        detail::RaiseObjectNotSet();
-    }
-    return *mobjPerformanceCheck;
+    return detail::Linked(mobjPerformanceCheck);
 }
 
 // ---- Setters ----------------------------------------------------------------------------------
@@ -125,12 +134,12 @@ void MotorThermalModel::ComputeLosses()
 
 double MotorThermalModel::CaseDecay(double d) const
 {
-    return mdblTaumc == 0 ? 0 : Finite(std::exp(-d / mdblTaumc));
+    return Decay(d, mdblTaumc);
 }
 
 double MotorThermalModel::WindingDecay(double d) const
 {
-    return mdblTauwnd == 0 ? 0 : Finite(std::exp(-d / mdblTauwnd));
+    return Decay(d, mdblTauwnd);
 }
 
 void MotorThermalModel::mSubThermalTimeStep(double d)
@@ -358,12 +367,8 @@ void MotorThermalModel::mSubExtrapolatePeriodicStart()
     const double P = mdblTimeHist[L];
     const double ec = CaseDecay(P);
     const double ew = WindingDecay(P);
-    const double a0 = mdblTcHist[0] - mdblTamb;
-    const double a1 = mdblTcHist[L] - mdblTamb;
-    const double A = ec > 0.9 ? (a0 + a1) / 2 : (a1 - ec * a0) / (1 - ec);
-    const double b0 = mdblTwHist[0] - mdblTcHist[0];
-    const double b1 = mdblTwHist[L] - mdblTcHist[L];
-    const double B = ew > 0.9 ? (b0 + b1) / 2 : (b1 - ew * b0) / (1 - ew);
+    const double A = PeriodicRise(ec, mdblTcHist[0] - mdblTamb, mdblTcHist[L] - mdblTamb);
+    const double B = PeriodicRise(ew, mdblTwHist[0] - mdblTcHist[0], mdblTwHist[L] - mdblTcHist[L]);
     mdblTcPeriodic = mdblTamb + A;
     mdblTwPeriodic = mdblTamb + A + B;
 }

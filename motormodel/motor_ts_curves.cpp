@@ -4,6 +4,7 @@
 #include "motormodel/motor_model_constants.h"
 #include "motormodel/motor_model_error.h"
 #include "motormodel/motor_ts_model.h"
+#include "motormodel/motor_ts_motion.h"
 
 namespace Dynastrel_V4 {
 
@@ -19,6 +20,25 @@ constexpr int kMaxOldFillIterations = 1000;
 bool Within(double value, double reference, double tolerance)
 {
     return (1 - tolerance) * reference <= value && value <= (1 + tolerance) * reference;
+}
+
+// One step of the older fills: the six-state current sqrt(X) (0 for X < 0) held to the drive's
+// continuous limit, and the peak current Rptc sqrt(X). True once I is within tolerance of the
+// step's start.
+bool OldFillStep(double X, double Iclim, double Rptc, double tolerance, double& I, double& Ip)
+{
+    const double Istart = I;
+    const double root = Sqrt(X < 0 ? 0 : X);
+    I = root > Iclim * 0.866 ? Iclim * 0.866 : root;
+    Ip = root * Rptc;
+    return Within(I, Istart, tolerance);
+}
+
+// The sine-peak continuous and peak currents of a point from its six-state step currents.
+void SetPointCurrents(double I, double Ip, double Iplim, double& cont, double& peak)
+{
+    cont = I / 0.866;
+    peak = Ip > Iplim * 0.866 ? Iplim : Ip / 0.866;
 }
 
 }  // namespace
@@ -78,20 +98,14 @@ double MotorTSModel::CalcSteadyStateTemp(double& TwAve, double& TcAve, double RM
 // (rpm for a rotary motor), 0 when there is none.
 double MotorTSModel::CurvePass(double h, double Wrmax, bool rememberUseful)
 {
-    const bool linear = IsaLinearMotor();
+    const MotionTerms u(*this, MotorMotion());
     double S = 0;
     for (size_t i = 0; i < 40; ++i) {
         const double speed = static_cast<double>(i) * h;
         mdblSpeed[i] = speed;
-        if (linear) {
-            mdblContTorq[i] = ContForceWithin(speed, 0, Wrmax);
-            mdblPeakTorq[i] = PeakForceWithin(speed, 0, Wrmax);
-            mdblContPower[i] = speed * mdblContTorq[i];
-        } else {
-            mdblContTorq[i] = ContTorqueWithin(speed, 0, Wrmax);
-            mdblPeakTorq[i] = PeakTorqueWithin(speed, 0, Wrmax);
-            mdblContPower[i] = speed * mdblContTorq[i] / kNmToOzIn;
-        }
+        mdblContTorq[i] = MotorContWithin(speed, 0, Wrmax);
+        mdblPeakTorq[i] = MotorPeakWithin(speed, 0, Wrmax);
+        mdblContPower[i] = u.ToNm(speed * mdblContTorq[i]);
         if (rememberUseful && mdblPeakTorq[i] > 0) {
             S = IsaRotaryMotor() ? speed * 30 / kPi : speed;
         }
@@ -129,7 +143,7 @@ void MotorTSModel::FillTSCurveArrays()
             Pmax = mdblContPower[i];
         }
     }
-    mRated.mdblRatedTorque = linear ? ContForceWithin(mdblSpeed[k], 0, wrmax) : ContTorqueWithin(mdblSpeed[k], 0, wrmax);
+    mRated.mdblRatedTorque = MotorContWithin(mdblSpeed[k], 0, wrmax);
     mdblRatedSpeed = mdblSpeed[k];
     mdblWrated = mdblSpeed[k];
     mRated.mdblRatedPower = mdblContPower[k];
@@ -190,34 +204,25 @@ void MotorTSModel::FillTSCurveArrays_old()
 
 void MotorTSModel::FillCurrentandPLArraysForStdMotor()
 {
+    const MotionTerms rotary(*this, Motion::Rotary);
     const double rca = mdblRthwa - mdblRthwc;
     double I = 0;
     double R = mdblResFactor * mdblRm;
     for (size_t i = 0; i < static_cast<size_t>(kCurvePoints); ++i) {
         const double speed = mdblSpeed[i];
-        mdblPml[i] = (mdblB * 30 * speed / 1000 / kPi + mdblTf) * mdblDenable * 30 * speed / 1352 / kPi + mdblPbl;
+        mdblPml[i] = rotary.SpeedLossPower(speed);
         mdblPsl[i] = 0;
         double Pcu = 0, Tw = 0, Ip = 0;
         for (int step = 0; step < kMaxOldFillIterations; ++step) {
-            const double Istart = I;
             Pcu = I * I * R;
             Tw = (Pcu + mdblPml[i]) * rca + Pcu * mdblRthwc + mdblTamb;
             R = mdblRm * 0.00393 * (Tw - 25) + mdblRm;
-            double X = Div(Div((mdblTwr - mdblTamb) - rca * mdblPml[i], R), mdblRthwa);
-            if (X < 0) {
-                X = 0;
-            }
-            I = Sqrt(X);
-            if (I > mdblIclim * 0.866) {
-                I = mdblIclim * 0.866;
-            }
-            Ip = Sqrt(X) * mdblRptc;
-            if (Within(I, Istart, 0.00001)) {
+            const double X = Div(Div((mdblTwr - mdblTamb) - rca * mdblPml[i], R), mdblRthwa);
+            if (OldFillStep(X, mdblIclim, mdblRptc, 0.00001, I, Ip)) {
                 break;
             }
         }
-        mdblContI[i] = I / 0.866;
-        mdblPeakI[i] = Ip > mdblIplim * 0.866 ? mdblIplim : Ip / 0.866;
+        SetPointCurrents(I, Ip, mdblIplim, mdblContI[i], mdblPeakI[i]);
         mdblPrl[i] = Pcu;
         mdblPtl[i] = 0;
         mdblTc[i] = rca * (Pcu + mdblPml[i]) + mdblTamb;
@@ -232,40 +237,31 @@ void MotorTSModel::FillCurrentandPLArraysForStdMotor()
 // case must stay below the drive's maximum ambient.
 void MotorTSModel::FillDriveLossArrays()
 {
+    const MotionTerms rotary(*this, Motion::Rotary);
     const double rca = mdblRthwa - mdblRthwc;
     double I = 0;
     double R = mdblRm;
     double Rds = mdblRdscold;
     for (size_t i = 0; i < static_cast<size_t>(kCurvePoints); ++i) {
         const double speed = mdblSpeed[i];
-        mdblPml[i] = (mdblB * 30 * speed / 1000 / kPi + mdblTf) * mdblDenable * 30 * speed / 1352 / kPi + mdblPbl;
+        mdblPml[i] = rotary.SpeedLossPower(speed);
         mdblPsl[i] = mdblCsf * mdblVlim * mdblVlim * mdblSf;
         const double Psl = mdblPsl[i];
         double Pcu = 0, Ptl = 0, Tw = 0, Tj = 0, Ip = 0;
         for (int step = 0; step < kMaxOldFillIterations; ++step) {
-            const double Istart = I;
             Pcu = I * I * R;
             Ptl = I * I * Rds;
             Tw = Pcu * mdblRthwc + mdblTmamax - 2 * (Ptl + Psl) * mdblRthec;
             Tj = (Ptl + Psl) * (mdblRthjc + mdblRthce) + mdblTmamax;
             R = mdblRm * (1 + 0.00393 * (Tw - 25));
             Rds = mdblRdscold * (1 + mdblJtc * (Tj - 25));
-            double X = Div(Div((mdblTmamax - mdblTamb) - 2 * (Ptl + Psl) * mdblRthec, rca) - mdblPml[i] - 2 * Psl,
-                           R + 2 * Rds);
-            if (X < 0) {
-                X = 0;
-            }
-            I = Sqrt(X);
-            if (I > mdblIclim * 0.866) {
-                I = mdblIclim * 0.866;
-            }
-            Ip = Sqrt(X) * mdblRptc;
-            if (Within(I, Istart, 0.0001)) {
+            const double X = Div(Div((mdblTmamax - mdblTamb) - 2 * (Ptl + Psl) * mdblRthec, rca) - mdblPml[i] - 2 * Psl,
+                                 R + 2 * Rds);
+            if (OldFillStep(X, mdblIclim, mdblRptc, 0.0001, I, Ip)) {
                 break;
             }
         }
-        mdblContI[i] = I / 0.866;
-        mdblPeakI[i] = Ip > mdblIplim * 0.866 ? mdblIplim : Ip / 0.866;
+        SetPointCurrents(I, Ip, mdblIplim, mdblContI[i], mdblPeakI[i]);
         mdblPrl[i] = Pcu;
         mdblPtl[i] = Ptl;
         mdblTc[i] = mdblTamb + (Pcu + 2 * Ptl + mdblPml[i] + 2 * Psl) * rca;

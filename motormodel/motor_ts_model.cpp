@@ -1,13 +1,14 @@
 // MotorTSModel: state, setters, keywords, feedback, magnetic saturation and torque-speed limits.
 #include "motormodel/motor_ts_model.h"
 
-#include <cctype>
 #include <cmath>
 #include <string>
 
 #include "motormodel/motor_model_constants.h"
 #include "motormodel/motor_model_error.h"
+#include "motormodel/motor_model_keywords.h"
 #include "motormodel/motor_model_notifier.h"
+#include "motormodel/motor_ts_motion.h"
 
 namespace Dynastrel_V4 {
 
@@ -16,13 +17,6 @@ using detail::Finite;
 using detail::Sqrt;
 
 namespace {
-
-void UpperCase(std::string& s)
-{
-    for (char& c : s) {
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    }
-}
 
 // Direction factor of DL, PL, RL and CL: the sign of the speed, turned over by a braking
 // acceleration.
@@ -41,21 +35,32 @@ double VoltageSigma(double speed)
     return speed < 0 ? -1.0 : 1.0;
 }
 
-// Loss torque (oz-in) at w rad/s; 3 w / (100 pi) is the speed in krpm.
-double RotaryLossTorque(double sigma, double B, double Tf, double w)
-{
-    return -sigma * (B * 3 * w / 100 / kPi + Tf);
-}
-
-double LinearLossForce(double sigma, double B, double Tf, double v)
-{
-    return -sigma * (B * v + Tf);
-}
-
 void RequireFinite(double a, double b)
 {
     Finite(a);
     Finite(b);
+}
+
+double NonNegative(double x)
+{
+    return x < 0 ? 0 : x;
+}
+
+// Beyond the maximum speed (rpm for a rotary motor, m/s for a linear one) every limit is 0.
+bool BeyondMaxSpeed(bool rotary, double speed, double Wrmax)
+{
+    const double bound = (rotary ? Wrmax * 6.2831854 / 60 : Wrmax) + 0.00001;
+    return std::fabs(speed) > Finite(bound);
+}
+
+// Which of three limits governs: the second wins a tie with the first, the third only when lower.
+size_t Lowest(const double (&T)[3])
+{
+    size_t g = T[0] >= T[1] ? 1 : 0;
+    if (T[2] < T[g]) {
+        g = 2;
+    }
+    return g;
 }
 
 }  // namespace
@@ -73,62 +78,39 @@ MotorTSModel::MotorTSModel()
 
 bool MotorTSModel::SetMotorTypeString(std::string& MotorType)
 {
-    UpperCase(MotorType);
-    if (MotorType == "LINEAR" || MotorType == "TABLE") {
-        mintMotorType = 1;
-        return true;
-    }
-    if (MotorType == "ROTARY" || MotorType == "FRAMELESS") {
-        mintMotorType = 0;
-        return true;
-    }
-    mintMotorType = -1;
-    ShowLibraryMessageBox("MotorTSModel: Invalid motor type Specified: " + MotorType, "Error in Motor type",
-                          kMsgBoxCritical);
-    return false;
+    detail::UpperCase(MotorType);
+    mintMotorType = detail::MotionTypeOf(MotorType);
+    return mintMotorType >= 0 || detail::RejectType("MotorTSModel: Invalid motor type Specified: " + MotorType);
 }
 
 bool MotorTSModel::SetMotorTypeInt(int16_t MotorType)
 {
-    if (MotorType == 0 || MotorType == 1) {
-        mintMotorType = MotorType;
-        return true;
-    }
-    mintMotorType = -1;
-    ShowLibraryMessageBox("MotorTSModel: Invalid motor type Specified: " + std::to_string(MotorType),
-                          "Error in Motor type", kMsgBoxCritical);
-    return false;
+    mintMotorType = (MotorType == 0 || MotorType == 1) ? MotorType : -1;
+    return mintMotorType >= 0 ||
+           detail::RejectType("MotorTSModel: Invalid motor type Specified: " + std::to_string(MotorType));
 }
 
 bool MotorTSModel::SetDriveVLModelString(std::string& DriveVoltageLimitModelType)
 {
-    UpperCase(DriveVoltageLimitModelType);
+    detail::UpperCase(DriveVoltageLimitModelType);
     const std::string& k = DriveVoltageLimitModelType;
     if (k == "SBC" || k == "DIGITAL" || k == "SINE" || k == "SINUSIODAL") {
         mintDriveVLModel = 1;
-        return true;
-    }
-    if (k == "VTQ" || k == "VELTRANE" || k == "SIXSTATE" || k == "ANALOG") {
+    } else if (k == "VTQ" || k == "VELTRANE" || k == "SIXSTATE" || k == "ANALOG") {
         mintDriveVLModel = 0;
-        return true;
+    } else {
+        mintDriveVLModel = -1;
     }
-    mintDriveVLModel = -1;
-    ShowLibraryMessageBox("MotorTSModel: Invalid Drive Voltage Limit Model type Specified: " + k,
-                          "Error in Motor type", kMsgBoxCritical);
-    return false;
+    return mintDriveVLModel >= 0 ||
+           detail::RejectType("MotorTSModel: Invalid Drive Voltage Limit Model type Specified: " + k);
 }
 
 bool MotorTSModel::SetDriveVLModelInt(int16_t DriveVoltageLimitModel)
 {
-    if (DriveVoltageLimitModel == 0 || DriveVoltageLimitModel == 1) {
-        mintDriveVLModel = DriveVoltageLimitModel;
-        return true;
-    }
-    mintDriveVLModel = -1;
-    ShowLibraryMessageBox("MotorTSModel: Invalid Drive Voltage Limit Model type Specified: " +
-                              std::to_string(DriveVoltageLimitModel),
-                          "Error in Motor type", kMsgBoxCritical);
-    return false;
+    mintDriveVLModel = (DriveVoltageLimitModel == 0 || DriveVoltageLimitModel == 1) ? DriveVoltageLimitModel : -1;
+    return mintDriveVLModel >= 0 ||
+           detail::RejectType("MotorTSModel: Invalid Drive Voltage Limit Model type Specified: " +
+                              std::to_string(DriveVoltageLimitModel));
 }
 
 std::string MotorTSModel::Version() const
@@ -328,454 +310,289 @@ void MotorTSModel::LimitTemperatures(double Pcu, double Pml, double& Tc, double&
     Tw = Pcu * mdblRthwc + Tc;
 }
 
-void MotorTSModel::TakeGoverning(Governing g)
-{
-    switch (g) {
-    case Governing::VL:
-        mLimits.mdblContCurrent = mLimits.mdblVLCurrent;
-        mLimits.mdblContTw = mLimits.mdblVLTw;
-        mLimits.mdblContTc = mLimits.mdblVLTc;
-        break;
-    case Governing::PL:
-        mLimits.mdblContCurrent = mLimits.mdblPLCurrent;
-        mLimits.mdblContTw = mLimits.mdblPLTw;
-        mLimits.mdblContTc = mLimits.mdblPLTc;
-        break;
-    case Governing::DL:
-        mLimits.mdblContCurrent = mLimits.mdblDLCurrent;
-        mLimits.mdblContTw = mLimits.mdblDLTw;
-        mLimits.mdblContTc = mLimits.mdblDLTc;
-        break;
-    }
-}
+// ---- Limits, one implementation for both motions -----------------------------------------------
 
-// ---- Limits: rotary ---------------------------------------------------------------------------
-
-double MotorTSModel::GetDLTorqueAtRadsPerSec(double SpeedRadsps, double AccRadspss)
+template <MotorTSModel::Motion K>
+double MotorTSModel::DLLimit(double speed, double acc)
 {
-    RequireFinite(SpeedRadsps, AccRadspss);
-    const double w = std::fabs(SpeedRadsps), a = std::fabs(AccRadspss);
-    const double TL = RotaryLossTorque(CurrentSigma(SpeedRadsps, AccRadspss), mdblB, mdblTf, w);
-    const double Tj = -mdblJm * a;
+    RequireFinite(speed, acc);
+    const MotionTerms u(*this, K);
+    const LimitStart s = u.Start(speed, acc, CurrentSigma(speed, acc));
     const double Rhot = HotResistance();
     mLimits.mdblDLCurrent = mdblIclim;
-    const double T = Ktpk(mdblIclim) * mdblIclim + TL + Tj;
+    const double T = u.SinePeakForce(mdblIclim) + s.TL + s.Tj;
     const double Pcu = 3 * mdblIclim * mdblIclim * Rhot / 4;
-    const double Pml = std::fabs(TL * w) / kNmToOzIn + mdblPbl;
-    LimitTemperatures(Pcu, Pml, mLimits.mdblDLTc, mLimits.mdblDLTw);
+    LimitTemperatures(Pcu, u.LossPower(s), mLimits.mdblDLTc, mLimits.mdblDLTw);
     return T;
 }
 
-double MotorTSModel::GetPLTorqueAtRadsPerSec(double SpeedRadsps, double AccRadspss)
+// The six-state current that holds the winding at its rated rise over ambient (Rptc^2 times that
+// rise for the peak), less the rise of the mechanical loss.
+template <MotorTSModel::Motion K>
+double MotorTSModel::WindingLimit(double speed, double acc, bool peak)
 {
-    RequireFinite(SpeedRadsps, AccRadspss);
-    const double w = std::fabs(SpeedRadsps), a = std::fabs(AccRadspss);
-    const double TL = RotaryLossTorque(CurrentSigma(SpeedRadsps, AccRadspss), mdblB, mdblTf, w);
-    const double Tj = -mdblJm * a;
+    RequireFinite(speed, acc);
+    const MotionTerms u(*this, K);
+    const LimitStart s = u.Start(speed, acc, CurrentSigma(speed, acc));
     const double Rhot = HotResistance();
-    const double Pml = (mdblB * 30 * w / 1000 / kPi + mdblTf) * mdblDenable * 30 * w / 1352 / kPi + mdblPbl;
-    double X = Div(Div((mdblTwr - mdblTamb) - (mdblRthwa - mdblRthwc) * Pml, Rhot), mdblRthwa);
-    if (X < 0) {
-        X = 0;
+    const double Pml = u.SpeedLossPower(s.v);
+    const double r = peak ? mdblRptc : 1.0;
+    const double rise = r * r * (mdblTwr - mdblTamb) - (mdblRthwa - mdblRthwc) * Pml;
+    const double Iss = Sqrt(NonNegative(Div(Div(rise, Rhot), mdblRthwa)));
+    const double T = u.FromNm(Kss(Iss) * Iss) + s.TL + s.Tj;
+    if (peak) {
+        mLimits.mdblRLCurrent = 2 * Iss / kSqrt3;
+        return T;
     }
-    const double Iss = Sqrt(X);
-    const double T = Kss(Iss) * Iss * kNmToOzIn + TL + Tj;
     mLimits.mdblPLCurrent = 2 * Iss / kSqrt3;
     const double Pcu = 3 * mLimits.mdblPLCurrent * mLimits.mdblPLCurrent * Rhot / 4;
     LimitTemperatures(Pcu, Pml, mLimits.mdblPLTc, mLimits.mdblPLTw);
     return T;
 }
 
-double MotorTSModel::GetRLTorqueAtRadsPerSec(double SpeedRadsps, double AccRadspss)
+template <MotorTSModel::Motion K>
+double MotorTSModel::CLLimit(double speed, double acc)
 {
-    RequireFinite(SpeedRadsps, AccRadspss);
-    const double w = std::fabs(SpeedRadsps), a = std::fabs(AccRadspss);
-    const double TL = RotaryLossTorque(CurrentSigma(SpeedRadsps, AccRadspss), mdblB, mdblTf, w);
-    const double Tj = -mdblJm * a;
-    const double Rhot = HotResistance();
-    const double Pml = (mdblB * 30 * w / 1000 / kPi + mdblTf) * mdblDenable * 30 * w / 1352 / kPi + mdblPbl;
-    double X = Div(Div(mdblRptc * mdblRptc * (mdblTwr - mdblTamb) - (mdblRthwa - mdblRthwc) * Pml, Rhot),
-                   mdblRthwa);
-    if (X < 0) {
-        X = 0;
-    }
-    const double Iss = Sqrt(X);
-    const double T = Kss(Iss) * Iss * kNmToOzIn + TL + Tj;
-    mLimits.mdblRLCurrent = 2 * Iss / kSqrt3;
-    return T;
-}
-
-double MotorTSModel::GetCLTorqueAtRadsPerSec(double SpeedRadsps, double AccRadspss)
-{
-    RequireFinite(SpeedRadsps, AccRadspss);
-    const double w = std::fabs(SpeedRadsps), a = std::fabs(AccRadspss);
-    const double TL = RotaryLossTorque(CurrentSigma(SpeedRadsps, AccRadspss), mdblB, mdblTf, w);
-    const double Tj = -mdblJm * a;
+    RequireFinite(speed, acc);
+    const MotionTerms u(*this, K);
+    const LimitStart s = u.Start(speed, acc, CurrentSigma(speed, acc));
     mLimits.mdblCLCurrent = mdblIplim;
-    return Ktpk(mdblIplim) * mdblIplim + TL + Tj;
+    return u.SinePeakForce(mdblIplim) + s.TL + s.Tj;
 }
 
-double MotorTSModel::GetVLTorqueAtRadsPerSec(double SpeedRadsps, double AccRadspss)
+// A linear motor has the analog model only.
+template <MotorTSModel::Motion K>
+double MotorTSModel::VLLimit(double speed, double acc)
 {
-    if (IsAnAnalogAmp()) {
-        return GetAnalogVLTorqueAtRadsPerSec(SpeedRadsps, AccRadspss);
+    if (K == Motion::Linear || IsAnAnalogAmp()) {
+        return VoltageLimit<K, false>(speed, acc);
     }
     if (IsADigitalAmp()) {
-        return GetDigitalVLTorqueAtRadsPerSec(SpeedRadsps, AccRadspss);
+        return VoltageLimit<Motion::Rotary, true>(speed, acc);
     }
     ShowLibraryMessageBox("Error - Amplifier VoltageLimitModel Type is not set properly", kLibraryName,
                           kMsgBoxCritical);
     return 0;
 }
 
-double MotorTSModel::GetAnalogVLTorqueAtRadsPerSec(double SpeedRadsps, double AccRadspss)
+// The analog model (either motion) or the digital one (rotary): four fixed-point steps from zero
+// current, each giving the torque (force) at the current and from it the next current.
+template <MotorTSModel::Motion K, bool Digital>
+double MotorTSModel::VoltageLimit(double speed, double acc)
 {
-    RequireFinite(SpeedRadsps, AccRadspss);
-    const double w = std::fabs(SpeedRadsps), a = std::fabs(AccRadspss);
-    const double sigma = VoltageSigma(SpeedRadsps);
-    const double TL = RotaryLossTorque(sigma, mdblB, mdblTf, w);
-    const double Tj = -mdblJm * a;
+    RequireFinite(speed, acc);
+    const MotionTerms u(*this, K);
+    const LimitStart s = u.Start(speed, acc, VoltageSigma(speed));
     mLimits.mdblVLCurrent = 0;
-    const double q = Div(Div(mdblNp * mdblLm * w / 4 / kPi, mdblRm), mdblResFactor);
+    double q = 0, a = 0;
+    if constexpr (Digital) {
+        const double x = mdblNp * s.v * mdblLm;
+        const double r = mdblRm * mdblResFactor;
+        a = x * x / 16 + r * r / 4;
+    } else {
+        // Electrical speed times inductance: Np is the pole count of a rotary motor, the pole
+        // pitch (mm) of a linear one.
+        const double x = u.rotary ? mdblNp * mdblLm * s.v : Div((2 * mdblLm) * kPi * 1000 * s.v, mdblNp);
+        q = Div(Div(x / 4 / kPi, mdblRm), mdblResFactor);
+    }
     double T = 0;
     for (int k = 0; k < 4; ++k) {
         const double I = mLimits.mdblVLCurrent;
         const double kss = Kss(I);
-        T = Div(Div((mdblVlim - sigma * w * kss) / (q * q + 1) * Ktpk(I), mdblRm), mdblResFactor) + TL + Tj;
-        mLimits.mdblVLCurrent = Div(2 * (T - TL - Tj) / kSqrt3, kss) / kNmToOzIn;
+        if constexpr (Digital) {
+            const double K2 = Ktpk(I);
+            const double b = kss * mdblRm * mdblResFactor * s.sigma * s.v / kSqrt3Computed;
+            const double c = ((kss * s.v) * (kss * s.v) - mdblVlim * mdblVlim) / 3;
+            const double D = Finite(b * b - 4 * a * c);
+            T = D < 0 ? s.TL + s.Tj : Div(K2 * (std::sqrt(D) - b) / 2, a) + s.TL + s.Tj;
+        } else {
+            const double kt = u.rotary ? Ktpk(I) : kss;
+            T = Div(Div((mdblVlim - s.sigma * s.v * kss) / (q * q + 1) * kt, mdblRm), mdblResFactor) + s.TL + s.Tj;
+        }
+        mLimits.mdblVLCurrent = u.ToNm(Div(2 * (T - s.TL - s.Tj) / kSqrt3, kss));
         if (mLimits.mdblVLCurrent == I) {
             break;  // a fixed point: the remaining iterations repeat this one
         }
     }
     const double I = mLimits.mdblVLCurrent;
     const double Pcu = 3 * I * I * mdblRm * mdblResFactor / 4;
-    const double Pml = std::fabs(TL * w / kNmToOzIn) + mdblPbl;
-    LimitTemperatures(Pcu, Pml, mLimits.mdblVLTc, mLimits.mdblVLTw);
+    LimitTemperatures(Pcu, u.LossPower(s), mLimits.mdblVLTc, mLimits.mdblVLTw);
     return T;
 }
 
-double MotorTSModel::GetDigitalVLTorqueAtRadsPerSec(double SpeedRadsps, double AccRadspss)
+// The torque (force) that maxPower leaves after the acceleration power (no limit below 1 W).
+template <MotorTSModel::Motion K>
+double MotorTSModel::PowerLimit(double maxPower, double value, double speed, double acc) const
 {
-    RequireFinite(SpeedRadsps, AccRadspss);
-    const double w = std::fabs(SpeedRadsps), acc = std::fabs(AccRadspss);
-    const double sigma = VoltageSigma(SpeedRadsps);
-    const double TL = RotaryLossTorque(sigma, mdblB, mdblTf, w);
-    const double Tj = -mdblJm * acc;
-    mLimits.mdblVLCurrent = 0;
-    const double x = mdblNp * w * mdblLm;
-    const double r = mdblRm * mdblResFactor;
-    const double a = x * x / 16 + r * r / 4;
-    double T = 0;
-    for (int k = 0; k < 4; ++k) {
-        const double I = mLimits.mdblVLCurrent;
-        const double K1 = Kss(I);
-        const double K2 = Ktpk(I);
-        const double b = K1 * mdblRm * mdblResFactor * sigma * w / kSqrt3Computed;
-        const double c = ((K1 * w) * (K1 * w) - mdblVlim * mdblVlim) / 3;
-        const double D = Finite(b * b - 4 * a * c);
-        if (D < 0) {
-            T = TL + Tj;
-        } else {
-            T = Div(K2 * (std::sqrt(D) - b) / 2, a) + TL + Tj;
-        }
-        mLimits.mdblVLCurrent = Div(2 * (T - TL - Tj) / kSqrt3, K1) / kNmToOzIn;
-        if (mLimits.mdblVLCurrent == I) {
-            break;
-        }
+    const MotionTerms u(*this, K);
+    const double Pacc = u.ToNm(acc * mdblJm * speed);
+    const double Pavail = maxPower - Pacc;
+    const double Pshaft = u.ToNm(value * speed);
+    if (maxPower < 1 || Finite(Pshaft) <= Finite(Pavail)) {
+        return value;
     }
-    const double I = mLimits.mdblVLCurrent;
-    const double Pcu = 3 * I * I * mdblRm * mdblResFactor / 4;
-    const double Pml = std::fabs(TL * w / kNmToOzIn) + mdblPbl;
-    LimitTemperatures(Pcu, Pml, mLimits.mdblVLTc, mLimits.mdblVLTw);
-    return T;
+    return Div(u.FromNm(Pavail), speed);
 }
 
-double MotorTSModel::GetDPPLTorqueAtRadsPerSec(double ShaftTorque, double SpeedRadsps, double AccRadspss) const
+template <MotorTSModel::Motion K>
+double MotorTSModel::ContWithin(double speed, double acc, double Wrmax)
 {
-    const double Pacc = AccRadspss * mdblJm * SpeedRadsps / kNmToOzIn;
-    const double Pavail = mdblMaxPeakPower - Pacc;
-    const double Pshaft = ShaftTorque * SpeedRadsps / kNmToOzIn;
-    if (mdblMaxPeakPower < 1 || Finite(Pshaft) <= Finite(Pavail)) {
-        return ShaftTorque;
-    }
-    return Div(Pavail * kNmToOzIn, SpeedRadsps);
-}
-
-double MotorTSModel::mdFctContPowerLimitTorque(double Torque, double SpeedRadsps, double AccRadspss) const
-{
-    const double Pacc = AccRadspss * mdblJm * SpeedRadsps / kNmToOzIn;
-    const double Pavail = mdblMaxContPower - Pacc;
-    const double Pshaft = Torque * SpeedRadsps / kNmToOzIn;
-    if (mdblMaxContPower < 1 || Finite(Pshaft) <= Finite(Pavail)) {
-        return Torque;
-    }
-    return Div(Pavail * kNmToOzIn, SpeedRadsps);
-}
-
-double MotorTSModel::GetContTorque(double SpeedRadsps, double AccRadspss)
-{
-    return ContTorqueWithin(SpeedRadsps, AccRadspss, mdblWrmax);
-}
-
-double MotorTSModel::GetPeakTorque(double SpeedRadsps, double AccRadspss)
-{
-    return PeakTorqueWithin(SpeedRadsps, AccRadspss, mdblWrmax);
-}
-
-double MotorTSModel::ContTorqueWithin(double SpeedRadsps, double AccRadspss, double Wrmax)
-{
-    RequireFinite(SpeedRadsps, AccRadspss);
-    const double bound = Wrmax * 6.2831854 / 60 + 0.00001;
-    if (std::fabs(SpeedRadsps) > Finite(bound)) {
+    RequireFinite(speed, acc);
+    if (BeyondMaxSpeed(K == Motion::Rotary, speed, Wrmax)) {
         mLimits.mdblContCurrent = 0;
         mLimits.mdblContTw = 0;
         mLimits.mdblContTc = 0;
         mLimits.mdblContTorque = 0;
         return 0;
     }
-    const double Tv = Finite(GetVLTorqueAtRadsPerSec(SpeedRadsps, AccRadspss));
-    const double Tp = Finite(GetPLTorqueAtRadsPerSec(SpeedRadsps, AccRadspss));
-    const double Td = Finite(GetDLTorqueAtRadsPerSec(SpeedRadsps, AccRadspss));
-    double Tmin = Tv;
-    Governing g = Governing::VL;
-    if (Tv >= Tp) {
-        Tmin = Tp;
-        g = Governing::PL;
-    }
-    if (Td < Tmin) {
-        Tmin = Td;
-        g = Governing::DL;
-    }
-    TakeGoverning(g);
-    mLimits.mdblContTorque = mdFctContPowerLimitTorque(Tmin, SpeedRadsps, AccRadspss);
+    const double T[3] = {Finite(VLLimit<K>(speed, acc)), Finite(WindingLimit<K>(speed, acc, false)),
+                         Finite(DLLimit<K>(speed, acc))};
+    const LimitBookkeeping& b = mLimits;
+    const double current[3] = {b.mdblVLCurrent, b.mdblPLCurrent, b.mdblDLCurrent};
+    const double Tw[3] = {b.mdblVLTw, b.mdblPLTw, b.mdblDLTw};
+    const double Tc[3] = {b.mdblVLTc, b.mdblPLTc, b.mdblDLTc};
+    const size_t g = Lowest(T);
+    mLimits.mdblContCurrent = current[g];
+    mLimits.mdblContTw = Tw[g];
+    mLimits.mdblContTc = Tc[g];
+    mLimits.mdblContTorque = PowerLimit<K>(mdblMaxContPower, T[g], speed, acc);
     return mLimits.mdblContTorque;
 }
 
-double MotorTSModel::PeakTorqueWithin(double SpeedRadsps, double AccRadspss, double Wrmax)
+template <MotorTSModel::Motion K>
+double MotorTSModel::PeakWithin(double speed, double acc, double Wrmax)
 {
-    RequireFinite(SpeedRadsps, AccRadspss);
-    const double bound = Wrmax * 6.2831854 / 60 + 0.00001;
-    if (std::fabs(SpeedRadsps) > Finite(bound)) {
+    RequireFinite(speed, acc);
+    if (BeyondMaxSpeed(K == Motion::Rotary, speed, Wrmax)) {
         mLimits.mdblPeakCurrent = 0;
         mLimits.mdblPeakTorque = 0;
         return 0;
     }
-    const double Tv = Finite(GetVLTorqueAtRadsPerSec(SpeedRadsps, AccRadspss));
-    const double Tcl = Finite(GetCLTorqueAtRadsPerSec(SpeedRadsps, AccRadspss));
-    const double Trl = Finite(GetRLTorqueAtRadsPerSec(SpeedRadsps, AccRadspss));
-    double Tmin = Tv;
-    mLimits.mdblPeakCurrent = mLimits.mdblVLCurrent;
-    if (Tv >= Tcl) {
-        Tmin = Tcl;
-        mLimits.mdblPeakCurrent = mLimits.mdblCLCurrent;
-    }
-    if (Trl < Tmin) {
-        Tmin = Trl;
-        mLimits.mdblPeakCurrent = mLimits.mdblRLCurrent;
-    }
-    mLimits.mdblPeakTorque = GetDPPLTorqueAtRadsPerSec(Tmin, SpeedRadsps, AccRadspss);
+    const double T[3] = {Finite(VLLimit<K>(speed, acc)), Finite(CLLimit<K>(speed, acc)),
+                         Finite(WindingLimit<K>(speed, acc, true))};
+    const double current[3] = {mLimits.mdblVLCurrent, mLimits.mdblCLCurrent, mLimits.mdblRLCurrent};
+    const size_t g = Lowest(T);
+    mLimits.mdblPeakCurrent = current[g];
+    mLimits.mdblPeakTorque = PowerLimit<K>(mdblMaxPeakPower, T[g], speed, acc);
     return mLimits.mdblPeakTorque;
+}
+
+double MotorTSModel::MotorContWithin(double speed, double acc, double Wrmax)
+{
+    return IsaLinearMotor() ? ContWithin<Motion::Linear>(speed, acc, Wrmax)
+                            : ContWithin<Motion::Rotary>(speed, acc, Wrmax);
+}
+
+double MotorTSModel::MotorPeakWithin(double speed, double acc, double Wrmax)
+{
+    return IsaLinearMotor() ? PeakWithin<Motion::Linear>(speed, acc, Wrmax)
+                            : PeakWithin<Motion::Rotary>(speed, acc, Wrmax);
 }
 
 double MotorTSModel::GetContCurrent(double Speed, double Acc)
 {
-    if (IsaLinearMotor()) {
-        GetContForce(Speed, Acc);
-    } else {
-        GetContTorque(Speed, Acc);
-    }
+    MotorContWithin(Speed, Acc, mdblWrmax);
     return mLimits.mdblContCurrent;
 }
 
 double MotorTSModel::GetPeakCurrent(double Speed, double Acc)
 {
-    if (IsaLinearMotor()) {
-        GetPeakForce(Speed, Acc);
-    } else {
-        GetPeakTorque(Speed, Acc);
-    }
+    MotorPeakWithin(Speed, Acc, mdblWrmax);
     return mLimits.mdblPeakCurrent;
+}
+
+// ---- Limits: rotary ---------------------------------------------------------------------------
+
+double MotorTSModel::GetDLTorqueAtRadsPerSec(double SpeedRadsps, double AccRadspss)
+{
+    return DLLimit<Motion::Rotary>(SpeedRadsps, AccRadspss);
+}
+
+double MotorTSModel::GetPLTorqueAtRadsPerSec(double SpeedRadsps, double AccRadspss)
+{
+    return WindingLimit<Motion::Rotary>(SpeedRadsps, AccRadspss, false);
+}
+
+double MotorTSModel::GetRLTorqueAtRadsPerSec(double SpeedRadsps, double AccRadspss)
+{
+    return WindingLimit<Motion::Rotary>(SpeedRadsps, AccRadspss, true);
+}
+
+double MotorTSModel::GetCLTorqueAtRadsPerSec(double SpeedRadsps, double AccRadspss)
+{
+    return CLLimit<Motion::Rotary>(SpeedRadsps, AccRadspss);
+}
+
+double MotorTSModel::GetVLTorqueAtRadsPerSec(double SpeedRadsps, double AccRadspss)
+{
+    return VLLimit<Motion::Rotary>(SpeedRadsps, AccRadspss);
+}
+
+double MotorTSModel::GetAnalogVLTorqueAtRadsPerSec(double SpeedRadsps, double AccRadspss)
+{
+    return VoltageLimit<Motion::Rotary, false>(SpeedRadsps, AccRadspss);
+}
+
+double MotorTSModel::GetDigitalVLTorqueAtRadsPerSec(double SpeedRadsps, double AccRadspss)
+{
+    return VoltageLimit<Motion::Rotary, true>(SpeedRadsps, AccRadspss);
+}
+
+double MotorTSModel::GetDPPLTorqueAtRadsPerSec(double ShaftTorque, double SpeedRadsps, double AccRadspss) const
+{
+    return PowerLimit<Motion::Rotary>(mdblMaxPeakPower, ShaftTorque, SpeedRadsps, AccRadspss);
+}
+
+double MotorTSModel::GetContTorque(double SpeedRadsps, double AccRadspss)
+{
+    return ContWithin<Motion::Rotary>(SpeedRadsps, AccRadspss, mdblWrmax);
+}
+
+double MotorTSModel::GetPeakTorque(double SpeedRadsps, double AccRadspss)
+{
+    return PeakWithin<Motion::Rotary>(SpeedRadsps, AccRadspss, mdblWrmax);
 }
 
 // ---- Limits: linear ---------------------------------------------------------------------------
 
 double MotorTSModel::GetDLForceAtMPerSec(double Speed_mps, double Acc_mpss)
 {
-    RequireFinite(Speed_mps, Acc_mpss);
-    const double v = std::fabs(Speed_mps), a = std::fabs(Acc_mpss);
-    const double TL = LinearLossForce(CurrentSigma(Speed_mps, Acc_mpss), mdblB, mdblTf, v);
-    const double Tj = -mdblJm * a;
-    const double Rhot = HotResistance();
-    mLimits.mdblDLCurrent = mdblIclim;
-    const double Is = mdblIclim * kSqrt3 / 2;
-    const double F = Kss(Is) * Is + TL + Tj;
-    const double Pcu = 3 * mdblIclim * mdblIclim * Rhot / 4;
-    const double Pml = std::fabs(TL * v) + mdblPbl;
-    LimitTemperatures(Pcu, Pml, mLimits.mdblDLTc, mLimits.mdblDLTw);
-    return F;
+    return DLLimit<Motion::Linear>(Speed_mps, Acc_mpss);
 }
 
 double MotorTSModel::GetPLForceAtMPerSec(double Speed_mps, double Acc_mpss)
 {
-    RequireFinite(Speed_mps, Acc_mpss);
-    const double v = std::fabs(Speed_mps), a = std::fabs(Acc_mpss);
-    const double TL = LinearLossForce(CurrentSigma(Speed_mps, Acc_mpss), mdblB, mdblTf, v);
-    const double Tj = -mdblJm * a;
-    const double Rhot = HotResistance();
-    const double Pml = (mdblB * v + mdblTf) * mdblDenable * v + mdblPbl;
-    double X = Div(Div((mdblTwr - mdblTamb) - (mdblRthwa - mdblRthwc) * Pml, Rhot), mdblRthwa);
-    if (X < 0) {
-        X = 0;
-    }
-    const double Iss = Sqrt(X);
-    const double F = Kss(Iss) * Iss + TL + Tj;
-    mLimits.mdblPLCurrent = 2 * Iss / kSqrt3;
-    const double Pcu = 3 * mLimits.mdblPLCurrent * mLimits.mdblPLCurrent * Rhot / 4;
-    LimitTemperatures(Pcu, Pml, mLimits.mdblPLTc, mLimits.mdblPLTw);
-    return F;
+    return WindingLimit<Motion::Linear>(Speed_mps, Acc_mpss, false);
 }
 
 double MotorTSModel::GetRLForceAtMPerSec(double Speed_mps, double Acc_mpss)
 {
-    RequireFinite(Speed_mps, Acc_mpss);
-    const double v = std::fabs(Speed_mps), a = std::fabs(Acc_mpss);
-    const double TL = LinearLossForce(CurrentSigma(Speed_mps, Acc_mpss), mdblB, mdblTf, v);
-    const double Tj = -mdblJm * a;
-    const double Rhot = HotResistance();
-    const double Pml = (mdblB * v + mdblTf) * mdblDenable * v + mdblPbl;
-    double X = Div(Div(mdblRptc * mdblRptc * (mdblTwr - mdblTamb) - (mdblRthwa - mdblRthwc) * Pml, Rhot),
-                   mdblRthwa);
-    if (X < 0) {
-        X = 0;
-    }
-    const double Iss = Sqrt(X);
-    const double F = Kss(Iss) * Iss + TL + Tj;
-    mLimits.mdblRLCurrent = 2 * Iss / kSqrt3;
-    return F;
+    return WindingLimit<Motion::Linear>(Speed_mps, Acc_mpss, true);
 }
 
 double MotorTSModel::GetCLForceAtMPerSec(double Speed_mps, double Acc_mpss)
 {
-    RequireFinite(Speed_mps, Acc_mpss);
-    const double v = std::fabs(Speed_mps), a = std::fabs(Acc_mpss);
-    const double TL = LinearLossForce(CurrentSigma(Speed_mps, Acc_mpss), mdblB, mdblTf, v);
-    const double Tj = -mdblJm * a;
-    mLimits.mdblCLCurrent = mdblIplim;
-    const double Is = mdblIplim * kSqrt3 / 2;
-    return Kss(Is) * Is + TL + Tj;
+    return CLLimit<Motion::Linear>(Speed_mps, Acc_mpss);
 }
 
 double MotorTSModel::GetVLForceAtMPerSec(double Speed_mps, double Acc_mpss)
 {
-    RequireFinite(Speed_mps, Acc_mpss);
-    const double v = std::fabs(Speed_mps), acc = std::fabs(Acc_mpss);
-    const double sigma = VoltageSigma(Speed_mps);
-    const double TL = LinearLossForce(sigma, mdblB, mdblTf, v);
-    const double Tj = -mdblJm * acc;
-    mLimits.mdblVLCurrent = 0;
-    const double q = Div(Div(Div((2 * mdblLm) * kPi * 1000 * v, mdblNp) / 4 / kPi, mdblRm), mdblResFactor);
-    double F = 0;
-    for (int k = 0; k < 4; ++k) {
-        const double I = mLimits.mdblVLCurrent;
-        const double kss = Kss(I);
-        F = Div(Div((mdblVlim - sigma * v * kss) / (q * q + 1) * kss, mdblRm), mdblResFactor) + TL + Tj;
-        mLimits.mdblVLCurrent = Div(2 * (F - TL - Tj) / kSqrt3, kss);
-        if (mLimits.mdblVLCurrent == I) {
-            break;
-        }
-    }
-    const double I = mLimits.mdblVLCurrent;
-    const double Pcu = 3 * I * I * mdblRm * mdblResFactor / 4;
-    const double Pml = std::fabs(TL * v) + mdblPbl;
-    LimitTemperatures(Pcu, Pml, mLimits.mdblVLTc, mLimits.mdblVLTw);
-    return F;
+    return VLLimit<Motion::Linear>(Speed_mps, Acc_mpss);
 }
 
 double MotorTSModel::GetDPPLForceAtMPerSec(double carForce, double Speed_mps, double Acc_mpss) const
 {
-    const double Pacc = Acc_mpss * mdblJm * Speed_mps;
-    const double Pavail = mdblMaxPeakPower - Pacc;
-    const double Pshaft = carForce * Speed_mps;
-    if (mdblMaxPeakPower < 1 || Finite(Pshaft) <= Finite(Pavail)) {
-        return carForce;
-    }
-    return Div(Pavail, Speed_mps);
-}
-
-double MotorTSModel::mdFctContPowerLimitForce(double Force, double Speed_mps, double Acc_mpss) const
-{
-    const double Pacc = Acc_mpss * mdblJm * Speed_mps;
-    const double Pavail = mdblMaxContPower - Pacc;
-    const double Pshaft = Force * Speed_mps;
-    if (mdblMaxContPower < 1 || Finite(Pshaft) <= Finite(Pavail)) {
-        return Force;
-    }
-    return Div(Pavail, Speed_mps);
+    return PowerLimit<Motion::Linear>(mdblMaxPeakPower, carForce, Speed_mps, Acc_mpss);
 }
 
 double MotorTSModel::GetContForce(double Speed_mps, double Acc_mpss)
 {
-    return ContForceWithin(Speed_mps, Acc_mpss, mdblWrmax);
+    return ContWithin<Motion::Linear>(Speed_mps, Acc_mpss, mdblWrmax);
 }
 
 double MotorTSModel::GetPeakForce(double Speed_mps, double Acc_mpss)
 {
-    return PeakForceWithin(Speed_mps, Acc_mpss, mdblWrmax);
-}
-
-double MotorTSModel::ContForceWithin(double Speed_mps, double Acc_mpss, double Wrmax)
-{
-    RequireFinite(Speed_mps, Acc_mpss);
-    const double bound = Wrmax + 0.00001;
-    if (std::fabs(Speed_mps) > Finite(bound)) {
-        mLimits.mdblContCurrent = 0;
-        mLimits.mdblContTw = 0;
-        mLimits.mdblContTc = 0;
-        mLimits.mdblContTorque = 0;
-        return 0;
-    }
-    const double Fv = Finite(GetVLForceAtMPerSec(Speed_mps, Acc_mpss));
-    const double Fp = Finite(GetPLForceAtMPerSec(Speed_mps, Acc_mpss));
-    const double Fd = Finite(GetDLForceAtMPerSec(Speed_mps, Acc_mpss));
-    double Fmin = Fv;
-    Governing g = Governing::VL;
-    if (Fv >= Fp) {
-        Fmin = Fp;
-        g = Governing::PL;
-    }
-    if (Fd < Fmin) {
-        Fmin = Fd;
-        g = Governing::DL;
-    }
-    TakeGoverning(g);
-    mLimits.mdblContTorque = mdFctContPowerLimitForce(Fmin, Speed_mps, Acc_mpss);
-    return mLimits.mdblContTorque;
-}
-
-double MotorTSModel::PeakForceWithin(double Speed_mps, double Acc_mpss, double Wrmax)
-{
-    RequireFinite(Speed_mps, Acc_mpss);
-    const double bound = Wrmax + 0.00001;
-    if (std::fabs(Speed_mps) > Finite(bound)) {
-        mLimits.mdblPeakCurrent = 0;
-        mLimits.mdblPeakTorque = 0;
-        return 0;
-    }
-    const double Fv = Finite(GetVLForceAtMPerSec(Speed_mps, Acc_mpss));
-    const double Fcl = Finite(GetCLForceAtMPerSec(Speed_mps, Acc_mpss));
-    const double Frl = Finite(GetRLForceAtMPerSec(Speed_mps, Acc_mpss));
-    double Fmin = Fv;
-    mLimits.mdblPeakCurrent = mLimits.mdblVLCurrent;
-    if (Fv >= Fcl) {
-        Fmin = Fcl;
-        mLimits.mdblPeakCurrent = mLimits.mdblCLCurrent;
-    }
-    if (Frl < Fmin) {
-        Fmin = Frl;
-        mLimits.mdblPeakCurrent = mLimits.mdblRLCurrent;
-    }
-    mLimits.mdblPeakTorque = GetDPPLForceAtMPerSec(Fmin, Speed_mps, Acc_mpss);
-    return mLimits.mdblPeakTorque;
+    return PeakWithin<Motion::Linear>(Speed_mps, Acc_mpss, mdblWrmax);
 }
 
 }  // namespace Dynastrel_V4

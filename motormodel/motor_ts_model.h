@@ -244,21 +244,37 @@ public:
     void ResetSaturationEvaluationCount() { mSaturationEvaluations = 0; }
 
 private:
-    enum class Governing { VL, PL, DL };
+    // Each limit is worked out once, as a template on the motion; the public rotary and linear
+    // operations pass theirs. The terms that depend on it are in motor_ts_motion.h.
+    enum class Motion { Rotary, Linear };
+    struct MotionTerms;
+    struct LimitStart;
 
     static double Point(const CurveArray& a, int16_t i) { return (i >= 0 && i <= 40) ? a[static_cast<size_t>(i)] : -1.0; }
 
     double Kss(double I) const { return GetSatKbss_vpradps(I); }
     double Ktpk(double I) const { return GetSatKtsinepeak_OzIn(I); }
+    Motion MotorMotion() const { return IsaLinearMotor() ? Motion::Linear : Motion::Rotary; }
     double HotResistance() const;
     void LimitTemperatures(double Pcu, double Pml, double& Tc, double& Tw) const;
-    double ContTorqueWithin(double SpeedRadsps, double AccRadspss, double Wrmax);
-    double PeakTorqueWithin(double SpeedRadsps, double AccRadspss, double Wrmax);
-    double ContForceWithin(double Speed_mps, double Acc_mpss, double Wrmax);
-    double PeakForceWithin(double Speed_mps, double Acc_mpss, double Wrmax);
-    void TakeGoverning(Governing g);
-    double mdFctContPowerLimitTorque(double Torque, double SpeedRadsps, double AccRadspss) const;
-    double mdFctContPowerLimitForce(double Force, double Speed_mps, double Acc_mpss) const;
+    template <Motion K>
+    double DLLimit(double speed, double acc);
+    template <Motion K>
+    double WindingLimit(double speed, double acc, bool peak);  // PL, or RL when peak
+    template <Motion K>
+    double CLLimit(double speed, double acc);
+    template <Motion K>
+    double VLLimit(double speed, double acc);
+    template <Motion K, bool Digital>
+    double VoltageLimit(double speed, double acc);
+    template <Motion K>
+    double PowerLimit(double maxPower, double value, double speed, double acc) const;
+    template <Motion K>
+    double ContWithin(double speed, double acc, double Wrmax);
+    template <Motion K>
+    double PeakWithin(double speed, double acc, double Wrmax);
+    double MotorContWithin(double speed, double acc, double Wrmax);  // with the motor's own motion
+    double MotorPeakWithin(double speed, double acc, double Wrmax);
     double CurvePass(double h, double Wrmax, bool rememberUseful);
     void mSubAddPretestMessage(PretestFinding finding, bool fatal);
     void FillDriveLossArrays();

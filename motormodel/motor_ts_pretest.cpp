@@ -6,6 +6,7 @@
 #include "motormodel/motor_performance_check.h"
 #include "motormodel/motor_thermal_model.h"
 #include "motormodel/motor_ts_model.h"
+#include "motormodel/motor_ts_motion.h"
 
 namespace Dynastrel_V4 {
 
@@ -44,18 +45,12 @@ const char* MotorTSModel::PretestMessageText(PretestFinding finding)
 
 MotorPerformanceCheck& MotorTSModel::PerformanceCheck() const
 {
-    if (mobjPerformanceCheck == nullptr) {
-        detail::RaiseObjectNotSet();
-    }
-    return *mobjPerformanceCheck;
+    return detail::Linked(mobjPerformanceCheck);
 }
 
 MotorThermalModel& MotorTSModel::ThermalModel() const
 {
-    if (mobjThermalModel == nullptr) {
-        detail::RaiseObjectNotSet();
-    }
-    return *mobjThermalModel;
+    return detail::Linked(mobjThermalModel);
 }
 
 void MotorTSModel::mSubAddPretestMessage(PretestFinding finding, bool fatal)
@@ -119,36 +114,26 @@ bool MotorTSModel::PretestLimits()
 
     // Motor and drive ratings.
     const bool linear = IsaLinearMotor();
-    double Pml = PerformanceCheck().GetAvePml();
-    double X1 = Div((mdblTwr - mdblTamb) - (mdblRthwa - mdblRthwc) * Pml, mdblRthwa);
-    if (X1 < 0) {
-        X1 = 0;
-    }
-    const double I1 = Sqrt(Div(X1 * 4, mdblResFactor * 3 * mdblRm));
-    double M1 = 0, Mrl = 0;
+    // The current that holds the winding at its rated temperature over the given ambient.
+    auto ratedCurrent = [&](double ambient) {
+        const double X = Div((mdblTwr - ambient) - (mdblRthwa - mdblRthwc) * PerformanceCheck().GetAvePml(), mdblRthwa);
+        return Sqrt(Div((X < 0 ? 0 : X) * 4, mdblResFactor * 3 * mdblRm));
+    };
+    const double I1 = ratedCurrent(mdblTamb);
+    const double M1 = MotionTerms(*this, MotorMotion()).SinePeakForce(I1);
+    double Mrl = 0;
     if (linear) {
         const double Is = I1 * kSqrt3 / 2;
-        M1 = Kss(Is) * Is;
         Mrl = Kss(Is * mdblRptc) * Is * mdblRptc;
     } else {
-        M1 = Ktpk(I1) * I1;
         Mrl = Ktpk(I1 * mdblRptc) * I1 * mdblRptc;
     }
-    Pml = PerformanceCheck().GetAvePml();
-    double X25 = Div((mdblTwr - 25) - (mdblRthwa - mdblRthwc) * Pml, mdblRthwa);
-    if (X25 < 0) {
-        X25 = 0;
-    }
-    const double I25 = Sqrt(Div(X25 * 4, mdblResFactor * 3 * mdblRm));
-    const double M25 = linear ? Kss(I25 * kSqrt3 / 2) * kSqrt3 * I25 / 2 : Ktpk(I25) * I25;
-    double Dc = 0, Dp = 0;
-    if (linear) {
-        Dc = Kss(mdblIclim * kSqrt3 / 2) * kSqrt3 * mdblIclim / 2;
-        Dp = Kss(mdblIplim * kSqrt3 / 2) * kSqrt3 * mdblIplim / 2;
-    } else {
-        Dc = Ktpk(mdblIclim) * mdblIclim;
-        Dp = Ktpk(mdblIplim) * mdblIplim;
-    }
+    const double I25 = ratedCurrent(25);
+    // Torque (force) of a sine-peak current as the ratings are worked out.
+    auto rating = [&](double I) { return linear ? Kss(I * kSqrt3 / 2) * kSqrt3 * I / 2 : Ktpk(I) * I; };
+    const double M25 = rating(I25);
+    const double Dc = rating(mdblIclim);
+    const double Dp = rating(mdblIplim);
     Finite(M1);
     Finite(Mrl);
     Finite(M25);
@@ -194,22 +179,15 @@ bool MotorTSModel::PretestLimits()
     }
 
     // RMS demand.
-    double Trms = 0;
-    if (linear) {
-        const double Frms = Finite(PerformanceCheck().GetRMSInertialForce() + PerformanceCheck().GetRMSForce());
-        if (Frms > mdblContForceRating) {
-            if (fatal(RmsTorqueTooHigh)) {
-                return R;
-            }
-        }
-    } else {
-        Trms = Finite(PerformanceCheck().GetRMSInertialTorq() + PerformanceCheck().GetRMSTorque());
-        if (Trms > mLimits.mdblContTorque) {
-            if (fatal(RmsTorqueTooHigh)) {
-                return R;
-            }
+    const MotorPerformanceCheck& check = PerformanceCheck();
+    const double rms = Finite(linear ? check.GetRMSInertialForce() + check.GetRMSForce()
+                                     : check.GetRMSInertialTorq() + check.GetRMSTorque());
+    if (rms > contRating) {
+        if (fatal(RmsTorqueTooHigh)) {
+            return R;
         }
     }
+    const double Trms = linear ? 0 : rms;
 
     // Oversize margin: the rotary rating against the rotary demand (both 0 for a linear motor).
     if (Div(mLimits.mdblContTorque, mdblMaxTmargin) > Trms && Trms != 0) {
