@@ -1,6 +1,7 @@
 #pragma once
 // Catalog database access as a whole: one reset for a clean start (and for tests).
 
-// Forgets the drive lists, the re-test results and the manufacturer list; the catalog lists of
-// the settings and their open databases are core's (mSubResetCatalogLists).
+// Forgets the drive lists, the re-test results, the search minima, the sampled curves and the
+// manufacturer list; the catalog lists of the settings and their open databases are core's
+// (mSubResetCatalogLists).
 void mSubResetCatalogAccess();

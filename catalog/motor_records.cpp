@@ -80,6 +80,26 @@ void tryRead(T& field, Read read) {
 
 }  // namespace
 
+bool mbFctReadMotorModelRecord(const Recordset& rs, const std::string& catalog, MotorModelRecord& record, bool rotary,
+                               std::string& finding) {
+    record = MotorModelRecord{};
+    finding.clear();
+    MotorModelRecord read;
+    try {
+        readModelFields(rs, read, rotary);
+    } catch (const Error& e) {
+        int16_t id = 0;
+        try {
+            id = q::mnFctReadInt16(rs, "ID");
+        } catch (const Error&) {
+        }
+        finding = motorName(rs, id) + " of " + catalog + ": " + e.what() + ".";
+        return false;
+    }
+    record = std::move(read);
+    return true;
+}
+
 int16_t mnFctGetMotorByProductKey(const std::string& catalog, const std::vector<std::string>& names,
                                   const CatalogDatabaseList& databases, const std::string& productKey) {
     CatalogBusyPointer pointer;
@@ -110,15 +130,7 @@ bool mbFctGetMotorModelData(const std::string& catalog, const std::vector<std::s
             finding = "No motor of " + catalog + " has the ID " + std::to_string(motorId) + ".";
             return false;
         }
-        MotorModelRecord read;
-        try {
-            readModelFields(rs, read, rotary);
-        } catch (const Error& e) {
-            finding = motorName(rs, motorId) + " of " + catalog + ": " + e.what() + ".";
-            return false;
-        }
-        record = std::move(read);
-        return true;
+        return mbFctReadMotorModelRecord(rs, catalog, record, rotary, finding);
     } catch (const Error& e) {
         finding = "The motors of " + catalog + " cannot be read: " + e.what() + ".";
         return false;

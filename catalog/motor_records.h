@@ -9,6 +9,10 @@
 #include "catalog/candidate_records.h"
 #include "core/catalog_lists.h"
 
+namespace platform::db {
+class Recordset;
+}
+
 // The motor model parameters of one MotorData row, one field per column, in the order the
 // hand-over reads them: fields 1 to 34 feed the model, 4, 5, 25 and 35 to 40 the spec sheet.
 struct MotorModelRecord {
@@ -91,6 +95,12 @@ bool mbFctGetMotorModelData(const std::string& catalog, const std::vector<std::s
 bool mbFctGetMotorModelData(const std::string& catalog, const std::vector<std::string>& names,
                             const CatalogDatabaseList& databases, int16_t motorId, MotorModelRecord& record,
                             bool rotary);
+
+// Reads the motor model parameters from the current row of an open MotorData recordset (a search
+// reads every motor row once); the same rules and findings as mbFctGetMotorModelData, naming the
+// catalog in the finding.
+bool mbFctReadMotorModelRecord(const platform::db::Recordset& rs, const std::string& catalog, MotorModelRecord& record,
+                               bool rotary, std::string& finding);
 
 // Reads the catalog data of the motor with that product key in that family of that manufacturer.
 // True when the motor was found; a value that cannot be read leaves its field cleared.

@@ -23,22 +23,48 @@ auto pointValue(const Recordset& rs, const char* column, Read read) -> decltype(
     }
 }
 
-bool rowIsTaken(const Recordset& rs, bool peak, double busVoltage) {
+// One MotorPerformance row as the curve readers see it: its curve kind and bus voltage (unset
+// when missing, empty or unreadable: such a row belongs to no curve) and its point, both value
+// columns read (a value that cannot be read is 0).
+PerformanceRow readRow(const Recordset& rs) {
+    PerformanceRow row;
     const std::optional<Field> kind = rs.findField("PeakCurve");
-    if (!kind || kind->isNull()) return false;
-    try {
-        if (kind->asBool() != peak) return false;
-    } catch (const Error&) {
-        return false;
+    if (kind && !kind->isNull()) {
+        try {
+            row.Kind = kind->asBool() ? 1 : 0;
+        } catch (const Error&) {
+        }
     }
-    if (busVoltage == 0) return true;
     const std::optional<Field> bus = rs.findField("BusVoltage");
-    if (!bus || bus->isNull()) return false;
-    try {
-        return bus->asDouble() == busVoltage;
-    } catch (const Error&) {
-        return false;
+    if (bus && !bus->isNull()) {
+        try {
+            row.BusVoltage = bus->asDouble();
+            row.BusVoltageRead = true;
+        } catch (const Error&) {
+        }
     }
+    row.Speed = pointValue(rs, "Speed", q::mdFctReadDouble);
+    row.SpeedUnitID = pointValue(rs, "SpeedUnitID", q::mnFctReadInt16);
+    row.Torque = pointValue(rs, "Torque", q::mdFctReadDouble);
+    row.TorqueUnitID = pointValue(rs, "TorqueUnitID", q::mnFctReadInt16);
+    row.Force = pointValue(rs, "Force", q::mdFctReadDouble);
+    row.ForceUnitID = pointValue(rs, "ForceUnitID", q::mnFctReadInt16);
+    return row;
+}
+
+bool rowIsTaken(const PerformanceRow& row, bool peak, double busVoltage) {
+    if (row.Kind < 0 || (row.Kind == 1) != peak) return false;
+    if (busVoltage == 0) return true;
+    return row.BusVoltageRead && row.BusVoltage == busVoltage;
+}
+
+void addPoint(const PerformanceRow& row, bool linear, std::vector<CurvePointRecord>& curve) {
+    CurvePointRecord& p = curve.back();
+    p.Speed = row.Speed;
+    p.SpeedUnitID = row.SpeedUnitID;
+    p.Torque = linear ? row.Force : row.Torque;
+    p.TorqueUnitID = linear ? row.ForceUnitID : row.TorqueUnitID;
+    curve.emplace_back();
 }
 
 // The common core: the points of one pair. found tells whether the pair has any row.
@@ -49,16 +75,10 @@ int16_t readPoints(Database* db, int16_t motorId, int16_t driveId, double busVol
     try {
         Recordset rs = q::mFctOpenQuery(*db, "MotorPerformance", {{"MotorID", motorId}, {"DriveID", driveId}});
         if (!rs.eof()) found = true;
-        const char* valueColumn = linear ? "Force" : "Torque";
-        const char* unitColumn = linear ? "ForceUnitID" : "TorqueUnitID";
         while (!rs.eof() && count < INT16_MAX) {
-            if (rowIsTaken(rs, peak, busVoltage)) {
-                CurvePointRecord& p = curve.back();
-                p.Speed = pointValue(rs, "Speed", q::mdFctReadDouble);
-                p.SpeedUnitID = pointValue(rs, "SpeedUnitID", q::mnFctReadInt16);
-                p.Torque = pointValue(rs, valueColumn, q::mdFctReadDouble);
-                p.TorqueUnitID = pointValue(rs, unitColumn, q::mnFctReadInt16);
-                curve.emplace_back();
+            const PerformanceRow row = readRow(rs);
+            if (rowIsTaken(row, peak, busVoltage)) {
+                addPoint(row, linear, curve);
                 ++count;
             }
             rs.moveNext();
@@ -76,6 +96,23 @@ int16_t curveByIds(const std::string& catalog, const std::vector<std::string>& n
     curve.assign(1, CurvePointRecord{});
     Database* db = q::mFctFindCatalogDatabase(catalog, names, databases);
     return readPoints(db, motorId, driveId, busVoltage, curve, peak, linear, found);
+}
+
+int16_t tableCurve(const PerformanceTable& table, int16_t motorId, int16_t driveId, double busVoltage,
+                   std::vector<CurvePointRecord>& curve, bool peak, bool& found, bool linear) {
+    found = false;
+    curve.assign(1, CurvePointRecord{});
+    const std::vector<PerformanceRow>* rows = table.mFctFindRows(motorId, driveId);
+    if (rows == nullptr) return 0;
+    found = true;
+    int16_t count = 0;
+    for (const PerformanceRow& row : *rows) {
+        if (count == INT16_MAX) break;
+        if (!rowIsTaken(row, peak, busVoltage)) continue;
+        addPoint(row, linear, curve);
+        ++count;
+    }
+    return count;
 }
 
 int16_t curveByNames(const std::string& catalog, const std::vector<std::string>& names,
@@ -127,4 +164,49 @@ int16_t mnFctGetLinearPerformanceCurve(const std::string& catalog, const std::ve
                                        std::vector<CurvePointRecord>& curve, bool peak) {
     return curveByNames(catalog, names, databases, manufacturer, family, productKey, driveName, busVoltage, curve,
                         peak, true);
+}
+
+bool PerformanceTable::mbFctRead(const std::string& catalog, const std::vector<std::string>& names,
+                                 const CatalogDatabaseList& databases) {
+    mRows.clear();
+    mbRead = false;
+    Database* db = q::mFctFindCatalogDatabase(catalog, names, databases);
+    if (db == nullptr) return false;
+    try {
+        Recordset rs = q::mFctOpenQuery(*db, "MotorPerformance");
+        while (!rs.eof()) {
+            // A row whose ids cannot be read matches no pair.
+            int16_t motorId = 0;
+            int16_t driveId = 0;
+            bool ids = true;
+            try {
+                motorId = q::mnFctReadInt16(rs, "MotorID");
+                driveId = q::mnFctReadInt16(rs, "DriveID");
+            } catch (const Error&) {
+                ids = false;
+            }
+            if (ids) mRows[key(motorId, driveId)].push_back(readRow(rs));
+            rs.moveNext();
+        }
+    } catch (const Error&) {
+        mRows.clear();
+        return false;
+    }
+    mbRead = true;
+    return true;
+}
+
+const std::vector<PerformanceRow>* PerformanceTable::mFctFindRows(int16_t motorId, int16_t driveId) const {
+    const auto it = mRows.find(key(motorId, driveId));
+    return it == mRows.end() ? nullptr : &it->second;
+}
+
+int16_t PerformanceTable::mnFctGetTorqueSpeedCurve(int16_t motorId, int16_t driveId, double busVoltage,
+                                                   std::vector<CurvePointRecord>& curve, bool peak, bool& found) const {
+    return tableCurve(*this, motorId, driveId, busVoltage, curve, peak, found, false);
+}
+
+int16_t PerformanceTable::mnFctGetForceSpeedCurve(int16_t motorId, int16_t driveId, double busVoltage,
+                                                  std::vector<CurvePointRecord>& curve, bool peak, bool& found) const {
+    return tableCurve(*this, motorId, driveId, busVoltage, curve, peak, found, true);
 }

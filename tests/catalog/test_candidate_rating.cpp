@@ -1,0 +1,122 @@
+// Rating of candidates: the torque band, the inertia warning and the score against the minima.
+#include "catalog/candidate_rating.h"
+
+#include <gtest/gtest.h>
+
+#include "core/settings.h"
+
+namespace {
+
+class Rating : public ::testing::Test {
+protected:
+    void SetUp() override {
+        gdMinTorqueFactor = 1;
+        gdMaxTorqueFactor = 20;
+        gdMaxInertiaFactorWarning = 6;
+        mSubResetRotaryMinima();
+        mSubResetLinearMinima();
+    }
+    void TearDown() override {
+        mSubResetRotaryMinima();
+        mSubResetLinearMinima();
+    }
+};
+
+RotaryCandidateRecord candidate(double nominal, double peak, double rms, double peakDemand, bool passed = true) {
+    RotaryCandidateRecord c;
+    c.NominalTorque = nominal;
+    c.MaxTorque = peak;
+    c.RmsDemand = rms;
+    c.PeakDemand = peakDemand;
+    c.Passed = passed;
+    c.Inertia = 0.25;
+    return c;
+}
+
+}  // namespace
+
+TEST_F(Rating, MinimaTakeTheSmallestNonZeroValueSinceTheReset) {
+    mSubUpdateRotaryMinima(2, 5, 0.3);
+    mSubUpdateRotaryMinima(3, 4, 0.1);
+    EXPECT_EQ(gdSearchMinA, 2);
+    EXPECT_EQ(gdSearchMinB, 4);
+    EXPECT_EQ(gdSearchMinC, 0.1);
+    mSubResetRotaryMinima();
+    mSubUpdateRotaryMinima(7, 8, 9);
+    EXPECT_EQ(gdSearchMinA, 7);
+}
+
+TEST_F(Rating, ScoreMeasuresBothTorquesAgainstTheMinimaTimesTheFactor) {
+    gdSearchMinA = 2;
+    gdSearchMinB = 5;
+    struct Case {
+        const char* what;
+        double factor, nominal, peak, score;
+    };
+    const Case cases[] = {
+        {"both at the references", 1, 2, 5, 100},
+        {"both twice the references", 1, 4, 10, 50},
+        {"rated half, peak at it", 1, 1, 5, 90 * 0.5 + 10},
+        {"with factor 1.5 the references are 3 and 7.5", 1.5, 3, 7.5, 100},
+        {"a zero torque against a zero reference adds nothing", 1, 0, 5, 10},
+    };
+    for (const Case& c : cases) {
+        gdMinTorqueFactor = c.factor;
+        if (c.nominal == 0) gdSearchMinA = 0;
+        std::vector<RotaryCandidateRecord> list = {candidate(c.nominal, c.peak, 1, 1, false), {}};
+        mSubRateRotaryResults(list, 1, 0, false);
+        EXPECT_NEAR(list[0].Score, c.score, 1e-12) << c.what;
+        EXPECT_FALSE(list[0].WithinTorqueFactors) << c.what;  // not passed: no flags, a score all the same
+    }
+}
+
+TEST_F(Rating, TorqueBandNeedsBothTorquesWithinTheFactorsAndTheInertiaTheWarningLimit) {
+    struct Case {
+        const char* what;
+        RotaryCandidateRecord c;
+        double loadInertia;
+        bool brake, torque, inertia;
+    };
+    RotaryCandidateRecord geared = candidate(1, 3, 1, 1);
+    geared.GearRatio = 2;
+    geared.GearInertia = 0.25;
+    RotaryCandidateRecord braked = candidate(1, 3, 1, 1);
+    braked.BrakeInertia = 0.25;
+    const Case cases[] = {
+        {"rated equal to the demand", candidate(1, 1, 1, 1), 1, false, true, true},
+        {"rated exactly 20 times the demand", candidate(20, 1, 1, 1), 0, false, true, true},
+        {"rated just above 20 times", candidate(20.0001, 1, 1, 1), 0, false, false, false},
+        {"peak below its demand", candidate(1, 0.9, 1, 1), 0, false, false, false},
+        {"inertia ratio 6 is still within", candidate(1, 1, 1, 1), 1.5, false, true, true},
+        {"inertia ratio above 6", candidate(1, 1, 1, 1), 1.5625, false, true, false},
+        {"a gearhead: 5 / 2² + 0.25 over 0.25 is 6", geared, 5, false, true, true},
+        {"the brake's inertia counts with the brake: 3 / 0.5", braked, 3, true, true, true},
+        {"not without it: 3 / 0.25", braked, 3, false, true, false},
+        {"not passed", candidate(1, 1, 1, 1, false), 0, false, false, false},
+    };
+    for (const Case& c : cases) {
+        std::vector<RotaryCandidateRecord> list = {c.c, {}};
+        mSubRateRotaryResults(list, 1, c.loadInertia, c.brake);
+        EXPECT_EQ(list[0].WithinTorqueFactors, c.torque) << c.what;
+        EXPECT_EQ(list[0].WithinInertiaWarning, c.inertia) << c.what;
+    }
+}
+
+TEST_F(Rating, LinearRatingHasTheBandAndTheScore) {
+    gdLinearSearchMinA = 50;
+    gdLinearSearchMinB = 100;
+    LinearCandidateRecord c;
+    c.Passed = true;
+    c.NominalForce = 100;
+    c.MaxForce = 200;
+    c.RmsDemand = 50;
+    c.PeakDemand = 100;
+    std::vector<LinearCandidateRecord> list = {c, {}};
+    mSubRateLinearResults(list, 1);
+    EXPECT_TRUE(list[0].WithinTorqueFactors);
+    EXPECT_NEAR(list[0].Score, 50, 1e-12);
+    list[0].MaxForce = 99;
+    mSubRateLinearResults(list, 1);
+    EXPECT_FALSE(list[0].WithinTorqueFactors);
+    EXPECT_NEAR(list[0].Score, 45 + 10 * 99.0 / 100, 1e-12);
+}
