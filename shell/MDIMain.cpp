@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QFileDialog>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QIcon>
@@ -18,9 +19,11 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <filesystem>
 #include <exception>
 #include <iterator>
 
+#include "appfile/app_file.h"
 #include "calc/axis_data.h"
 #include "calc/axis_store.h"
 #include "calc/mechanism_chain.h"
@@ -45,6 +48,12 @@
 #include "report/report_axes.h"
 #include "shell/axis_refresh.h"
 #include "shell/frmMotorTechnologySelection.h"
+#include "shell/frmMultiAxes.h"
+#include "shell/frmAbout.h"
+#include "shell/frmAxisManager.h"
+#include "shell/frmOptions.h"
+#include "shell/frmStart.h"
+#include "shell/frmUnits.h"
 #include "shell/mdi_arrange.h"
 #include "shell/window_sets.h"
 #include "shell/windows/axis_tree.h"
@@ -52,6 +61,47 @@
 #include "shell/windows/window_arrays.h"
 
 MainWindowDialogs gMainWindowDialogs;
+std::function<std::string(const FileDialogRequest&)> gfnShowFileDialog;
+
+namespace {
+MDIMain* gpMainWindow = nullptr;
+}  // namespace
+
+MDIMain* mFctMainWindow() { return gpMainWindow; }
+
+void mSubInstallMainWindowDialogs() {
+    gMainWindowDialogs.showStartDialog = [] {
+        MDIMain* main = mFctMainWindow();
+        if (main == nullptr) return;
+        frmOpenFileList dialog([main](const std::string& path, int16_t action) { main->mSubSetAppFile(path, action); },
+                               main);
+        dialog.exec();
+    };
+    gMainWindowDialogs.showOptionsDialog = [] { mSubShowOptionsDialog(gnOptionsOpenedFrom, 0); };
+    gMainWindowDialogs.showUnitsDialog = [] {
+        MDIMain* main = mFctMainWindow();
+        frmUnits dialog(
+            [main] {
+                if (main != nullptr) main->mSubEndAfterCatalogueFailure();
+            },
+            main);
+        dialog.exec();
+    };
+    gMainWindowDialogs.showAxisControl = [](const std::string& caption, const std::string& tag) {
+        frmAxisControl dialog(mFctMainWindow());
+        dialog.setWindowTitle(QString::fromStdString(caption));
+        dialog.setTag(QString::fromStdString(tag));
+        dialog.exec();
+    };
+    gMainWindowDialogs.showStackingDialog = [] {
+        frmMultiAxes dialog(mFctMainWindow());
+        dialog.exec();
+    };
+    gMainWindowDialogs.showAboutBox = [] {
+        frmAbout dialog(mFctMainWindow());
+        dialog.exec();
+    };
+}
 
 namespace {
 
@@ -60,6 +110,8 @@ constexpr int kTwipsPerPixel = 15;
 constexpr int px(int twips) { return twips / kTwipsPerPixel; }
 
 // File menu entries.
+constexpr int kFileNew = 0;
+constexpr int kFileOpen = 1;
 constexpr int kFileSave = 2;
 constexpr int kFileSaveAs = 3;
 constexpr int kFileOptions = 9;
@@ -138,6 +190,7 @@ void MDIMain::guarded(F&& command) {
 
 MDIMain::MDIMain(QWidget* parent) : QMainWindow(parent) {
     setObjectName("MDIMain");
+    gpMainWindow = this;
     resize(1024, 720);
 
     tmrSystem_ = new QTimer(this);
@@ -188,6 +241,7 @@ MDIMain::MDIMain(QWidget* parent) : QMainWindow(parent) {
 }
 
 MDIMain::~MDIMain() {
+    if (gpMainWindow == this) gpMainWindow = nullptr;
     mSubResetWindowArrays();
     if (mFctAxisTree() == outTree_) mSubSetAxisTree(nullptr);
     if (mFctAxisWindowArea() == mdiArea_) mSubSetAxisWindowArea(nullptr);
@@ -677,6 +731,18 @@ void MDIMain::mSubUpdateToolbarState(bool enable) {
         activeBar_->setToolEnabled(QString::fromLatin1(kTopBand), QString::fromLatin1(name), enable);
 }
 
+void MDIMain::mSubEndAfterCatalogueFailure() {
+    mnFctUpdateDataToFile(false);
+    mSubCloseAllAxes();
+    mSubEnd(1);
+}
+
+void MDIMain::mSubShowBars() {
+    activeBar_->setBandDisplayed(QString::fromLatin1(kTopBand), gbShowTaskbar);
+    picStatusBar_->setVisible(gbShowMessageBar);
+    MDIForm_Resize();
+}
+
 void MDIMain::mSubEnableSaveCommands() {
     mnuFileFunction_[kFileSave]->setEnabled(true);
     mnuFileFunction_[kFileSaveAs]->setEnabled(true);
@@ -727,7 +793,7 @@ void MDIMain::mSubSetLanguageCaptions() {
 // Commands
 
 void MDIMain::mnuFileFunction_Click(int16_t index) {
-    if (index == 0) {
+    if (index == kFileNew) {
         // New: the current application gives way to one new axis.
         if (mnFctUpdateDataToFile(true) == kAnswerCancel) return;
         mSubUpdateToolbarState(false);
@@ -737,18 +803,95 @@ void MDIMain::mnuFileFunction_Click(int16_t index) {
         mnuAxisSub_Click(0);
         mSubEnableSaveCommands();
         mSubUpdateToolbarState(true);
+    } else if (index == kFileOpen) {
+        if (mnFctUpdateDataToFile(true) == kAnswerCancel) return;
+        mSubOpenAppFile(msFctShowFileDialog(false));
+    } else if (index == kFileSave) {
+        mbFctSave();
+    } else if (index == kFileSaveAs) {
+        mbFctSaveAs();
     } else if (index == kFileOptions) {
+        gnOptionsOpenedFrom = 0;
         if (gMainWindowDialogs.showOptionsDialog) gMainWindowDialogs.showOptionsDialog();
     } else if (index > kFirstRecentItem && index <= kFirstRecentItem + kRecentFiles) {
         if (mnFctUpdateDataToFile(true) == kAnswerCancel) return;
-        mSubOpenAppFile(gsLastApp[static_cast<std::size_t>(index - kFirstRecentItem - 1)]);
+        // A copy: the open reorders the list.
+        const std::string path = gsLastApp[static_cast<std::size_t>(index - kFirstRecentItem - 1)];
+        mSubOpenAppFile(path);
     } else if (index == kExitItem) {
         if (mnFctUpdateDataToFile(true) == kAnswerCancel) return;
         mSubCloseAllAxes();
         mbUnloadedByProgram = true;
         close();
     }
-    // Open, Save and Save As come with the file commands.
+}
+
+bool MDIMain::mbFctSave() {
+    if (gsAppFile.empty()) return mbFctSaveAs();
+    if (!mbFctWriteAppFile(gsAppFile)) {
+        gbFileOperationFailed = true;
+        return false;
+    }
+    mSubSnapshotAxes();
+    return true;
+}
+
+bool MDIMain::mbFctSaveAs() {
+    const std::string path = msFctShowFileDialog(true);
+    if (path == kCancelledFileName) {
+        // Cancelled: the command that asked stops; nothing is lost.
+        gbFileOperationFailed = true;
+        return false;
+    }
+    gsLastUsedPath = msFctGetPath(path);
+    if (!mbFctWriteAppFile(path)) {
+        // The application keeps its old name (or none).
+        gbFileOperationFailed = true;
+        return false;
+    }
+    gsAppFile = path;
+    std::string shown = gsAppFile;
+    int16_t length = 80;
+    lblFilename_->setText(QString::fromStdString(msFctShortenPath(shown, length)));
+    mSubBuildAxisTree();
+    mSubAddRecentFile(gsAppFile);
+    mSubUpdateRecentFileMenu(kFirstRecentItem);
+    mSubSnapshotAxes();
+    return true;
+}
+
+std::string MDIMain::msFctShowFileDialog(bool bSave) {
+    namespace fs = std::filesystem;
+    bool anyFile = false;
+    std::error_code ec;
+    for (fs::directory_iterator it(gsLastUsedPath.empty() ? fs::path(".") : fs::path(gsLastUsedPath), ec), end;
+         !ec && it != end; it.increment(ec)) {
+        if (it->is_regular_file(ec)) {
+            anyFile = true;
+            break;
+        }
+    }
+    if (gsLastUsedPath.empty() || !anyFile) gsLastUsedPath = gsDataPath;
+
+    FileDialogRequest request;
+    request.bSave = bSave;
+    request.sTitle = msFctGetResText(bSave ? 388 : 387);
+    request.sFolder = gsLastUsedPath;
+    request.sDefaultSuffix = "Dat";
+    // "Name|pattern|Name|pattern": the names already carry their patterns.
+    const QStringList parts = QString::fromStdString(msFctGetResText(97)).split('|');
+    QStringList names;
+    for (qsizetype i = 0; i < parts.size(); i += 2) names << parts[i];
+    request.sFilter = names.join(QStringLiteral(";;")).toStdString();
+
+    if (gfnShowFileDialog) return gfnShowFileDialog(request);
+    QFileDialog dialog(this, QString::fromStdString(request.sTitle), QString::fromStdString(request.sFolder),
+                       QString::fromStdString(request.sFilter));
+    dialog.setAcceptMode(bSave ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(bSave ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    dialog.setDefaultSuffix(QString::fromStdString(request.sDefaultSuffix));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return kCancelledFileName;
+    return dialog.selectedFiles().front().toStdString();
 }
 
 void MDIMain::ActiveBar1_ToolClick(const QString& tool) {
@@ -933,9 +1076,63 @@ void MDIMain::outTree_Collapse(int index) {
     outTree_->SetExpanded(index, true);
 }
 
-void MDIMain::mSubOpenAppFile(const std::string&) {}
+void MDIMain::mSubOpenAppFile(const std::string& sFile) {
+    // No choice at all (an empty start choice) opens nothing either.
+    if (sFile == kCancelledFileName || sFile.empty()) return;
+    const std::string path = sFile;
+    mSubCloseAllAxes();
+    const bool ok = mbFctReadAppFile(path);
+    gsLastUsedPath = msFctGetPath(path);
+    if (!ok) {
+        // The read has said why; the application stays empty and names no file, so that no
+        // later Save can overwrite the file that was refused.
+        gbFileOperationFailed = true;
+        mSubCloseAllAxes();
+        return;
+    }
+    gsAppFile = path;
+    mSubAddRecentFile(gsAppFile);
+    mSubUpdateRecentFileMenu(kFirstRecentItem);
+    std::string shown = gsAppFile;
+    int16_t length = 60;
+    lblFilename_->setText(QString::fromStdString(msFctShortenPath(shown, length)));
+    mSubUpdateToolbarState(false);
+    mSubSnapshotAxes();
+    mSubOpenAllAxisWindows();
+    mSubEnableSaveCommands();
+    mSubUpdateToolbarState(true);
+    mSubActivateAxisDesign(true);
+}
 
-int16_t MDIMain::mnFctUpdateDataToFile(bool) { return kAnswerNo; }
+void MDIMain::mSubOpenAllAxisWindows() {
+    std::vector<int16_t> numbers;
+    const int16_t count = mnFctGetUsedAxes(numbers);
+    for (int16_t i = 0; i < count; ++i) {
+        const int16_t n = numbers[static_cast<std::size_t>(i)];
+        int16_t slot = -1;
+        mSubActivateNewAxis(mnFctGetMotorIdentifier(n) != kMotorLinear, n, slot);
+    }
+    mSubBuildAxisTree();
+    mSubEnableSaveCommands();
+    for (int i : kAxisEntriesWithAxes) mnuAxisSub_[static_cast<std::size_t>(i)]->setEnabled(true);
+}
+
+int16_t MDIMain::mnFctUpdateDataToFile(bool bWithCancel) {
+    int16_t answer = kAnswerNo;
+    gbFileOperationFailed = false;
+    // Without a message window there is nobody to ask: nothing is saved.
+    if (mnFctIsAxisDataModified() == 1 && mFctGetMessagePresenter() != nullptr) {
+        gMessageSystem.nButtons = bWithCancel ? 3 : 4;
+        gMessageSystem.nTextID = 96;
+        gMessageSystem.nMessageNumber = 4001;
+        gMessageSystem.bShowError = false;
+        gMessageSystem.nStyle = kStyleQuery;
+        answer = gMessageSystem.nFctDisplay();
+        if (answer == kAnswerYes) mbFctSave();
+    }
+    if (gbFileOperationFailed) answer = kAnswerCancel;
+    return answer;
+}
 
 void MDIMain::mSubCloseAllAxes() {
     gsAppFile.clear();

@@ -40,6 +40,21 @@ struct MainWindowDialogs {
     std::function<void()> showAboutBox;
 };
 extern MainWindowDialogs gMainWindowDialogs;
+// Fills gMainWindowDialogs with the program's own dialogs; the program calls it before Main().
+void mSubInstallMainWindowDialogs();
+
+// What the open and save dialogs of the file commands are shown with.
+struct FileDialogRequest {
+    bool bSave = false;
+    std::string sTitle;
+    std::string sFolder;         // initial folder
+    std::string sFilter;         // Qt's form: "Name (*.dat);;All (*.*)"
+    std::string sDefaultSuffix;  // "Dat"
+};
+// The file name the user chose, or "*.Dat" when the dialog was cancelled. Empty: Qt's dialogs.
+extern std::function<std::string(const FileDialogRequest&)> gfnShowFileDialog;
+// The name the dialogs give back when they are cancelled.
+inline constexpr char kCancelledFileName[] = "*.Dat";
 
 class MDIMain : public QMainWindow {
     Q_OBJECT
@@ -60,6 +75,12 @@ public:
     void mSubSetAppFile(const std::string& path, int16_t action);
     // Top-level menus and the four tools of the top band on or off.
     void mSubUpdateToolbarState(bool enable);
+    // The tool bar and the message bar as gbShowTaskbar and gbShowMessageBar say, then the
+    // layout.
+    void mSubShowBars();
+    // The parameter catalogue could not be reloaded: offers to save the application, then ends
+    // the program without writing the settings.
+    void mSubEndAfterCatalogueFailure();
     // File Save and Save As and the Save tool on.
     void mSubEnableSaveCommands();
     void mSubSetMainWindowColors();
@@ -81,10 +102,13 @@ public:
 
     // Creates the five windows of a new axis; the slot of the window set comes back in slot.
     void mSubActivateNewAxis(bool bRotary, int16_t nAxis, int16_t& slot);
-    // Opens an application file (the file commands fill it in).
+    // Opens an application file and shows its axes; a refused or failed read leaves an empty
+    // application without a file name.
     void mSubOpenAppFile(const std::string& sFile);
+    // Creates the window set of every axis of a just-read application, by its axis numbers.
+    void mSubOpenAllAxisWindows();
     // The question whether to save a changed application: 6 saved, 7 no or nothing to save,
-    // 2 cancel (the file commands fill it in; until then nothing is ever saved).
+    // 2 cancel, the Save As dialog cancelled, or the save failed.
     int16_t mnFctUpdateDataToFile(bool bWithCancel);
     // Drops the current application: no file, no axes, no axis windows.
     void mSubCloseAllAxes();
@@ -148,6 +172,11 @@ private:
     void mSubShowHelpPage(const std::string& page);
     void mSubRecalcToolBands();
     void mSubNewAxis();
+    // Save and Save As; false when the dialog was cancelled or the write failed.
+    bool mbFctSave();
+    bool mbFctSaveAs();
+    // The open or save dialog prepared as the file commands show it.
+    std::string msFctShowFileDialog(bool bSave);
     // Ends the program at once, without writing the settings.
     void mSubEnd(int exitCode);
     // Runs a command; nothing it throws reaches the event loop.
@@ -200,3 +229,5 @@ private:
 // The program's start-up: start-up state, settings file, splash, main window.
 // Returns the main window (owned by the caller).
 MDIMain* Main();
+// The main window while one exists, else nullptr.
+MDIMain* mFctMainWindow();

@@ -19,6 +19,7 @@ int main(int argc, char** argv) {
     mSubInstallMessageWindowPresenter();
     mSubInstallPlainMessageBox();
 
+    mSubInstallMainWindowDialogs();
     MDIMain* window = Main();
     window->setAttribute(Qt::WA_DeleteOnClose);
     return app.exec();

@@ -1,0 +1,71 @@
+#include "shell/frmAbout.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <exception>
+
+#include "catalog/catalog_databases.h"
+#include "core/catalog_lists.h"
+#include "core/texts.h"
+#include "motormodel/motor_model_acx.h"
+
+namespace {
+QString text(int16_t id) { return QString::fromStdString(msFctGetResText(id)); }
+}  // namespace
+
+frmAbout::frmAbout(QWidget* parent) : QDialog(parent) {
+    setObjectName("frmAbout");
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    auto* layout = new QVBoxLayout(this);
+    auto label = [&](const char* name, const char* design) {
+        auto* l = new QLabel(QString::fromLatin1(design), this);
+        l->setObjectName(name);
+        l->setTextFormat(Qt::PlainText);
+        l->setWordWrap(true);
+        layout->addWidget(l);
+        return l;
+    };
+    mlblVersion = label("lblVersion", "Version 1.00");
+    mlblDisclaimer = label("lblDisclaimer", "Disclaimer");
+    mlblStatement = label("lblStatement", "Statement");
+    for (int i = 0; i < 4; ++i) {
+        mlblDBVersion[static_cast<std::size_t>(i)] = label("lblDBVersion", "Servo DB Version");
+        mlblDBVersion[static_cast<std::size_t>(i)]->setObjectName(QString("lblDBVersion%1").arg(i));
+    }
+    mcmdOkay = new QPushButton(this);
+    mcmdOkay->setObjectName("cmdOkay");
+    mcmdOkay->setDefault(true);
+    connect(mcmdOkay, &QPushButton::clicked, this, &QDialog::accept);
+    layout->addWidget(mcmdOkay, 0, Qt::AlignRight);
+    setWindowIcon(QApplication::windowIcon());
+    Form_Load();
+}
+
+void frmAbout::Form_Load() {
+    QPalette palette = mcmdOkay->palette();
+    palette.setColor(QPalette::Button, QColor(205, 205, 205));
+    mcmdOkay->setPalette(palette);
+    mcmdOkay->setText(text(19));
+    mlblVersion->setText(text(26));
+    mlblDisclaimer->setText(text(27) + text(28));
+    mlblStatement->setText(text(298) + QStringLiteral("\r\n") + text(299));
+    static constexpr const char* catalogs[] = {"CorvaneServos.UDB", "CorvaneSteppers.UDB", "CorvaneDirectDrive.UDB"};
+    for (int i = 0; i < 3; ++i) {
+        try {
+            mlblDBVersion[static_cast<std::size_t>(i)]->setText(
+                text(static_cast<int16_t>(573 + i)) +
+                QString::fromStdString(msFctGetDBVersion(catalogs[i], gsUserDatabases, goUserDatabases)));
+        } catch (const std::exception&) {
+            // The label keeps its design text.
+        }
+    }
+    // The library's own instance: no selection window has to exist or be loaded for it.
+    try {
+        const Dynastrel_V4::MotorModelACX model;
+        mlblDBVersion[3]->setText(text(576) + QString::fromStdString(model.GetVersionNumber()));
+    } catch (const std::exception&) {
+    }
+}

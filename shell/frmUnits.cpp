@@ -1,0 +1,250 @@
+#include "shell/frmUnits.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include <string>
+
+#include "core/help.h"
+#include "core/settings.h"
+#include "core/settings_database.h"
+#include "core/startup.h"
+#include "core/texts.h"
+#include "core/units.h"
+#include "shell/MDIMain.h"
+#include "shell/axis_refresh.h"
+
+namespace {
+
+struct UnitRow {
+    int16_t label;
+    int16_t type;
+    const char* unitClass;
+    int16_t* global;
+};
+
+// The rows in the order the dialog handles them.
+const UnitRow kRows[19] = {
+    {43, 2, "NA", &gnRotaryLength},       {45, 5, "NA", &gnRotaryVelocity},       {47, 8, "NA", &gnRotaryAcceleration},
+    {44, 3, "EE", &gnEELinearLength},     {46, 6, "EE", &gnEELinearVelocity},     {48, 9, "EE", &gnEELinearAcceleration},
+    {49, 10, "EE", &gnEEPitchLead},       {50, 11, "EE", &gnEEWeight},            {51, 12, "EE", &gnEETorque},
+    {52, 13, "EE", &gnEEInertia},         {53, 17, "EE", &gnEEKt},                {44, 3, "M", &gnMLinearLength},
+    {46, 6, "M", &gnMLinearVelocity},     {48, 9, "M", &gnMLinearAcceleration},   {49, 10, "M", &gnMPitchLead},
+    {50, 11, "M", &gnMWeight},            {51, 12, "M", &gnMTorque},              {52, 13, "M", &gnMInertia},
+    {53, 17, "M", &gnMKt},
+};
+
+QString text(int16_t id) { return QString::fromStdString(msFctGetResText(id)); }
+
+// Fills a list through the engine's combo service; position is updated as it resolves.
+void fillList(QComboBox* list, const UnitRow& row, int16_t& position) {
+    UnitComboEntries entries;
+    mbFctFillUnitCombo(entries, row.type, row.unitClass, position);
+    list->clear();
+    for (const std::string& t : entries.texts) list->addItem(QString::fromStdString(t));
+    list->setCurrentIndex(entries.listIndex);
+}
+
+void setColour(QWidget* w, QPalette::ColorRole role, const QColor& c) {
+    QPalette p = w->palette();
+    p.setColor(role, c);
+    w->setPalette(p);
+    if (role == QPalette::Window) w->setAutoFillBackground(true);
+}
+
+}  // namespace
+
+frmUnits::frmUnits(std::function<void()> onReloadFailed, QWidget* parent)
+    : QDialog(parent), mOnReloadFailed(std::move(onReloadFailed)) {
+    setObjectName("frmUnits");
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+
+    auto combo = [this](const QString& name) {
+        auto* c = new QComboBox(this);
+        c->setObjectName(name);
+        c->installEventFilter(this);
+        return c;
+    };
+    auto* top = new QFormLayout;
+    mlblSelectedUnit = new QLabel(this);
+    mcboUnit = combo("cboUnit");
+    top->addRow(mlblSelectedUnit, mcboUnit);
+    for (int i = 0; i < 3; ++i) {
+        mlblGeneral[static_cast<std::size_t>(i)] = new QLabel(this);
+        mcboGeneral[static_cast<std::size_t>(i)] = combo(QString("cboGeneralUnits%1").arg(i));
+        top->addRow(mlblGeneral[static_cast<std::size_t>(i)], mcboGeneral[static_cast<std::size_t>(i)]);
+    }
+    connect(mcboUnit, &QComboBox::currentIndexChanged, this, [this] { cboUnit_Click(); });
+
+    mtabMain = new QTabWidget(this);
+    mtabMain->setObjectName("tabMain");
+    for (int t = 0; t < 2; ++t) {
+        auto* page = new QWidget;
+        page->setObjectName("vseBack");
+        auto* form = new QFormLayout(page);
+        auto& labels = t == 0 ? mlblUS : mlblMetric;
+        auto& lists = t == 0 ? mcboUS : mcboMetric;
+        for (int i = 0; i < 8; ++i) {
+            labels[static_cast<std::size_t>(i)] = new QLabel(page);
+            lists[static_cast<std::size_t>(i)] = combo(QString(t == 0 ? "cboUSUnits%1" : "cboMetricUnits%1").arg(i));
+            lists[static_cast<std::size_t>(i)]->setParent(page);
+            form->addRow(labels[static_cast<std::size_t>(i)], lists[static_cast<std::size_t>(i)]);
+        }
+        mtabMain->addTab(page, QString());
+    }
+
+    auto* bottom = new QHBoxLayout;
+    mimgLogo = new QLabel(this);
+    mimgLogo->setObjectName("imgLogo");
+    mlblHelp = new QLabel(this);
+    mlblHelp->setObjectName("lblHelp");
+    bottom->addWidget(mimgLogo);
+    bottom->addWidget(mlblHelp);
+    bottom->addStretch();
+    for (int i = 0; i < 3; ++i) {
+        auto* b = new QPushButton(this);
+        b->setObjectName(QString("cmdCommand%1").arg(i));
+        b->setAutoDefault(false);
+        connect(b, &QPushButton::clicked, this, [this, i] { cmdCommand_Click(i); });
+        bottom->addWidget(b);
+        mcmdCommand[static_cast<std::size_t>(i)] = b;
+    }
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addWidget(mtabMain);
+    layout->addLayout(bottom);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    Form_Load();
+}
+
+QComboBox* frmUnits::unitList(int row) const {
+    if (row < 3) return mcboGeneral[static_cast<std::size_t>(row)];
+    if (row < 11) return mcboUS[static_cast<std::size_t>(row - 3)];
+    return mcboMetric[static_cast<std::size_t>(row - 11)];
+}
+
+void frmUnits::Form_Load() {
+    mbFormLoading = true;
+    mSubSetColorScheme();
+    mSubSetUnitsCaptions();
+    setWindowIcon(QApplication::windowIcon());
+    if (const MDIMain* main = mFctMainWindow()) mimgLogo->setPixmap(main->imgLogo());
+    mtabMain->setCurrentIndex(gnUnits != 0 ? 1 : 0);
+}
+
+void frmUnits::mSubSetColorScheme() {
+    if (gnColorDepth < 257) return;
+    const QColor window(225, 225, 225), button(205, 205, 205);
+    setColour(this, QPalette::Window, window);
+    setColour(mtabMain, QPalette::Window, window);
+    // The tab control's third colour: its frame lines.
+    setColour(mtabMain, QPalette::Mid, QColor(180, 180, 180));
+    for (QPushButton* b : mcmdCommand) setColour(b, QPalette::Button, button);
+    setColour(mtabMain, QPalette::Button, button);
+    for (int i = 0; i < 2; ++i) setColour(mtabMain->widget(i), QPalette::Window, button);
+}
+
+void frmUnits::mSubSetUnitsCaptions() {
+    setWindowTitle(text(57));
+    mcmdCommand[0]->setText(text(19));
+    mcmdCommand[1]->setText(text(20));
+    mcmdCommand[2]->setText(text(42));
+    mlblSelectedUnit->setText(text(56));
+    for (int i = 0; i < 3; ++i) mlblGeneral[static_cast<std::size_t>(i)]->setText(text(kRows[i].label));
+    for (int i = 0; i < 8; ++i) {
+        mlblUS[static_cast<std::size_t>(i)]->setText(text(kRows[3 + i].label));
+        mlblMetric[static_cast<std::size_t>(i)]->setText(text(kRows[11 + i].label));
+    }
+    mlblHelp->setText(text(245));
+    mtabMain->setTabText(0, QStringLiteral("&") + text(54));
+    mtabMain->setTabText(1, QStringLiteral("&") + text(55));
+}
+
+void frmUnits::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    Form_Activate();
+}
+
+void frmUnits::Form_Activate() {
+    if (mbFormLoading) {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        QCoreApplication::processEvents();
+        mSubFillUnitCombos();
+        mbFormLoading = false;
+        QApplication::restoreOverrideCursor();
+    }
+}
+
+void frmUnits::mSubFillUnitCombos() {
+    mcboUnit->clear();
+    mcboUnit->addItem(text(54));
+    mcboUnit->addItem(text(55));
+    mcboUnit->setCurrentIndex(gnUnits != 0 ? 1 : 0);
+    for (int r = 0; r < 19; ++r) fillList(unitList(r), kRows[r], *kRows[r].global);
+}
+
+void frmUnits::mSubSetDefaultUnits() {
+    for (int r = 0; r < 19; ++r) {
+        int16_t position = -1;
+        fillList(unitList(r), kRows[r], position);
+    }
+}
+
+void frmUnits::mSubStoreUnitChoices() {
+    gnUnits = static_cast<int16_t>(mcboUnit->currentIndex());
+    for (int r = 0; r < 19; ++r) *kRows[r].global = static_cast<int16_t>(unitList(r)->currentIndex());
+}
+
+void frmUnits::cboUnit_Click() {
+    if (mbFormLoading) return;
+    const int i = mcboUnit->currentIndex();
+    if (i == 0 || i == 1) mtabMain->setCurrentIndex(i);
+}
+
+void frmUnits::cmdCommand_Click(int index) {
+    if (index == 0) {
+        const bool systemChanged = gnUnits != mcboUnit->currentIndex();
+        mSubStoreUnitChoices();
+        if (!mbFctLoadParameterSetup()) {
+            accept();
+            if (mOnReloadFailed) mOnReloadFailed();
+            return;
+        }
+        if (systemChanged) mSubRefreshAllAxes();
+        accept();
+    } else if (index == 1) {
+        reject();
+    } else if (index == 2) {
+        mSubSetDefaultUnits();
+    }
+}
+
+bool frmUnits::Form_KeyDown(int key) {
+    if (key == Qt::Key_Escape) {
+        cmdCommand_Click(1);
+        return true;
+    }
+    if (key == Qt::Key_F1) {
+        mSubShowHelpTopic("UnitsSetup.htm");
+        return true;
+    }
+    return false;
+}
+
+void frmUnits::keyPressEvent(QKeyEvent* e) {
+    if (!Form_KeyDown(e->key())) QDialog::keyPressEvent(e);
+}
+
+bool frmUnits::eventFilter(QObject* watched, QEvent* e) {
+    if (e->type() == QEvent::KeyPress && Form_KeyDown(static_cast<QKeyEvent*>(e)->key())) return true;
+    return QDialog::eventFilter(watched, e);
+}
