@@ -102,13 +102,13 @@ MessageLayout mFctBuildMessageLayout(const ClsMessageSystem& m) {
         const bool known = m.nButtons >= 0 && m.nButtons < static_cast<int16_t>(std::size(kButtonSets));
         const ButtonSet& set = kButtonSets[known ? m.nButtons : 0];
         for (int i = 0; i < 3; ++i) {
-            const ButtonSpec& spec = set.buttons[i];
-            if (spec.nTextID == 0) continue;
+            const ButtonSpec& def = set.buttons[i];
+            if (def.nTextID == 0) continue;
             MessageButton& button = layout.buttons[i];
             button.bVisible = true;
-            button.sCaption = msFctGetResText(spec.nTextID);
-            button.nAnswerCode = spec.nAnswerCode;
-            if (spec.nAnswerCode == kAnswerCancel) layout.nEscapeButton = i;
+            button.sCaption = msFctGetResText(def.nTextID);
+            button.nAnswerCode = def.nAnswerCode;
+            if (def.nAnswerCode == kAnswerCancel) layout.nEscapeButton = i;
         }
         layout.nDefaultButton = set.nDefault;
     }

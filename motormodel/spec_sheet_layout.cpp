@@ -335,7 +335,7 @@ void AddBlockSheets(Workbook& book, int n, Kind kind)
     LayoutDriveSheet(book.InsertSheet(at++, names.drive));
     LayoutCurveSheet(book.InsertSheet(at, names.curve), names, kind);
 
-    specs.WriteStyled('B', 1, kind == Kind::Linear ? "Linear Motor Specification Sheet" : "Motor Specification Sheet",
+    specs.WriteStyled('B', 1, kind == Kind::Linear ? "Linear Motor Data Sheet" : "Motor Data Sheet",
                       Style::Title);
     specs.WriteStyled('I', 7, "Curve data sheet", Style::Note);
     specs.SetStyle('J', 7, Style::Label);

@@ -151,12 +151,12 @@ frmMessageDisplay::frmMessageDisplay(const MessageLayout& layout, QWidget* paren
     mlblMessage->setText(msFctDisplayText(layout.sMessage));
 
     for (int i = 0; i < 3; ++i) {
-        const MessageButton& spec = layout.buttons[static_cast<std::size_t>(i)];
+        const MessageButton& shown = layout.buttons[static_cast<std::size_t>(i)];
         auto* button = new QPushButton(this);
         button->setObjectName(QString("cmdCommand%1").arg(i));
         button->setGeometry(kButtonLeft[i], kButtonTop, kButtonWidth, kButtonHeight);
-        button->setText(QString::fromStdString(spec.sCaption));
-        button->setVisible(spec.bVisible);
+        button->setText(QString::fromStdString(shown.sCaption));
+        button->setVisible(shown.bVisible);
         connect(button, &QPushButton::clicked, this, [this, i] { pressButton(i); });
         mcmdCommand[static_cast<std::size_t>(i)] = button;
     }

@@ -79,8 +79,8 @@ struct AxisSpec {
     int16_t segments = 0;
 };
 
-// Fills every stored field of the record from the seed; counts and types from the spec.
-inline void FillAxis(AxisRecord& a, const AxisSpec& spec, int seed) {
+// Fills every stored field of the record from the seed; counts and types from the shape.
+inline void FillAxis(AxisRecord& a, const AxisSpec& shape, int seed) {
     a.Description = "Axis title " + std::to_string(seed);
     a.ParentAxis = -1;
     a.ChildAxis = -1;
@@ -92,22 +92,22 @@ inline void FillAxis(AxisRecord& a, const AxisSpec& spec, int seed) {
     a.DriveVoltage = 400.75 + seed;
     a.sVoltage = std::to_string(seed) + " V AC";
     // A rotary axis without motor parameters has no motor.
-    a.MotorIdentifier = spec.linear ? kMotorLinear
-                                    : (spec.motorParameters > 0 ? static_cast<int16_t>(kMotorSynAcServo + seed % 3)
+    a.MotorIdentifier = shape.linear ? kMotorLinear
+                                    : (shape.motorParameters > 0 ? static_cast<int16_t>(kMotorSynAcServo + seed % 3)
                                                                 : kMotorNone);
-    a.MotorDataNumber = spec.motorParameters;
-    a.MotorDefined = spec.motorParameters > 0;
+    a.MotorDataNumber = shape.motorParameters;
+    a.MotorDefined = shape.motorParameters > 0;
     a.MotorManufacturer = a.MotorDefined ? "Maker " + std::to_string(seed) : "";
     a.MotorProductFamily = a.MotorDefined ? "Family " + std::to_string(seed) : "";
     a.MotorProductKey = a.MotorDefined ? "KEY-" + std::to_string(seed) : "";
     a.Drive = a.MotorDefined ? "Drive " + std::to_string(seed) : "";
     int p = seed * 1000;
-    for (int16_t j = 0; j < spec.motorParameters; ++j) a.MotorParameters[j] = Param(p++);
+    for (int16_t j = 0; j < shape.motorParameters; ++j) a.MotorParameters[j] = Param(p++);
 
-    a.NumberOfMechanisms = static_cast<int16_t>(spec.mechanisms.size());
-    for (std::size_t m = 0; m < spec.mechanisms.size(); ++m) {
+    a.NumberOfMechanisms = static_cast<int16_t>(shape.mechanisms.size());
+    for (std::size_t m = 0; m < shape.mechanisms.size(); ++m) {
         MechanismRecord& mech = a.Mechanisms[m];
-        mech.Identifier = spec.mechanisms[m];
+        mech.Identifier = shape.mechanisms[m];
         mech.TextID = mnFctGetMechanismTextID(mech.Identifier);
         mech.Manufacturer = "Mech maker " + std::to_string(p);
         mech.ProductKey = "PK" + std::to_string(p);
@@ -115,17 +115,17 @@ inline void FillAxis(AxisRecord& a, const AxisSpec& spec, int seed) {
         for (int16_t j = 0; j < mech.DataNumber; ++j) mech.Parameters[j] = Param(p++);
     }
 
-    a.LoadIdentifier = spec.loadParameters > 0 ? static_cast<int16_t>(spec.linear ? 25 : 20 + seed % 5) : -1;
-    a.LoadDataNumber = spec.loadParameters;
-    a.LoadDefined = spec.loadParameters > 0;
-    for (int16_t j = 0; j < spec.loadParameters; ++j) a.LoadParameters[j] = Param(p++);
+    a.LoadIdentifier = shape.loadParameters > 0 ? static_cast<int16_t>(shape.linear ? 25 : 20 + seed % 5) : -1;
+    a.LoadDataNumber = shape.loadParameters;
+    a.LoadDefined = shape.loadParameters > 0;
+    for (int16_t j = 0; j < shape.loadParameters; ++j) a.LoadParameters[j] = Param(p++);
 
-    a.MotionMode = spec.linear ? 1 : 0;
+    a.MotionMode = shape.linear ? 1 : 0;
     a.BrakeAppliedAtZeroSpeed = false;
-    a.NumberOfMotionSegments = spec.segments;
+    a.NumberOfMotionSegments = shape.segments;
     a.JerkLimitationActive = seed % 2 == 1;
     a.JerkLimitation = 12.5 + seed;
-    for (int16_t s = 0; s < spec.segments; ++s)
+    for (int16_t s = 0; s < shape.segments; ++s)
         for (int16_t f = 0; f < kSegmentFieldCount; ++f) *mFctSegmentField(a.Segments[s], f) = Param(p++);
     a.QuickSetupDefined = seed % 2 == 0;
     a.QuickSetupMode = static_cast<int16_t>(seed % 2);
@@ -141,9 +141,9 @@ inline void FillAxis(AxisRecord& a, const AxisSpec& spec, int seed) {
 // Adds the axes to the store, each filled with its position as the seed.
 inline void BuildApplication(const std::vector<AxisSpec>& specs) {
     int seed = 1;
-    for (const AxisSpec& spec : specs) {
-        mSubAddAxis(spec.number, spec.linear ? int16_t{0} : kRotaryAxisKind);
-        FillAxis(*mFctFindAxis(spec.number), spec, seed++);
+    for (const AxisSpec& shape : specs) {
+        mSubAddAxis(shape.number, shape.linear ? int16_t{0} : kRotaryAxisKind);
+        FillAxis(*mFctFindAxis(shape.number), shape, seed++);
     }
 }
 

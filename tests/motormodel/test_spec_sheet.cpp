@@ -315,7 +315,7 @@ protected:
         motor.SetRefScalingParmeters(120, 21, "CX-40-W1", 0.42, 2, 3, 1.5, 0.35, "Wye", "Round", 96, 20, 0.44, 2, 4,
                                      1.8, 0.4, "Delta", "Flat");
     }
-    XWorkbook Export(const std::string& name = "spec.xlsx")
+    XWorkbook Export(const std::string& name = "sheet.xlsx")
     {
         EXPECT_TRUE(motor.ExportExcelSpecSheet(dir.file(name)));
         return ReadXlsx(dir.file(name));
