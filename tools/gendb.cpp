@@ -1,6 +1,8 @@
 // Builds an SQLite database file from its text source (schema and rows as SQL statements).
 // The output is made afresh: any old file goes first, and the new one appears only when every
 // statement ran; an SQL error names the line of the failing statement and fails the build.
+// A line "-- include: <file>" is replaced by that file (relative to the source's folder), so that
+// databases of one kind share one schema.
 #include <sqlite3.h>
 
 #include <cstdio>
@@ -63,6 +65,36 @@ bool runScript(sqlite3* db, const std::string& script, std::string& error) {
     return execute(db, "COMMIT", error);
 }
 
+// The source with its include lines replaced; false when an included file cannot be read.
+bool expandIncludes(const std::filesystem::path& source, std::string& text, std::string& error) {
+    std::ifstream in(source, std::ios::binary);
+    if (!in) {
+        error = source.string() + ": cannot open";
+        return false;
+    }
+    const std::string marker = "-- include: ";
+    std::string line;
+    while (std::getline(in, line)) {
+        std::string bare = line;
+        while (!bare.empty() && (bare.back() == '\r' || bare.back() == ' ')) bare.pop_back();
+        if (bare.rfind(marker, 0) == 0) {
+            const std::filesystem::path included = source.parent_path() / bare.substr(marker.size());
+            std::ifstream part(included, std::ios::binary);
+            if (!part) {
+                error = included.string() + ": cannot open";
+                return false;
+            }
+            std::ostringstream content;
+            content << part.rdbuf();
+            text += content.str();
+            if (!text.empty() && text.back() != '\n') text += '\n';
+        } else {
+            text += line + '\n';
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -74,25 +106,23 @@ int main(int argc, char** argv) {
     const std::filesystem::path target = argv[2];
     const std::filesystem::path work = target.string() + ".part";
 
-    std::ifstream in(source, std::ios::binary);
-    if (!in) {
-        std::cerr << source << ": cannot open\n";
+    std::string script;
+    std::string error;
+    if (!expandIncludes(source, script, error)) {
+        std::cerr << error << "\n";
         return 1;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
 
     std::error_code ec;
     std::filesystem::remove(target, ec);
     std::filesystem::remove(work, ec);
 
     sqlite3* db = nullptr;
-    std::string error;
     bool ok = sqlite3_open_v2(work.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) == SQLITE_OK;
     if (!ok)
         error = db ? sqlite3_errmsg(db) : "cannot create the database";
     else
-        ok = runScript(db, text.str(), error);
+        ok = runScript(db, script, error);
     if (sqlite3_close(db) != SQLITE_OK && ok) {
         ok = false;
         error = "cannot close the database";
