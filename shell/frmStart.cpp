@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -83,6 +84,12 @@ void frmOpenFileList::mSubSetOpenFileListCaptions() {
     mcmdCommand[1]->setText(text(464));
     mcmdCommand[2]->setText(text(325));
     mlblHelp->setText(text(245));
+    // The label's designed width is narrow for this platform's fonts: shrink the font to fit.
+    QFont font = mlblHelp->font();
+    while (font.pointSizeF() > 6 && QFontMetrics(font).horizontalAdvance(mlblHelp->text()) > mlblHelp->width()) {
+        font.setPointSizeF(font.pointSizeF() - 0.5);
+    }
+    mlblHelp->setFont(font);
 }
 
 void frmOpenFileList::showEvent(QShowEvent* e) {
