@@ -277,17 +277,8 @@ void LinearSearch::modelPath(const MotorRow& row, const LinearCandidateRecord& w
     if (!motorSent) return;
     const ExclusionLists* ex = a_.Exclusions;
     for (int16_t a = 1; a <= a_.DriveCount; ++a) {
-        int16_t position = a;
-        int16_t drives = 0;
-        const DriveRecord* drive = binding_.mFctGetDrive(position, drives);
-        bool rejected = drive == nullptr || !mbFctIsStatusChosen(drive->AmpRanking, a_.Status);
-        {
-            SearchTimer t(seconds(&SearchStatistics::ModelSeconds));
-            if (st_) ++st_->ModelPairs;
-            binding_.mSubTestDrive(position, a == 1, test_);
-        }
-        if (!test_.Tested || !test_.PretestOk || !test_.PointsOk || !test_.ThermalOk) rejected = true;
-        if (rejected) continue;
+        const DriveRecord* drive = mFctTestMotorOnDrive(binding_, a, a_.Status, test_, st_);
+        if (drive == nullptr) continue;
         if (a_.KeepOnlyPassing && ex != nullptr &&
             (mbFctIsExcludedName(a_.Family, ex->LinearFamilies) || mbFctIsExcludedName(drive->Dname, ex->LinearDrives)))
             continue;

@@ -212,3 +212,18 @@ void mSubToForceCurve(const std::vector<CurvePointRecord>& curve, std::vector<Cu
     for (std::size_t i = 0; i < curve.size(); ++i)
         out[i] = CurvePoint{curve[i].Speed, curve[i].SpeedUnitID, curve[i].Torque, curve[i].TorqueUnitID};
 }
+
+const DriveRecord* mFctTestMotorOnDrive(MotorModelBinding& binding, int16_t a, const StatusCodes& status,
+                                         PairTestResult& test, SearchStatistics* statistics) {
+    int16_t position = a;
+    int16_t drives = 0;
+    const DriveRecord* drive = binding.mFctGetDrive(position, drives);
+    bool rejected = drive == nullptr || !mbFctIsStatusChosen(drive->AmpRanking, status);
+    {
+        SearchTimer t(statistics ? &statistics->ModelSeconds : nullptr);
+        if (statistics) ++statistics->ModelPairs;
+        binding.mSubTestDrive(position, a == 1, test);
+    }
+    if (!test.Tested || !test.PretestOk || !test.PointsOk || !test.ThermalOk) rejected = true;
+    return rejected ? nullptr : drive;
+}

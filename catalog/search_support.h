@@ -11,6 +11,7 @@
 
 #include "calc/linear_force_check.h"
 #include "catalog/curve_point_record.h"
+#include "catalog/drive_records.h"
 #include "catalog/motor_records.h"
 #include "catalog/performance_curves.h"
 #include "core/catalog_lists.h"
@@ -19,6 +20,7 @@ namespace platform::db {
 class Database;
 }
 class MotorModelBinding;
+struct PairTestResult;
 
 // The selection window's exclusion lists (family and drive names; exact comparison).
 struct ExclusionLists {
@@ -168,3 +170,9 @@ bool mbFctIsRepeatCandidate(std::vector<Candidate>& candidates, const std::vecto
     }
     return false;
 }
+
+// Tests the motor sent to the model with the drive at position a of its drives (1 = the first,
+// which also sends the profile). Returns the drive when its product status is chosen and the pair
+// passed every check of the model, else nullptr; the test result is left in `test`.
+const DriveRecord* mFctTestMotorOnDrive(MotorModelBinding& binding, int16_t a, const StatusCodes& status,
+                                         PairTestResult& test, SearchStatistics* statistics);
