@@ -519,10 +519,9 @@ void MDIMain::MDIForm_Load() {
 
     if (gsLastUsedPath.empty()) gsLastUsedPath = gsDataPath;
     if (!gbSettingsFileFound) {
-        // The sample application is the only recent file. The first-run settings are written
-        // once the databases have opened (first activation), so that a start that fails there
-        // is a first run again.
-        for (auto& entry : gsLastApp) entry.clear();
+        // The sample application becomes the first recent file; the others stay as read. The
+        // first-run settings are written once the databases have opened (first activation), so
+        // that a start that fails there is a first run again.
         gsLastApp[0] = gsAppPath + "Demo.Dat";
         mSubScanUserDatabases();
     }
