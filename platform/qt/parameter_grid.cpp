@@ -297,6 +297,13 @@ void ParameterGrid::mSubTypeKey(const QString& key) {
     line->insert(key);
 }
 
+void ParameterGrid::mSubCommitEdit() {
+    QWidget* editor = mEditor.data();
+    if (editor == nullptr || !isEditing()) return;
+    commitData(editor);
+    closeEditor(editor, QAbstractItemDelegate::NoHint);
+}
+
 void ParameterGrid::mSubCommitText(int row, int col, const QString& text) {
     setTextMatrix(row, col, text);
     if (AfterEdit) AfterEdit(row, col);

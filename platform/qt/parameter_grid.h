@@ -64,6 +64,8 @@ public:
     // The open editor's text ("" without one) and its replacement.
     QString EditText() const;
     void setEditText(const QString& text);
+    // Ends the open edit as Enter would, without moving the cursor.
+    void mSubCommitEdit();
     // Types a key into the open editor through the key filter (tests and the grid itself).
     void mSubTypeKey(const QString& key);
 
