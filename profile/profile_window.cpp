@@ -69,14 +69,14 @@ QPixmap statusPicture(bool complete) {
 // The design layout, in twips, for an inner area of 12000 x 7800 with the tool bar on top.
 profile::ProfileLayout designLayout() {
     profile::ProfileLayout d;
-    d.quickSetup = {6450, 510, 5400, 2760};
-    d.segmentPanel = {6450, 3330, 5400, 3690};
-    d.segmentGrid = {60, 300, 5280, 3300};
-    d.graphs = {60, 510, 6360, 6990};
-    d.velocityPanel = {0, 0, 6360, 3465};
-    d.torquePanel = {0, 3495, 6360, 3465};
-    d.velocityChart = {60, 330, 6210, 3105};
-    d.torqueChart = {60, 330, 6210, 3000};
+    d.quickSetup = {5850, 510, 6000, 2760};
+    d.segmentPanel = {5850, 3330, 6000, 3690};
+    d.segmentGrid = {60, 300, 5880, 3300};
+    d.graphs = {60, 510, 5760, 6990};
+    d.velocityPanel = {0, 0, 5760, 3465};
+    d.torquePanel = {0, 3495, 5760, 3465};
+    d.velocityChart = {60, 330, 5610, 3105};
+    d.torqueChart = {60, 330, 5610, 3000};
     return d;
 }
 
@@ -89,7 +89,9 @@ ProfileWindow::ProfileWindow(bool bRotary, const char* objectName)
     mDesign = designLayout();
     mSubBuildControls();
     // The smallest window whose layout still follows its size.
-    picClient()->setMinimumSize(8000 / kTwipsPerPixel, 4800 / kTwipsPerPixel);
+    // The smallest window that still shows the graphs, their check boxes and seven segment rows.
+    picClient()->setMinimumSize(10800 / kTwipsPerPixel, 6300 / kTwipsPerPixel);
+    setMinimumSize(picClient()->minimumSize() + QSize(12, 32));
     resize(12000 / kTwipsPerPixel + 12, 7800 / kTwipsPerPixel + 32);
 }
 
@@ -164,6 +166,8 @@ void ProfileWindow::mSubBuildControls() {
     mStatus->setAlignment(Qt::AlignCenter);
     mQuickSetup = new platform::qt::ParameterGrid(mQuickSetupPanel);
     mQuickSetup->setObjectName("vsfQuickSetup");
+    mQuickSetup->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    mQuickSetup->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     connect(mProfileMode, &QComboBox::currentIndexChanged, this, [this](int index) {
         try {
             mSubProfileModeChanged(index);
@@ -175,6 +179,8 @@ void ProfileWindow::mSubBuildControls() {
     mVelProfileCaption = caption(mVelProfilePanel);
     mVelProfile = new platform::qt::ParameterGrid(mVelProfilePanel);
     mVelProfile->setObjectName("vsfVelProfile");
+    mVelProfile->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    mVelProfile->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 
     mGraphs = new QWidget(client);
     mGraphs->setObjectName("vseGraphs");
@@ -604,9 +610,7 @@ void ProfileWindow::mSubInitializeQuickSetupGrid() {
     mQuickSetupCaption->setText(text(127));
     mQuickSetup->setRowHeightAll(kRowPixels);
     mQuickSetup->setFormatString(text(247));
-    const int w = mQuickSetup->viewport()->width();
-    const double fractions[4] = {0.4, 0.2, 0.2, 0.2};
-    for (int c = 0; c < 4; ++c) mQuickSetup->setColumnWidth(c, static_cast<int>(std::lround(w * fractions[c])));
+    mSubSizeColumns();
     mQuickSetup->setRows(7);
     mQuickSetup->setCurrentCellByProgram(1, std::max(mQuickSetup->Col(), 1));
 }
@@ -773,14 +777,12 @@ void ProfileWindow::mSubInitializeProfile() {
 
 void ProfileWindow::mSubInitializeSegmentGrid(int rows) {
     platform::qt::ParameterGrid* g = mVelProfile;
-    const int w = g->viewport()->width();
     g->clearCells();
     mnSegmentRows = rows;
     mVelProfileCaption->setText(text(126));
     g->setRowHeightAll(kRowPixels);
     g->setFormatString(text(248));
-    const double fractions[5] = {0.06, 0.35, 0.19, 0.19, 0.22};
-    for (int c = 0; c < 5; ++c) g->setColumnWidth(c, static_cast<int>(w * fractions[c]));
+    mSubSizeColumns();
     g->setRows(rows + 1);
     g->mnLastRowInUse = rows;
     if (rows >= 2) {
@@ -987,16 +989,34 @@ void ProfileWindow::mSubLayout() {
     mVelocityCaption->setGeometry(4, 2, mVelocityPanel->width() / 2, 18);
     mSecondCaption->setGeometry(4, 2, mSecondPanel->width() / 2, 18);
     const int vw = mVelocityPanel->width(), tw = mSecondPanel->width();
-    mChkVelocity->adjustSize();
-    mChkTorque->adjustSize();
-    mChkVelocity->move(std::max(vw - mChkVelocity->width() - 6, vw / 2), 1);
-    mChkTorque->move(std::max(tw - mChkTorque->width() - 6, tw / 2), 1);
+    // A check box that does not fit beside its panel's caption shows its text shortened.
+    auto placeBox = [](QCheckBox* box, const QString& full, int panelWidth, int captionWidth) {
+        box->setText(full);
+        box->adjustSize();
+        const int room = panelWidth - captionWidth - 12;
+        if (box->width() > room) {
+            const int textRoom = std::max(room - (box->width() - box->fontMetrics().horizontalAdvance(full)), 10);
+            box->setText(box->fontMetrics().elidedText(full, Qt::ElideRight, textRoom));
+            box->adjustSize();
+        }
+        box->setToolTip(full);
+        box->move(std::max(panelWidth - box->width() - 6, 0), 1);
+    };
+    placeBox(mChkVelocity, mbRotary() ? text(440) : QString(), vw, mVelocityCaption->sizeHint().width());
+    placeBox(mChkTorque, text(mbRotary() ? 441 : 608), tw, mSecondCaption->sizeHint().width());
+    // The captions end where the check boxes begin.
+    mVelocityCaption->setFixedWidth(std::max((mChkVelocity->isVisibleTo(this) ? mChkVelocity->x() : vw) - 8, 0));
+    mSecondCaption->setFixedWidth(std::max(mChkTorque->x() - 8, 0));
     mGrpVelocity->setGeometry(px(l.velocityChart));
     mGrpSecond->setGeometry(px(l.torqueChart));
-    // Column widths follow the grids' widths.
+    mSubSizeColumns();
+}
+
+void ProfileWindow::mSubSizeColumns() {
+    // Fractions of each grid's width, as whole pixels.
     const double q[4] = {0.4, 0.2, 0.2, 0.2};
     const int qv = mQuickSetup->viewport()->width();
-    for (int c = 0; c < mQuickSetup->columnCount() && c < 4; ++c) mQuickSetup->setColumnWidth(c, static_cast<int>(std::lround(qv * q[c])));
+    for (int c = 0; c < mQuickSetup->columnCount() && c < 4; ++c) mQuickSetup->setColumnWidth(c, static_cast<int>(qv * q[c]));
     const double s[5] = {0.06, 0.35, 0.19, 0.19, 0.22};
     const int sv = mVelProfile->viewport()->width();
     for (int c = 0; c < mVelProfile->columnCount() && c < 5; ++c) mVelProfile->setColumnWidth(c, static_cast<int>(sv * s[c]));

@@ -128,6 +128,7 @@ private:
     void mSubProfileModeChanged(int index);
     void mSubVelocityBoxClicked();
     void mSubLayout();
+    void mSubSizeColumns();
     std::string msSegmentText(int row, int col) const;
     void mSubFillVelocityGraph(platform::view::ChartModel& chart, const std::vector<double>& values, const std::string& title,
                                bool draw);

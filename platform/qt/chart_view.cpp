@@ -92,6 +92,7 @@ void mSubBuildChart(QChart& chart, const platform::view::ChartModel& model) {
 
 ChartView::ChartView(QWidget* parent) : QChartView(new QChart, parent) {
     setRenderHint(QPainter::Antialiasing);
+    setViewportUpdateMode(QGraphicsView::FullViewportUpdate);
     chart()->legend()->setVisible(false);
     mModel.setDrawHandler([this](int16_t mode) {
         redraw();
@@ -103,7 +104,16 @@ ChartView::ChartView(QWidget* parent) : QChartView(new QChart, parent) {
 
 ChartView::~ChartView() { mModel.setDrawHandler(nullptr); }
 
-void ChartView::redraw() { mSubBuildChart(*chart(), mModel); }
+void ChartView::redraw() {
+    // A fresh chart each time: no item of the last drawing stays behind in the scene.
+    auto* fresh = new QChart;
+    fresh->setAnimationOptions(QChart::NoAnimation);
+    mSubBuildChart(*fresh, mModel);
+    QChart* old = chart();
+    setChart(fresh);
+    delete old;
+    viewport()->update();
+}
 
 QImage ChartView::mFctRenderImage(const platform::view::ChartModel& model, const QSize& size) {
     QImage image(size.expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
