@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "calc/axis_data.h"
+#include "calc/linear_force.h"
 #include "calc/axis_records.h"
 #include "calc/axis_store.h"
 #include "calc/motion_segments.h"
@@ -268,6 +269,39 @@ private slots:
         w->ActiveBar1()->clickTool("vseVelocityTools", "vseJerkLimitation");
         QVERIFY(!w->mbJerkLimitationActive());
         QCOMPARE(points(w->grpVelocity()), plain);
+    }
+
+    // Force of a 10 kg load on a horizontal linear-motor axis: plain steps of 10 N up and down
+    // for 1 m/s in 1 s. A full S-curve ramps the acceleration linearly to 2 m/s² at the middle of
+    // the ramp; each of its 100 samples holds the mean of its hundredth of the ramp, so the
+    // samples next to the middle hold 4 x 0.495 = 1.98 m/s², that is 19.8 N.
+    void forceGraphPlainAndSCurve() {
+        open(false);
+        QVERIFY(mbFctSetLoadType(1, 25));
+        mSubSetLoadParameterValue(1, 0, 10);
+        ParameterGrid* q = w->vsfQuickSetup();
+        QCOMPARE(q->TextMatrix(1, 3), QString("m/s"));
+        typeInto(q, 1, 1, "1");
+        typeInto(q, 2, 1, "2");
+        auto* force = static_cast<frmLinearProfile*>(w.get())->grpSecond();
+        QCOMPARE(QString::fromStdString(force->model().LeftTitle), QString("N"));
+        const auto plain = points(force);
+        QCOMPARE(static_cast<int>(plain.size()), 4);
+        const ChartPoint expected[] = {{0, 10}, {1, 10}, {1, -10}, {2, -10}};
+        for (int i = 0; i < 4; ++i) {
+            QCOMPARE(plain[static_cast<std::size_t>(i)].x, expected[i].x);
+            QVERIFY(std::abs(plain[static_cast<std::size_t>(i)].y - expected[i].y) < 1e-4);
+        }
+        w->vseJerkInput()->setText("0");
+        w->ActiveBar1()->clickTool("vseVelocityTools", "vseJerkLimitation");
+        const auto curved = points(force);
+        QVERIFY(curved.size() > plain.size());
+        double peak = 0;
+        for (const auto& p : curved) peak = std::max(peak, p.y);
+        QVERIFY2(std::abs(peak - 19.8) < 1e-3, qPrintable(QString::number(peak)));
+        // The forcer's mass and friction count only with the box ticked; without a motor they add nothing.
+        w->chkTorque()->click();
+        QCOMPARE(points(force).size(), curved.size());
     }
 
     // Clear profile keeps the motion and profile modes, empties the quick setup and segments.
