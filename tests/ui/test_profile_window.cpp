@@ -14,6 +14,7 @@
 
 #include "calc/axis_data.h"
 #include "calc/linear_force.h"
+#include "calc/mechanism_chain.h"
 #include "calc/axis_records.h"
 #include "calc/axis_store.h"
 #include "calc/motion_segments.h"
@@ -64,10 +65,16 @@ class TestProfileWindow : public QObject {
 
     frmProfile* rotary() { return static_cast<frmProfile*>(w.get()); }
 
-    void open(bool rotaryAxis) {
+    // leadMillimetres > 0: the chain ends in a leadscrew of that lead (mm/rev).
+    void open(bool rotaryAxis, double leadMillimetres = 0) {
         w.reset();
         mSubResetAxisStoreState();
+        mSubResetMechanismChainState();
         mSubAddAxis(1, rotaryAxis ? -1 : 1);
+        if (leadMillimetres > 0) {
+            mSubAppendMechanism(1, 5);
+            mSubSetMechanismParameterValue(1, 0, 3, leadMillimetres);
+        }
         if (rotaryAxis)
             w = std::make_unique<frmProfile>();
         else
@@ -232,6 +239,54 @@ private slots:
         // The mode the axis has changes nothing, and asks nothing.
         w->ActiveBar1()->clickTool("vseVelocityTools", "vseVelocityRotary");
         QCOMPARE(static_cast<int>(messages.shown.size()), 1);
+    }
+
+    // At the motor shaft the velocity shows in rpm, with and without the S-curve; without a
+    // chain result the speed ratio is 1, so 600 rev/s at the load is 36000 rpm.
+    void velocityAtMotorShaftInRpm() {
+        open(true);
+        ParameterGrid* q = w->vsfQuickSetup();
+        typeInto(q, 1, 1, "600");
+        typeInto(q, 2, 1, "2");
+        w->chkVelocity()->click();
+        QVERIFY(!w->ActiveBar1()->toolEnabled("vseVelocityTools", "vseVelocityLinear"));
+        QVERIFY(!w->optMotionMode(1)->isEnabled());
+        const auto& model = w->grpVelocity()->model();
+        QCOMPARE(QString::fromStdString(model.LeftTitle), QString("rpm"));
+        QCOMPARE(points(w->grpVelocity())[1], (ChartPoint{1, 36000}));
+        w->ActiveBar1()->clickTool("vseVelocityTools", "vseJerkLimitation");
+        QCOMPARE(QString::fromStdString(model.LeftTitle), QString("rpm"));
+        QCOMPARE(model.YAxisMax, 36000.0);
+        w->chkVelocity()->click();
+        QCOMPARE(QString::fromStdString(model.LeftTitle), w->vsfVelProfile()->TextMatrix(1, 4));
+        QVERIFY(w->ActiveBar1()->toolEnabled("vseVelocityTools", "vseVelocityLinear"));
+        // The pop-up item Dummy toggles the box in the rotary window.
+        w->ActiveBar1()->clickTool("MnuBand1", "Dummy");
+        QVERIFY(w->chkVelocity()->isChecked());
+    }
+
+    // A chain ending in a leadscrew with a lead: an empty profile turns linear at the first
+    // activation; a switch converts the quick setup through the lead (10 rev/s x 5 mm = 0.05 m/s).
+    void motionModeSwitchConvertsThroughTheLead() {
+        open(true, 5);
+        QCOMPARE(mnFctGetMotionMode(1), int16_t{1});
+        QVERIFY(w->optMotionMode(1)->isChecked());
+        QVERIFY(w->ActiveBar1()->toolChecked("vseVelocityTools", "vseVelocityLinear"));
+        ParameterGrid* q = w->vsfQuickSetup();
+        QCOMPARE(q->TextMatrix(1, 3), QString("m/s"));
+        w->ActiveBar1()->clickTool("MnuBand1", "RotaryMotion");
+        QCOMPARE(mnFctGetMotionMode(1), int16_t{0});
+        QVERIFY(w->ActiveBar1()->toolChecked("vseVelocityTools", "vseVelocityRotary"));
+        QCOMPARE(q->TextMatrix(1, 3), QString("rev/s"));
+        typeInto(q, 1, 1, "10");
+        typeInto(w->vsfVelProfile(), 2, 2, "10");
+        w->ActiveBar1()->clickTool("vseVelocityTools", "vseVelocityLinear");
+        QVERIFY(messages.shown.empty());
+        QCOMPARE(mnFctGetMotionMode(1), int16_t{1});
+        QCOMPARE(q->TextMatrix(1, 1), QString("0.05"));
+        QCOMPARE(q->TextMatrix(1, 3), QString("m/s"));
+        QCOMPARE(w->vsfVelProfile()->TextMatrix(2, 2), QString("0.05"));
+        QCOMPARE(w->vsfVelProfile()->TextMatrix(2, 4), QString("m/s"));
     }
 
     // The linear window switches an empty linear-motor axis to linear motion at once.
