@@ -766,7 +766,16 @@ void ProfileWindow::mSubInitializeProfile() {
     if (mnFctGetSegmentCount(n) == 0) mSubInitMotionSegments(n);
     mSubWriteSegmentTable(false);
     mSubCalculateAndDisplayProfile();
-    if (!mbFctGetQuickSetupDefined(n)) mSubInitQuickSetup(n, true);
+    if (!mbFctGetQuickSetupDefined(n)) {
+        mSubInitQuickSetup(n, true);
+        // A new quick setup comes in rotary units; an axis in linear motion takes it in its
+        // linear units, as a switch of the motion mode would give them.
+        if (mnFctGetMotionMode(n) == 1) {
+            mSubSetMotionMode(n, 0);
+            mSubConvertQuickSetupUnits(n);
+            mSubSetMotionMode(n, 1);
+        }
+    }
     const int16_t mode = mnFctGetQuickSetupMode(n);
     if (mode == 0 || mode == 1) mProfileMode->setCurrentIndex(mode);
     mSubSetQuickSetupTable();

@@ -80,12 +80,14 @@ void mSubBuildChart(QChart& chart, const platform::view::ChartModel& model) {
     } else {
         xAxis->setTickType(QValueAxis::TicksFixed);
         xAxis->setTickCount(6);
+        xAxis->applyNiceNumbers();
         xAxis->setLabelFormat("%.3g");
     }
     const auto range = platform::view::mFctShownYRange(model.YAxisMin, model.YAxisMax);
     const double pad = (range.max - range.min) * 0.05;
     yAxis->setRange(range.min < 0 ? range.min - pad : range.min, range.max + pad);
     yAxis->setTickCount(5);
+    yAxis->applyNiceNumbers();
     yAxis->setLabelFormat("%.4g");
     chart.legend()->setVisible(legend);
 }

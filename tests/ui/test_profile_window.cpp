@@ -299,6 +299,24 @@ private slots:
         QCOMPARE(w->vsfVelProfile()->TextMatrix(145, 0), QString("25"));
     }
 
+    // An axis in linear motion without a quick setup gets one in linear units.
+    void newQuickSetupOfALinearProfileIsLinear() {
+        w.reset();
+        mSubResetAxisStoreState();
+        mSubAddAxis(1, 1);
+        mSubInitMotionSegments(1);
+        mSubSetSegmentParameterValue(1, 0, kSegParamEndVelocity, 1);
+        mSubSetSegmentParameterValue(1, 0, kSegParamTime, 1);
+        mSubSetMotionMode(1, 1);
+        Axis(1).QuickSetupDefined = false;
+        w = std::make_unique<frmLinearProfile>();
+        w->setTag("1");
+        w->Form_Activate();
+        QCOMPARE(w->vsfQuickSetup()->TextMatrix(1, 3), QString("m/s"));
+        QCOMPARE(w->vsfQuickSetup()->TextMatrix(3, 3), QString("m"));
+        QCOMPARE(mnFctGetMotionMode(1), int16_t{1});
+    }
+
     // S-curve on: the velocity graph follows the sampled S-curve; off: the plain ramps again.
     void sCurveToggleChangesTheSeries() {
         open(true);
