@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/startup.h"
+#include "support/separator_fixture.h"
 #include "platform/qt/grid_rules.h"
 
 using namespace platform::qt;
@@ -21,15 +22,7 @@ TEST(GridFormat, PartsGiveHeadersAndAlignment) {
     EXPECT_EQ(mFctParseGridFormat("<a||").size(), 3u);
 }
 
-class NumericKeys : public ::testing::TestWithParam<std::string> {
-protected:
-    void SetUp() override {
-        saved = gsDecimalSeparator;
-        gsDecimalSeparator = GetParam();
-    }
-    void TearDown() override { gsDecimalSeparator = saved; }
-    std::string saved;
-};
+using NumericKeys = SeparatorTest;
 
 TEST_P(NumericKeys, DigitsOneSeparatorAndTheMinusByRule) {
     const std::string sep = GetParam();

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/startup.h"
+#include "support/separator_fixture.h"
 #include "profile/logic/profile_rules.h"
 
 using namespace profile;
@@ -90,15 +91,7 @@ TEST(QuickSetupRules, CursorAndSymmetricRamps) {
     EXPECT_EQ(mnFctSymmetricRampInput(true, 2, 0), -1);
 }
 
-class PercentBoxRules : public ::testing::TestWithParam<std::string> {
-protected:
-    void SetUp() override {
-        saved = gsDecimalSeparator;
-        gsDecimalSeparator = GetParam();
-    }
-    void TearDown() override { gsDecimalSeparator = saved; }
-    std::string saved;
-};
+using PercentBoxRules = SeparatorTest;
 
 TEST_P(PercentBoxRules, KeysNormalisingAndTakeOver) {
     const std::string sep = GetParam();
