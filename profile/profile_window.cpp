@@ -66,17 +66,18 @@ QPixmap statusPicture(bool complete) {
     return p;
 }
 
-// The design layout, in twips, for an inner area of 12000 x 7800 with the tool bar on top.
+// The design layout, in twips: the layout of the smallest window whose layout follows its
+// size (8000 x 4800 inside, the tool bar on top). Smaller windows keep it.
 profile::ProfileLayout designLayout() {
     profile::ProfileLayout d;
-    d.quickSetup = {5850, 510, 6000, 2760};
-    d.segmentPanel = {5850, 3330, 6000, 3690};
-    d.segmentGrid = {60, 300, 5880, 3300};
-    d.graphs = {60, 510, 5760, 6990};
-    d.velocityPanel = {0, 0, 5760, 3465};
-    d.torquePanel = {0, 3495, 5760, 3465};
-    d.velocityChart = {60, 330, 5610, 3105};
-    d.torqueChart = {60, 330, 5610, 3000};
+    d.quickSetup = {2150, 510, 5700, 2760};
+    d.segmentPanel = {2150, 3330, 5700, 1410};
+    d.segmentGrid = {60, 300, 5580, 1020};
+    d.graphs = {60, 510, 2060, 3990};
+    d.velocityPanel = {0, 0, 2060, 1965};
+    d.torquePanel = {0, 1995, 2060, 1965};
+    d.velocityChart = {60, 330, 1910, 1605};
+    d.torqueChart = {60, 330, 1910, 1500};
     return d;
 }
 
@@ -89,9 +90,6 @@ ProfileWindow::ProfileWindow(bool bRotary, const char* objectName)
     mDesign = designLayout();
     mSubBuildControls();
     // The smallest window whose layout still follows its size.
-    // The smallest window that still shows the graphs, their check boxes and seven segment rows.
-    picClient()->setMinimumSize(10800 / kTwipsPerPixel, 6300 / kTwipsPerPixel);
-    setMinimumSize(picClient()->minimumSize() + QSize(12, 32));
     resize(12000 / kTwipsPerPixel + 12, 7800 / kTwipsPerPixel + 32);
 }
 

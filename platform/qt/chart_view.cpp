@@ -1,6 +1,7 @@
 #include "platform/qt/chart_view.h"
 
 #include <QChart>
+#include <QGraphicsLayout>
 #include <QLegend>
 #include <QLineSeries>
 #include <QPainter>
@@ -16,20 +17,21 @@ namespace {
 
 QColor toColour(const platform::view::ChartRgb& c) { return QColor(c.r, c.g, c.b); }
 
-void setAxisTitle(QValueAxis* axis, const std::string& title) {
+void setAxisTitle(QValueAxis* axis, const std::string& title, bool small) {
     axis->setTitleText(QString::fromStdString(title));
     QFont f = axis->titleFont();
-    f.setPointSizeF(8);
+    f.setPointSizeF(small ? 6.5 : 8);
     f.setBold(false);
     axis->setTitleFont(f);
     QFont l = axis->labelsFont();
-    l.setPointSizeF(7.5);
+    l.setPointSizeF(small ? 6.5 : 7.5);
     axis->setLabelsFont(l);
 }
 
 }  // namespace
 
-void mSubBuildChart(QChart& chart, const platform::view::ChartModel& model) {
+void mSubBuildChart(QChart& chart, const platform::view::ChartModel& model, const QSize& size) {
+    const bool narrow = size.width() < 260, low = size.height() < 170;
     chart.removeAllSeries();
     for (QAbstractAxis* a : chart.axes()) {
         chart.removeAxis(a);
@@ -37,14 +39,15 @@ void mSubBuildChart(QChart& chart, const platform::view::ChartModel& model) {
     }
     chart.setTitle(QString::fromStdString(model.GraphTitle));
     chart.setMargins(QMargins(2, 2, 2, 2));
+    if (chart.layout() != nullptr) chart.layout()->setContentsMargins(0, 0, 0, 0);
     chart.setBackgroundRoundness(0);
 
     auto* xAxis = new QValueAxis;
     auto* yAxis = new QValueAxis;
     chart.addAxis(xAxis, Qt::AlignBottom);
     chart.addAxis(yAxis, Qt::AlignLeft);
-    setAxisTitle(xAxis, model.BottomTitle);
-    setAxisTitle(yAxis, model.LeftTitle);
+    setAxisTitle(xAxis, model.BottomTitle, narrow || low);
+    setAxisTitle(yAxis, model.LeftTitle, narrow || low);
 
     double xMin = 0, xMax = 0;
     bool legend = false;
@@ -72,21 +75,22 @@ void mSubBuildChart(QChart& chart, const platform::view::ChartModel& model) {
     if (!(xMax > xMin)) xMax = xMin + 1;
     xAxis->setRange(xMin, xMax);
     const double interval = platform::view::mdFctTickInterval(xMin, xMax, model.LabelEvery);
-    if (interval > 0 && (xMax - xMin) / interval <= 40) {
+    const double maxTicks = narrow ? 4 : 40;
+    if (interval > 0 && (xMax - xMin) / interval <= maxTicks) {
         xAxis->setTickType(QValueAxis::TicksDynamic);
         xAxis->setTickAnchor(0);
         xAxis->setTickInterval(interval);
         xAxis->setLabelFormat("%g");
     } else {
         xAxis->setTickType(QValueAxis::TicksFixed);
-        xAxis->setTickCount(6);
+        xAxis->setTickCount(narrow ? 3 : 6);
         xAxis->applyNiceNumbers();
         xAxis->setLabelFormat("%.3g");
     }
     const auto range = platform::view::mFctShownYRange(model.YAxisMin, model.YAxisMax);
     const double pad = (range.max - range.min) * 0.05;
     yAxis->setRange(range.min < 0 ? range.min - pad : range.min, range.max + pad);
-    yAxis->setTickCount(5);
+    yAxis->setTickCount(low ? 3 : 5);
     yAxis->applyNiceNumbers();
     yAxis->setLabelFormat("%.4g");
     chart.legend()->setVisible(legend);
@@ -110,11 +114,17 @@ void ChartView::redraw() {
     // A fresh chart each time: no item of the last drawing stays behind in the scene.
     auto* fresh = new QChart;
     fresh->setAnimationOptions(QChart::NoAnimation);
-    mSubBuildChart(*fresh, mModel);
+    mSubBuildChart(*fresh, mModel, size());
     QChart* old = chart();
     setChart(fresh);
     delete old;
     viewport()->update();
+}
+
+void ChartView::resizeEvent(QResizeEvent* event) {
+    // Tick counts and label sizes follow the view's size.
+    redraw();
+    QChartView::resizeEvent(event);
 }
 
 QImage ChartView::mFctRenderImage(const platform::view::ChartModel& model, const QSize& size) {
@@ -122,7 +132,7 @@ QImage ChartView::mFctRenderImage(const platform::view::ChartModel& model, const
     image.fill(Qt::white);
     QChart chart;
     chart.setAnimationOptions(QChart::NoAnimation);
-    mSubBuildChart(chart, model);
+    mSubBuildChart(chart, model, image.size());
     chart.resize(QSizeF(image.size()));
     QGraphicsScene scene;
     scene.addItem(&chart);

@@ -26,11 +26,15 @@ public:
     // Draws a model into an image of that size, without a window.
     static QImage mFctRenderImage(const platform::view::ChartModel& model, const QSize& size);
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     platform::view::ChartModel mModel;
 };
 
-// Fills a chart from a model (series, axes, titles, colours, legend, line width).
-void mSubBuildChart(QChart& chart, const platform::view::ChartModel& model);
+// Fills a chart from a model (series, axes, titles, colours, legend, line width) for a chart of
+// that size: a small chart gets fewer ticks and smaller labels.
+void mSubBuildChart(QChart& chart, const platform::view::ChartModel& model, const QSize& size);
 
 }  // namespace platform::qt
