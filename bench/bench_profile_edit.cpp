@@ -1,5 +1,6 @@
 // One segment edit of a 25-segment profile with the S-curve on, from the edit to both graphs
-// filled, in the rotary profile window on the offscreen platform.
+// filled, in the rotary profile window on the offscreen platform, on the sample application's
+// rotary axis.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -7,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "appfile/app_file.h"
 #include "calc/axis_data.h"
 #include "calc/axis_store.h"
 #include "calc/motion_segments.h"
@@ -32,7 +34,12 @@ static void BM_SegmentEditWithSCurve(benchmark::State& state) {
         state.SkipWithError("settings database not found (set CORVANE_PROGRAM_DIR)");
         return;
     }
-    mSubAddAxis(1, -1);
+    // The sample application's first axis: a rotary chain with its load, so that every torque
+    // of the S-curve series is computed through the chain.
+    if (!mbFctReadAppFile((std::filesystem::path(gsSettingsDatabase).parent_path() / "Demo.Dat").string())) {
+        state.SkipWithError("Demo.Dat not read");
+        return;
+    }
     mSubInitMotionSegments(1);
     // 25 segments: up, hold, down, pause, ... each 0.2 s.
     for (int16_t k = 0; k < 25; ++k) {
@@ -41,6 +48,8 @@ static void BM_SegmentEditWithSCurve(benchmark::State& state) {
         mSubSetSegmentParameterValue(1, k, kSegParamStartVelocity, start);
         mSubSetSegmentParameterValue(1, k, kSegParamEndVelocity, levels[k % 4]);
         mSubSetSegmentParameterValue(1, k, kSegParamTime, 0.2);
+        mSubSetSegmentParameterValue(1, k, kSegParamAcceleration, 0);
+        mSubSetSegmentParameterValue(1, k, kSegParamDistance, 0);
     }
     mSubSetAxisJerkLimitation(1, 50, true);
     frmProfile window;
@@ -55,5 +64,6 @@ static void BM_SegmentEditWithSCurve(benchmark::State& state) {
         benchmark::DoNotOptimize(window.grpSecond()->model().NumPoints());
     }
     state.counters["velocity points"] = window.grpVelocity()->model().NumPoints();
+    state.counters["torque points"] = window.grpSecond()->model().NumPoints();
 }
 BENCHMARK(BM_SegmentEditWithSCurve)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);

@@ -18,6 +18,7 @@
 #include "calc/axis_records.h"
 #include "calc/axis_store.h"
 #include "calc/motion_segments.h"
+#include "calc/profile_sampling.h"
 #include "calc/quick_setup.h"
 #include "core/message_system.h"
 #include "core/settings.h"
@@ -339,8 +340,31 @@ private slots:
         for (const auto& p : curved)
             if (std::abs(p.x - 0.5) < 1e-6) half = std::abs(p.y - 300) < 1e-3;
         QVERIFY(half);
+        // Every point is a boundary of the engine's samples: their end velocities at their end times.
+        std::vector<double> samples;
+        mSubGetProfilePoints(1, samples, false, false);
+        QCOMPARE(curved.size(), samples.size() / 5 + 1);
+        double t = 0;
+        for (std::size_t k = 0; k + 1 < curved.size(); ++k) {
+            t += static_cast<float>(samples[5 * k + 2]);
+            QVERIFY(std::abs(curved[k + 1].x - t) < 1e-4);
+            QVERIFY(std::abs(curved[k + 1].y - static_cast<float>(samples[5 * k + 1])) < 1e-3);
+        }
+        // The percentage box: a fourth character is cut, above 100 is taken as 100.
+        w->vseJerkInput()->setText("");
+        QTest::keyClicks(w->vseJerkInput(), "1500");
+        QCOMPARE(w->vseJerkInput()->text(), QString("150"));
+        QTest::keyClick(w->vseJerkInput(), Qt::Key_Return);
+        QCOMPARE(w->vseJerkInput()->text(), QString("100"));
+        w->vseJerkInput()->setText("");
+        QTest::keyClicks(w->vseJerkInput(), "40");
+        QTest::keyClick(w->vseJerkInput(), Qt::Key_Return);
+        QCOMPARE(mdFctGetJerkLimitation(1, active), 40.0);
         w->ActiveBar1()->clickTool("vseVelocityTools", "vseJerkLimitation");
         QVERIFY(!w->mbJerkLimitationActive());
+        QVERIFY(!w->vseJerkInput()->isEnabled());
+        QCOMPARE(mdFctGetJerkLimitation(1, active), 40.0);
+        QVERIFY(!active);
         QCOMPARE(points(w->grpVelocity()), plain);
     }
 
