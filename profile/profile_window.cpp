@@ -385,7 +385,12 @@ void ProfileWindow::Form_Activate() {
     mSubCheckMotionMode();
     mBands->setToolChecked(kBand, "vseBrakeOption", gbBrakeOption && mbFctGetBrakeAppliedAtZeroSpeed(n));
     mSubSetStatus(mbFctCheckQuickSetup());
-    mSubCalcChain();
+    try {
+        mSubCalcChain();
+    } catch (const std::exception&) {
+        // A chain that cannot be walked leaves its results as they were; the graphs show what
+        // the engine can still compute.
+    }
     mSubDisplayVelocityGraph(true);
     mSubDisplaySecondGraph(true);
     mSubSetMousePointer(0);
@@ -903,7 +908,11 @@ std::string ProfileWindow::msSegmentText(int row, int col) const { return mVelPr
 void ProfileWindow::mSubDisplayVelocityGraph(bool draw) {
     std::vector<double> groups;
     std::string title = msSegmentText(1, 4);
-    mSubGetVelocityGroups(groups, title);
+    try {
+        mSubGetVelocityGroups(groups, title);
+    } catch (const std::exception&) {
+        groups.clear();
+    }
     mSubFillVelocityGraph(mGrpVelocity->model(), groups, title, draw);
 }
 
@@ -926,7 +935,12 @@ void ProfileWindow::mSubDisplaySecondGraph(bool draw) {
         std::vector<int16_t> segmentOfPoint;
         mnFctGetSegmentValues(axis(), shares);
         int16_t unit = -1;
-        mSubGetJerkLimitedSeries(values, durations, unit, mChkTorque->isChecked(), segmentOfPoint);
+        try {
+            mSubGetJerkLimitedSeries(values, durations, unit, mChkTorque->isChecked(), segmentOfPoint);
+        } catch (const std::exception&) {
+            values.clear();
+            durations.clear();
+        }
         mSubUpdateJerkLimitedGraph(mGrpSecond->model(), values, durations, shares, unit, draw, segmentOfPoint);
     } else {
         mSubUpdateStepGraph(mGrpSecond->model(), draw);
