@@ -22,6 +22,11 @@ double mdFctTickInterval(double xMin, double xMax, double labelEvery) {
 
 ChartRange mFctShownYRange(double yAxisMin, double yAxisMax) {
     ChartRange r{std::min(yAxisMin, 0.0), std::max(yAxisMax, 0.0)};
+    // A side that is only rounding noise against the other (a sampled curve ending at 1e-13
+    // below 0) counts as 0.
+    const double scale = std::max(-r.min, r.max) * 1e-9;
+    if (-r.min <= scale) r.min = 0;
+    if (r.max <= scale) r.max = 0;
     if (r.min == 0 && r.max == 0) r.max = 1;
     return r;
 }

@@ -32,8 +32,8 @@ ChartRgb mFctPaletteColour(int16_t index);
 // holds at least two of it, else 0 (the view then spaces its ticks itself).
 double mdFctTickInterval(double xMin, double xMax, double labelEvery);
 
-// The y range the view shows: from min(YAxisMin, 0) to max(YAxisMax, 0), widened to [0, 1]
-// when both are 0.
+// The y range the view shows: from min(YAxisMin, 0) to max(YAxisMax, 0), a side below 1e-9 of
+// the other taken as 0, widened to [0, 1] when both are 0.
 struct ChartRange {
     double min = 0, max = 1;
 };
