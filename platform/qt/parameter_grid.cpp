@@ -98,6 +98,8 @@ ParameterGrid::ParameterGrid(QWidget* parent) : QTableWidget(parent) {
             mbSkipRowChange = false;
             return;
         }
+        // A cell the program writes may become current; that is no move of the user's.
+        if (mbProgramChange) return;
         if (RowColChange) RowColChange();
     });
     connect(this, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
