@@ -52,6 +52,10 @@ void ProfileWindow::mSubInitializeSegmentGrid(int rows) {
     mSubSizeColumns();
     g->setRows(rows + 1);
     g->mnLastRowInUse = rows;
+    // Each segment's last row closes its block with a rule.
+    const int r = mnRowsPerSegment();
+    for (int i = 0; i < profile::kSegmentCount && r * (i + 1) <= rows; ++i)
+        for (int c = 0; c < g->columnCount(); ++c) g->setCellRule(r * (i + 1), c, true);
     if (rows >= 2) {
         g->setCurrentCellByProgram(2, profile::kSegmentValueColumn);
         mnSegmentCurrentRow = 2;

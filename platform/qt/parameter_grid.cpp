@@ -5,6 +5,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPainter>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 
@@ -12,9 +13,22 @@
 
 namespace platform::qt {
 
+namespace {
+constexpr int kRuleRole = Qt::UserRole + 1;
+}  // namespace
+
 class ParameterGridDelegate : public QStyledItemDelegate {
 public:
     explicit ParameterGridDelegate(ParameterGrid* grid) : QStyledItemDelegate(grid), mGrid(grid) {}
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QStyledItemDelegate::paint(painter, option, index);
+        if (!index.data(kRuleRole).toBool()) return;
+        painter->save();
+        painter->setPen(QPen(QColor(96, 96, 96), 1));
+        painter->drawLine(option.rect.bottomLeft(), option.rect.bottomRight());
+        painter->restore();
+    }
 
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex&) const override {
         QWidget* editor = nullptr;
@@ -192,6 +206,18 @@ void ParameterGrid::setCellChecked(int row, int col, bool checked) {
         it->setCheckState(checked ? Qt::Checked : Qt::Unchecked);
     }
     mbProgramChange = was;
+}
+
+void ParameterGrid::setCellRule(int row, int col, bool rule) {
+    const bool was = mbProgramChange;
+    mbProgramChange = true;
+    if (QTableWidgetItem* it = ensureItem(row, col)) it->setData(kRuleRole, rule);
+    mbProgramChange = was;
+}
+
+bool ParameterGrid::CellRule(int row, int col) const {
+    QTableWidgetItem* it = item0(row, col);
+    return it != nullptr && it->data(kRuleRole).toBool();
 }
 
 bool ParameterGrid::CellChecked(int row, int col) const {

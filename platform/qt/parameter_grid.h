@@ -41,6 +41,9 @@ public:
     bool isCheckCell(int row, int col) const;
     void setCellForeColor(int row, int col, const QColor& colour);
     void setCellBackColor(int row, int col, const QColor& colour);
+    // A rule under the cell (a group's last row).
+    void setCellRule(int row, int col, bool rule);
+    bool CellRule(int row, int col) const;
     // The colour of cells without a colour of their own and of the empty area.
     void setGridBackColor(const QColor& colour);
 

@@ -298,6 +298,9 @@ private slots:
         QVERIFY(!w->chkVelocity()->isVisibleTo(w.get()));
         QCOMPARE(w->vsfVelProfile()->Rows(), 151);
         QCOMPARE(w->vsfVelProfile()->TextMatrix(145, 0), QString("25"));
+        // A rule closes each segment's block of six rows.
+        for (int row : {6, 12, 150}) QVERIFY(w->vsfVelProfile()->CellRule(row, 2));
+        for (int row : {1, 5, 7, 149}) QVERIFY(!w->vsfVelProfile()->CellRule(row, 2));
     }
 
     // An axis in linear motion without a quick setup gets one in linear units.
