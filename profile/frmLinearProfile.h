@@ -1,17 +1,25 @@
 #pragma once
-// The linear motion profile window of one axis: quick setup, segments and graphs.
-// One instance per open axis, kept in gfrmLinearProfile; the axis number is in its tag text.
-#include "shell/windows/axis_window.h"
+// The linear motion profile window of one axis: quick setup, segments, velocity and force
+// graphs. One instance per open axis, kept in gfrmLinearProfile; the axis number is in its tag text.
+#include "profile/profile_window.h"
 
-class frmLinearProfile : public AxisWindow {
+class frmLinearProfile : public ProfileWindow {
     Q_OBJECT
 public:
     frmLinearProfile();
 
-    // Text 36 "Velocity Profile", " - " and the axis title (or its number).
-    void mSubSetFormCaption() override;
+    void mSubDisplayForceGraph(bool draw) { mSubDisplaySecondGraph(draw); }
+    void mSubUpdateForceGraph(platform::view::ChartModel& chart, bool draw) { mSubUpdateStepGraph(chart, draw); }
+    void mSubUpdateJerkLimitedForceGraph(platform::view::ChartModel& chart, const std::vector<double>& values,
+                                         const std::vector<double>& durations, const std::vector<double>& segmentValues,
+                                         int16_t unitId, bool draw) {
+        mSubUpdateJerkLimitedGraph(chart, values, durations, segmentValues, unitId, draw);
+    }
 
-    // Rewrites the quick-setup and segment tables and redraws the graphs in the units of the
-    // axis's parameter records.
-    void mSubUpdateScreenToUnitClass();
+protected:
+    int mnRowsPerSegment() const override { return 6; }
+    void mSubGetSegmentDemand(std::vector<double>& values, int16_t& unitId, bool include) override;
+    void mSubGetJerkLimitedSeries(std::vector<double>& values, std::vector<double>& durations, int16_t& unitId,
+                                  bool include, std::vector<int16_t>& segmentOfPoint) override;
+    void mSubGetVelocityGroups(std::vector<double>& groups, std::string& leftTitle) override;
 };

@@ -1,7 +1,64 @@
 #include "profile/frmProfile.h"
 
-frmProfile::frmProfile() : AxisWindow(true, AxisView::Profile, "frmProfile") {}
+#include <QCheckBox>
 
-void frmProfile::mSubSetFormCaption() { mSubSetCaptionFromText(36); }
+#include "calc/chain_walk.h"
+#include "calc/motion_segments.h"
+#include "calc/profile_sampling.h"
+#include "calc/rotary_axis.h"
+#include "calc/rotary_torque_series.h"
+#include "calc/segment_solver.h"
+#include "core/units.h"
+#include "profile/logic/profile_graphs.h"
 
-void frmProfile::mSubUpdateScreenToUnitClass() { noteRefresh("mSubUpdateScreenToUnitClass"); }
+namespace {
+constexpr int16_t kUnitRpm = 11;
+constexpr int16_t kUnitRev = 1;
+}  // namespace
+
+frmProfile::frmProfile() : ProfileWindow(true, "frmProfile") {}
+
+void frmProfile::mSubGetSegmentDemand(std::vector<double>& values, int16_t& unitId, bool include) {
+    double peakSpeed = 0;
+    mdFctCalcRotaryAxis(axis(), values, unitId, peakSpeed, false, false, include);
+}
+
+void frmProfile::mSubGetJerkLimitedSeries(std::vector<double>& values, std::vector<double>& durations, int16_t& unitId,
+                                          bool include, std::vector<int16_t>& segmentOfPoint) {
+    mSubGetRotaryTorqueProfile(axis(), values, durations, unitId, include);
+    std::vector<double> points;
+    mSubGetProfilePoints(axis(), points, true, true, segmentOfPoint);
+}
+
+void frmProfile::mSubScaleToMotorShaft(std::vector<double>& groups, std::string& leftTitle) {
+    int16_t velocityType = 5, accelerationType = 8, timeType = 22, distanceType = 2;
+    ParameterRecord time;
+    mSubGetSegmentParameter(axis(), 0, kSegParamTime, time);
+    const double velocity = mdFctGetBasicUnitFactor(velocityType, kUnitRpm);
+    const double acceleration = mdFctGetBasicUnitFactor(accelerationType, mnFctMapUnitCode(kUnitRpm));
+    const double seconds = time.UnitID > 0 ? mdFctGetBasicUnitFactor(timeType, time.UnitID) : 1.0;
+    const double distance = mdFctGetBasicUnitFactor(distanceType, kUnitRev);
+    profile::mSubScaleGroups(groups, velocity, seconds, acceleration, distance);
+    leftTitle = msFctGetUnitText(kUnitRpm);
+}
+
+void frmProfile::mSubGetMotorShaftProfile(std::vector<double>& values) {
+    std::string title;
+    mSubCalcMotionProfile(axis(), -1, values, true, true);
+    mSubScaleToMotorShaft(values, title);
+}
+
+void frmProfile::mSubGetVelocityGroups(std::vector<double>& groups, std::string& leftTitle) {
+    const bool shaft = chkVelocity()->isChecked();
+    if (mbJerkLimitationActive()) {
+        mSubGetProfilePoints(axis(), groups, shaft, shaft);
+        if (shaft) mSubScaleToMotorShaft(groups, leftTitle);
+    } else if (shaft) {
+        mSubCalcMotionProfile(axis(), -1, groups, true, true);
+        mSubScaleToMotorShaft(groups, leftTitle);
+    } else {
+        mSubCalcMotionProfile(axis(), -1, groups, false, false);
+    }
+}
+
+void frmProfile::mSubCalcChain() { mSubCalcMechanismChain(axis()); }

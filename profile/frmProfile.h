@@ -1,17 +1,33 @@
 #pragma once
-// The rotary motion profile window of one axis: quick setup, segments and graphs.
-// One instance per open axis, kept in gfrmProfile; the axis number is in its tag text.
-#include "shell/windows/axis_window.h"
+// The rotary motion profile window of one axis: quick setup, segments, velocity and torque
+// graphs. One instance per open axis, kept in gfrmProfile; the axis number is in its tag text.
+#include "profile/profile_window.h"
 
-class frmProfile : public AxisWindow {
+class frmProfile : public ProfileWindow {
     Q_OBJECT
 public:
     frmProfile();
 
-    // Text 36 "Velocity Profile", " - " and the axis title (or its number).
-    void mSubSetFormCaption() override;
+    void mSubDisplayTorqueGraph(bool draw) { mSubDisplaySecondGraph(draw); }
+    void mSubUpdateTorqueGraph(platform::view::ChartModel& chart, bool draw) { mSubUpdateStepGraph(chart, draw); }
+    void mSubUpdateJerkLimitedTorqueGraph(platform::view::ChartModel& chart, const std::vector<double>& values,
+                                          const std::vector<double>& durations, const std::vector<double>& segmentValues,
+                                          int16_t unitId, bool draw) {
+        mSubUpdateJerkLimitedGraph(chart, values, durations, segmentValues, unitId, draw);
+    }
+    // The solved segments at the motor shaft: velocities in rpm, acceleration in rpm/s, times in
+    // the segment table's time unit, distances in revolutions (five values per segment).
+    void mSubGetMotorShaftProfile(std::vector<double>& values);
 
-    // Rewrites the quick-setup and segment tables and redraws the graphs in the units of the
-    // axis's parameter records.
-    void mSubUpdateScreenToUnitClass();
+protected:
+    int mnRowsPerSegment() const override { return 7; }
+    void mSubGetSegmentDemand(std::vector<double>& values, int16_t& unitId, bool include) override;
+    void mSubGetJerkLimitedSeries(std::vector<double>& values, std::vector<double>& durations, int16_t& unitId,
+                                  bool include, std::vector<int16_t>& segmentOfPoint) override;
+    void mSubGetVelocityGroups(std::vector<double>& groups, std::string& leftTitle) override;
+    void mSubCalcChain() override;
+
+private:
+    // Factors of the motor-shaft units: rpm, rpm/s and the segment time unit.
+    void mSubScaleToMotorShaft(std::vector<double>& groups, std::string& leftTitle);
 };

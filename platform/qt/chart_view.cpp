@@ -1,0 +1,148 @@
+#include "platform/qt/chart_view.h"
+
+#include <QChart>
+#include <QGraphicsLayout>
+#include <QLegend>
+#include <QLineSeries>
+#include <QPainter>
+#include <QPen>
+#include <QValueAxis>
+
+#include <algorithm>
+#include <cmath>
+
+namespace platform::qt {
+
+namespace {
+
+QColor toColour(const platform::view::ChartRgb& c) { return QColor(c.r, c.g, c.b); }
+
+void setAxisTitle(QValueAxis* axis, const std::string& title, bool small) {
+    axis->setTitleText(QString::fromStdString(title));
+    QFont f = axis->titleFont();
+    f.setPointSizeF(small ? 6.5 : 8);
+    f.setBold(false);
+    axis->setTitleFont(f);
+    QFont l = axis->labelsFont();
+    l.setPointSizeF(small ? 6.5 : 7.5);
+    axis->setLabelsFont(l);
+}
+
+}  // namespace
+
+void mSubBuildChart(QChart& chart, const platform::view::ChartModel& model, const QSize& size) {
+    const bool narrow = size.width() < 260, low = size.height() < 170;
+    chart.removeAllSeries();
+    for (QAbstractAxis* a : chart.axes()) {
+        chart.removeAxis(a);
+        delete a;
+    }
+    chart.setTitle(QString::fromStdString(model.GraphTitle));
+    chart.setMargins(QMargins(2, 2, 2, 2));
+    if (chart.layout() != nullptr) chart.layout()->setContentsMargins(0, 0, 0, 0);
+    chart.setBackgroundRoundness(0);
+
+    auto* xAxis = new QValueAxis;
+    auto* yAxis = new QValueAxis;
+    chart.addAxis(xAxis, Qt::AlignBottom);
+    chart.addAxis(yAxis, Qt::AlignLeft);
+    setAxisTitle(xAxis, model.BottomTitle, narrow || low);
+    setAxisTitle(yAxis, model.LeftTitle, narrow || low);
+
+    double xMin = 0, xMax = 0;
+    bool legend = false;
+    for (int set = 1; set <= model.NumSets(); ++set) {
+        const std::vector<platform::view::ChartPoint> points = model.Series(set);
+        QList<QPointF> list;
+        list.reserve(static_cast<qsizetype>(points.size()));
+        for (const auto& p : points) {
+            list.append(QPointF(p.x, p.y));
+            xMin = std::min(xMin, p.x);
+            xMax = std::max(xMax, p.x);
+        }
+        auto* series = new QLineSeries;
+        series->replace(list);
+        QPen pen(toColour(model.SetColour(set)));
+        pen.setWidthF(model.ThickLines ? 2.5 : 1.0);
+        series->setPen(pen);
+        const std::string name = model.SetLegend(set);
+        series->setName(QString::fromStdString(name));
+        legend = legend || !name.empty();
+        chart.addSeries(series);
+        series->attachAxis(xAxis);
+        series->attachAxis(yAxis);
+    }
+    if (!(xMax > xMin)) xMax = xMin + 1;
+    xAxis->setRange(xMin, xMax);
+    const double interval = platform::view::mdFctTickInterval(xMin, xMax, model.LabelEvery);
+    const double maxTicks = narrow ? 4 : 40;
+    if (interval > 0 && (xMax - xMin) / interval <= maxTicks) {
+        xAxis->setTickType(QValueAxis::TicksDynamic);
+        xAxis->setTickAnchor(0);
+        xAxis->setTickInterval(interval);
+        xAxis->setLabelFormat("%g");
+    } else {
+        xAxis->setTickType(QValueAxis::TicksFixed);
+        xAxis->setTickCount(narrow ? 3 : 6);
+        xAxis->applyNiceNumbers();
+        xAxis->setLabelFormat("%.3g");
+    }
+    const auto range = platform::view::mFctShownYRange(model.YAxisMin, model.YAxisMax);
+    const double pad = (range.max - range.min) * 0.05;
+    yAxis->setRange(range.min < 0 ? range.min - pad : range.min, range.max + pad);
+    yAxis->setTickCount(low ? 3 : 5);
+    yAxis->applyNiceNumbers();
+    yAxis->setLabelFormat("%.4g");
+    chart.legend()->setVisible(legend);
+}
+
+ChartView::ChartView(QWidget* parent) : QChartView(new QChart, parent) {
+    setRenderHint(QPainter::Antialiasing);
+    setViewportUpdateMode(QGraphicsView::FullViewportUpdate);
+    chart()->legend()->setVisible(false);
+    mModel.setDrawHandler([this](int16_t mode) {
+        redraw();
+        if (mode == 6 && !mModel.PictureFile.empty())
+            mFctRenderImage(mModel, size()).save(QString::fromStdString(mModel.PictureFile + ".Bmp"), "BMP");
+    });
+    redraw();
+}
+
+ChartView::~ChartView() { mModel.setDrawHandler(nullptr); }
+
+void ChartView::redraw() {
+    // A fresh chart each time: no item of the last drawing stays behind in the scene.
+    auto* fresh = new QChart;
+    fresh->setAnimationOptions(QChart::NoAnimation);
+    mSubBuildChart(*fresh, mModel, size());
+    QChart* old = chart();
+    setChart(fresh);
+    delete old;
+    viewport()->update();
+}
+
+void ChartView::resizeEvent(QResizeEvent* event) {
+    // Tick counts and label sizes follow the view's size.
+    redraw();
+    QChartView::resizeEvent(event);
+}
+
+QImage ChartView::mFctRenderImage(const platform::view::ChartModel& model, const QSize& size) {
+    QImage image(size.expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    QChart chart;
+    chart.setAnimationOptions(QChart::NoAnimation);
+    mSubBuildChart(chart, model, image.size());
+    chart.resize(QSizeF(image.size()));
+    QGraphicsScene scene;
+    scene.addItem(&chart);
+    scene.setSceneRect(QRectF(QPointF(0, 0), QSizeF(image.size())));
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    scene.render(&painter, QRectF(image.rect()), scene.sceneRect());
+    painter.end();
+    scene.removeItem(&chart);
+    return image;
+}
+
+}  // namespace platform::qt

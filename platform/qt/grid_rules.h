@@ -1,0 +1,36 @@
+#pragma once
+// Rules of the parameter grid that need no screen: the column-format text of the header, the
+// numeric key filter of value cells and the Enter move.
+#include <string>
+#include <vector>
+
+namespace platform::qt {
+
+// "^#|<Parameter|>Value": one column per "|"-separated part, a leading "^" centres it, "<"
+// aligns it left, ">" right (left when none is given); the rest is the header text.
+enum class GridAlign { Left, Centre, Right };
+struct GridColumnFormat {
+    std::string header;
+    GridAlign align = GridAlign::Left;
+};
+std::vector<GridColumnFormat> mFctParseGridFormat(const std::string& format);
+
+// Where a value cell takes a minus sign: never, only as the first key of an edit, or whenever
+// the text is empty.
+enum class MinusRule { Never, FirstKeyOnly, WhenEmpty };
+
+// What the editor does with a key: drop it, insert it, or empty the text and then insert it.
+enum class KeyVerdict { Refuse, Accept, Replace };
+
+// The numeric key filter. key is one character ("\b" for Backspace). At the first key of an
+// edit a separator, or a minus where the rule lets one in, replaces the old text untested;
+// otherwise digits, the separator and an allowed minus go through mbFctIsNumericKey (one
+// separator per text, a minus only into an empty text), and the first accepted key replaces
+// the old text. Backspace is always inserted; every other key is dropped.
+KeyVerdict mFctFilterNumericKey(const std::string& text, const std::string& key, bool firstKey, MinusRule minus,
+                                const std::string& separator);
+
+// The row Enter moves to: the next row, and from the last row in use (or beyond it) row 1.
+int mnFctRowAfterEnter(int row, int lastRowInUse);
+
+}  // namespace platform::qt

@@ -1,0 +1,120 @@
+#include "profile/profile_window.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QRadioButton>
+#include <QResizeEvent>
+#include <QToolBar>
+
+#include <cmath>
+#include <exception>
+
+#include "calc/axis_data.h"
+#include "calc/axis_store.h"
+#include "calc/chain_walk.h"
+#include "calc/linear_output.h"
+#include "calc/mechanism_chain.h"
+#include "calc/motion_segments.h"
+#include "calc/quick_setup.h"
+#include "calc/scurve.h"
+#include "calc/segment_solver.h"
+#include "core/help.h"
+#include "core/message_system.h"
+#include "core/number_helpers.h"
+#include "core/settings_database.h"
+#include "core/startup.h"
+#include "core/texts.h"
+#include "core/units.h"
+#include "platform/qt/chart_view.h"
+#include "profile/logic/profile_graphs.h"
+#include "platform/qt/parameter_grid.h"
+#include "platform/qt/tool_bands.h"
+#include "shell/windows/axis_tree.h"
+#include "shell/windows/window_arrays.h"
+#include "profile/profile_window_common.h"
+
+using namespace profile_window;
+
+// ---- graphs ----
+
+void ProfileWindow::mSubDisplayVelocityGraph(bool draw) {
+    std::vector<double> groups;
+    std::string title = msSegmentText(1, 4);
+    try {
+        mSubGetVelocityGroups(groups, title);
+    } catch (const std::exception&) {
+        groups.clear();
+    }
+    mSubFillVelocityGraph(mGrpVelocity->model(), groups, title, draw);
+}
+
+void ProfileWindow::mSubUpdateVelocityGraph(platform::view::ChartModel& chart, const std::vector<double>& values, bool draw) {
+    mSubFillVelocityGraph(chart, values, msSegmentText(1, 4), draw);
+}
+
+void ProfileWindow::mSubFillVelocityGraph(platform::view::ChartModel& chart, const std::vector<double>& values,
+                                          const std::string& title, bool draw) {
+    profile::mSubFillVelocityChart(chart, values, title, msSegmentText(3, 4));
+    if (draw) {
+        chart.ThickLines = 1;
+        chart.setDrawMode(3);
+    }
+}
+
+void ProfileWindow::mSubDisplaySecondGraph(bool draw) {
+    if (mbJerkActive) {
+        std::vector<double> shares, values, durations;
+        std::vector<int16_t> segmentOfPoint;
+        mnFctGetSegmentValues(axis(), shares);
+        int16_t unit = -1;
+        try {
+            mSubGetJerkLimitedSeries(values, durations, unit, mChkTorque->isChecked(), segmentOfPoint);
+        } catch (const std::exception&) {
+            values.clear();
+            durations.clear();
+        }
+        mSubUpdateJerkLimitedGraph(mGrpSecond->model(), values, durations, shares, unit, draw, segmentOfPoint);
+    } else {
+        mSubUpdateStepGraph(mGrpSecond->model(), draw);
+    }
+}
+
+void ProfileWindow::mSubUpdateStepGraph(platform::view::ChartModel& chart, bool draw) {
+    const int16_t n = axis();
+    std::vector<double> values;
+    int16_t unit = -1;
+    try {
+        mSubGetSegmentDemand(values, unit, mChkTorque->isChecked());
+    } catch (const std::exception&) {
+        values.clear();
+    }
+    const int count = mnFctGetNumberOfMotionSegments(n);
+    // Each segment's own solved time.
+    std::vector<double> solved, times;
+    mSubCalcMotionProfile(n, -1, solved, false, false);
+    for (int i = 0; i < count; ++i) {
+        const std::size_t k = static_cast<std::size_t>(5 * i + 2);
+        times.push_back(k < solved.size() ? solved[k] : 0);
+    }
+    profile::mSubFillStepChart(chart, values, times, count, msFctGetUnitText(unit), msSegmentText(3, 4));
+    if (draw) {
+        chart.ThickLines = 1;
+        chart.setDrawMode(3);
+    }
+}
+
+void ProfileWindow::mSubUpdateJerkLimitedGraph(platform::view::ChartModel& chart, const std::vector<double>& values,
+                                               const std::vector<double>& durations, const std::vector<double>& segmentValues,
+                                               int16_t unitId, bool draw, const std::vector<int16_t>& segmentOfPoint) {
+    profile::mSubFillJerkLimitedChart(chart, values, durations, segmentValues, msFctGetUnitText(unitId), msSegmentText(3, 4),
+                                      segmentOfPoint);
+    if (draw) {
+        chart.ThickLines = 1;
+        chart.setDrawMode(3);
+    }
+}

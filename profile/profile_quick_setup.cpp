@@ -1,0 +1,220 @@
+#include "profile/profile_window.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QRadioButton>
+#include <QResizeEvent>
+#include <QToolBar>
+
+#include <cmath>
+#include <exception>
+
+#include "calc/axis_data.h"
+#include "calc/axis_store.h"
+#include "calc/chain_walk.h"
+#include "calc/linear_output.h"
+#include "calc/mechanism_chain.h"
+#include "calc/motion_segments.h"
+#include "calc/quick_setup.h"
+#include "calc/scurve.h"
+#include "calc/segment_solver.h"
+#include "core/help.h"
+#include "core/message_system.h"
+#include "core/number_helpers.h"
+#include "core/settings_database.h"
+#include "core/startup.h"
+#include "core/texts.h"
+#include "core/units.h"
+#include "platform/qt/chart_view.h"
+#include "profile/logic/profile_graphs.h"
+#include "platform/qt/parameter_grid.h"
+#include "platform/qt/tool_bands.h"
+#include "shell/windows/axis_tree.h"
+#include "shell/windows/window_arrays.h"
+#include "profile/profile_window_common.h"
+
+using namespace profile_window;
+
+// ---- quick setup ----
+
+void ProfileWindow::mSubInitializeQuickSetupGrid() {
+    mQuickSetup->clearCells();
+    mQuickSetupCaption->setText(text(127));
+    mQuickSetup->setRowHeightAll(kRowPixels);
+    mQuickSetup->setFormatString(text(247));
+    mSubSizeColumns();
+    mQuickSetup->setRows(7);
+    mQuickSetup->setCurrentCellByProgram(1, std::max(mQuickSetup->Col(), 1));
+}
+
+void ProfileWindow::mSubSetQuickSetupTable() {
+    mSubInitializeQuickSetupGrid();
+    const int index = mProfileMode->currentIndex();
+    const int rows = index == 0 ? 4 : index == 1 ? 6 : 0;
+    for (int r = 1; r <= rows; ++r) {
+        ParameterRecord rec;
+        mSubGetQuickSetupParameter(axis(), static_cast<int16_t>(r - 1), rec);
+        mQuickSetup->setTextMatrix(r, 0, qs(msFctGetResText(rec.TextID)));
+        mQuickSetup->setTextMatrix(r, 1, qs(msFctFormatNumber(rec.Data)));
+        mQuickSetup->setTextMatrix(r, 2, "0");
+        mQuickSetup->setTextMatrix(r, 3, qs(rec.UnitText));
+    }
+    mnQuickSetupRows = rows;
+    mQuickSetup->mnLastRowInUse = rows;
+}
+
+bool ProfileWindow::mbFctCheckQuickSetup() {
+    const int index = mProfileMode->currentIndex();
+    const bool ok = mbFctCheckQuickSetupInput(axis(), static_cast<int16_t>(index), mQuickSetupValues, false);
+    if (mQuickSetupValues.size() < 6) mQuickSetupValues.resize(6, 0.0);
+    const int calculated = index == 0 ? 3 : index == 1 ? 5 : 0;
+    for (int r = 1; r <= calculated; ++r)
+        mQuickSetup->setTextMatrix(r, 2, qs(msFctFormatNumber(mQuickSetupValues[static_cast<std::size_t>(r - 1)])));
+    const int last = index == 0 ? 4 : index == 1 ? 6 : 0;
+    if (last > 0) mQuickSetup->setTextMatrix(last, 2, mQuickSetup->TextMatrix(last, 1));
+    return ok;
+}
+
+void ProfileWindow::mSubSetStatus(bool complete) {
+    mbStatusComplete = complete;
+    mStatus->setPixmap(complete ? mChecked : mUnchecked);
+    mQuickSetup->setToolTip(text(complete ? 555 : 556));
+    mStatus->setToolTip(mQuickSetup->toolTip());
+}
+
+void ProfileWindow::mSubQuickSetupAfterEdit(int row, int col) {
+    if (col != 1 || row < 1 || row > mnQuickSetupRows) return;
+    const int16_t n = axis();
+    const double value = mdFctVal(mQuickSetup->TextMatrix(row, 1).toStdString());
+    const int k = row - 1;
+    mSubSetQuickSetupValue(n, static_cast<int16_t>(k), value);
+    mQuickSetup->setTextMatrix(row, 1, qs(msFctFormatNumber(value)));
+    if (mProfileMode->currentIndex() == 1) {
+        const int otherRow = k == 3 ? 5 : k == 4 ? 4 : 0;
+        if (otherRow > 0) {
+            const int other = profile::mnFctSymmetricRampInput(true, k, mdFctVal(mQuickSetup->TextMatrix(otherRow, 1).toStdString()));
+            if (other >= 0) {
+                mQuickSetup->setTextMatrix(otherRow, 1, mQuickSetup->TextMatrix(row, 1));
+                mSubSetQuickSetupValue(n, static_cast<int16_t>(other), value);
+            }
+        }
+    }
+    const bool complete = mbFctCheckQuickSetup();
+    if (!complete) {
+        mSubSetStatus(false);
+        return;
+    }
+    mSubBuildQuickSetupProfile(n, mQuickSetupValues);
+    mSubWriteSegmentTable(true);
+    mSubDisplayVelocityGraph(true);
+    mSubDisplaySecondGraph(true);
+    mSubSetStatus(true);
+}
+
+int ProfileWindow::mnFctGetQuickSetupUnitList(int row, QStringList& list) {
+    list.clear();
+    ParameterRecord rec;
+    mSubGetQuickSetupParameter(axis(), static_cast<int16_t>(row - 1), rec);
+    const bool linear = mnFctGetMotionMode(axis()) == 1;
+    int16_t type = rec.UnitType;
+    if (type == 4) type = linear ? 6 : 5;
+    if (type == 1) type = linear ? 3 : 2;
+    std::vector<int16_t> positions;
+    mnFctGetUnitsOfType(type, positions);
+    for (int16_t p : positions)
+        if (p >= 0 && static_cast<std::size_t>(p) < gUnitList.size()) list << qs(gUnitList[static_cast<std::size_t>(p)].Text);
+    return static_cast<int>(list.size());
+}
+
+bool ProfileWindow::mbQuickSetupValidateUnit(int row, int, const QString& chosen) {
+    const int16_t n = axis();
+    const int k = row - 1;
+    ParameterRecord rec;
+    mSubGetQuickSetupParameter(n, static_cast<int16_t>(k), rec);
+    const bool linearMode = mnFctGetMotionMode(n) == 1;
+    int16_t type = rec.UnitType;
+    if (type == 4) type = linearMode ? 6 : 5;
+    if (type == 1) type = linearMode ? 3 : 2;
+    std::vector<int16_t> positions;
+    mnFctGetUnitsOfType(type, positions);
+    int16_t newUnit = -1;
+    for (int16_t p : positions)
+        if (p >= 0 && static_cast<std::size_t>(p) < gUnitList.size() && qs(gUnitList[static_cast<std::size_t>(p)].Text) == chosen)
+            newUnit = gUnitList[static_cast<std::size_t>(p)].ID;
+    if (newUnit < 0) return false;
+    const int16_t oldUnit = rec.UnitID;
+    const int16_t lastMechanism = mnFctGetLastMechanismID(n);
+    const bool crossing = (mbFctIsLinearUnit(oldUnit) && mbFctIsRotaryUnit(newUnit)) ||
+                          (mbFctIsRotaryUnit(oldUnit) && mbFctIsLinearUnit(newUnit));
+    if (mbFctIsLinearMechanism(lastMechanism) && (rec.UnitType == 4 || rec.UnitType == 7) && crossing) {
+        double cv = 0;
+        int16_t cu = 0;
+        mbFctGetAxisLinearConversion(n, cv, cu, false);
+        if (!(cv > 0)) {
+            gMessageSystem.nStyle = kStyleWarning;
+            gMessageSystem.nButtons = 0;
+            gMessageSystem.nTextID = 140;
+            gMessageSystem.nMessageNumber = 2002;
+            if (lastMechanism == 1) gMessageSystem.sExtraText = msFctGetResText(142);
+            if (lastMechanism == 5 || lastMechanism == 6 || lastMechanism == 67) gMessageSystem.sExtraText = msFctGetResText(141);
+            gMessageSystem.nFctDisplay();
+            mQuickSetup->setTextMatrix(row, 1, qs(msFctFormatNumber(rec.Data)));
+            mQuickSetup->setTextMatrix(row, 3, qs(rec.UnitText));
+            return false;
+        }
+        const int16_t neutral = rec.UnitType;
+        if (mbFctIsRotaryUnit(oldUnit)) {
+            rec.UnitType = neutral == 4 ? 5 : 8;
+            mSubConvertProfileToLinear(rec, newUnit, cv, cu);
+        } else {
+            rec.UnitType = neutral == 4 ? 6 : 9;
+            mSubConvertProfileToRotary(rec, newUnit, cv, cu);
+        }
+        rec.UnitType = neutral;
+    } else {
+        const int16_t neutral = rec.UnitType;
+        if (neutral == 4) rec.UnitType = linearMode ? 6 : 5;
+        if (neutral == 1) rec.UnitType = linearMode ? 3 : 2;
+        mSubConvertProfileValue(rec, newUnit);
+        rec.UnitType = neutral;
+    }
+    mSubSetQuickSetupParameter(n, mnFctGetQuickSetupPosition(mnFctGetQuickSetupMode(n), static_cast<int16_t>(k)), rec);
+    mQuickSetup->setTextMatrix(row, 1, qs(msFctFormatNumber(rec.Data)));
+    mQuickSetup->setTextMatrix(row, 3, qs(rec.UnitText));
+    mbFctCheckQuickSetup();
+    return false;
+}
+
+void ProfileWindow::vseTransfer_Click() {
+    if (!mbFctCheckQuickSetup()) return;
+    mSubBuildQuickSetupProfile(axis(), mQuickSetupValues);
+    mSubWriteSegmentTable(true);
+    mSubDisplayVelocityGraph(true);
+    mSubDisplaySecondGraph(true);
+}
+
+void ProfileWindow::mSubInitializeProfile() {
+    const int16_t n = axis();
+    if (mnFctGetSegmentCount(n) == 0) mSubInitMotionSegments(n);
+    mSubWriteSegmentTable(false);
+    mSubCalculateAndDisplayProfile();
+    if (!mbFctGetQuickSetupDefined(n)) {
+        mSubInitQuickSetup(n, true);
+        // A new quick setup comes in rotary units; an axis in linear motion takes it in its
+        // linear units, as a switch of the motion mode would give them.
+        if (mnFctGetMotionMode(n) == 1) {
+            mSubSetMotionMode(n, 0);
+            mSubConvertQuickSetupUnits(n);
+            mSubSetMotionMode(n, 1);
+        }
+    }
+    const int16_t mode = mnFctGetQuickSetupMode(n);
+    if (mode == 0 || mode == 1) mProfileMode->setCurrentIndex(mode);
+    mSubSetQuickSetupTable();
+    mbFctCheckQuickSetup();
+}

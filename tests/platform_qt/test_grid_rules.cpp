@@ -1,0 +1,69 @@
+// The parameter grid's screen-free rules: the column-format text, the numeric key filter by
+// minus rule and separator, the Enter move.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/startup.h"
+#include "support/separator_fixture.h"
+#include "platform/qt/grid_rules.h"
+
+using namespace platform::qt;
+
+TEST(GridFormat, PartsGiveHeadersAndAlignment) {
+    const auto columns = mFctParseGridFormat("^#|<Parameter|>Value|Unit");
+    ASSERT_EQ(columns.size(), 4u);
+    const GridColumnFormat expected[] = {
+        {"#", GridAlign::Centre}, {"Parameter", GridAlign::Left}, {"Value", GridAlign::Right}, {"Unit", GridAlign::Left}};
+    for (std::size_t c = 0; c < 4; ++c) {
+        EXPECT_EQ(columns[c].header, expected[c].header) << c;
+        EXPECT_EQ(columns[c].align, expected[c].align) << c;
+    }
+    EXPECT_EQ(mFctParseGridFormat("<a||").size(), 3u);
+}
+
+using NumericKeys = SeparatorTest;
+
+TEST_P(NumericKeys, DigitsOneSeparatorAndTheMinusByRule) {
+    const std::string sep = GetParam();
+    const std::string other = sep == "." ? "," : ".";
+    const struct {
+        std::string text, key;
+        bool first;
+        MinusRule minus;
+        KeyVerdict verdict;
+    } cases[] = {
+        // The first key replaces: a digit, the separator even when the old text holds one.
+        {"12" + sep + "5", "5", true, MinusRule::Never, KeyVerdict::Replace},
+        {"12" + sep + "5", sep, true, MinusRule::Never, KeyVerdict::Replace},
+        {"12", "-", true, MinusRule::FirstKeyOnly, KeyVerdict::Replace},
+        {"12", "-", true, MinusRule::WhenEmpty, KeyVerdict::Replace},
+        {"12", "-", true, MinusRule::Never, KeyVerdict::Refuse},
+        // Later keys.
+        {"12", "7", false, MinusRule::Never, KeyVerdict::Accept},
+        {"12", sep, false, MinusRule::Never, KeyVerdict::Accept},
+        {"1" + sep + "2", sep, false, MinusRule::Never, KeyVerdict::Refuse},
+        {"12", other, false, MinusRule::Never, KeyVerdict::Refuse},
+        {"12", "-", false, MinusRule::WhenEmpty, KeyVerdict::Refuse},
+        {"", "-", false, MinusRule::WhenEmpty, KeyVerdict::Accept},
+        {"", "-", false, MinusRule::FirstKeyOnly, KeyVerdict::Refuse},
+        {"", "-", false, MinusRule::Never, KeyVerdict::Refuse},
+        {"12", "a", false, MinusRule::WhenEmpty, KeyVerdict::Refuse},
+        {"12", "a", true, MinusRule::WhenEmpty, KeyVerdict::Refuse},
+        {"12", "e", false, MinusRule::Never, KeyVerdict::Refuse},
+        {"12", "\b", true, MinusRule::Never, KeyVerdict::Accept},
+        {"12", "\b", false, MinusRule::Never, KeyVerdict::Accept},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(mFctFilterNumericKey(c.text, c.key, c.first, c.minus, sep), c.verdict)
+            << "'" << c.text << "' + '" << c.key << "' first " << c.first << " minus " << static_cast<int>(c.minus);
+}
+
+INSTANTIATE_TEST_SUITE_P(Separators, NumericKeys, ::testing::Values(".", ","));
+
+TEST(GridEnter, MovesDownAndWrapsAfterTheLastRowInUse) {
+    const struct {
+        int row, last, next;
+    } cases[] = {{1, 4, 2}, {3, 4, 4}, {4, 4, 1}, {6, 4, 1}, {174, 175, 175}, {175, 175, 1}};
+    for (const auto& c : cases) EXPECT_EQ(mnFctRowAfterEnter(c.row, c.last), c.next) << c.row << "/" << c.last;
+}
