@@ -287,6 +287,9 @@ void MDIMain::mSubCreateControls() {
     // A window brought up keeps its state (a maximised one does not pass the state on), and
     // minimising a window behind a maximised one leaves the maximised one as it is.
     mdiArea_->setOption(QMdiArea::DontMaximizeSubWindowOnActivation);
+    // The caption follows the active child window: its activation, state and caption.
+    connect(mdiArea_, &QMdiArea::subWindowActivated, this, [this] { mSubUpdateCaption(); });
+    mdiArea_->viewport()->installEventFilter(this);
     row->addWidget(picControlBar_);
     row->addWidget(mdiArea_, 1);
     column->addLayout(row, 1);
@@ -570,7 +573,11 @@ void MDIMain::showEvent(QShowEvent* e) {
 
 bool MDIMain::event(QEvent* e) {
     const bool handled = QMainWindow::event(e);
-    if (e->type() == QEvent::WindowActivate) {
+    if (e->type() == QEvent::WindowTitleChange) {
+        // The frame puts the caption of a maximised child window into the caption on its own,
+        // after the caption it found then: the caption is rebuilt whoever changed it.
+        mSubUpdateCaption();
+    } else if (e->type() == QEvent::WindowActivate) {
         guarded([this] { MDIForm_Activate(); });
     } else if (e->type() == QEvent::Show && !mbFirstActivationRan) {
         // Without a window manager the window may never become active: the first activation
@@ -705,6 +712,18 @@ void MDIMain::resizeEvent(QResizeEvent* e) {
 }
 
 bool MDIMain::eventFilter(QObject* watched, QEvent* e) {
+    if (mdiArea_ != nullptr && watched == mdiArea_->viewport() &&
+        (e->type() == QEvent::ChildAdded || e->type() == QEvent::ChildPolished)) {
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(static_cast<QChildEvent*>(e)->child())) sub->installEventFilter(this);
+    } else if (qobject_cast<QMdiSubWindow*>(watched) != nullptr) {
+        switch (e->type()) {
+            case QEvent::WindowStateChange:
+            case QEvent::WindowTitleChange:
+            case QEvent::Hide:
+            case QEvent::Show: mSubUpdateCaption(); break;
+            default: break;
+        }
+    }
     if (e->type() == QEvent::Resize && (watched == picControlBar_ || watched == picStatusBar_)) MDIForm_Resize();
     return QMainWindow::eventFilter(watched, e);
 }
@@ -763,8 +782,19 @@ void MDIMain::mSubSetMainWindowColors() {
 
 void MDIMain::tmrSystem_Timer() { mSubEndStartupWait(); }
 
+void MDIMain::mSubUpdateCaption() {
+    // Before the captions step the window has no caption of its own yet.
+    if (mdiArea_ == nullptr || msCaption.isEmpty()) return;
+    QString caption = msCaption;
+    const QMdiSubWindow* active = mdiArea_->activeSubWindow();
+    if (active != nullptr && active->isVisible() && active->isMaximized() && !active->windowTitle().isEmpty())
+        caption += QStringLiteral(" - [%1]").arg(active->windowTitle());
+    if (windowTitle() != caption) setWindowTitle(caption);
+}
+
 void MDIMain::mSubSetLanguageCaptions() {
-    setWindowTitle(resText(31));
+    msCaption = resText(31);
+    mSubUpdateCaption();
     if (outTree_->ListCount() == 0) outTree_->AddItem(resText(203), 0);
     const QString top = QString::fromLatin1(kTopBand);
     activeBar_->setToolCaption(top, "vseToolNew", resText(325));

@@ -88,6 +88,9 @@ public:
     // Texts of the window, menus, tools and tree root in the current language; also takes the
     // decimal separator.
     void mSubSetLanguageCaptions();
+    // The caption: text 31, followed by the caption of the active axis window in brackets
+    // while that window is maximised. Built anew on every change, never appended to.
+    void mSubUpdateCaption();
 
     // Commands by menu entry index and tool name.
     void mnuFileFunction_Click(int16_t index);
@@ -224,6 +227,7 @@ private:
     bool splashShown_ = false;
     bool ended_ = false;
     bool mbPlacementPending = false;
+    QString msCaption;
 };
 
 // The program's start-up: start-up state, settings file, splash, main window.

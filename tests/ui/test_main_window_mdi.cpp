@@ -1,0 +1,120 @@
+// The main window's frame around its axis windows: the caption while windows are maximised,
+// a tree click among maximised windows, the tree pane and its stored width, Arrange Icons.
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QtTest/QtTest>
+
+#include <filesystem>
+#include <memory>
+
+#include "appfile/app_file.h"
+#include "calc/axis_data.h"
+#include "calc/axis_store.h"
+#include "catalog/catalog.h"
+#include "core/catalog_lists.h"
+#include "core/message_system.h"
+#include "core/settings.h"
+#include "core/settings_database.h"
+#include "core/startup.h"
+#include "shell/MDIMain.h"
+#include "shell/window_sets.h"
+#include "shell/windows/axis_tree.h"
+#include "shell/windows/axis_window.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+struct SilentMessages : MessagePresenter {
+    int16_t mnFctShowModal(const MessageLayout&) override { return kAnswerNo; }
+};
+
+}  // namespace
+
+class TestMainWindowMdi : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TempDir> dir;
+    std::unique_ptr<MDIMain> w;
+    SilentMessages messages;
+
+    // A new rotary axis with its five windows and a title; its design window comes up
+    // maximised, as after New Axis.
+    AxisWindow* addAxis(int16_t n, const std::string& title) {
+        mSubAddAxis(n, kRotaryAxisKind);
+        mSubSetAxisDescription(n, title);
+        int16_t slot = -1;
+        w->mSubActivateNewAxis(true, n, slot);
+        mSubBuildAxisTree();
+        AxisWindow* design = mFctAxisWindow(true, AxisView::Design, slot);
+        mSubActivateAxisWindow(design);
+        design->showMaximized();
+        return design;
+    }
+
+private slots:
+    void init() {
+        dir = std::make_unique<TempDir>();
+        const char* program = std::getenv("CORVANE_PROGRAM_DIR");
+        QVERIFY(program != nullptr);
+        for (const char* f : {"Corvane.Mdb", "DATATEMP.MDB"})
+            std::filesystem::copy_file(std::filesystem::path(program) / f, dir->file(f));
+        std::filesystem::create_directory(dir->file("Data"));
+        dir->write("Corvane.Ini", "[System Settings]\r\nVersion=L\r\n[Unit Settings]\r\nUnits=0\r\n");
+        mSubResetSettings();
+        mSubResetSettingsDatabase();
+        mSubResetCatalogLists();
+        mSubResetCatalogAccess();
+        mSubResetAxisStoreState();
+        mSubResetAppFileState();
+        gMainWindowDialogs = {};
+        StartupPlatform p;
+        p.programFolder = dir->path();
+        p.arguments = {"-NOSPLASHSCREEN"};
+        p.screenWidth = 1280;
+        p.screenHeight = 1024;
+        mSubSetStartupPlatform(p);
+        w.reset(Main());
+        QVERIFY(QTest::qWaitFor([this] { return w->firstActivationDone(); }));
+        QVERIFY(!w->ended());
+        mSubSetMessagePresenter(&messages);
+    }
+    void cleanup() {
+        mSubSetMessagePresenter(nullptr);
+        if (w) {
+            mSubResetAxisStore();
+            w->close();
+        }
+        w.reset();
+        gMainWindowDialogs = {};
+        dir.reset();
+    }
+
+    // Another file opened over a maximised axis window: the caption names the window now in
+    // front and nothing of the axes that went; restored or gone, only text 31 is left.
+    void captionIsRebuiltNotAppended() {
+        const std::string file = dir->file("Feed.dat");
+        addAxis(1, "Leadscrew feed");
+        QVERIFY(mbFctWriteAppFile(file));
+        w->mSubCloseAllAxes();
+        QCOMPARE(w->windowTitle(), QStringLiteral("Corvane Axiplan"));
+
+        AxisWindow* winder = addAxis(1, "Winder");
+        QCOMPARE(w->windowTitle(), QStringLiteral("Corvane Axiplan - [Axis Design - Winder]"));
+        addAxis(2, "Spindle");
+        QCOMPARE(w->windowTitle(), QStringLiteral("Corvane Axiplan - [Axis Design - Spindle]"));
+        winder->showNormal();
+        mSubActivateAxisWindow(winder);
+        QCOMPARE(w->windowTitle(), QStringLiteral("Corvane Axiplan"));
+
+        w->mSubOpenAppFile(file);
+        QCOMPARE(w->windowTitle(), QStringLiteral("Corvane Axiplan - [Axis Design - Leadscrew feed]"));
+        w->mdiArea()->activeSubWindow()->showNormal();
+        QCOMPARE(w->windowTitle(), QStringLiteral("Corvane Axiplan"));
+        w->mdiArea()->activeSubWindow()->showMaximized();
+        w->mSubCloseAllAxes();
+        QCOMPARE(w->windowTitle(), QStringLiteral("Corvane Axiplan"));
+    }
+};
+
+QTEST_MAIN(TestMainWindowMdi)
+#include "test_main_window_mdi.moc"
