@@ -1065,11 +1065,25 @@ void MDIMain::mSubRebuildWindowList() {
         QPointer<QMdiSubWindow> target(w);
         connect(entry, &QAction::triggered, this, [this, target] {
             if (!target) return;
+            const bool maximised = mbFctFrontMaximised();
             mdiArea_->setActiveSubWindow(target);
-            if (target->isMinimized()) target->showNormal();
+            mSubFollowFrontState(target, maximised);
         });
     }
     windowListSeparator_->setVisible(number > 0);
+}
+
+bool MDIMain::mbFctFrontMaximised() const {
+    const QMdiSubWindow* front = mdiArea_->activeSubWindow();
+    return front != nullptr && front->isVisible() && front->isMaximized();
+}
+
+void MDIMain::mSubFollowFrontState(QMdiSubWindow* window, bool bFrontMaximised) {
+    if (bFrontMaximised) {
+        if (!window->isMaximized()) window->showMaximized();
+    } else if (window->isMinimized()) {
+        window->showNormal();
+    }
 }
 
 void MDIMain::mnuHelpFunction_Click(int16_t index) {
@@ -1081,6 +1095,14 @@ void MDIMain::mnuHelpFunction_Click(int16_t index) {
 }
 
 void MDIMain::outTree_Click() {
+    // A node that brings no window up leaves the selection on the marked node.
+    struct KeepSelection {
+        OutlineTree* tree;
+        bool bBroughtUp = false;
+        ~KeepSelection() {
+            if (!bBroughtUp && gnMarkedTreeNode != -1) tree->SetListIndex(gnMarkedTreeNode);
+        }
+    } keep{outTree_};
     const int i = outTree_->ListIndex();
     // No selection or the application's root: nothing to bring up.
     if (i <= 0) return;
@@ -1097,8 +1119,10 @@ void MDIMain::outTree_Click() {
                                          AxisView::Graphs};
     AxisWindow* window = mFctAxisWindow(rotary, views[v - 1], slot);
     if (window == nullptr) return;
+    keep.bBroughtUp = true;
+    const bool maximised = mbFctFrontMaximised();
     mSubActivateAxisWindow(window);
-    if (window->isMinimized()) window->showNormal();
+    mSubFollowFrontState(window, maximised);
 }
 
 void MDIMain::outTree_Collapse(int index) {

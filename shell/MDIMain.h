@@ -18,6 +18,7 @@
 class QAction;
 class QLabel;
 class QMdiArea;
+class QMdiSubWindow;
 class QMenu;
 class QTimer;
 class QToolBar;
@@ -172,6 +173,11 @@ private:
     void mSubLoadPictures();
     void mSubApplyWindowPlacement();
     void mSubRebuildWindowList();
+    // True while the active child window is shown maximised.
+    bool mbFctFrontMaximised() const;
+    // A child window just brought up takes the state of the one that was in front: maximised
+    // when that one was, else a minimised one comes back in the normal state.
+    void mSubFollowFrontState(QMdiSubWindow* window, bool bFrontMaximised);
     void mSubShowHelpPage(const std::string& page);
     void mSubRecalcToolBands();
     void mSubNewAxis();

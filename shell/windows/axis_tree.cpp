@@ -255,8 +255,11 @@ bool markSteps(OutlineTree* tree, bool bGoOn) {
     if (gnMarkedTreeNode != -1 && !gbCreatingAxisWindows && tree != nullptr)
         if (!tree->SetPictureType(gnMarkedTreeNode, 0) && !bGoOn) return false;
     if (gnActiveTreeNode != -1) {
-        if (!gbCreatingAxisWindows && tree != nullptr)
+        if (!gbCreatingAxisWindows && tree != nullptr) {
             if (!tree->SetPictureType(gnActiveTreeNode, 2) && !bGoOn) return false;
+            // The selection goes with the mark.
+            tree->SetListIndex(gnActiveTreeNode);
+        }
         gnMarkedTreeNode = gnActiveTreeNode;
     }
     return true;

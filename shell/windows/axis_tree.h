@@ -77,6 +77,6 @@ std::string msFctTreeAxisText(int16_t number);
 // Rebuilds the whole tree from the axis store, expands every item and moves the mark.
 void mSubBuildAxisTree();
 // Moves the mark from gnMarkedTreeNode to gnActiveTreeNode; afterwards both are equal (both
-// lowered by 6 when the marked item no longer exists). No picture changes while the windows of
-// an axis are being created.
+// lowered by 6 when the marked item no longer exists), and the marked item is the selected
+// one. No picture or selection changes while the windows of an axis are being created.
 void mSubMarkActiveTreeNode();

@@ -114,6 +114,68 @@ private slots:
         w->mSubCloseAllAxes();
         QCOMPARE(w->windowTitle(), QStringLiteral("Corvane Axiplan"));
     }
+
+    // Among maximised windows a tree click brings the window up maximised, a minimised one
+    // too; the caption, the selected node and the marked node then name the same window.
+    // A node that brings nothing up leaves the selection on the marked node.
+    void treeClickFollowsTheMaximisedState() {
+        addAxis(1, "Winder");
+        addAxis(2, "Spindle");
+        OutlineTree* tree = w->outTree();
+        auto agree = [&](int node, QMdiSubWindow* window) {
+            QCOMPARE(w->mdiArea()->activeSubWindow(), window);
+            QCOMPARE(tree->ListIndex(), node);
+            QCOMPARE(gnActiveTreeNode, int16_t(node));
+            QCOMPARE(gnMarkedTreeNode, int16_t(node));
+            QCOMPARE(tree->PictureType(node), 2);
+            const QString expected = window->isMaximized() ? "Corvane Axiplan - [" + window->windowTitle() + "]"
+                                                           : QStringLiteral("Corvane Axiplan");
+            QCOMPARE(w->windowTitle(), expected);
+        };
+        AxisWindow* spindleDesign = mFctAxisWindow(true, AxisView::Design, 2);
+        agree(8, spindleDesign);
+
+        struct Case {
+            int node;
+            AxisView view;
+            int16_t slot;
+            bool minimiseFirst;
+        };
+        const Case cases[] = {
+            {5, AxisView::Report, 1, false},    // report of the first axis, normal before
+            {9, AxisView::Profile, 2, true},    // profile of the second axis, minimised before
+            {2, AxisView::Design, 1, false},    // maximised before
+        };
+        for (const Case& c : cases) {
+            AxisWindow* window = mFctAxisWindow(true, c.view, c.slot);
+            if (c.minimiseFirst) {
+                window->showMinimized();
+                mSubActivateAxisWindow(spindleDesign);
+                QVERIFY(spindleDesign->isMaximized());
+            }
+            tree->SetListIndex(c.node);
+            w->outTree_Click();
+            QVERIFY(window->isMaximized());
+            agree(c.node, window);
+            QVERIFY(w->windowTitle().contains(c.slot == 1 ? "Winder" : "Spindle"));
+        }
+
+        // Restored, the windows keep the normal state; a minimised one comes back normal.
+        w->mdiArea()->activeSubWindow()->showNormal();
+        AxisWindow* graphs = mFctAxisWindow(true, AxisView::Graphs, 2);
+        graphs->showMinimized();
+        mSubActivateAxisWindow(mFctAxisWindow(true, AxisView::Design, 1));
+        tree->SetListIndex(12);
+        w->outTree_Click();
+        QVERIFY(!graphs->isMaximized() && !graphs->isMinimized());
+        agree(12, graphs);
+
+        for (int node : {0, 1, 7}) {
+            tree->SetListIndex(node);
+            w->outTree_Click();
+            agree(12, graphs);
+        }
+    }
 };
 
 QTEST_MAIN(TestMainWindowMdi)
