@@ -6,7 +6,6 @@
 #include <QCoreApplication>
 #include <QFileDialog>
 #include <QGuiApplication>
-#include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
 #include <QMdiArea>
@@ -14,6 +13,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QSessionManager>
+#include <QSplitter>
 #include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -124,6 +124,9 @@ constexpr int kExitItem = 24;
 constexpr int kAxisEntriesWithAxes[] = {1, 2, 3, 5, 7};
 
 constexpr const char* kTopBand = "vseTopToolbar";
+// The tree pane: its designed width and the narrowest the splitter leaves it (twips).
+constexpr int kTreeWidth = 2385;
+constexpr int kMinTreeWidth = 600;
 constexpr int16_t kMaxAxes = 5;
 
 int16_t toTwips(int pixels) {
@@ -214,6 +217,7 @@ MDIMain::MDIMain(QWidget* parent) : QMainWindow(parent) {
         w.top = toTwips(r.top());
         w.width = toTwips(r.width());
         w.height = toTwips(r.height());
+        w.treeWidth = picControlBar_->isVisibleTo(this) ? toTwips(picControlBar_->width()) : gnTreeWidth;
         return w;
     };
 
@@ -259,14 +263,15 @@ void MDIMain::mSubCreateControls() {
     auto* column = new QVBoxLayout(central);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    auto* row = new QHBoxLayout;
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(0);
+    // The control bar on the left, with the axis tree, and the windows' area share a splitter
+    // that lets the user widen the tree pane.
+    splControlBar_ = new QSplitter(Qt::Horizontal, central);
+    splControlBar_->setObjectName("splControlBar");
+    splControlBar_->setChildrenCollapsible(false);
 
-    // The control bar on the left, with the axis tree.
     picControlBar_ = new QWidget(central);
     picControlBar_->setObjectName("picControlBar");
-    picControlBar_->setFixedWidth(px(2385));
+    picControlBar_->setMinimumWidth(px(kMinTreeWidth));
     for (std::size_t i = 0; i < vseControlBar_.size(); ++i) {
         auto* panel = new QFrame(i == 0 ? picControlBar_ : vseControlBar_[0]);
         panel->setObjectName(QString("vseControlBar%1").arg(i));
@@ -284,15 +289,17 @@ void MDIMain::mSubCreateControls() {
     mdiArea_->setObjectName("mdiArea");
     mdiArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     mdiArea_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    // A window brought up keeps its state (a maximised one does not pass the state on), and
-    // minimising a window behind a maximised one leaves the maximised one as it is.
+    // Activating a window leaves its state as it is (the commands that bring a window up decide
+    // it), and minimising a window behind a maximised one leaves the maximised one as it is.
     mdiArea_->setOption(QMdiArea::DontMaximizeSubWindowOnActivation);
     // The caption follows the active child window: its activation, state and caption.
     connect(mdiArea_, &QMdiArea::subWindowActivated, this, [this] { mSubUpdateCaption(); });
     mdiArea_->viewport()->installEventFilter(this);
-    row->addWidget(picControlBar_);
-    row->addWidget(mdiArea_, 1);
-    column->addLayout(row, 1);
+    splControlBar_->addWidget(picControlBar_);
+    splControlBar_->addWidget(mdiArea_);
+    splControlBar_->setStretchFactor(0, 0);
+    splControlBar_->setStretchFactor(1, 1);
+    column->addWidget(splControlBar_, 1);
 
     // The status bar along the bottom edge.
     picStatusBar_ = new QFrame(central);
@@ -532,6 +539,7 @@ void MDIMain::MDIForm_Load() {
     // The databases are SQLite files: there is no workgroup file or workspace to set up.
     gsAppFile.clear();
     picControlBar_->setVisible(!gbSmallScreen);
+    mSubApplyTreeWidth();
     mSubSetMainWindowColors();
     mSubSetLanguageCaptions();
     activeBar_->setBandDisplayed(QString::fromLatin1(kTopBand), gbShowTaskbar);
@@ -556,6 +564,18 @@ void MDIMain::mSubApplyWindowPlacement() {
                std::max(1, px(gnWindowHeight) - (frame.height() - inner.height())));
         mbPlacementPending = !isVisible();
     }
+}
+
+int MDIMain::mnFctDefaultTreeWidth() const {
+    // Wide enough for the view nodes, marked, whatever the font.
+    int width = px(kTreeWidth);
+    for (int16_t id : {35, 36, 329, 37, 413}) width = std::max(width, outTree_->mnFctWidthFor(resText(id), 2) + 4);
+    return width;
+}
+
+void MDIMain::mSubApplyTreeWidth() {
+    const int width = std::max(px(kMinTreeWidth), gnTreeWidth > 0 ? px(gnTreeWidth) : mnFctDefaultTreeWidth());
+    splControlBar_->setSizes({width, std::max(1, splControlBar_->width() - width)});
 }
 
 void MDIMain::showEvent(QShowEvent* e) {

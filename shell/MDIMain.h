@@ -19,6 +19,7 @@ class QAction;
 class QLabel;
 class QMdiArea;
 class QMdiSubWindow;
+class QSplitter;
 class QMenu;
 class QTimer;
 class QToolBar;
@@ -137,6 +138,7 @@ public:
     OutlineTree* outTree() const { return outTree_; }
     QWidget* picStatusBar() const { return picStatusBar_; }
     QWidget* picControlBar() const { return picControlBar_; }
+    QSplitter* splControlBar() const { return splControlBar_; }
     QWidget* vseControlBar(int index) const;
     QLabel* lblMessage() const { return lblMessage_; }
     QLabel* lblFilename() const { return lblFilename_; }
@@ -172,6 +174,9 @@ private:
     void mSubCreateControls();
     void mSubLoadPictures();
     void mSubApplyWindowPlacement();
+    // The tree pane at its stored width, or at its own when none is stored.
+    void mSubApplyTreeWidth();
+    int mnFctDefaultTreeWidth() const;
     void mSubRebuildWindowList();
     // True while the active child window is shown maximised.
     bool mbFctFrontMaximised() const;
@@ -218,6 +223,7 @@ private:
     QLabel* lblMessage_ = nullptr;
     QLabel* lblFilename_ = nullptr;
     QWidget* picControlBar_ = nullptr;
+    QSplitter* splControlBar_ = nullptr;
     std::array<QWidget*, 2> vseControlBar_{};
     OutlineTree* outTree_ = nullptr;
     QPixmap imgLogo_;

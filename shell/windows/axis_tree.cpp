@@ -1,9 +1,11 @@
 #include "shell/windows/axis_tree.h"
 
 #include <QFont>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QIcon>
 #include <QPointer>
+#include <QStyle>
 
 #include <array>
 
@@ -46,6 +48,12 @@ OutlineTree::OutlineTree(QWidget* parent) : QTreeWidget(parent) {
     setIndentation(12);
     setUniformRowHeights(true);
     setSelectionMode(QAbstractItemView::SingleSelection);
+    // Items are never cut short: the column is as wide as the widest item, and a pane narrower
+    // than that scrolls sideways.
+    header()->setStretchLastSection(false);
+    header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    setTextElideMode(Qt::ElideNone);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     connect(this, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item, int) {
         if (indexOf(item) < 0) return;
         setCurrentItem(item);
@@ -58,6 +66,15 @@ OutlineTree::OutlineTree(QWidget* parent) : QTreeWidget(parent) {
         mItems[static_cast<std::size_t>(index)].expanded = false;
         emit Collapse(index);
     });
+}
+
+int OutlineTree::mnFctWidthFor(const QString& text, int level) const {
+    // An item of the level with its picture, in the bold face of the mark.
+    QFont bold = font();
+    bold.setBold(true);
+    const int picture = iconSize().isValid() ? iconSize().width() : style()->pixelMetric(QStyle::PM_SmallIconSize);
+    const int itemMargins = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1);
+    return level * indentation() + picture + itemMargins + 4 + QFontMetrics(bold).horizontalAdvance(text) + 2 * frameWidth();
 }
 
 int OutlineTree::indexOf(const QTreeWidgetItem* item) const {

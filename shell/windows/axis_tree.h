@@ -40,6 +40,9 @@ public:
     // The selected item; -1 for none.
     int ListIndex() const;
     bool SetListIndex(int index);
+    // The width the tree needs to show an item of that text and indentation level whole,
+    // marked or not.
+    int mnFctWidthFor(const QString& text, int level) const;
 
 signals:
     // The user clicked an item (it is the selected one by then).

@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QPushButton>
 #include <QtTest/QtTest>
 
 #include <filesystem>
@@ -88,6 +89,26 @@ private slots:
             QVERIFY(list->count() > 0);
             for (int i = 0; i < list->count(); ++i)
                 QVERIFY2(list->width() > textWidth(*list, list->itemText(i)), qPrintable(list->objectName()));
+        }
+    }
+
+    // "Press F1 For Help" fits above the buttons of the axis manager in every mode, within the
+    // window and clear of the logo.
+    void axisManagerHelpLabelFits() {
+        for (const char* tag : {"1", "2", "3", "5"}) {
+            frmAxisControl d;
+            d.setTag(tag);
+            d.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&d));
+            auto* label = d.findChild<QLabel*>("lblHelp");
+            auto* logo = d.findChild<QLabel*>("imgLogo");
+            QVERIFY(label != nullptr && logo != nullptr);
+            QCOMPARE(label->text(), QStringLiteral("Press F1 For Help"));
+            const QRect r = label->geometry();
+            const int lines = textWidth(*label, label->text()) < r.width() ? 1 : 2;
+            QVERIFY2(lines == 1 || label->wordWrap(), tag);
+            QVERIFY2(r.height() >= lines * QFontMetrics(label->font()).height(), tag);
+            QVERIFY2(r.right() < d.width() && r.bottom() < d.cmdCommand(0)->y() && r.top() > logo->geometry().bottom(), tag);
         }
     }
 };

@@ -2,6 +2,9 @@
 // a tree click among maximised windows, the tree pane and its stored width, Arrange Icons.
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QHeaderView>
+#include <QScrollBar>
+#include <QSplitter>
 #include <QtTest/QtTest>
 
 #include <filesystem>
@@ -51,15 +54,9 @@ class TestMainWindowMdi : public QObject {
         return design;
     }
 
-private slots:
-    void init() {
-        dir = std::make_unique<TempDir>();
-        const char* program = std::getenv("CORVANE_PROGRAM_DIR");
-        QVERIFY(program != nullptr);
-        for (const char* f : {"Corvane.Mdb", "DATATEMP.MDB"})
-            std::filesystem::copy_file(std::filesystem::path(program) / f, dir->file(f));
-        std::filesystem::create_directory(dir->file("Data"));
-        dir->write("Corvane.Ini", "[System Settings]\r\nVersion=L\r\n[Unit Settings]\r\nUnits=0\r\n");
+    // The program started on a settings file that holds the sections given after the first.
+    void start(const std::string& sections) {
+        dir->write("Corvane.Ini", "[System Settings]\r\nVersion=L\r\n[Unit Settings]\r\nUnits=0\r\n" + sections);
         mSubResetSettings();
         mSubResetSettingsDatabase();
         mSubResetCatalogLists();
@@ -77,6 +74,17 @@ private slots:
         QVERIFY(QTest::qWaitFor([this] { return w->firstActivationDone(); }));
         QVERIFY(!w->ended());
         mSubSetMessagePresenter(&messages);
+    }
+
+private slots:
+    void init() {
+        dir = std::make_unique<TempDir>();
+        const char* program = std::getenv("CORVANE_PROGRAM_DIR");
+        QVERIFY(program != nullptr);
+        for (const char* f : {"Corvane.Mdb", "DATATEMP.MDB"})
+            std::filesystem::copy_file(std::filesystem::path(program) / f, dir->file(f));
+        std::filesystem::create_directory(dir->file("Data"));
+        start("");
     }
     void cleanup() {
         mSubSetMessagePresenter(nullptr);
@@ -175,6 +183,41 @@ private slots:
             w->outTree_Click();
             agree(12, graphs);
         }
+    }
+
+    // The tree shows every item whole: the pane opens wide enough for the marked view nodes,
+    // and a longer axis title scrolls instead of being cut.
+    void treeLabelsAreShownWhole() {
+        addAxis(1, "");
+        OutlineTree* tree = w->outTree();
+        gnActiveTreeNode = 6;  // the widest view node carries the mark
+        mSubMarkActiveTreeNode();
+        QTest::qWait(10);
+        // The column takes the width of its widest item; nothing to scroll, so all fit.
+        QCOMPARE(tree->horizontalScrollBar()->maximum(), 0);
+
+        mSubSetAxisDescription(1, "Cross-cutting knife feed of the second winder");
+        mSubBuildAxisTree();
+        QTest::qWait(10);
+        QVERIFY(tree->header()->sectionSize(0) > tree->viewport()->width());
+        QVERIFY(tree->horizontalScrollBar()->maximum() > 0);
+    }
+
+    // The splitter widens the tree pane; its width is written beside the window placement and
+    // the next start opens the pane at it.
+    void treePaneWidthIsKept() {
+        const int first = w->picControlBar()->width();
+        QVERIFY(first > 0);
+        QSplitter* splitter = w->splControlBar();
+        splitter->setSizes({first + 100, splitter->width() - first - 100});
+        QCOMPARE(w->picControlBar()->width(), first + 100);
+        QCOMPARE(gfnMainWindowPlacement().treeWidth, int16_t((first + 100) * 15));
+
+        w->close();
+        w.reset();
+        start("[Window Size]\r\nStatus=0\r\nLeft=0\r\nTop=0\r\nWidth=15000\r\nHeight=9000\r\nTree Width=4500\r\n");
+        QTest::qWait(10);
+        QCOMPARE(w->picControlBar()->width(), 300);
     }
 };
 
