@@ -7,6 +7,8 @@
 #include <QSplitter>
 #include <QtTest/QtTest>
 
+#include <algorithm>
+
 #include <filesystem>
 #include <memory>
 
@@ -218,6 +220,36 @@ private slots:
         start("[Window Size]\r\nStatus=0\r\nLeft=0\r\nTop=0\r\nWidth=15000\r\nHeight=9000\r\nTree Width=4500\r\n");
         QTest::qWait(10);
         QCOMPARE(w->picControlBar()->width(), 300);
+    }
+
+    // The five windows of a closed axis, minimised behind the maximised window of the other
+    // axis, are laid out side by side from the bottom left, each in front of that window.
+    void arrangeIconsShowsTheWindowsOfAClosedAxis() {
+        addAxis(1, "Winder");
+        addAxis(2, "Spindle");
+        AxisWindow* front = mFctAxisWindow(true, AxisView::Design, 1);
+        QList<QMdiSubWindow*> closed;
+        for (AxisView v : {AxisView::Report, AxisView::Selection, AxisView::Profile, AxisView::Design, AxisView::Graphs}) {
+            AxisWindow* window = mFctAxisWindow(true, v, 2);
+            window->showMinimized();
+            closed << window;
+        }
+        mSubActivateAxisWindow(front);
+        QVERIFY(front->isMaximized());
+        w->mnuWindowsFunction(3)->trigger();
+        const QRect view = w->mdiArea()->viewport()->rect();
+        const QList<QMdiSubWindow*> stack = w->mdiArea()->subWindowList(QMdiArea::StackingOrder);
+        int bottomRow = 0;
+        for (QMdiSubWindow* icon : closed) {
+            QVERIFY(icon->isMinimized());
+            QVERIFY(view.contains(icon->geometry()));
+            QVERIFY(stack.indexOf(icon) > stack.indexOf(front));
+            for (QMdiSubWindow* other : closed)
+                QVERIFY(other == icon || !other->geometry().intersects(icon->geometry()));
+            if (icon->geometry().bottom() == view.bottom()) ++bottomRow;
+        }
+        // As many as fit side by side in the bottom row.
+        QCOMPARE(bottomRow, std::min<int>(5, view.width() / closed[0]->width()));
     }
 };
 
