@@ -6,6 +6,7 @@
 #include <QIcon>
 #include <QPointer>
 #include <QStyle>
+#include <QStyleOptionViewItem>
 
 #include <array>
 
@@ -69,12 +70,22 @@ OutlineTree::OutlineTree(QWidget* parent) : QTreeWidget(parent) {
 }
 
 int OutlineTree::mnFctWidthFor(const QString& text, int level) const {
-    // An item of the level with its picture, in the bold face of the mark.
-    QFont bold = font();
-    bold.setBold(true);
-    const int picture = iconSize().isValid() ? iconSize().width() : style()->pixelMetric(QStyle::PM_SmallIconSize);
-    const int itemMargins = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1);
-    return level * indentation() + picture + itemMargins + 4 + QFontMetrics(bold).horizontalAdvance(text) + 2 * frameWidth();
+    // An item of the level with its picture, in the bold face of the mark, measured as the
+    // view measures its items.
+    QStyleOptionViewItem option;
+    option.initFrom(this);
+    option.font = font();
+    option.font.setBold(true);
+    option.fontMetrics = QFontMetrics(option.font);
+    option.features = QStyleOptionViewItem::HasDisplay | QStyleOptionViewItem::HasDecoration;
+    option.text = text;
+    option.icon = pictureIcon(2);
+    const int picture = style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, this);
+    option.decorationSize = iconSize().isValid() ? iconSize() : QSize(picture, picture);
+    option.decorationPosition = QStyleOptionViewItem::Left;
+    option.displayAlignment = Qt::AlignLeft | Qt::AlignVCenter;
+    const QSize item = style()->sizeFromContents(QStyle::CT_ItemViewItem, &option, QSize(), this);
+    return level * indentation() + item.width() + 2 * frameWidth();
 }
 
 int OutlineTree::indexOf(const QTreeWidgetItem* item) const {
