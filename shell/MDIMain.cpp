@@ -506,6 +506,8 @@ void MDIMain::mSubRecalcToolBands() { activeBar_->recalcLayout(); }
 
 void MDIMain::mSubShowHelpPage(const std::string& page) {
     if (!helpViewer_) helpViewer_ = new platform::qt::HelpViewer(this);
+    // Home is the help's start page, the one the Help menu opens.
+    helpViewer_->setHomePage(QString::fromStdString(msFctFindHelpPage("Welcome.htm")));
     helpViewer_->showPage(QString::fromStdString(page));
 }
 
