@@ -171,6 +171,8 @@ public:
     void mSubSetToolCaption(const std::string& sBand, const std::string& sTool, const std::string& sCaption) override {
         const QString band = QString::fromStdString(sBand), tool = QString::fromStdString(sTool);
         w_->activeBar_->setToolCaption(band, tool, menuText(sCaption));
+        // A tool button shows the caption without the "..." of a shortened path unless told.
+        if (QAction* action = w_->activeBar_->tool(band, tool)) action->setIconText(menuText(sCaption));
         w_->activeBar_->setToolTipText(band, tool, QString::fromStdString(sCaption));
     }
     void mSubRecalcLayout() override { w_->mSubRecalcToolBands(); }
@@ -544,8 +546,8 @@ void MDIMain::MDIForm_Load() {
     mSubApplyTreeWidth();
     mSubSetMainWindowColors();
     mSubSetLanguageCaptions();
-    activeBar_->setBandDisplayed(QString::fromLatin1(kTopBand), gbShowTaskbar);
-    picStatusBar_->setVisible(gbShowMessageBar);
+    // The tool bar with the recent-file band, and the status bar.
+    mSubShowBars();
     gnMarkedTreeNode = -1;
     gnActiveTreeNode = -1;
 
@@ -780,6 +782,7 @@ void MDIMain::mSubEndAfterCatalogueFailure() {
 
 void MDIMain::mSubShowBars() {
     activeBar_->setBandDisplayed(QString::fromLatin1(kTopBand), gbShowTaskbar);
+    activeBar_->setBandDisplayed(QString::fromLatin1(kRecentFileBand), gbShowTaskbar);
     picStatusBar_->setVisible(gbShowMessageBar);
     MDIForm_Resize();
 }

@@ -77,8 +77,8 @@ public:
     void mSubSetAppFile(const std::string& path, int16_t action);
     // Top-level menus and the four tools of the top band on or off.
     void mSubUpdateToolbarState(bool enable);
-    // The tool bar and the message bar as gbShowTaskbar and gbShowMessageBar say, then the
-    // layout.
+    // The tool bar with the band of the recent files, and the message bar, as gbShowTaskbar and
+    // gbShowMessageBar say, then the layout.
     void mSubShowBars();
     // The parameter catalogue could not be reloaded: offers to save the application, then ends
     // the program without writing the settings.

@@ -2,6 +2,7 @@
 #include <QAction>
 #include <QMenu>
 #include <QToolBar>
+#include <QToolButton>
 #include <QtTest/QtTest>
 
 #include <filesystem>
@@ -89,6 +90,38 @@ private slots:
         for (int i = 11; i >= 2; --i) expected << QString("/apps/axis%1.dat").arg(i);
         QCOMPARE(appTools(w), expected);
         QCOMPARE(fileMenu(w).mid(1, 10), expected);
+    }
+
+    // A path too long for the menu shows shortened alike in its File menu entry and on its
+    // tool, "..." included; the tools' band goes and comes back with the tool bar.
+    void toolsShowTheShortenedPathAndHideWithTheToolBar() {
+        MDIMain w;
+        w.mSubSetLanguageCaptions();
+        gbDynamicMenu = true;
+        const std::string path = "/tmp/projects/customer-abcdefgh/machine-line-number-7/axes/Winder.dat";
+        setList({path, "/data/first.dat"});
+        mSubUpdateRecentFileMenu(12);
+        QToolBar* band = w.band("MnuBand1");
+        auto shown = [&](int n) {
+            auto* button = qobject_cast<QToolButton*>(band->widgetForAction(w.tool("MnuBand1", QString("App%1").arg(n))));
+            return button == nullptr ? QString() : button->text();
+        };
+        const QString shortened = QStringLiteral("/tmp/projects/customer-abcdefgh/.../Winder.dat");
+        QCOMPARE(w.mnuFileFunction(13)->text(), shortened);
+        QCOMPARE(shown(1), shortened);
+        QCOMPARE(shown(2), QStringLiteral("/data/first.dat"));
+
+        w.show();
+        QVERIFY(band->isVisible());
+        gbShowTaskbar = false;
+        w.mSubShowBars();
+        QVERIFY(!w.band("vseTopToolbar")->isVisible());
+        QVERIFY(!band->isVisible());
+        mSubUpdateRecentFileMenu(12);
+        QVERIFY(!band->isVisible());
+        gbShowTaskbar = true;
+        w.mSubShowBars();
+        QVERIFY(band->isVisible());
     }
 
     // A first run registers the sample application, which the first activation shows.
