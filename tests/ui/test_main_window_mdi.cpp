@@ -1,30 +1,26 @@
 // The main window's frame around its axis windows: the caption while windows are maximised,
 // a tree click among maximised windows, the tree pane and its stored width, Arrange Icons.
+#include <QHeaderView>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QHeaderView>
 #include <QScrollBar>
 #include <QSplitter>
 #include <QtTest/QtTest>
 
 #include <algorithm>
-
 #include <filesystem>
 #include <memory>
 
 #include "appfile/app_file.h"
 #include "calc/axis_data.h"
 #include "calc/axis_store.h"
-#include "catalog/catalog.h"
-#include "core/catalog_lists.h"
 #include "core/message_system.h"
 #include "core/settings.h"
-#include "core/settings_database.h"
-#include "core/startup.h"
 #include "shell/MDIMain.h"
 #include "shell/window_sets.h"
 #include "shell/windows/axis_tree.h"
 #include "shell/windows/axis_window.h"
+#include "support/program_start.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -59,21 +55,8 @@ class TestMainWindowMdi : public QObject {
     // The program started on a settings file that holds the sections given after the first.
     void start(const std::string& sections) {
         dir->write("Corvane.Ini", "[System Settings]\r\nVersion=L\r\n[Unit Settings]\r\nUnits=0\r\n" + sections);
-        mSubResetSettings();
-        mSubResetSettingsDatabase();
-        mSubResetCatalogLists();
-        mSubResetCatalogAccess();
-        mSubResetAxisStoreState();
-        mSubResetAppFileState();
-        gMainWindowDialogs = {};
-        StartupPlatform p;
-        p.programFolder = dir->path();
-        p.arguments = {"-NOSPLASHSCREEN"};
-        p.screenWidth = 1280;
-        p.screenHeight = 1024;
-        mSubSetStartupPlatform(p);
-        w.reset(Main());
-        QVERIFY(QTest::qWaitFor([this] { return w->firstActivationDone(); }));
+        w.reset(mFctStartProgramIn(*dir));
+        QVERIFY(w->firstActivationDone());
         QVERIFY(!w->ended());
         mSubSetMessagePresenter(&messages);
     }

@@ -13,6 +13,7 @@
 #include "core/settings_database.h"
 #include "core/startup.h"
 #include "shell/MDIMain.h"
+#include "support/program_start.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -131,12 +132,7 @@ private slots:
         QVERIFY(program != nullptr);
         std::filesystem::copy_file(std::filesystem::path(program) / "Corvane.Mdb", dir.file("Corvane.Mdb"));
         mSubResetCatalogLists();
-        StartupPlatform p;
-        p.programFolder = dir.path();
-        p.arguments = {"-NOSPLASHSCREEN"};
-        p.screenWidth = 1280;
-        p.screenHeight = 1024;
-        mSubSetStartupPlatform(p);
+        mSubSetTestStartup(dir);
         std::unique_ptr<MDIMain> w(Main());
         QTRY_VERIFY(w->firstActivationDone());
         QVERIFY(!w->ended());
