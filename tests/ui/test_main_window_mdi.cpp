@@ -1,7 +1,9 @@
 // The main window's frame around its axis windows: the caption while windows are maximised,
 // a tree click among maximised windows, the tree pane and its stored width, Arrange Icons.
+#include <QAction>
 #include <QHeaderView>
 #include <QMdiArea>
+#include <QMenu>
 #include <QMdiSubWindow>
 #include <QScrollBar>
 #include <QSplitter>
@@ -168,6 +170,22 @@ private slots:
             w->outTree_Click();
             agree(12, graphs);
         }
+    }
+
+    // The Window menu's list brings a window up as the tree does.
+    void windowListFollowsTheMaximisedState() {
+        addAxis(1, "Winder");
+        AxisWindow* report = mFctAxisWindow(true, AxisView::Report, 1);
+        QVERIFY(!report->isMaximized());
+        emit w->mnuWindowList()->aboutToShow();
+        QAction* entry = nullptr;
+        for (QAction* a : w->mnuWindowList()->actions())
+            if (a->text().endsWith(report->windowTitle())) entry = a;
+        QVERIFY(entry != nullptr);
+        entry->trigger();
+        QCOMPARE(w->mdiArea()->activeSubWindow(), static_cast<QMdiSubWindow*>(report));
+        QVERIFY(report->isMaximized());
+        QCOMPARE(w->windowTitle(), "Corvane Axiplan - [" + report->windowTitle() + "]");
     }
 
     // The tree shows every item whole: the pane opens wide enough for the marked view nodes,
