@@ -49,6 +49,7 @@ int16_t gnWindowLeft = 0;
 int16_t gnWindowTop = 0;
 int16_t gnWindowWidth = 0;
 int16_t gnWindowHeight = 0;
+int16_t gnTreeWidth = 0;
 
 bool gbShowTaskbar = false;
 bool gbShowMessageBar = false;
@@ -230,7 +231,7 @@ void mSubResetSettings() {
     gsLastApp.fill({});
     gnUnits = 0;
     for (const auto& u : kUnitKeys) *u.variable = 0;
-    gnWindowStatus = gnWindowLeft = gnWindowTop = gnWindowWidth = gnWindowHeight = 0;
+    gnWindowStatus = gnWindowLeft = gnWindowTop = gnWindowWidth = gnWindowHeight = gnTreeWidth = 0;
     for (const auto& fl : kFlags) *fl.variable = false;
     for (const auto& n : kNumbers) *n.variable = 0;
     gnReportBackColor = gnReportTextColor = 0;
@@ -265,6 +266,7 @@ bool mbFctReadIniFile(const std::string& sFileName) {
     readInt(f, kWindow, "Top", 0, gnWindowTop);
     readInt(f, kWindow, "Width", 0, gnWindowWidth);
     readInt(f, kWindow, "Height", 0, gnWindowHeight);
+    readInt(f, kWindow, "Tree Width", 0, gnTreeWidth);
 
     for (const auto& fl : kFlags)
         *fl.variable = platform::ini::GetProfileString(f, kOptions, fl.key, fl.def ? "True" : "False") == "True";
@@ -296,13 +298,14 @@ bool mSubWriteIniFile(const std::string& sFileName) {
             f.setValue(l.section, l.entryKey + std::to_string(i), (*l.names)[static_cast<size_t>(i - 1)]);
     }
 
-    WindowPlacement w{gnWindowStatus, gnWindowLeft, gnWindowTop, gnWindowWidth, gnWindowHeight};
+    WindowPlacement w{gnWindowStatus, gnWindowLeft, gnWindowTop, gnWindowWidth, gnWindowHeight, gnTreeWidth};
     if (gfnMainWindowPlacement) w = gfnMainWindowPlacement();
     f.setValue(kWindow, "Status", std::to_string(w.status));
     f.setValue(kWindow, "Left", std::to_string(w.left));
     f.setValue(kWindow, "Top", std::to_string(w.top));
     f.setValue(kWindow, "Width", std::to_string(w.width));
     f.setValue(kWindow, "Height", std::to_string(w.height));
+    f.setValue(kWindow, "Tree Width", std::to_string(w.treeWidth));
 
     f.setValue(kOptions, "SystemDB", gsAppPath + "Corvane.Mdw");
     for (const auto& fl : kFlags) f.setValue(kOptions, fl.key, *fl.variable ? "True" : "False");

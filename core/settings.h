@@ -41,6 +41,8 @@ extern int16_t gnWindowLeft;
 extern int16_t gnWindowTop;
 extern int16_t gnWindowWidth;
 extern int16_t gnWindowHeight;
+// The width of the main window's tree pane (twips); 0 leaves the pane at its own width.
+extern int16_t gnTreeWidth;
 
 // Options
 extern bool gbShowTaskbar;
@@ -67,6 +69,7 @@ struct WindowPlacement {
     int16_t top = 0;
     int16_t width = 0;
     int16_t height = 0;
+    int16_t treeWidth = 0;
 };
 // Set by the main window; without it the writer writes the Window Size values held in memory.
 extern std::function<WindowPlacement()> gfnMainWindowPlacement;

@@ -6,7 +6,6 @@
 #include <QCoreApplication>
 #include <QFileDialog>
 #include <QGuiApplication>
-#include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
 #include <QMdiArea>
@@ -14,6 +13,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QSessionManager>
+#include <QSplitter>
 #include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -125,6 +125,9 @@ constexpr int kExitItem = 24;
 constexpr int kAxisEntriesWithAxes[] = {1, 2, 3, 5, 7};
 
 constexpr const char* kTopBand = "vseTopToolbar";
+// The tree pane: its designed width and the narrowest the splitter leaves it (twips).
+constexpr int kTreeWidth = 2385;
+constexpr int kMinTreeWidth = 600;
 constexpr int16_t kMaxAxes = 5;
 
 int16_t toTwips(int pixels) {
@@ -169,6 +172,8 @@ public:
     void mSubSetToolCaption(const std::string& sBand, const std::string& sTool, const std::string& sCaption) override {
         const QString band = QString::fromStdString(sBand), tool = QString::fromStdString(sTool);
         w_->activeBar_->setToolCaption(band, tool, menuText(sCaption));
+        // A tool button shows the caption without the "..." of a shortened path unless told.
+        if (QAction* action = w_->activeBar_->tool(band, tool)) action->setIconText(menuText(sCaption));
         w_->activeBar_->setToolTipText(band, tool, QString::fromStdString(sCaption));
     }
     void mSubRecalcLayout() override { w_->mSubRecalcToolBands(); }
@@ -220,6 +225,7 @@ MDIMain::MDIMain(QWidget* parent) : QMainWindow(parent) {
         w.top = toTwips(r.top());
         w.width = toTwips(r.width());
         w.height = toTwips(r.height());
+        w.treeWidth = picControlBar_->isVisibleTo(this) ? toTwips(picControlBar_->width()) : gnTreeWidth;
         return w;
     };
 
@@ -265,14 +271,15 @@ void MDIMain::mSubCreateControls() {
     auto* column = new QVBoxLayout(central);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    auto* row = new QHBoxLayout;
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(0);
+    // The control bar on the left, with the axis tree, and the windows' area share a splitter
+    // that lets the user widen the tree pane.
+    splControlBar_ = new QSplitter(Qt::Horizontal, central);
+    splControlBar_->setObjectName("splControlBar");
+    splControlBar_->setChildrenCollapsible(false);
 
-    // The control bar on the left, with the axis tree.
     picControlBar_ = new QWidget(central);
     picControlBar_->setObjectName("picControlBar");
-    picControlBar_->setFixedWidth(px(2385));
+    picControlBar_->setMinimumWidth(px(kMinTreeWidth));
     for (std::size_t i = 0; i < vseControlBar_.size(); ++i) {
         auto* panel = new QFrame(i == 0 ? picControlBar_ : vseControlBar_[0]);
         panel->setObjectName(QString("vseControlBar%1").arg(i));
@@ -290,12 +297,17 @@ void MDIMain::mSubCreateControls() {
     mdiArea_->setObjectName("mdiArea");
     mdiArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     mdiArea_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    // A window brought up keeps its state (a maximised one does not pass the state on), and
-    // minimising a window behind a maximised one leaves the maximised one as it is.
+    // Activating a window leaves its state as it is (the commands that bring a window up decide
+    // it), and minimising a window behind a maximised one leaves the maximised one as it is.
     mdiArea_->setOption(QMdiArea::DontMaximizeSubWindowOnActivation);
-    row->addWidget(picControlBar_);
-    row->addWidget(mdiArea_, 1);
-    column->addLayout(row, 1);
+    // The caption follows the active child window: its activation, state and caption.
+    connect(mdiArea_, &QMdiArea::subWindowActivated, this, [this] { mSubUpdateCaption(); });
+    mdiArea_->viewport()->installEventFilter(this);
+    splControlBar_->addWidget(picControlBar_);
+    splControlBar_->addWidget(mdiArea_);
+    splControlBar_->setStretchFactor(0, 0);
+    splControlBar_->setStretchFactor(1, 1);
+    column->addWidget(splControlBar_, 1);
 
     // The status bar along the bottom edge.
     picStatusBar_ = new QFrame(central);
@@ -502,6 +514,8 @@ void MDIMain::mSubRecalcToolBands() { activeBar_->recalcLayout(); }
 
 void MDIMain::mSubShowHelpPage(const std::string& page) {
     if (!helpViewer_) helpViewer_ = new platform::qt::HelpViewer(this);
+    // Home is the help's start page, the one the Help menu opens.
+    helpViewer_->setHomePage(QString::fromStdString(msFctFindHelpPage("Welcome.htm")));
     helpViewer_->showPage(QString::fromStdString(page));
 }
 
@@ -534,10 +548,11 @@ void MDIMain::MDIForm_Load() {
     // The databases are SQLite files: there is no workgroup file or workspace to set up.
     gsAppFile.clear();
     picControlBar_->setVisible(!gbSmallScreen);
+    mSubApplyTreeWidth();
     mSubSetMainWindowColors();
     mSubSetLanguageCaptions();
-    activeBar_->setBandDisplayed(QString::fromLatin1(kTopBand), gbShowTaskbar);
-    picStatusBar_->setVisible(gbShowMessageBar);
+    // The tool bar with the recent-file band, and the status bar.
+    mSubShowBars();
     gnMarkedTreeNode = -1;
     gnActiveTreeNode = -1;
 
@@ -560,6 +575,18 @@ void MDIMain::mSubApplyWindowPlacement() {
     }
 }
 
+int MDIMain::mnFctDefaultTreeWidth() const {
+    // Wide enough for the view nodes, marked, whatever the font.
+    int width = px(kTreeWidth);
+    for (int16_t id : {35, 36, 329, 37, 413}) width = std::max(width, outTree_->mnFctWidthFor(resText(id), 2) + 4);
+    return width;
+}
+
+void MDIMain::mSubApplyTreeWidth() {
+    const int width = std::max(px(kMinTreeWidth), gnTreeWidth > 0 ? px(gnTreeWidth) : mnFctDefaultTreeWidth());
+    splControlBar_->setSizes({width, std::max(1, splControlBar_->width() - width)});
+}
+
 void MDIMain::showEvent(QShowEvent* e) {
     QMainWindow::showEvent(e);
     if (mbPlacementPending) {
@@ -575,7 +602,11 @@ void MDIMain::showEvent(QShowEvent* e) {
 
 bool MDIMain::event(QEvent* e) {
     const bool handled = QMainWindow::event(e);
-    if (e->type() == QEvent::WindowActivate) {
+    if (e->type() == QEvent::WindowTitleChange) {
+        // The frame puts the caption of a maximised child window into the caption on its own,
+        // after the caption it found then: the caption is rebuilt whoever changed it.
+        mSubUpdateCaption();
+    } else if (e->type() == QEvent::WindowActivate) {
         guarded([this] { MDIForm_Activate(); });
     } else if (e->type() == QEvent::Show && !mbFirstActivationRan) {
         // Without a window manager the window may never become active: the first activation
@@ -710,6 +741,18 @@ void MDIMain::resizeEvent(QResizeEvent* e) {
 }
 
 bool MDIMain::eventFilter(QObject* watched, QEvent* e) {
+    if (mdiArea_ != nullptr && watched == mdiArea_->viewport() &&
+        (e->type() == QEvent::ChildAdded || e->type() == QEvent::ChildPolished)) {
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(static_cast<QChildEvent*>(e)->child())) sub->installEventFilter(this);
+    } else if (qobject_cast<QMdiSubWindow*>(watched) != nullptr) {
+        switch (e->type()) {
+            case QEvent::WindowStateChange:
+            case QEvent::WindowTitleChange:
+            case QEvent::Hide:
+            case QEvent::Show: mSubUpdateCaption(); break;
+            default: break;
+        }
+    }
     if (e->type() == QEvent::Resize && (watched == picControlBar_ || watched == picStatusBar_)) MDIForm_Resize();
     return QMainWindow::eventFilter(watched, e);
 }
@@ -744,6 +787,7 @@ void MDIMain::mSubEndAfterCatalogueFailure() {
 
 void MDIMain::mSubShowBars() {
     activeBar_->setBandDisplayed(QString::fromLatin1(kTopBand), gbShowTaskbar);
+    activeBar_->setBandDisplayed(QString::fromLatin1(kRecentFileBand), gbShowTaskbar);
     picStatusBar_->setVisible(gbShowMessageBar);
     MDIForm_Resize();
 }
@@ -768,8 +812,19 @@ void MDIMain::mSubSetMainWindowColors() {
 
 void MDIMain::tmrSystem_Timer() { mSubEndStartupWait(); }
 
+void MDIMain::mSubUpdateCaption() {
+    // Before the captions step the window has no caption of its own yet.
+    if (mdiArea_ == nullptr || msCaption.isEmpty()) return;
+    QString caption = msCaption;
+    const QMdiSubWindow* active = mdiArea_->activeSubWindow();
+    if (active != nullptr && active->isVisible() && active->isMaximized() && !active->windowTitle().isEmpty())
+        caption += QStringLiteral(" - [%1]").arg(active->windowTitle());
+    if (windowTitle() != caption) setWindowTitle(caption);
+}
+
 void MDIMain::mSubSetLanguageCaptions() {
-    setWindowTitle(resText(31));
+    msCaption = resText(31);
+    mSubUpdateCaption();
     if (outTree_->ListCount() == 0) outTree_->AddItem(resText(203), 0);
     const QString top = QString::fromLatin1(kTopBand);
     activeBar_->setToolCaption(top, "vseToolNew", resText(325));
@@ -1040,11 +1095,25 @@ void MDIMain::mSubRebuildWindowList() {
         QPointer<QMdiSubWindow> target(w);
         connect(entry, &QAction::triggered, this, [this, target] {
             if (!target) return;
+            const bool maximised = mbFctFrontMaximised();
             mdiArea_->setActiveSubWindow(target);
-            if (target->isMinimized()) target->showNormal();
+            mSubFollowFrontState(target, maximised);
         });
     }
     windowListSeparator_->setVisible(number > 0);
+}
+
+bool MDIMain::mbFctFrontMaximised() const {
+    const QMdiSubWindow* front = mdiArea_->activeSubWindow();
+    return front != nullptr && front->isVisible() && front->isMaximized();
+}
+
+void MDIMain::mSubFollowFrontState(QMdiSubWindow* window, bool bFrontMaximised) {
+    if (bFrontMaximised) {
+        if (!window->isMaximized()) window->showMaximized();
+    } else if (window->isMinimized()) {
+        window->showNormal();
+    }
 }
 
 void MDIMain::mnuHelpFunction_Click(int16_t index) {
@@ -1056,6 +1125,14 @@ void MDIMain::mnuHelpFunction_Click(int16_t index) {
 }
 
 void MDIMain::outTree_Click() {
+    // A node that brings no window up leaves the selection on the marked node.
+    struct KeepSelection {
+        OutlineTree* tree;
+        bool bBroughtUp = false;
+        ~KeepSelection() {
+            if (!bBroughtUp && gnMarkedTreeNode != -1) tree->SetListIndex(gnMarkedTreeNode);
+        }
+    } keep{outTree_};
     const int i = outTree_->ListIndex();
     // No selection or the application's root: nothing to bring up.
     if (i <= 0) return;
@@ -1072,8 +1149,10 @@ void MDIMain::outTree_Click() {
                                          AxisView::Graphs};
     AxisWindow* window = mFctAxisWindow(rotary, views[v - 1], slot);
     if (window == nullptr) return;
+    keep.bBroughtUp = true;
+    const bool maximised = mbFctFrontMaximised();
     mSubActivateAxisWindow(window);
-    if (window->isMinimized()) window->showNormal();
+    mSubFollowFrontState(window, maximised);
 }
 
 void MDIMain::outTree_Collapse(int index) {

@@ -18,6 +18,8 @@
 class QAction;
 class QLabel;
 class QMdiArea;
+class QMdiSubWindow;
+class QSplitter;
 class QMenu;
 class QTimer;
 class QToolBar;
@@ -75,8 +77,8 @@ public:
     void mSubSetAppFile(const std::string& path, int16_t action);
     // Top-level menus and the four tools of the top band on or off.
     void mSubUpdateToolbarState(bool enable);
-    // The tool bar and the message bar as gbShowTaskbar and gbShowMessageBar say, then the
-    // layout.
+    // The tool bar with the band of the recent files, and the message bar, as gbShowTaskbar and
+    // gbShowMessageBar say, then the layout.
     void mSubShowBars();
     // The parameter catalogue could not be reloaded: offers to save the application, then ends
     // the program without writing the settings.
@@ -88,6 +90,9 @@ public:
     // Texts of the window, menus, tools and tree root in the current language; also takes the
     // decimal separator.
     void mSubSetLanguageCaptions();
+    // The caption: text 31, followed by the caption of the active axis window in brackets
+    // while that window is maximised. Built anew on every change, never appended to.
+    void mSubUpdateCaption();
 
     // Commands by menu entry index and tool name.
     void mnuFileFunction_Click(int16_t index);
@@ -133,6 +138,7 @@ public:
     OutlineTree* outTree() const { return outTree_; }
     QWidget* picStatusBar() const { return picStatusBar_; }
     QWidget* picControlBar() const { return picControlBar_; }
+    QSplitter* splControlBar() const { return splControlBar_; }
     QWidget* vseControlBar(int index) const;
     QLabel* lblMessage() const { return lblMessage_; }
     QLabel* lblFilename() const { return lblFilename_; }
@@ -168,7 +174,15 @@ private:
     void mSubCreateControls();
     void mSubLoadPictures();
     void mSubApplyWindowPlacement();
+    // The tree pane at its stored width, or at its own when none is stored.
+    void mSubApplyTreeWidth();
+    int mnFctDefaultTreeWidth() const;
     void mSubRebuildWindowList();
+    // True while the active child window is shown maximised.
+    bool mbFctFrontMaximised() const;
+    // A child window just brought up takes the state of the one that was in front: maximised
+    // when that one was, else a minimised one comes back in the normal state.
+    void mSubFollowFrontState(QMdiSubWindow* window, bool bFrontMaximised);
     void mSubShowHelpPage(const std::string& page);
     void mSubRecalcToolBands();
     void mSubNewAxis();
@@ -209,6 +223,7 @@ private:
     QLabel* lblMessage_ = nullptr;
     QLabel* lblFilename_ = nullptr;
     QWidget* picControlBar_ = nullptr;
+    QSplitter* splControlBar_ = nullptr;
     std::array<QWidget*, 2> vseControlBar_{};
     OutlineTree* outTree_ = nullptr;
     QPixmap imgLogo_;
@@ -224,6 +239,7 @@ private:
     bool splashShown_ = false;
     bool ended_ = false;
     bool mbPlacementPending = false;
+    QString msCaption;
 };
 
 // The program's start-up: start-up state, settings file, splash, main window.

@@ -11,6 +11,7 @@
 #include "core/catalog_lists.h"
 #include "core/texts.h"
 #include "motormodel/motor_model_acx.h"
+#include "platform/qt/window_sizing.h"
 
 namespace {
 QString text(int16_t id) { return QString::fromStdString(msFctGetResText(id)); }
@@ -42,6 +43,7 @@ frmAbout::frmAbout(QWidget* parent) : QDialog(parent) {
     layout->addWidget(mcmdOkay, 0, Qt::AlignRight);
     setWindowIcon(QApplication::windowIcon());
     Form_Load();
+    platform::qt::settleWindowSize(*this);
 }
 
 void frmAbout::Form_Load() {

@@ -18,6 +18,7 @@
 #include "core/settings.h"
 #include "core/startup.h"
 #include "core/texts.h"
+#include "platform/qt/window_sizing.h"
 #include "shell/MDIMain.h"
 #include "shell/frmMultiAxes.h"
 #include "shell/window_sets.h"
@@ -97,6 +98,8 @@ void frmAxisControl::Form_Load() {
     mSubSetColorScheme();
     mcmdCommand[1]->setText(text(20));
     mlblHelp->setText(text(245));
+    // Above the buttons, out to the window's edge, on two lines when one is not enough.
+    platform::qt::fitLabelToText(*mlblHelp, width() - mlblHelp->x() - px(60), true);
     if (const MDIMain* main = mFctMainWindow()) mimgLogo->setPixmap(main->imgLogo());
     setWindowIcon(QApplication::windowIcon());
     mnEditIndex = -1;

@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "core/texts.h"
+#include "platform/qt/window_sizing.h"
 
 int16_t gnMotorTechnology = 0;
 
@@ -37,6 +38,7 @@ frmMotorTechnologySelection::frmMotorTechnologySelection(QWidget* parent) : QDia
     layout->addSpacing(8);
     layout->addLayout(buttons);
     Form_Load();
+    platform::qt::settleWindowSize(*this);
 }
 
 void frmMotorTechnologySelection::Form_Load() {

@@ -25,6 +25,7 @@
 #include "core/startup.h"
 #include "core/texts.h"
 #include "core/units.h"
+#include "platform/qt/window_sizing.h"
 #include "shell/MDIMain.h"
 #include "shell/axis_refresh.h"
 
@@ -192,6 +193,7 @@ frmMultiAxes::frmMultiAxes(QWidget* parent) : QDialog(parent) {
     layout->addLayout(bottom);
     connect(this, &QDialog::finished, this, [this] { Form_Unload(); });
     Form_Load();
+    platform::qt::settleWindowSize(*this);
 }
 
 frmMultiAxes::~frmMultiAxes() { Form_Unload(); }

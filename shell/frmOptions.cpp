@@ -25,6 +25,7 @@
 #include "core/settings_database.h"
 #include "core/startup.h"
 #include "core/texts.h"
+#include "platform/qt/window_sizing.h"
 #include "selection/frmSelect.h"
 #include "shell/MDIMain.h"
 #include "shell/windows/window_arrays.h"
@@ -161,6 +162,7 @@ frmOptions::frmOptions(std::function<void()> onApplied, QWidget* parent)
 
     connect(mcboFontSize, &QComboBox::activated, this, [this] { cboFontSize_Click(); });
     Form_Load();
+    platform::qt::settleWindowSize(*this);
 }
 
 void frmOptions::Form_Load() {

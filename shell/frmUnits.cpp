@@ -19,6 +19,7 @@
 #include "core/startup.h"
 #include "core/texts.h"
 #include "core/units.h"
+#include "platform/qt/window_sizing.h"
 #include "shell/MDIMain.h"
 #include "shell/axis_refresh.h"
 
@@ -70,6 +71,8 @@ frmUnits::frmUnits(std::function<void()> onReloadFailed, QWidget* parent)
     auto combo = [this](const QString& name) {
         auto* c = new QComboBox(this);
         c->setObjectName(name);
+        // The lists are filled on the first activation: they take the width of their entries then.
+        c->setSizeAdjustPolicy(QComboBox::AdjustToContents);
         c->installEventFilter(this);
         return c;
     };
@@ -124,6 +127,7 @@ frmUnits::frmUnits(std::function<void()> onReloadFailed, QWidget* parent)
     layout->addLayout(bottom);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     Form_Load();
+    platform::qt::settleWindowSize(*this);
 }
 
 QComboBox* frmUnits::unitList(int row) const {

@@ -93,6 +93,8 @@ void mSubArrangeIcons(QMdiArea& area) {
         }
         rowHeight = std::max(rowHeight, w->height());
         w->move(x, y - w->height());
+        // In front of the open windows, a maximised one included, so that every icon is seen.
+        w->raise();
         x += w->width();
     }
 }

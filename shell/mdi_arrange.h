@@ -11,5 +11,6 @@ void mSubTileSubWindowsHorizontally(QMdiArea& area);
 // Non-minimised windows side by side, each as high as the area; from four windows on in rows of
 // such windows.
 void mSubTileSubWindowsVertically(QMdiArea& area);
-// Minimised windows in a row along the bottom edge from the left, further rows above it.
+// Minimised windows in a row along the bottom edge from the left, further rows above it, in
+// front of the other windows.
 void mSubArrangeIcons(QMdiArea& area);

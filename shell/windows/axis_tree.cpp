@@ -1,9 +1,12 @@
 #include "shell/windows/axis_tree.h"
 
 #include <QFont>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QIcon>
 #include <QPointer>
+#include <QStyle>
+#include <QStyleOptionViewItem>
 
 #include <array>
 
@@ -46,6 +49,12 @@ OutlineTree::OutlineTree(QWidget* parent) : QTreeWidget(parent) {
     setIndentation(12);
     setUniformRowHeights(true);
     setSelectionMode(QAbstractItemView::SingleSelection);
+    // Items are never cut short: the column is as wide as the widest item, and a pane narrower
+    // than that scrolls sideways.
+    header()->setStretchLastSection(false);
+    header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    setTextElideMode(Qt::ElideNone);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     connect(this, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item, int) {
         if (indexOf(item) < 0) return;
         setCurrentItem(item);
@@ -58,6 +67,25 @@ OutlineTree::OutlineTree(QWidget* parent) : QTreeWidget(parent) {
         mItems[static_cast<std::size_t>(index)].expanded = false;
         emit Collapse(index);
     });
+}
+
+int OutlineTree::mnFctWidthFor(const QString& text, int level) const {
+    // An item of the level with its picture, in the bold face of the mark, measured as the
+    // view measures its items.
+    QStyleOptionViewItem option;
+    option.initFrom(this);
+    option.font = font();
+    option.font.setBold(true);
+    option.fontMetrics = QFontMetrics(option.font);
+    option.features = QStyleOptionViewItem::HasDisplay | QStyleOptionViewItem::HasDecoration;
+    option.text = text;
+    option.icon = pictureIcon(2);
+    const int picture = style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, this);
+    option.decorationSize = iconSize().isValid() ? iconSize() : QSize(picture, picture);
+    option.decorationPosition = QStyleOptionViewItem::Left;
+    option.displayAlignment = Qt::AlignLeft | Qt::AlignVCenter;
+    const QSize item = style()->sizeFromContents(QStyle::CT_ItemViewItem, &option, QSize(), this);
+    return level * indentation() + item.width() + 2 * frameWidth();
 }
 
 int OutlineTree::indexOf(const QTreeWidgetItem* item) const {
@@ -255,8 +283,11 @@ bool markSteps(OutlineTree* tree, bool bGoOn) {
     if (gnMarkedTreeNode != -1 && !gbCreatingAxisWindows && tree != nullptr)
         if (!tree->SetPictureType(gnMarkedTreeNode, 0) && !bGoOn) return false;
     if (gnActiveTreeNode != -1) {
-        if (!gbCreatingAxisWindows && tree != nullptr)
+        if (!gbCreatingAxisWindows && tree != nullptr) {
             if (!tree->SetPictureType(gnActiveTreeNode, 2) && !bGoOn) return false;
+            // The selection goes with the mark.
+            tree->SetListIndex(gnActiveTreeNode);
+        }
         gnMarkedTreeNode = gnActiveTreeNode;
     }
     return true;

@@ -40,6 +40,9 @@ public:
     // The selected item; -1 for none.
     int ListIndex() const;
     bool SetListIndex(int index);
+    // The width the tree needs to show an item of that text and indentation level whole,
+    // marked or not.
+    int mnFctWidthFor(const QString& text, int level) const;
 
 signals:
     // The user clicked an item (it is the selected one by then).
@@ -77,6 +80,6 @@ std::string msFctTreeAxisText(int16_t number);
 // Rebuilds the whole tree from the axis store, expands every item and moves the mark.
 void mSubBuildAxisTree();
 // Moves the mark from gnMarkedTreeNode to gnActiveTreeNode; afterwards both are equal (both
-// lowered by 6 when the marked item no longer exists). No picture changes while the windows of
-// an axis are being created.
+// lowered by 6 when the marked item no longer exists), and the marked item is the selected
+// one. No picture or selection changes while the windows of an axis are being created.
 void mSubMarkActiveTreeNode();

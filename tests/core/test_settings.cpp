@@ -141,13 +141,15 @@ TEST_F(SettingsFile, RoundTripKeepsValuesAndForeignKeys) {
 
 TEST_F(SettingsFile, WriterTakesThePlacementOfTheMainWindow) {
     gnWindowStatus = 2;
-    gfnMainWindowPlacement = [] { return WindowPlacement{0, 15, 30, 9000, 6000}; };
+    gfnMainWindowPlacement = [] { return WindowPlacement{0, 15, 30, 9000, 6000, 3300}; };
     ASSERT_TRUE(mSubWriteIniFile(ini()));
+    EXPECT_NE(dir.read("Corvane.Ini").find("Height=6000\r\nTree Width=3300\r\n"), std::string::npos);
     mSubResetSettings();
     mbFctReadIniFile(ini());
     EXPECT_EQ(gnWindowStatus, 0);
     EXPECT_EQ(gnWindowTop, 30);
     EXPECT_EQ(gnWindowHeight, 6000);
+    EXPECT_EQ(gnTreeWidth, 3300);
 }
 
 TEST_F(SettingsFile, FlagsAreTrueOnlyForTheExactText) {

@@ -1,5 +1,9 @@
 // Context help: topics open their pages in the help viewer; missing pages open nothing.
 #include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QScrollBar>
+#include <QWindow>
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
@@ -131,6 +135,67 @@ private slots:
         QCOMPARE(main.helpViewer(), viewer);
         viewer->backAction()->trigger();
         QCOMPARE(fileOf(browser->source()), QStringLiteral("AxisDesign.htm"));
+    }
+
+    // Home goes to the start page, also when the help was first opened on another topic.
+    void homeIsTheStartPage() {
+        MDIMain main;
+        mSubShowHelpTopic("AxisDesign.htm");
+        platform::qt::HelpViewer* viewer = main.helpViewer();
+        QVERIFY(viewer->homeAction()->isEnabled());
+        viewer->homeAction()->trigger();
+        QCOMPARE(fileOf(viewer->browser()->source()), QStringLiteral("Welcome.html"));
+    }
+
+    // Opened from a modal dialog the help takes keys and scrolls while the dialog waits, and
+    // it lies beside the dialog; opened later from the main window it still works.
+    void helpFromAModalDialogIsUsable() {
+        QString body;
+        for (int i = 0; i < 200; ++i) body += QStringLiteral("<p>Line %1</p>").arg(i);
+        dir->write("Help/Long.htm", page("Long Page", body.toLatin1().constData()).toStdString());
+        MDIMain main;
+        main.show();
+        QDialog dialog(&main);
+        dialog.setWindowModality(Qt::ApplicationModal);
+        dialog.resize(300, 200);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QCOMPARE(QApplication::activeModalWidget(), &dialog);
+
+        mSubShowHelpTopic("Long.htm");
+        platform::qt::HelpViewer* viewer = main.helpViewer();
+        QVERIFY(QTest::qWaitForWindowExposed(viewer));
+        QVERIFY(!viewer->frameGeometry().intersects(dialog.frameGeometry()));
+        QTextBrowser* browser = viewer->browser();
+        browser->setFocus();
+        QCOMPARE(browser->verticalScrollBar()->value(), 0);
+        // Keys through the window system, where a blocked window drops them.
+        QTest::keyClick(viewer->windowHandle(), Qt::Key_PageDown);
+        QVERIFY(browser->verticalScrollBar()->value() > 0);
+
+        dialog.close();
+        mSubShowHelpTopic("Welcome.htm");
+        QCOMPARE(fileOf(browser->source()), QStringLiteral("Welcome.html"));
+        QCOMPARE(viewer->windowHandle()->transientParent(), main.windowHandle());
+    }
+
+    // Beside the rectangle to leave uncovered, where most of the window fits.
+    void placeBesideTheDialog() {
+        const QRect screen(0, 0, 1600, 1000);
+        const QSize wanted(720, 560), minimum(200, 150);
+        struct Case {
+            QRect avoid;
+            QRect placed;
+        };
+        const Case cases[] = {
+            {QRect(560, 400, 480, 200), QRect(1040, 400, 560, 560)},   // right: 560 wide, left too
+            {QRect(100, 300, 400, 300), QRect(500, 300, 720, 560)},    // right, whole
+            {QRect(1100, 100, 400, 300), QRect(380, 100, 720, 560)},   // left, whole, against it
+            {QRect(0, 0, 1600, 300), QRect(0, 300, 720, 560)},         // below
+            {QRect(0, 700, 1600, 300), QRect(0, 140, 720, 560)},       // above, against it
+            {QRect(0, 0, 1600, 1000), QRect(880, 0, 720, 560)},        // no room: the right edge
+        };
+        for (const Case& c : cases) QCOMPARE(platform::qt::placeBeside(screen, c.avoid, wanted, minimum), c.placed);
     }
 
     // The program folder holds a page for every topic, each with a title, links only to pages

@@ -10,6 +10,7 @@
 #include "core/settings.h"
 #include "core/startup.h"
 #include "shell/MDIMain.h"
+#include "support/program_start.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -41,12 +42,7 @@ class TestMainFrame : public QObject {
     static MDIMain* start(const TempDir& dir) {
         mSubResetSettings();
         mSubResetCatalogLists();
-        StartupPlatform p;
-        p.programFolder = dir.path();
-        p.arguments = {"-NOSPLASHSCREEN"};
-        p.screenWidth = 1280;
-        p.screenHeight = 1024;
-        mSubSetStartupPlatform(p);
+        mSubSetTestStartup(dir);
         MDIMain* w = Main();
         w->activateWindow();
         if (!QTest::qWaitForWindowActive(w)) qWarning("main window not active");

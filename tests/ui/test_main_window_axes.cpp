@@ -43,6 +43,7 @@
 #include "shell/window_sets.h"
 #include "shell/windows/axis_tree.h"
 #include "shell/windows/axis_window.h"
+#include "support/program_start.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -113,20 +114,8 @@ private slots:
         std::filesystem::copy_file(std::filesystem::path(program) / "Corvane.Mdb", dir->file("Corvane.Mdb"));
         std::filesystem::copy(std::filesystem::path(program) / "Help", dir->file("Help"));
         dir->write("Corvane.Ini", "[System Settings]\r\nVersion=L\r\n[Unit Settings]\r\nUnits=0\r\n");
-        mSubResetSettings();
-        mSubResetSettingsDatabase();
-        mSubResetCatalogLists();
-        mSubResetCatalogAccess();
-        mSubResetAxisStoreState();
-        gMainWindowDialogs = {};
-        StartupPlatform p;
-        p.programFolder = dir->path();
-        p.arguments = {"-NOSPLASHSCREEN"};
-        p.screenWidth = 1280;
-        p.screenHeight = 1024;
-        mSubSetStartupPlatform(p);
-        w.reset(Main());
-        QVERIFY(QTest::qWaitFor([this] { return w->firstActivationDone(); }));
+        w.reset(mFctStartProgramIn(*dir));
+        QVERIFY(w->firstActivationDone());
         QVERIFY(!w->ended());
         messages.shown.clear();
         mSubSetMessagePresenter(&messages);

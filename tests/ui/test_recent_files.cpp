@@ -2,6 +2,7 @@
 #include <QAction>
 #include <QMenu>
 #include <QToolBar>
+#include <QToolButton>
 #include <QtTest/QtTest>
 
 #include <filesystem>
@@ -12,6 +13,7 @@
 #include "core/settings_database.h"
 #include "core/startup.h"
 #include "shell/MDIMain.h"
+#include "support/program_start.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -91,6 +93,38 @@ private slots:
         QCOMPARE(fileMenu(w).mid(1, 10), expected);
     }
 
+    // A path too long for the menu shows shortened alike in its File menu entry and on its
+    // tool, "..." included; the tools' band goes and comes back with the tool bar.
+    void toolsShowTheShortenedPathAndHideWithTheToolBar() {
+        MDIMain w;
+        w.mSubSetLanguageCaptions();
+        gbDynamicMenu = true;
+        const std::string path = "/tmp/projects/customer-abcdefgh/machine-line-number-7/axes/Winder.dat";
+        setList({path, "/data/first.dat"});
+        mSubUpdateRecentFileMenu(12);
+        QToolBar* band = w.band("MnuBand1");
+        auto shown = [&](int n) {
+            auto* button = qobject_cast<QToolButton*>(band->widgetForAction(w.tool("MnuBand1", QString("App%1").arg(n))));
+            return button == nullptr ? QString() : button->text();
+        };
+        const QString shortened = QStringLiteral("/tmp/projects/customer-abcdefgh/.../Winder.dat");
+        QCOMPARE(w.mnuFileFunction(13)->text(), shortened);
+        QCOMPARE(shown(1), shortened);
+        QCOMPARE(shown(2), QStringLiteral("/data/first.dat"));
+
+        w.show();
+        QVERIFY(band->isVisible());
+        gbShowTaskbar = false;
+        w.mSubShowBars();
+        QVERIFY(!w.band("vseTopToolbar")->isVisible());
+        QVERIFY(!band->isVisible());
+        mSubUpdateRecentFileMenu(12);
+        QVERIFY(!band->isVisible());
+        gbShowTaskbar = true;
+        w.mSubShowBars();
+        QVERIFY(band->isVisible());
+    }
+
     // A first run registers the sample application, which the first activation shows.
     void firstActivationShowsTheSampleApplication() {
         TempDir dir;
@@ -98,12 +132,7 @@ private slots:
         QVERIFY(program != nullptr);
         std::filesystem::copy_file(std::filesystem::path(program) / "Corvane.Mdb", dir.file("Corvane.Mdb"));
         mSubResetCatalogLists();
-        StartupPlatform p;
-        p.programFolder = dir.path();
-        p.arguments = {"-NOSPLASHSCREEN"};
-        p.screenWidth = 1280;
-        p.screenHeight = 1024;
-        mSubSetStartupPlatform(p);
+        mSubSetTestStartup(dir);
         std::unique_ptr<MDIMain> w(Main());
         QTRY_VERIFY(w->firstActivationDone());
         QVERIFY(!w->ended());
