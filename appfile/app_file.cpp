@@ -22,6 +22,7 @@
 #include "core/settings.h"
 #include "core/startup.h"
 #include "core/units.h"
+#include "core/unit_codes.h"
 
 bool gbFileOperationFailed = false;
 std::string gsProjectTitle;
@@ -41,7 +42,6 @@ std::vector<AxisRecord> gAppFileAxes;
 
 constexpr int16_t kLinearMotorParameters = 7;  // the seventh is the motor weight
 constexpr int16_t kActuatorOldParameters = 11;  // an actuator stored before its inertia factor
-constexpr int16_t kWeightUnitType = 11;
 constexpr int16_t kTextWeight = 50;
 constexpr int16_t kTextInertiaFactor = 634;
 constexpr double kDefaultInertiaFactor = 0.0003;
@@ -150,9 +150,9 @@ ParameterRecord linearMotorWeight() {
     int16_t position = metric ? gnMWeight : gnEEWeight;
     ParameterRecord weight;
     weight.Data = 0;
-    weight.UnitType = kWeightUnitType;
-    weight.UnitID = mnFctGetUnitIDForSystem(kWeightUnitType, position, metric ? "M" : "EE");
-    int16_t unitType = kWeightUnitType;
+    weight.UnitType = kUnitTypeWeight;
+    weight.UnitID = mnFctGetUnitIDForSystem(kUnitTypeWeight, position, metric ? "M" : "EE");
+    int16_t unitType = kUnitTypeWeight;
     weight.Factor = mdFctGetBasicUnitFactor(unitType, weight.UnitID);
     weight.Status = 1;
     weight.TextID = kTextWeight;

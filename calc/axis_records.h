@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/settings_database.h"
+#include "core/unit_codes.h"
 
 // Capacities of the record lists.
 inline constexpr int16_t kMaxMechanismParameters = 14;
@@ -42,18 +43,6 @@ inline constexpr int16_t kMechWinder2 = 62;  // surface driven
 inline constexpr int16_t kMechGeneric = 65;
 inline constexpr int16_t kMechCorvaneGear = 66;
 inline constexpr int16_t kMechCorvaneActuator = 67;
-
-// Motor types (MotorIdentifier).
-inline constexpr int16_t kMotorNone = -1;
-inline constexpr int16_t kMotorGeneric = 10;
-inline constexpr int16_t kMotorSynAcServo = 11;
-inline constexpr int16_t kMotorDcServoBrushless = 12;
-inline constexpr int16_t kMotorSynDcServo = 13;
-inline constexpr int16_t kMotorPancake = 14;
-inline constexpr int16_t kMotorStepper = 15;
-inline constexpr int16_t kMotorAsynAcServo = 18;
-inline constexpr int16_t kMotorDirectDrive = 200;
-inline constexpr int16_t kMotorLinear = 201;
 
 // Load types: 20 to 24 rotary, 25 to 28 linear.
 inline constexpr int16_t kFirstRotaryLoad = 20;

@@ -7,14 +7,11 @@
 #include "calc/mechanism_values.h"
 #include "core/settings.h"
 #include "core/units.h"
+#include "core/unit_codes.h"
 
 namespace {
 
 constexpr double kDegree = 3.14159265358979 / 180;
-constexpr int16_t kWeightUnit = 51;         // N
-constexpr int16_t kMassUnit = 49;           // kg
-constexpr int16_t kBasicInertiaUnit = 59;   // kg·m²
-constexpr int16_t kCatalogInertiaUnit = 80; // kg·cm², the actuator catalogs' inertia
 
 double P(const MechanismRecord& m, int16_t k) { return mdFctGetParameterValue(m, k); }
 double D(const MechanismRecord& m, int16_t k) { return mdFctGetParameterData(m, k); }
@@ -164,10 +161,10 @@ void mSubCalcLinearActuatorStep(AxisRecord& axis, int16_t k, bool loadFlag, bool
     // Catalog inertia (kg·cm²) plus the catalog's inertia per kilogram of load; not divided by
     // the efficiency, and the carriage does not enter it.
     const double ownCatalog = mdFctGetLinearActuatorInertia(m) * mdFctGetConversionFactor(kBasicInertiaUnit,
-                                                                                         kCatalogInertiaUnit);
-    const double loadMass = loadWeight * mdFctGetConversionFactor(kWeightUnit, kMassUnit);
+                                                                                         kKilogramSquareCentimetreUnit);
+    const double loadMass = loadWeight * mdFctGetConversionFactor(kBasicWeightUnit, kKilogramUnit);
     const double inertia = (ownCatalog + loadMass * D(m, kInertiaPerLoadWeight)) *
-                           mdFctGetConversionFactor(kCatalogInertiaUnit, kBasicInertiaUnit) * kInternalScale;
+                           mdFctGetConversionFactor(kKilogramSquareCentimetreUnit, kBasicInertiaUnit) * kInternalScale;
     const SlopeForces f = slopeForces(loadWeight + carriage, D(m, kFriction), D(m, kAngle));
 
     ChainStepOutput out = passOn(in);

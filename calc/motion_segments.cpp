@@ -8,10 +8,10 @@
 #include "core/settings.h"
 #include "core/settings_database.h"
 #include "core/units.h"
+#include "core/unit_codes.h"
 
 namespace {
 
-constexpr int16_t kPitchLeadType = 10;
 
 void toUnit(ParameterRecord& record, int16_t unit) {
     if (unit != -1) mSubConvertProfileValue(record, unit);
@@ -76,7 +76,7 @@ void switchRecord(ParameterRecord& record, const SwitchUnits& units, int16_t rot
 }
 
 void convertProfileRecord(ParameterRecord& record, int16_t targetUnit, double c, int16_t cUnit, bool toRotary) {
-    int16_t pitchType = kPitchLeadType;
+    int16_t pitchType = kUnitTypePitch;
     const double factor = mdFctGetBasicUnitFactor(pitchType, cUnit);
     double cb = 0;
     if (factor != 0) {
@@ -84,7 +84,7 @@ void convertProfileRecord(ParameterRecord& record, int16_t targetUnit, double c,
     } else {
         ParameterRecord conversion;
         conversion.Data = c;
-        cb = mdFctConvertLeadPitch(cUnit, mnFctGetBasicUnitID(kPitchLeadType), conversion);
+        cb = mdFctConvertLeadPitch(cUnit, mnFctGetBasicUnitID(kUnitTypePitch), conversion);
     }
 
     ParameterRecord t = record;

@@ -16,11 +16,10 @@
 #include "core/number_helpers.h"
 #include "core/settings.h"
 #include "core/texts.h"
+#include "core/unit_codes.h"
 
 namespace {
 
-constexpr int16_t kTorqueUnitType = 12;
-constexpr int16_t kAnyUnitType = -1;
 
 constexpr int16_t kTextWarning = 215;
 constexpr int16_t kTextNoMotor = 254;
@@ -148,11 +147,11 @@ int16_t mnFctGetRotaryMotorStatus(int16_t number, const MotorRecord& motor, int1
     mSubCalcRotaryRMSTorque(number, withMotor);
     const double loadInertia = mdFctGetReflectedLoadInertia(number);
     const AxisRecord& axis = *mFctFindAxis(number);
-    const double speed = mdFctGetResultInBasicUnits(axis.RotaryResults[0], kAnyUnitType);
+    const double speed = mdFctGetResultInBasicUnits(axis.RotaryResults[0], kUnitTypeAny);
     const double rated =
-        mdFctGetResultInBasicUnits(withMotor ? axis.RmsTorqueDemand : axis.RotaryResults[3], kTorqueUnitType);
+        mdFctGetResultInBasicUnits(withMotor ? axis.RmsTorqueDemand : axis.RotaryResults[3], kUnitTypeTorque);
     const double peak =
-        mdFctGetResultInBasicUnits(withMotor ? axis.PeakTorqueDemand : axis.RotaryResults[4], kTorqueUnitType);
+        mdFctGetResultInBasicUnits(withMotor ? axis.PeakTorqueDemand : axis.RotaryResults[4], kUnitTypeTorque);
 
     int16_t status = kMotorStatusFits;
     if (kindIn(kind, {0, 1, 2}) && speed > mdFctGetMotorRecordValue(motor, kMotorParamMaxSpeed))
@@ -186,9 +185,9 @@ int16_t mnFctGetLinearMotorStatus(int16_t number, const MotorRecord& motor, int1
     if (mFctFindAxis(number) == nullptr) return kMotorStatusFits;
     mSubCalcLinearAxis(number);
     const AxisRecord& axis = *mFctFindAxis(number);
-    const double speed = mdFctGetResultInBasicUnits(axis.LinearResults[0], kAnyUnitType);
-    const double rated = mdFctGetResultInBasicUnits(axis.LinearResults[2], kLinearForceUnitType);
-    const double peak = mdFctGetResultInBasicUnits(axis.LinearResults[3], kLinearForceUnitType);
+    const double speed = mdFctGetResultInBasicUnits(axis.LinearResults[0], kUnitTypeAny);
+    const double rated = mdFctGetResultInBasicUnits(axis.LinearResults[2], kUnitTypeForce);
+    const double peak = mdFctGetResultInBasicUnits(axis.LinearResults[3], kUnitTypeForce);
 
     int16_t status = kMotorStatusFits;
     if (kindIn(kind, {0, 1}) && speed > mdFctGetMotorRecordValue(motor, kLinearMotorMaxSpeed))

@@ -9,12 +9,10 @@
 #include "core/number_helpers.h"
 #include "core/settings.h"
 #include "core/units.h"
+#include "core/unit_codes.h"
 
 namespace {
 
-constexpr int16_t kRotaryLengthType = 2;
-constexpr int16_t kRotaryVelocityType = 5;
-constexpr int16_t kTimeType = 22;
 
 double basicValue(const ParameterRecord& record) { return record.Data * record.Factor; }
 
@@ -75,11 +73,11 @@ void mSubInitQuickSetup(int16_t number, bool resetMode) {
     for (int16_t p = 0; p < count; ++p) {
         ParameterRecord& record = axis->QuickSetupParameters[static_cast<std::size_t>(p)];
         if (p == kQsVelocity)
-            toChosenUnit(record, kRotaryVelocityType, gnRotaryVelocity);
+            toChosenUnit(record, kUnitTypeRotarySpeed, gnRotaryVelocity);
         else if (p == kQsDistance)
-            toChosenUnit(record, kRotaryLengthType, gnRotaryLength);
+            toChosenUnit(record, kUnitTypeRotaryLength, gnRotaryLength);
         else
-            toChosenUnit(record, kTimeType, gnUnitType22);
+            toChosenUnit(record, kUnitTypeTime, gnUnitType22);
     }
 }
 

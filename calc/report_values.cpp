@@ -14,12 +14,12 @@
 #include "core/settings.h"
 #include "core/texts.h"
 #include "core/units.h"
+#include "core/unit_codes.h"
 
 namespace {
 
 constexpr double kKilowattDivisor = 9550;     // N·m × rpm per kW
 constexpr double kHorsepowerDivisor = 63025;  // lb·in × rpm per hp
-constexpr int16_t kEnglishTorqueUnit = 56;
 constexpr int16_t kTextWarning = 215;
 
 double loadValue(const AxisRecord& axis, std::size_t k) {
@@ -32,7 +32,7 @@ double loadValue(const AxisRecord& axis, std::size_t k) {
 void mSubGetRotaryReportValues(int16_t number, std::vector<double>& power, int16_t& powerUnit,
                                std::vector<double>& speeds) {
     const bool metric = gnUnits == 1;
-    powerUnit = metric ? kPowerUnitKilowatt : kPowerUnitHorsepower;
+    powerUnit = metric ? kKilowattUnit : kHorsepowerUnit;
     const AxisRecord* axis = mFctFindAxis(number);
     if (axis == nullptr) return;
     const int16_t n = mnFctBoundCount(axis->NumberOfMotionSegments, kMaxMotionSegments);
@@ -50,7 +50,7 @@ void mSubGetRotaryReportValues(int16_t number, std::vector<double>& power, int16
         torques.assign(1, 0.0);  // no torque: the segments show no power
     }
     const double r = mdFctGetRotarySpeedRatio(number);
-    const double toEnglish = mdFctGetConversionFactor(kBasicTorqueUnit, kEnglishTorqueUnit);
+    const double toEnglish = mdFctGetConversionFactor(kBasicTorqueUnit, kPoundInchUnit);
     for (std::size_t i = 0; i < static_cast<std::size_t>(n) && i < speeds.size(); ++i) {
         double torque = i < torques.size() ? torques[i] : 0;
         if (!metric) torque *= toEnglish;

@@ -10,6 +10,7 @@
 #include "catalog/catalog_query.h"
 #include "catalog/motor_model_binding.h"
 #include "core/units.h"
+#include "core/unit_codes.h"
 
 using platform::db::Database;
 using platform::db::Error;
@@ -18,8 +19,6 @@ namespace q = catalog_query;
 
 namespace {
 
-constexpr int16_t kTorqueUnitType = 12;
-constexpr int16_t kForceUnitType = 23;
 
 template <typename T, typename Read>
 void readInto(T& field, Read read) {
@@ -145,7 +144,7 @@ PairingRow readPairing(const Recordset& rs, bool rotary) {
     readDouble(rs, rotary ? "MaxTorque" : "MaxForce", r.Max);
     try {
         const int16_t unit = q::mnFctReadInt16(rs, rotary ? "TorqueUnitID" : "ForceUnitID");
-        int16_t type = rotary ? kTorqueUnitType : kForceUnitType;
+        int16_t type = rotary ? kUnitTypeTorque : kUnitTypeForce;
         const double factor = mdFctGetBasicUnitFactor(type, unit);
         r.Rated *= factor;
         r.Max *= factor;
