@@ -177,17 +177,8 @@ void mSubCalcLinearRMSForce(int16_t number) {
 
     std::vector<double> profile;
     mdFctSolveMotionSegments(number, -1, profile, true);
-    double sum = 0;
-    double time = 0;
     double peak = 0;
-    for (std::size_t k = 0; k + 1 < forces.size(); ++k) {
-        const std::size_t j = static_cast<std::size_t>(kSegValueCount) * k + kSegTime;
-        const double t = j < profile.size() ? profile[j] : 0;
-        sum += forces[k] * forces[k] * t;
-        time += t;
-        if (std::fabs(forces[k]) > peak) peak = std::fabs(forces[k]);
-    }
-    const double rms = time > 0 ? std::sqrt(sum / time) : 0;
+    const double rms = mdFctSegmentRms(forces, profile, peak);
 
     double factor = 1;
     const int16_t displayUnit = mnFctGetDisplayForceUnit(factor);

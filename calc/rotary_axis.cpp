@@ -173,17 +173,7 @@ void mSubCalcRotaryRMSTorque(int16_t number, bool withMotor) {
     restore();
     if (!computed || torques.size() <= 1) return;
 
-    double sum = 0;
-    double time = 0;
-    peak = 0;
-    for (std::size_t i = 0; i + 1 < torques.size(); ++i) {
-        const std::size_t j = static_cast<std::size_t>(kSegValueCount) * i + kSegTime;
-        const double t = j < profile.size() ? profile[j] : 0;
-        sum += torques[i] * torques[i] * t;
-        time += t;
-        if (std::fabs(torques[i]) > peak) peak = std::fabs(torques[i]);
-    }
-    const double rms = time > 0 ? std::sqrt(sum / time) : 0;
+    const double rms = mdFctSegmentRms(torques, profile, peak);
 
     double factor = 1;
     const int16_t unit = mnFctGetDisplayTorqueUnit(factor);
