@@ -1,7 +1,7 @@
 #pragma once
 // The rotary motion profile window of one axis: quick setup, segments and graphs.
 // One instance per open axis, kept in gfrmProfile; the axis number is in its tag text.
-#include "shell/windows/axis_window.h"
+#include "windows/axis_window.h"
 
 class frmProfile : public AxisWindow {
     Q_OBJECT

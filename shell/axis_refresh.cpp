@@ -13,7 +13,7 @@
 #include "report/frmReport.h"
 #include "selection/frmLinearSelect.h"
 #include "selection/frmSelect.h"
-#include "shell/windows/window_arrays.h"
+#include "shell/window_arrays.h"
 
 namespace {
 

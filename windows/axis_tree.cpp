@@ -1,4 +1,4 @@
-#include "shell/windows/axis_tree.h"
+#include "windows/axis_tree.h"
 
 #include <QFont>
 #include <QHeaderView>

@@ -40,8 +40,8 @@
 #include "shell/frmMotorTechnologySelection.h"
 #include "shell/mdi_arrange.h"
 #include "shell/window_sets.h"
-#include "shell/windows/axis_tree.h"
-#include "shell/windows/axis_window.h"
+#include "windows/axis_tree.h"
+#include "windows/axis_window.h"
 #include "support/temp_dir.h"
 
 namespace {
