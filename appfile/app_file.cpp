@@ -152,8 +152,7 @@ ParameterRecord linearMotorWeight() {
     weight.Data = 0;
     weight.UnitType = kUnitTypeWeight;
     weight.UnitID = mnFctGetUnitIDForSystem(kUnitTypeWeight, position, metric ? "M" : "EE");
-    int16_t unitType = kUnitTypeWeight;
-    weight.Factor = mdFctGetBasicUnitFactor(unitType, weight.UnitID);
+    weight.Factor = mdFctGetBasicUnitFactor(kUnitTypeWeight, weight.UnitID);
     weight.Status = 1;
     weight.TextID = kTextWeight;
     weight.UnitText = msFctGetUnitText(weight.UnitID);

@@ -47,8 +47,7 @@ ChainStepOutput passOn(const ChainStepInput& in) {
 }  // namespace
 
 double mdFctGetTerminalVelocity(const ParameterRecord& record, double p) {
-    int16_t unitType = -1;
-    double v = mdFctGetBasicUnitFactor(unitType, record.UnitID) * record.Data;
+    double v = mdFctGetBasicUnitFactor(kUnitTypeAny, record.UnitID) * record.Data;
     if (mbFctIsLinearUnit(record.UnitID)) v *= p;
     return v;
 }

@@ -259,8 +259,7 @@ double mdFctGetWalkTravelRange(const AxisRecord& axis) {
     if (gTravelMemo.active && gTravelMemo.known && gTravelMemo.number == axis.Number) return gTravelMemo.value;
     int16_t unit = -1;
     const double range = mdFctGetTravelRange(axis.Number, unit);
-    int16_t unitType = -1;
-    const double value = range * mdFctGetBasicUnitFactor(unitType, unit);
+    const double value = range * mdFctGetBasicUnitFactor(kUnitTypeAny, unit);
     if (gTravelMemo.active) {
         gTravelMemo.known = true;
         gTravelMemo.number = axis.Number;

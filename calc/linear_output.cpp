@@ -72,8 +72,7 @@ bool mbFctGetLinearConversion(const MechanismRecord& mechanism, double& value, i
     }
 
     if (toBasic) {
-        int16_t unitType = kUnitTypePitch;
-        const double factor = mdFctGetBasicUnitFactor(unitType, unit);
+        const double factor = mdFctGetBasicUnitFactor(kUnitTypePitch, unit);
         const int16_t basicUnit = mnFctGetBasicUnitID(kUnitTypePitch);
         if (factor != 0) {
             value *= factor;

@@ -76,8 +76,7 @@ void switchRecord(ParameterRecord& record, const SwitchUnits& units, int16_t rot
 }
 
 void convertProfileRecord(ParameterRecord& record, int16_t targetUnit, double c, int16_t cUnit, bool toRotary) {
-    int16_t pitchType = kUnitTypePitch;
-    const double factor = mdFctGetBasicUnitFactor(pitchType, cUnit);
+    const double factor = mdFctGetBasicUnitFactor(kUnitTypePitch, cUnit);
     double cb = 0;
     if (factor != 0) {
         cb = factor * c;

@@ -120,8 +120,7 @@ double leadingNumber(const std::string& text) {
 }
 
 double torqueUnitFactor() {
-    int16_t type = kUnitTypeTorque;
-    return mdFctGetBasicUnitFactor(type, kOunceInchUnit);
+    return mdFctGetBasicUnitFactor(kUnitTypeTorque, kOunceInchUnit);
 }
 
 }  // namespace

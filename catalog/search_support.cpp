@@ -144,8 +144,7 @@ PairingRow readPairing(const Recordset& rs, bool rotary) {
     readDouble(rs, rotary ? "MaxTorque" : "MaxForce", r.Max);
     try {
         const int16_t unit = q::mnFctReadInt16(rs, rotary ? "TorqueUnitID" : "ForceUnitID");
-        int16_t type = rotary ? kUnitTypeTorque : kUnitTypeForce;
-        const double factor = mdFctGetBasicUnitFactor(type, unit);
+        const double factor = mdFctGetBasicUnitFactor(rotary ? kUnitTypeTorque : kUnitTypeForce, unit);
         r.Rated *= factor;
         r.Max *= factor;
     } catch (const Error&) {

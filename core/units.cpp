@@ -112,6 +112,11 @@ double mdFctGetBasicUnitFactor(int16_t& nUnitType, int16_t nUnitID) {
     return mdFctGetConversionFactor(nUnitID, basic);
 }
 
+double mdFctGetBasicUnitFactor(const int16_t& nUnitType, int16_t nUnitID) {
+    int16_t type = nUnitType;
+    return mdFctGetBasicUnitFactor(type, nUnitID);
+}
+
 int16_t mnFctGetNonProportionalPartner(int16_t nUnitID) {
     for (const ConversionFactorRecord& row : gConversionFactors) {
         if (row.Conv != -1) continue;
