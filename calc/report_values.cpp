@@ -78,19 +78,19 @@ double mdFctGetLoadInertia(int16_t number) {
     const double w = axis->LoadWeight.Value;
     double j = 0;
     switch (axis->LoadIdentifier) {
-        case 21: {
+        case kLoadRotarySolidCylinder: {
             const double r = P(1) / 2;
             j = w * r * r / kTwoGravity;
             break;
         }
-        case 22: {
+        case kLoadRotaryHollowCylinder: {
             const double r1 = P(1) / 2;
             const double r2 = P(2) / 2;
             j = (r1 * r1 + r2 * r2) * w / kTwoGravity;
             break;
         }
-        case 23: j = (P(1) * P(1) + P(2) * P(2)) * (w / kGravity) / 12; break;
-        case 24: j = P(0) * kInternalScale; break;
+        case kLoadRotaryBlock: j = (P(1) * P(1) + P(2) * P(2)) * (w / kGravity) / 12; break;
+        case kLoadRotaryInertia: j = P(0) * kInternalScale; break;
         default: break;
     }
     return j != 0 ? j / kInternalScale : 0;
