@@ -21,8 +21,8 @@
 #include "core/run_time_error.h"
 #include "core/settings.h"
 #include "core/startup.h"
-#include "core/units.h"
 #include "core/unit_codes.h"
+#include "core/units.h"
 
 bool gbFileOperationFailed = false;
 std::string gsProjectTitle;

@@ -6,8 +6,8 @@
 #include "calc/chain_walk.h"
 #include "calc/mechanism_values.h"
 #include "core/settings.h"
-#include "core/units.h"
 #include "core/unit_codes.h"
+#include "core/units.h"
 
 namespace {
 

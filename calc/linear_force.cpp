@@ -16,8 +16,8 @@
 #include "calc/segment_solver.h"
 #include "core/settings.h"
 #include "core/settings_database.h"
-#include "core/units.h"
 #include "core/unit_codes.h"
+#include "core/units.h"
 
 namespace {
 

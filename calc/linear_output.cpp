@@ -2,8 +2,8 @@
 
 #include "calc/axis_store.h"
 #include "calc/mechanism_values.h"
-#include "core/units.h"
 #include "core/unit_codes.h"
+#include "core/units.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 
 #include "calc/axis_store.h"
 #include "calc/calc_error.h"
-#include "core/units.h"
 #include "core/unit_codes.h"
+#include "core/units.h"
 
 namespace {
 

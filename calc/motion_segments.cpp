@@ -7,8 +7,8 @@
 #include "calc/quick_setup.h"
 #include "core/settings.h"
 #include "core/settings_database.h"
-#include "core/units.h"
 #include "core/unit_codes.h"
+#include "core/units.h"
 
 namespace {
 
@@ -45,18 +45,18 @@ SwitchUnits switchUnits(const AxisRecord& axis) {
     units.toLinear = axis.MotionMode == 0;
     if (units.toLinear) {
         if (gnUnits == 0) {
-            units.velocity = mnFctGetUnitIDForSystem(6, gnEELinearVelocity, "EE");
-            units.length = mnFctGetUnitIDForSystem(3, gnEELinearLength, "EE");
-            units.acceleration = mnFctGetUnitIDForSystem(9, gnEELinearAcceleration, "EE");
+            units.velocity = mnFctGetUnitIDForSystem(kUnitTypeLinearSpeed, gnEELinearVelocity, "EE");
+            units.length = mnFctGetUnitIDForSystem(kUnitTypeLinearLength, gnEELinearLength, "EE");
+            units.acceleration = mnFctGetUnitIDForSystem(kUnitTypeLinearAcceleration, gnEELinearAcceleration, "EE");
         } else {
-            units.velocity = mnFctGetUnitIDForSystem(6, gnMLinearVelocity, "M");
-            units.length = mnFctGetUnitIDForSystem(3, gnMLinearLength, "M");
-            units.acceleration = mnFctGetUnitIDForSystem(9, gnMLinearAcceleration, "M");
+            units.velocity = mnFctGetUnitIDForSystem(kUnitTypeLinearSpeed, gnMLinearVelocity, "M");
+            units.length = mnFctGetUnitIDForSystem(kUnitTypeLinearLength, gnMLinearLength, "M");
+            units.acceleration = mnFctGetUnitIDForSystem(kUnitTypeLinearAcceleration, gnMLinearAcceleration, "M");
         }
     } else {
-        units.velocity = mnFctGetUnitIDForSystem(5, gnRotaryVelocity, "NA");
-        units.length = mnFctGetUnitIDForSystem(2, gnRotaryLength, "NA");
-        units.acceleration = mnFctGetUnitIDForSystem(8, gnRotaryAcceleration, "NA");
+        units.velocity = mnFctGetUnitIDForSystem(kUnitTypeRotarySpeed, gnRotaryVelocity, "NA");
+        units.length = mnFctGetUnitIDForSystem(kUnitTypeRotaryLength, gnRotaryLength, "NA");
+        units.acceleration = mnFctGetUnitIDForSystem(kUnitTypeRotaryAcceleration, gnRotaryAcceleration, "NA");
     }
     return units;
 }
@@ -95,9 +95,11 @@ void convertProfileRecord(ParameterRecord& record, int16_t targetUnit, double c,
 
     int16_t newType = t.UnitType;
     if (toRotary) {
-        if (t.UnitType == 3 || t.UnitType == 6 || t.UnitType == 9) newType = static_cast<int16_t>(t.UnitType - 1);
+        if (t.UnitType == kUnitTypeLinearLength || t.UnitType == kUnitTypeLinearSpeed || t.UnitType == kUnitTypeLinearAcceleration)
+            newType = static_cast<int16_t>(t.UnitType - 1);
     } else {
-        if (t.UnitType == 2 || t.UnitType == 5 || t.UnitType == 8) newType = static_cast<int16_t>(t.UnitType + 1);
+        if (t.UnitType == kUnitTypeRotaryLength || t.UnitType == kUnitTypeRotarySpeed || t.UnitType == kUnitTypeRotaryAcceleration)
+            newType = static_cast<int16_t>(t.UnitType + 1);
     }
     if (newType != t.UnitType) {
         t.UnitType = newType;

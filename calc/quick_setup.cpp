@@ -8,8 +8,8 @@
 #include "core/message_system.h"
 #include "core/number_helpers.h"
 #include "core/settings.h"
-#include "core/units.h"
 #include "core/unit_codes.h"
+#include "core/units.h"
 
 namespace {
 
@@ -240,10 +240,10 @@ void mSubBuildQuickSetupProfile(int16_t number, const std::vector<double>& value
         toUnit(segment.Acceleration, mnFctMapUnitCode(velocityUnit));
         toUnit(segment.Time, q[kQsTotalTime].UnitID);
         toUnit(segment.Distance, q[kQsDistance].UnitID);
-        segment.StartVelocity.UnitType = 4;
-        segment.EndVelocity.UnitType = 4;
-        segment.Acceleration.UnitType = 7;
-        segment.Distance.UnitType = 1;
+        segment.StartVelocity.UnitType = kUnitTypeSpeed;
+        segment.EndVelocity.UnitType = kUnitTypeSpeed;
+        segment.Acceleration.UnitType = kUnitTypeAcceleration;
+        segment.Distance.UnitType = kUnitTypeDistance;
     }
 
     // Keep only what the user gave; the solver derives the rest.

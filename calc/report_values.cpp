@@ -13,8 +13,8 @@
 #include "core/number_helpers.h"
 #include "core/settings.h"
 #include "core/texts.h"
-#include "core/units.h"
 #include "core/unit_codes.h"
+#include "core/units.h"
 
 namespace {
 

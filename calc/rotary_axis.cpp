@@ -15,8 +15,8 @@
 #include "calc/segment_peak.h"
 #include "calc/segment_solver.h"
 #include "core/settings.h"
-#include "core/units.h"
 #include "core/unit_codes.h"
+#include "core/units.h"
 
 namespace {
 

@@ -12,8 +12,8 @@
 #include "calc/rotary_axis.h"
 #include "calc/segment_solver.h"
 #include "core/settings.h"
-#include "core/units.h"
 #include "core/unit_codes.h"
+#include "core/units.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include "calc/motion_segments.h"
 #include "calc/rotary_axis.h"
 #include "core/settings.h"
-#include "core/units.h"
 #include "core/unit_codes.h"
+#include "core/units.h"
 
 namespace {
 

@@ -15,10 +15,10 @@
 #include "core/message_box.h"
 #include "core/number_helpers.h"
 #include "core/settings.h"
+#include "core/unit_codes.h"
 #include "core/units.h"
 #include "motormodel/motor_model_acx.h"
 #include "motormodel/motor_model_notifier.h"
-#include "core/unit_codes.h"
 
 std::vector<CurvePointRecord> gTorqueSpeedCurve;
 std::vector<CurvePointRecord> gForceSpeedCurve;

@@ -9,8 +9,8 @@
 #include "calc/selection_values.h"
 #include "catalog/catalog_query.h"
 #include "catalog/motor_model_binding.h"
-#include "core/units.h"
 #include "core/unit_codes.h"
+#include "core/units.h"
 
 using platform::db::Database;
 using platform::db::Error;
