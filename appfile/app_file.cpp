@@ -21,6 +21,7 @@
 #include "core/run_time_error.h"
 #include "core/settings.h"
 #include "core/startup.h"
+#include "core/text_ids.h"
 #include "core/unit_codes.h"
 #include "core/units.h"
 
@@ -42,8 +43,6 @@ std::vector<AxisRecord> gAppFileAxes;
 
 constexpr int16_t kLinearMotorParameters = 7;  // the seventh is the motor weight
 constexpr int16_t kActuatorOldParameters = 11;  // an actuator stored before its inertia factor
-constexpr int16_t kTextWeight = 50;
-constexpr int16_t kTextInertiaFactor = 634;
 constexpr double kDefaultInertiaFactor = 0.0003;
 
 // The busy pointer from construction to destruction.

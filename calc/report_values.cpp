@@ -12,6 +12,7 @@
 #include "calc/selection_values.h"
 #include "core/number_helpers.h"
 #include "core/settings.h"
+#include "core/text_ids.h"
 #include "core/texts.h"
 #include "core/unit_codes.h"
 #include "core/units.h"
@@ -20,7 +21,6 @@ namespace {
 
 constexpr double kKilowattDivisor = 9550;     // N·m × rpm per kW
 constexpr double kHorsepowerDivisor = 63025;  // lb·in × rpm per hp
-constexpr int16_t kTextWarning = 215;
 
 double loadValue(const AxisRecord& axis, std::size_t k) {
     const ParameterRecord& p = axis.LoadParameters[k];
@@ -125,7 +125,7 @@ std::string msFctGetAxisWarningText(int16_t number, int16_t k, int16_t n) {
     for (std::size_t i = 0; i < count; ++i) {
         const WarningRecord& w = axis->Warnings[i];
         if (w.MechanismIndex != k) continue;
-        if (++found > n) return msFctGetResText(kTextWarning) + msFctGetResText(w.MessageID);
+        if (++found > n) return msFctGetResText(kTextWarningPrefix) + msFctGetResText(w.MessageID);
     }
     return "";
 }
