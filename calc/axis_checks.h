@@ -8,7 +8,6 @@
 #include "calc/axis_records.h"
 #include "core/text_ids.h"
 
-
 // Rotary axis: chain, load, profile, motion mode and every mechanism parameter; then the chain
 // walk at the profile's maxima collects the mechanism warnings into the report. True when the
 // axis can be calculated (warnings allowed).

@@ -10,7 +10,6 @@
 #include "calc/axis_records.h"
 #include "core/text_ids.h"
 
-
 void mSubCalcConveyorStep(AxisRecord& axis, int16_t k, bool loadFlag, bool thrustFlag);
 void mSubCalcLeadscrewStep(AxisRecord& axis, int16_t k, bool loadFlag, bool thrustFlag);
 void mSubCalcRackPinionStep(AxisRecord& axis, int16_t k, bool loadFlag, bool thrustFlag);

@@ -11,7 +11,6 @@
 #include "calc/axis_records.h"
 #include "core/text_ids.h"
 
-
 void mSubCalcBeltPulleyStep(AxisRecord& axis, int16_t k, bool loadFlag);
 void mSubCalcCouplingStep(AxisRecord& axis, int16_t k, bool loadFlag);
 void mSubCalcDiskStep(AxisRecord& axis, int16_t k, bool loadFlag);

@@ -21,8 +21,6 @@
 
 namespace {
 
-
-
 constexpr const char* kLineBreak = "\r\n";
 
 // The torque (force) check of a motor value against its demand.
