@@ -7,6 +7,7 @@
 #include "catalog/candidate_rating.h"
 #include "catalog/linear_search.h"
 #include "catalog/motor_model_binding.h"
+#include "catalog/motor_retest.h"
 #include "catalog/rotary_search.h"
 #include "core/progress.h"
 #include "search_catalogs.h"
@@ -346,4 +347,50 @@ TEST_F(Searches, ServoMotorsAreSentWithTheDataOfTheCatalogSearched) {
     a.Status = {1, 2, 3};
     mnFctSearchRotaryMotors(gsUserDatabases, goUserDatabases, a, c, binding);
     EXPECT_EQ(keysAndDrives(c), (std::vector<std::string>{"OTH-1 CDA-230-03R"}));
+}
+
+TEST_F(Searches, AFamilyWithoutMotorsRatesTheListOnlyInTheLinearSearch) {
+    // Rotary: the call returns before the rating, the earlier candidate stays unrated.
+    MotorModelBinding rotaryBinding(true, kRotaryAxis);
+    std::vector<RotaryCandidateRecord> r;
+    RotarySearchArguments a = rotary("CorvaneSteppers.UDB", "CST");
+    a.RateNow = false;
+    const int16_t found = mnFctSearchRotaryMotors(gsUserDatabases, goUserDatabases, a, r, rotaryBinding);
+    ASSERT_GT(found, 0);
+    RotarySearchArguments none = rotary("CorvaneSteppers.UDB", "NO-SUCH-FAMILY");
+    none.Append = true;
+    EXPECT_EQ(mnFctSearchRotaryMotors(gsUserDatabases, goUserDatabases, none, r, rotaryBinding), found);
+    EXPECT_EQ(r[0].Score, 0);
+
+    // Linear: the rating still runs.
+    MotorModelBinding linearBinding(false, kLinearAxis);
+    std::vector<LinearCandidateRecord> l;
+    LinearSearchArguments b = linear();
+    b.RateNow = false;
+    ASSERT_EQ(mnFctSearchLinearMotors(gsUserDatabases, goUserDatabases, b, l, linearBinding), 1);
+    ASSERT_EQ(l[0].Score, 0);
+    LinearSearchArguments noLinear = linear();
+    noLinear.Family = "NO-SUCH-FAMILY";
+    noLinear.Append = true;
+    EXPECT_EQ(mnFctSearchLinearMotors(gsUserDatabases, goUserDatabases, noLinear, l, linearBinding), 1);
+    EXPECT_EQ(l[0].Score, 90 * l[0].RmsDemand / l[0].NominalForce + 10 * l[0].PeakDemand / l[0].MaxForce);
+}
+
+TEST_F(Searches, TheSearchTakesTheWindowsSupplyTextTheRetestTheDrives) {
+    // A user-defined 230 V AC supply (the drive's own bus voltage) under the list entry "120 VAC".
+    MotorModelBinding binding(true, kRotaryAxis);
+    binding.Supply.PowerSupplyIndex = 5;
+    binding.Supply.UserDefined = true;
+    binding.Supply.VoltageText = "230";
+    std::vector<RotaryCandidateRecord> c;
+    RotarySearchArguments a = rotary("CorvaneServos.UDB", "CSM");
+    ASSERT_EQ(mnFctSearchRotaryMotors(gsUserDatabases, goUserDatabases, a, c, binding), 1);
+    EXPECT_EQ(c[0].DriveName, "CDA-230-03");
+    EXPECT_EQ(c[0].sVoltage, "120 VAC");
+
+    ASSERT_EQ(mnFctEvaluateRotaryMotor("CorvaneServos.UDB", gsUserDatabases, goUserDatabases, "Corvane", "CSM",
+                                       "CSM-A", "CDA-230-03", kLoadInertia, 10, gSelectedMotorCheck, false,
+                                       kRotaryAxis, false, false, binding),
+              1);
+    EXPECT_EQ(gSelectedMotorCheck[0].sVoltage, "230 VAC");
 }
