@@ -67,29 +67,45 @@ bool writeIfChanged(const char* path, const std::string& content) {
     return static_cast<bool>(dst);
 }
 
-// Reads the names of text ids into names (id by name); false after reporting a bad line.
-bool readNames(const char* path, const std::map<int, std::string>& texts, std::map<std::string, int>& names) {
+// Calls f(line, line number) for every line of the file that is neither empty nor a comment,
+// without its CR; false when the file cannot be opened or f returns false.
+template <class F>
+bool forEachLine(const char* path, F f) {
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         std::cerr << path << ": cannot open\n";
         return false;
     }
-    std::map<int, std::string> byId;
     std::string line;
     int lineNo = 0;
     while (std::getline(in, line)) {
         ++lineNo;
         if (!line.empty() && line.back() == '\r') line.pop_back();
         if (line.empty() || line[0] == '#') continue;
+        if (!f(line, lineNo)) return false;
+    }
+    return true;
+}
+
+// A whole text read as a 16-bit id.
+bool parseId(const std::string& text, int& id) {
+    try {
+        size_t used = 0;
+        id = std::stoi(text, &used);
+        return used == text.size() && id >= -32768 && id <= 32767;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+// Reads the names of text ids into names (id by name); false after reporting a bad line.
+bool readNames(const char* path, const std::map<int, std::string>& texts, std::map<std::string, int>& names) {
+    std::map<int, std::string> byId;
+    return forEachLine(path, [&](const std::string& line, int lineNo) {
         const auto tab = line.find('\t');
         const std::string name = line.substr(0, tab);
         int id = 0;
-        try {
-            size_t used = 0;
-            if (tab == std::string::npos) throw std::invalid_argument("id");
-            id = std::stoi(line.substr(tab + 1), &used);
-            if (used != line.size() - tab - 1) throw std::invalid_argument("id");
-        } catch (const std::exception&) {
+        if (tab == std::string::npos || !parseId(line.substr(tab + 1), id)) {
             std::cerr << path << ":" << lineNo << ": bad id\n";
             return false;
         }
@@ -109,8 +125,8 @@ bool readNames(const char* path, const std::map<int, std::string>& texts, std::m
             std::cerr << path << ":" << lineNo << ": id " << id << " already named " << byId[id] << "\n";
             return false;
         }
-    }
-    return true;
+        return true;
+    });
 }
 
 }  // namespace
@@ -120,38 +136,26 @@ int main(int argc, char** argv) {
         std::cerr << "usage: gentexts texts.tsv text_names.tsv texts_table.cpp text_ids.h\n";
         return 2;
     }
-    std::ifstream in(argv[1], std::ios::binary);
-    if (!in) {
-        std::cerr << argv[1] << ": cannot open\n";
-        return 1;
-    }
     std::map<int, std::string> texts;
-    std::string line;
-    int lineNo = 0;
-    while (std::getline(in, line)) {
-        ++lineNo;
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (line.empty() || line[0] == '#') continue;
+    const bool read = forEachLine(argv[1], [&](const std::string& line, int lineNo) {
         const auto tab = line.find('\t');
         std::string text;
         int id = 0;
-        try {
-            size_t used = 0;
-            id = std::stoi(line.substr(0, tab), &used);
-            if (tab == std::string::npos || used != tab) throw std::invalid_argument("id");
-        } catch (const std::exception&) {
+        if (tab == std::string::npos || !parseId(line.substr(0, tab), id)) {
             std::cerr << argv[1] << ":" << lineNo << ": bad id\n";
-            return 1;
+            return false;
         }
-        if (id < -32768 || id > 32767 || !unescape(line.substr(tab + 1), text)) {
+        if (!unescape(line.substr(tab + 1), text)) {
             std::cerr << argv[1] << ":" << lineNo << ": bad line\n";
-            return 1;
+            return false;
         }
         if (!texts.emplace(id, text).second) {
             std::cerr << argv[1] << ":" << lineNo << ": id " << id << " given twice\n";
-            return 1;
+            return false;
         }
-    }
+        return true;
+    });
+    if (!read) return 1;
     std::ostringstream out;
     out << "// Generated from data/texts/texts.tsv; do not edit.\n"
            "#include \"core/texts.h\"\n\n"

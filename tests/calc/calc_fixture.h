@@ -252,42 +252,42 @@ inline void InstallForceAndPowerUnits() {
     gnConversionFactorCount = static_cast<int16_t>(gConversionFactors.size());
 }
 
+// The velocity, acceleration and length unit types and units of a profile.
+struct SegmentUnits {
+    int16_t velocityType, velocity, accelerationType, acceleration, lengthType, length;
+};
+inline constexpr SegmentUnits kRevs{5, 10, 8, 26, 2, 1};    // rev/s, rev/s2, rev
+inline constexpr SegmentUnits kRpm{5, 11, 8, 27, 2, 1};     // rpm, rpm/s, rev
+inline constexpr SegmentUnits kMetric{6, 22, 9, 37, 3, 7};  // mm/s, mm/s2, mm
+inline constexpr SegmentUnits kInches{6, 23, 9, 38, 3, 8};  // in/s, in/s2, in
+
 // One segment: start and end velocity (rev/s rotary, mm/s linear), time (s), load weight applied.
 struct LinearMove {
     double vs, ve, t;
     double loadApplied = 1;
 };
 
-// The segments of a rotary profile in rev/s, s, rev/s² and rev (acceleration and distance not
-// entered), thrust forces applied.
-inline void SetRotaryProfile(AxisRecord& axis, const std::vector<LinearMove>& moves) {
+// The segments of a profile in the units given (acceleration and distance not entered), thrust
+// forces applied.
+inline void SetProfileIn(AxisRecord& axis, const std::vector<LinearMove>& moves, const SegmentUnits& u) {
     axis.NumberOfMotionSegments = static_cast<int16_t>(moves.size());
     for (std::size_t k = 0; k < moves.size(); ++k) {
         MotionSegmentRecord& s = axis.Segments[k];
-        s.StartVelocity = Quantity(moves[k].vs, 5, 10);
-        s.EndVelocity = Quantity(moves[k].ve, 5, 10);
+        s.StartVelocity = Quantity(moves[k].vs, u.velocityType, u.velocity);
+        s.EndVelocity = Quantity(moves[k].ve, u.velocityType, u.velocity);
         s.Time = Quantity(moves[k].t, 22, 77);
-        s.Acceleration = Quantity(0, 8, 26);
-        s.Distance = Quantity(0, 2, 1);
+        s.Acceleration = Quantity(0, u.accelerationType, u.acceleration);
+        s.Distance = Quantity(0, u.lengthType, u.length);
         s.LoadWeightApplied = Plain(moves[k].loadApplied);
         s.ThrustForcesApplied = Plain(1);
     }
 }
-
-// The segments of a linear profile in mm/s, s, mm/s² and mm (acceleration and distance not
-// entered), thrust forces applied.
+// A rotary profile in rev/s, s, rev/s² and rev; a linear one in mm/s, s, mm/s² and mm.
+inline void SetRotaryProfile(AxisRecord& axis, const std::vector<LinearMove>& moves) {
+    SetProfileIn(axis, moves, kRevs);
+}
 inline void SetLinearProfile(AxisRecord& axis, const std::vector<LinearMove>& moves) {
-    axis.NumberOfMotionSegments = static_cast<int16_t>(moves.size());
-    for (std::size_t k = 0; k < moves.size(); ++k) {
-        MotionSegmentRecord& s = axis.Segments[k];
-        s.StartVelocity = Quantity(moves[k].vs, 6, 22);
-        s.EndVelocity = Quantity(moves[k].ve, 6, 22);
-        s.Time = Quantity(moves[k].t, 22, 77);
-        s.Acceleration = Quantity(0, 9, 37);
-        s.Distance = Quantity(0, 3, 7);
-        s.LoadWeightApplied = Plain(moves[k].loadApplied);
-        s.ThrustForcesApplied = Plain(1);
-    }
+    SetProfileIn(axis, moves, kMetric);
 }
 
 // A linear load of the type with these parameters in order (see the load step for their
@@ -327,15 +327,6 @@ inline ParameterRecord Rec(double data, int16_t type, int16_t unit) {
     r.UnitText = msFctGetUnitText(unit);
     return r;
 }
-
-// The velocity, acceleration and length unit types and units of a profile.
-struct SegmentUnits {
-    int16_t velocityType, velocity, accelerationType, acceleration, lengthType, length;
-};
-inline constexpr SegmentUnits kRevs{5, 10, 8, 26, 2, 1};    // rev/s, rev/s2, rev
-inline constexpr SegmentUnits kRpm{5, 11, 8, 27, 2, 1};     // rpm, rpm/s, rev
-inline constexpr SegmentUnits kMetric{6, 22, 9, 37, 3, 7};  // mm/s, mm/s2, mm
-inline constexpr SegmentUnits kInches{6, 23, 9, 38, 3, 8};  // in/s, in/s2, in
 
 // The five values (start and end velocity, time, acceleration, distance) of row k of a solved
 // profile or of its sample points, each within kTol.
