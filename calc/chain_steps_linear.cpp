@@ -100,12 +100,9 @@ void mSubCalcLeadscrewStep(AxisRecord& axis, int16_t k, bool loadFlag, bool thru
     const SlopeForces f = slopeForces(loadWeight + carriage, D(m, kFriction), D(m, kAngle));
 
     ChainStepOutput out = passOn(in);
-    if (eta > 0) {
+    if (eta > 0) {  // otherwise both inertias stay 0
         out.Inertia = moved / eta + (v.ScrewInertia + additional);
         out.OwnInertia = v.CarriageInertia / eta + v.ScrewInertia;
-    } else {
-        out.Inertia = v.ScrewInertia + additional;
-        out.OwnInertia = v.ScrewInertia;
     }
     if (p > 0 && eta > 0) {
         const double perForce = 1 / (p * 2 * kPi * eta);

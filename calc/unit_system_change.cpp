@@ -1,6 +1,7 @@
 #include "calc/unit_system_change.h"
 
 #include "calc/axis_store.h"
+#include "calc/calc_error.h"
 #include "core/settings.h"
 #include "core/units.h"
 
@@ -69,5 +70,11 @@ void convertAxis(AxisRecord& axis) {
 
 void mSubConvertAllAxesUnits() {
     const int16_t n = mnFctGetAxesUpperBound();
-    for (int16_t i = 0; i < n; ++i) convertAxis(gAxes[i]);
+    for (int16_t i = 0; i < n; ++i) {
+        try {
+            convertAxis(gAxes[i]);
+        } catch (const std::exception& e) {
+            throw AxisCalculationError(gAxes[i].Number, e.what());
+        }
+    }
 }

@@ -356,12 +356,9 @@ int16_t MotorModelBinding::DLLFctSendDriveParameters(int16_t& driveIndex) {
 bool MotorModelBinding::mbFctSendDriveParameters(int16_t& driveIndex, int16_t& driveCount, std::string& failure) {
     failure.clear();
     const DriveRecord* drive = mFctGetDrive(driveIndex, driveCount);
-    if (drive == nullptr) {
-        failure = "the drive table of " + msCatalog + " holds no drive";
-        reportFailure("DLLFctSendDriveParameters: ", failure);
-        return false;
-    }
-    return sendDrive(*drive, failure);
+    // An empty drive table sends the cleared record: it replaces the drive the model held
+    // before, and the model's own checks speak about it.
+    return sendDrive(drive != nullptr ? *drive : DriveRecord{}, failure);
 }
 
 bool MotorModelBinding::sendDrive(const DriveRecord& drive, std::string& failure) {

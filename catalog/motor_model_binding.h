@@ -160,7 +160,8 @@ public:
     bool DLLFctThermalModelIsThermallyStable();
     std::string DLLFctGetMessages();
     // Sends drive record driveIndex (from 1, clamped into the table and written back) of the
-    // window kind's drive table; returns the number of drives in the table.
+    // window kind's drive table, the cleared record when the table has none; returns the number
+    // of drives in the table.
     int16_t DLLFctSendDriveParameters(int16_t& driveIndex);
     // Sends the motor of that MotorData ID of the window kind's catalog (-1: its first row).
     void DLLSubSendMotorParameters(int16_t& motorId);

@@ -40,9 +40,11 @@ bool mbFctIsExcludedName(const std::string& name, const std::vector<std::string>
 }
 
 bool mbFctIsStatusChosen(int16_t status, const StatusCodes& codes) {
-    for (int16_t code : codes)
-        if (code != 0 && code == status) return true;
-    return false;
+    // A status tool that is off gives the code 0, which admits the rows of status 0; a choice
+    // with every tool off admits nothing.
+    const auto isOff = [](int16_t code) { return code == 0; };
+    if (std::all_of(codes.begin(), codes.end(), isOff)) return false;
+    return std::find(codes.begin(), codes.end(), status) != codes.end();
 }
 
 void mSubSolveSearchContext(int16_t axis, bool rotary, SearchContext& context) {

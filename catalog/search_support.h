@@ -36,9 +36,9 @@ struct ExclusionLists {
 
 bool mbFctIsExcludedName(const std::string& name, const std::vector<std::string>& list);
 
-// The product-status codes of a search: 1 featured, 2 active, 3 mature, 0 for a status not
-// chosen. A status passes when it equals a chosen (non-zero) code, so that no choice admits the
-// rows of status 0.
+// The product-status codes of a search: 1 featured, 2 active, 3 mature, 0 for a status tool
+// that is off. A status passes when it equals one of the codes, so that a tool that is off
+// admits the rows of status 0; when every tool is off, no status passes.
 using StatusCodes = std::array<int16_t, 3>;
 bool mbFctIsStatusChosen(int16_t status, const StatusCodes& codes);
 

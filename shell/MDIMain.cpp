@@ -47,6 +47,7 @@
 #include "platform/qt/tool_bands.h"
 #include "report/report_axes.h"
 #include "shell/axis_refresh.h"
+#include "shell/command_failure.h"
 #include "shell/frmMotorTechnologySelection.h"
 #include "shell/frmMultiAxes.h"
 #include "shell/frmAbout.h"
@@ -180,11 +181,16 @@ private:
 
 template <class F>
 void MDIMain::guarded(F&& command) {
+    const std::vector<AxisRecord> axesBefore = gAxes;
     try {
         command();
-    } catch (const std::exception&) {
-        // A failing command leaves the window as it is; the menus are usable again.
+    } catch (const std::exception& e) {
+        // A failing command leaves the axis data as they were and the menus usable again, and
+        // says what failed on which axis (by default the active window's).
+        mbFctRestoreAxes(axesBefore);
         mSubUpdateToolbarState(true);
+        const auto* active = qobject_cast<const AxisWindow*>(mdiArea_ != nullptr ? mdiArea_->activeSubWindow() : nullptr);
+        mSubShowCommandFailure(mnFctFailedAxis(e, active != nullptr ? active->mnAxisNumber() : int16_t(0)), e.what());
     }
 }
 
@@ -519,10 +525,9 @@ void MDIMain::MDIForm_Load() {
 
     if (gsLastUsedPath.empty()) gsLastUsedPath = gsDataPath;
     if (!gbSettingsFileFound) {
-        // The sample application is the only recent file. The first-run settings are written
-        // once the databases have opened (first activation), so that a start that fails there
-        // is a first run again.
-        for (auto& entry : gsLastApp) entry.clear();
+        // The sample application becomes the first recent file; the others stay as read. The
+        // first-run settings are written once the databases have opened (first activation), so
+        // that a start that fails there is a first run again.
         gsLastApp[0] = gsAppPath + "Demo.Dat";
         mSubScanUserDatabases();
     }

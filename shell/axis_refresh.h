@@ -4,9 +4,10 @@
 
 // Converts every parameter of every axis into the unit system gnUnits, then refreshes the
 // windows of every taken slot, kind after kind: rotary design, profile, selection, report and
-// graphs windows, then the linear ones in the same order. A window whose refresh fails is
-// passed over.
+// graphs windows, then the linear ones in the same order. A conversion that fails leaves every
+// axis as it was; a window whose refresh fails is passed over. The first failure is then shown
+// as a critical message naming its axis.
 void mSubRefreshAllAxes();
 // The loads of every open design window shown again: mSubUpdateLoad of the rotary ones, then
-// mSubGetAxisData of the linear ones.
+// mSubGetAxisData of the linear ones; a failure is shown as mSubRefreshAllAxes shows it.
 void mSubUpdateAllAxesData();

@@ -34,6 +34,8 @@ constexpr int kRows = kStackingPositions;
 constexpr int16_t kWeightType = 11;
 constexpr int16_t kLinearStackLoad = 25;
 constexpr int16_t kRotaryStackLoad = 20;
+constexpr int16_t kTextAxisNumber = 204;     // "Axis #"
+constexpr int16_t kTextReplaceOwnLoad = 540; // "... already has a load. Replace it ...?"
 
 int16_t displayWeightUnit() {
     int16_t position = -1;
@@ -314,8 +316,8 @@ void frmMultiAxes::mSubApplyStacking() {
         if (!wasCarrier && hasOwnLoad(a)) {
             gMessageSystem.nButtons = 4;
             gMessageSystem.nStyle = kStyleQuery;
-            gMessageSystem.sExtraText = "Axis " + std::to_string(a) +
-                                        " already has a load. Replace it by the weight of the axes it carries ?";
+            gMessageSystem.sExtraText =
+                msFctGetResText(kTextAxisNumber) + std::to_string(a) + " " + msFctGetResText(kTextReplaceOwnLoad);
             gMessageSystem.nMessageNumber = 2025;
             gMessageSystem.bShowError = false;
             if (gMessageSystem.nFctDisplay() != kAnswerYes) continue;

@@ -1,9 +1,9 @@
 #pragma once
-// Database files over SQLite, in place of the original database engine: a database, its table
-// and query recordsets, and field values with the engine's coercions.
+// Database files over SQLite: a database, its table and query recordsets, and field values with
+// their coercions (numbers from text, Booleans from numbers and words).
 //
 // Every operation except Database::open reports a failure by throwing platform::db::Error,
-// which carries the engine's error number and description, so a caller's error handler can
+// which carries an error number and a description, so a caller's error handler can
 // show both. Identifiers are checked against the schema and quoted; values are always bound.
 #include <cstdint>
 #include <memory>
@@ -21,12 +21,12 @@ class Statement;
 
 namespace platform::db {
 
-// Error numbers, as the original engine and language runtime gave them.
+// The error numbers that Error carries; the program's messages show them with the description.
 inline constexpr int32_t kErrOverflow = 6;
 inline constexpr int32_t kErrTypeMismatch = 13;
 inline constexpr int32_t kErrObjectNotSet = 91;  // database not open
 inline constexpr int32_t kErrInvalidUseOfNull = 94;
-inline constexpr int32_t kErrEngine = 3000;  // any other engine failure
+inline constexpr int32_t kErrEngine = 3000;  // any other database failure
 inline constexpr int32_t kErrUpdateWithoutAddNew = 3020;
 inline constexpr int32_t kErrNoCurrentRecord = 3021;
 inline constexpr int32_t kErrReadOnly = 3027;  // database or object is read-only
@@ -48,13 +48,13 @@ private:
 
 // One field value of the current record.
 //
-// Typed reads follow the engine's coercions:
+// Typed reads coerce the stored value:
 // - Null: every typed read fails with kErrInvalidUseOfNull; test isNull() first.
 // - Integer reads of a real round half to even; a value outside the type's range is
 //   kErrOverflow.
 // - Text is read as a number when, trimmed of blanks, it is a number in C-locale notation, or
 //   "True" / "False" (-1 / 0); any other text is kErrTypeMismatch.
-// - Booleans: a number is True when it is not 0 (the engine stores True as -1; 1 is accepted
+// - Booleans: a number is True when it is not 0 (True is stored as -1; 1 is accepted
 //   as well); text "True" / "False", "Yes" / "No", "On" / "Off" (case-blind) or a numeric text.
 // - asText: integers in decimal, reals in the shortest C-locale form that reads back exactly.
 class Field {
@@ -157,7 +157,7 @@ public:
     // kErrItemNotFound for a column the table lacks, kErrUpdateWithoutAddNew without addNew.
     void setField(std::string_view name, Parameter value);
     // Stores the row begun (kErrUpdateWithoutAddNew without one); a refused row is an error
-    // with the engine's number (kErrReadOnly, kErrDiskFull, kErrEngine).
+    // with its number (kErrReadOnly, kErrDiskFull, kErrEngine).
     void update();
     void cancelUpdate();
     void close();
@@ -202,7 +202,7 @@ public:
     // unknown column kErrTooFewParameters. Build identifiers with quotedTable/quotedColumn.
     Recordset openQuery(const std::string& sql, const std::vector<Parameter>& parameters = {});
 
-    // Schema checks; names are matched without regard to case, as the engine does.
+    // Schema checks; names are matched without regard to case.
     bool hasTable(const std::string& table);
     bool hasColumn(const std::string& table, const std::string& column);
     // The name as the schema spells it, quoted for SQL; kErrTableNotFound / kErrItemNotFound

@@ -8,6 +8,7 @@
 #include <set>
 
 #include "app_file_fixture.h"
+#include "support/unprivileged.h"
 
 using appfile_test::AxisSpec;
 
@@ -185,14 +186,15 @@ TEST_F(AppFileSave, FullDiskLeavesTheOldFile) {
 }
 
 TEST_F(AppFileSave, UnwritableFolderLeavesTheOldFile) {
-    if (::geteuid() == 0) GTEST_SKIP() << "folder permissions do not bind the superuser";
     dir.write("Axes.dat", kOld);
-    ::chmod(dir.path().c_str(), 0555);
-    const bool result = mbFctWriteAppFile(dir.file("Axes.dat"));
-    ::chmod(dir.path().c_str(), 0755);
-    EXPECT_FALSE(result);
-    ExpectSaveFailed(kTextSaveFailed, kMsgSaveFailed, kErrAppFileAccess);
-    EXPECT_TRUE(dir.read("Axes.dat") == kOld);
+    unprivileged::RunAsOrdinaryUser(dir.path(), [&] {
+        ::chmod(dir.path().c_str(), 0555);
+        const bool result = mbFctWriteAppFile(dir.file("Axes.dat"));
+        ::chmod(dir.path().c_str(), 0755);
+        EXPECT_FALSE(result);
+        ExpectSaveFailed(kTextSaveFailed, kMsgSaveFailed, kErrAppFileAccess);
+        EXPECT_TRUE(dir.read("Axes.dat") == kOld);
+    });
 }
 
 TEST_F(AppFileSave, SuccessClearsTheFailureFlag) {

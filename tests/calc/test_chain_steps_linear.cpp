@@ -78,6 +78,13 @@ MechanismRecord Leadscrew(double angle, ParameterRecord lead = Dim(0.2), Paramet
                                       Dim(30), Dim(50), Plain(angle), Dim(0.0005), vmax});
 }
 
+// The leadscrew with an efficiency below 0, as a file may hold it.
+MechanismRecord LeadscrewWithoutEfficiency() {
+    MechanismRecord m = Leadscrew(0);
+    m.Parameters[4] = Plain(-90);
+    return m;
+}
+
 // RackPinion: pinion d 40 (r 20), 30 long, rack 50 N and 2000 mm, density 7.85, 80 %, mu 0.1.
 MechanismRecord RackPinion(double rackLength = 2000) {
     return Mechanism(kMechRackPinion, {Dim(40), Dim(30), Dim(50), Dim(rackLength), Dim(7.85), Dim(5), Plain(80),
@@ -133,6 +140,8 @@ TEST_F(ChainStepsLinear, EachStepAlone) {
         // A lead of 5 mm per revolution (factor -1) is 0.2 rev/mm.
         {"leadscrew, lead per revolution", Leadscrew(0, Dim(5, -1)), true, true, 10, 59.78873577297387,
          33.26291192432463, 0.6341113309214397, 0.1269364471088465},
+        // No efficiency: no inertia, own or handed on, and no load torque, the preload included.
+        {"leadscrew, efficiency below 0", LeadscrewWithoutEfficiency(), true, true, 10, 0, 0, 0, 0},
         // Jp = 20^4 x (30 x 7.70085e-5) x pi / 2g = 0.0592075225; moved 150 / g x 400, rack 50 / g
         // x 400, both / 0.8; T = 150 x 0.1 / 0.8 x 20. A backward speed is passed as its magnitude.
         {"rack-pinion backward", RackPinion(), true, true, 10, 375, 375, 7.707040126737182, 2.6084850572438767},

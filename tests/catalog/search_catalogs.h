@@ -5,12 +5,12 @@
 // Servo catalog, family CSM (type 12), motors with the data of the shipped CSM-060-064-230 (rotor
 // 2.6e-5 kg·m², encoder and Hall feedback, MaxSpeed 100 rev/s):
 //   1 CSM-A  status 1, two pairings (CDA-230-03 and CDA-230-06, the same values): passes;
-//   2 CSM-B  status 0: excluded by a product-status choice that has no status 0;
+//   2 CSM-B  status 0: admitted only by a product-status choice with a status tool off;
 //   3 CSM-C  MaxSpeed 5 rev/s, below the demand of 10: dropped by the speed check;
 //   4 CSM-D  rotor 5e-6: load to rotor inertia 20, above the discard factor 10: dropped;
 //   5 CSM-E  its WindingResistance is empty: passes the catalog checks, cannot reach the model.
 // Drives: CDA-230-03 (3/9 A, encoder, status 1) passes the model; CDA-230-03R (resolver only)
-// fails the pretest (feedback); CDA-230-03M (status 3) is not of the chosen statuses.
+// fails the pretest (feedback); CDA-230-03M (status 0) passes the model like CDA-230-03.
 //
 // Stepper catalog, family CST (type 15), rotor 2e-5 kg·m² (inertia ratio 5), 48 V:
 //   1 CST-1 (status 0) pairing SD-A 0.3 / 0.6 N·m, continuous curve (0, 0.5) (1000, 0.3)
@@ -25,7 +25,7 @@
 //   1 CLF-A passes on CDA-230-06 (6/18 A, encoder and SinCos); CDA-230-06R (resolver) fails the
 //     pretest;
 //   2 CLF-B MaxSpeed 0.5 m/s (500 mm/s) below the demand of 1000 mm/s: dropped;
-//   3 CLF-C status 0: excluded.
+//   3 CLF-C status 0, otherwise as CLF-A.
 #include <string>
 
 #include "search_fixture.h"
@@ -56,7 +56,7 @@ inline std::string ServoCatalog() {
         "INSERT INTO Drives VALUES (5, 'CDA-230-03', 5, 0.641, 2.05, 55, 0, 0, 95);\n";
     sql += DriveRow("CDA-230-03", 230, "VAC", 325, 3, 9, kEncoderFeedback, 1);
     sql += DriveRow("CDA-230-03R", 230, "VAC", 325, 3, 9, kResolverFeedback, 1);
-    sql += DriveRow("CDA-230-03M", 230, "VAC", 325, 3, 9, kEncoderFeedback, 3);
+    sql += DriveRow("CDA-230-03M", 230, "VAC", 325, 3, 9, kEncoderFeedback, 0);
     return sql;
 }
 

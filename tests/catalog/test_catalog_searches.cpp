@@ -62,7 +62,7 @@ protected:
         a.Axis = kRotaryAxis;
         a.RateNow = true;
         a.DriveCount = 3;
-        a.Status = {1, 0, 0};
+        a.Status = {1, 2, 3};
         return a;
     }
     LinearSearchArguments linear() {
@@ -74,7 +74,7 @@ protected:
         a.Axis = kLinearAxis;
         a.RateNow = true;
         a.DriveCount = 2;
-        a.Status = {1, 0, 0};
+        a.Status = {1, 2, 3};
         return a;
     }
     static std::vector<std::string> keysAndDrives(const std::vector<RotaryCandidateRecord>& c) {
@@ -91,7 +91,8 @@ TEST_F(Searches, ServoSearchKeepsThePairsThatPassTheCatalogChecksAndTheModel) {
     std::vector<RotaryCandidateRecord> c;
     RotarySearchArguments a = rotary("CorvaneServos.UDB", "CSM");
     // CSM-B has status 0 (not chosen), CSM-C is too slow, CSM-D's inertia ratio is 20, CSM-E
-    // cannot reach the model; of the drives only CDA-230-03 passes the pretest and is of status 1.
+    // cannot reach the model; of the drives only CDA-230-03 passes the pretest and is of a chosen
+    // status.
     // CSM-A's two pairings give the same candidate: it is listed once.
     ASSERT_EQ(mnFctSearchRotaryMotors(gsUserDatabases, goUserDatabases, a, c, binding), 1);
     ASSERT_EQ(c.size(), 2u);
@@ -152,11 +153,13 @@ TEST_F(Searches, ProductStatusAndExclusionsFilterTheServoPairs) {
     ExclusionLists family;
     family.ServoFamilies = {"CSM"};
     const Case cases[] = {
-        {"all statuses: drive CDA-230-03M too, never the status-0 motor CSM-B", {1, 2, 3}, {}, true,
-         {"CSM-A CDA-230-03", "CSM-A CDA-230-03M"}},
-        {"Mature alone: neither status 1 nor status 0", {0, 0, 3}, {}, true, {}},
-        {"an excluded drive", {1, 2, 3}, drive, true, {"CSM-A CDA-230-03M"}},
-        {"an excluded family", {1, 2, 3}, family, true, {}},
+        {"every status tool on: no status-0 motor or drive", {1, 2, 3}, {}, true, {"CSM-A CDA-230-03"}},
+        {"Featured alone: the tools that are off admit status 0", {1, 0, 0}, {}, true,
+         {"CSM-A CDA-230-03", "CSM-A CDA-230-03M", "CSM-B CDA-230-03", "CSM-B CDA-230-03M"}},
+        {"Mature alone: only the status-0 motor and drive", {0, 0, 3}, {}, true, {"CSM-B CDA-230-03M"}},
+        {"every status tool off: nothing", {0, 0, 0}, {}, true, {}},
+        {"an excluded drive", {1, 0, 0}, drive, true, {"CSM-A CDA-230-03M", "CSM-B CDA-230-03M"}},
+        {"an excluded family", {1, 0, 0}, family, true, {}},
     };
     for (const Case& k : cases) {
         RotarySearchArguments a = rotary("CorvaneServos.UDB", "CSM");
@@ -175,8 +178,8 @@ TEST_F(Searches, PickKeepsTheRequestedMotorWhateverTheCatalogChecksSay) {
     a.KeepOnlyPassing = false;
     a.Status = {1, 2, 3};
     a.ProductKey = "CSM-D";  // its inertia ratio fails the catalog checks
-    ASSERT_EQ(mnFctSearchRotaryMotors(gsUserDatabases, goUserDatabases, a, c, binding), 2);
-    EXPECT_EQ(keysAndDrives(c), (std::vector<std::string>{"CSM-D CDA-230-03", "CSM-D CDA-230-03M"}));
+    ASSERT_EQ(mnFctSearchRotaryMotors(gsUserDatabases, goUserDatabases, a, c, binding), 1);
+    EXPECT_EQ(keysAndDrives(c), (std::vector<std::string>{"CSM-D CDA-230-03"}));
     EXPECT_FALSE(c[0].Passed);
     EXPECT_FALSE(c[0].InertiaRatioOk);
     EXPECT_TRUE(c[0].PretestOk);
@@ -302,6 +305,25 @@ TEST_F(Searches, LinearSearchRunsEveryPassingPairThroughTheModel) {
     EXPECT_NEAR(r.RmsDemand, std::sqrt((f1 * f1 * 0.1 + 14 * 14 * 0.3 + f3 * f3 * 0.1) / 0.9), 1e-9);
     EXPECT_GT(r.NominalForce, 0);
     EXPECT_EQ(r.Score, 90 * r.RmsDemand / r.NominalForce + 10 * r.PeakDemand / r.MaxForce);
+}
+
+TEST_F(Searches, ProductStatusFiltersTheLinearMotors) {
+    MotorModelBinding binding(false, kLinearAxis);
+    std::vector<LinearCandidateRecord> c;
+    const std::pair<StatusCodes, std::vector<std::string>> cases[] = {
+        {{1, 2, 3}, {"CLF-A"}},
+        {{1, 0, 0}, {"CLF-A", "CLF-C"}},  // a tool that is off admits the status-0 motor
+        {{0, 2, 0}, {}},  // CLF-C is admitted, but no drive: they are of status 1
+        {{0, 0, 0}, {}},
+    };
+    for (const auto& [status, expected] : cases) {
+        LinearSearchArguments a = linear();
+        a.Status = status;
+        mnFctSearchLinearMotors(gsUserDatabases, goUserDatabases, a, c, binding);
+        std::vector<std::string> keys;
+        for (std::size_t k = 0; k + 1 < c.size(); ++k) keys.push_back(c[k].ProductKey);
+        EXPECT_EQ(keys, expected) << status[0] << status[1] << status[2];
+    }
 }
 
 TEST_F(Searches, ShortcutsGiveTheResultsOfSolvingEveryPair) {

@@ -123,6 +123,35 @@ TEST_F(Binding, DriveIndexIsClampedIntoTheTableAndWrittenBack) {
     EXPECT_EQ(numbers(model->last("SetAmpFeedbackComp")), (std::vector<double>{1, 0, 0, 1, 1, 0}));
 }
 
+TEST_F(Binding, EmptyDriveTableSendsTheClearedDriveAndLeavesTheFindingToTheModel) {
+    makeCatalog(kServoCatalog, "DELETE FROM AmplifierDataTable", false);
+    MotorModelBinding binding = make(true);
+    std::string failure;
+    int16_t id = 1;
+    ASSERT_TRUE(binding.mbFctSendMotorParameters(kServoCatalog, id, failure));
+    model->calls.clear();
+    int16_t index = 2;
+    EXPECT_EQ(binding.DLLFctSendDriveParameters(index), 0);
+    EXPECT_EQ(index, 0);
+    EXPECT_EQ(model->names(), (std::vector<std::string>{"SetDriveVLModelString", "SetDriveParameters",
+                                                        "SetAmpFeedbackComp", "SetDriveVLModelString"}));
+    EXPECT_EQ(model->last("SetDriveVLModelString")->text, "");
+    EXPECT_EQ(numbers(model->last("SetDriveParameters")), std::vector<double>(8, 0.0));
+    EXPECT_EQ(numbers(model->last("SetAmpFeedbackComp")), std::vector<double>(6, 0.0));
+    EXPECT_TRUE(boxes.boxes.empty());
+
+    // The model refuses the empty voltage-limit model: the pair is not judged on the drive before.
+    model->knownVoltageLimitModel = false;
+    model->calls.clear();
+    PairTestResult result;
+    int16_t drive = 1;
+    binding.mSubTestDrive(drive, true, result);
+    EXPECT_FALSE(result.Tested);
+    EXPECT_EQ(model->count("SetDriveParameters"), 1u);
+    EXPECT_EQ(model->count("PretestLimits"), 0u);
+    EXPECT_TRUE(boxes.boxes.empty());
+}
+
 TEST_F(Binding, SupplyChoiceSetsTheBusVoltageOfTheDrive) {
     MotorModelBinding binding = make(true);
     struct Case {

@@ -101,12 +101,12 @@ TEST_F(Runs, AutomaticSelectionTakesTheOptimumIntoTheAxisAndRestoresNothingElse)
     mSubAutoSelectMotor(binding, false, false, settings, state, report);
     EXPECT_TRUE(report.Searched);
     EXPECT_EQ(report.EntriesSearched, 2);  // the stepper and the servo family
-    // CST-1, CST-3 (stepper), CSM-A on CDA-230-03 and CDA-230-03M; the optimum by score.
-    ASSERT_EQ(report.Found, 4);
+    // CST-1, CST-3 (stepper), CSM-A on CDA-230-03; the optimum by score.
+    ASSERT_EQ(report.Found, 3);
     ASSERT_GE(state.Optimum, 0);
     const RotaryCandidateRecord& best = state.Candidates[static_cast<std::size_t>(state.Optimum)];
     EXPECT_TRUE(best.Passed && best.WithinInertiaWarning);
-    for (std::size_t k = 0; k < 4; ++k) {
+    for (std::size_t k = 0; k < 3; ++k) {
         if (state.Candidates[k].WithinInertiaWarning) {
             EXPECT_LE(state.Candidates[k].Score, best.Score);
         }
@@ -164,7 +164,7 @@ TEST_F(Runs, CancelledRunTakesOnlyWhatItFoundItself) {
 TEST_F(Runs, RunWithoutAPassingCandidateClearsTheAxisMotor) {
     earlierRun();
     settings.MotorTypeIndex = 2;  // the servo catalog
-    settings.Status = {0, 0, 3};  // no servo motor of status 3
+    settings.Status = {0, 0, 0};  // every status tool off
     mSubAutoSelectMotor(binding, false, false, settings, state, report);
     EXPECT_EQ(report.Found, 0);
     EXPECT_EQ(state.Optimum, -1);
@@ -178,7 +178,7 @@ TEST_F(Runs, RunWithoutAPassingCandidateClearsTheAxisMotor) {
     settings.PickFamily = "CSM";
     settings.PickProductKey = "CSM-D";  // inertia ratio 20: fails
     mSubAutoSelectMotor(binding, true, false, settings, state, report);
-    EXPECT_EQ(report.Found, 2);
+    EXPECT_EQ(report.Found, 1);  // on CDA-230-03; a pick admits no drive of status 0
     EXPECT_TRUE(report.Fallback);
     EXPECT_EQ(report.OptimumRow, 1);
     EXPECT_EQ(state.Optimum, -1);

@@ -8,6 +8,7 @@
 #include "core/catalog_lists.h"
 #include "core/startup.h"
 #include "support/temp_dir.h"
+#include "support/unprivileged.h"
 
 namespace {
 
@@ -248,14 +249,15 @@ TEST_F(SettingsFile, UnwritableFileIsLeftAsItWas) {
     ::mkdir(dir.file("Corvane.Ini").c_str(), 0700);  // a folder where the file should be
     EXPECT_FALSE(mbFctReadIniFile(ini()));
     EXPECT_FALSE(mSubWriteIniFile(ini()));
-    if (::geteuid() == 0) GTEST_SKIP() << "permissions do not bind root";
     ::rmdir(dir.file("Corvane.Ini").c_str());
     dir.write("Corvane.Ini", "[System Settings]\r\nVersion=L\r\nLanguage=2000\r\n");
-    ::chmod(dir.file("Corvane.Ini").c_str(), 0);
-    mbFctReadIniFile(ini());
-    EXPECT_FALSE(mSubWriteIniFile(ini()));
-    ::chmod(dir.file("Corvane.Ini").c_str(), 0600);
-    EXPECT_EQ(dir.read("Corvane.Ini"), "[System Settings]\r\nVersion=L\r\nLanguage=2000\r\n");
+    unprivileged::RunAsOrdinaryUser(dir.path(), [&] {
+        ::chmod(dir.file("Corvane.Ini").c_str(), 0);
+        mbFctReadIniFile(ini());
+        EXPECT_FALSE(mSubWriteIniFile(ini()));
+        ::chmod(dir.file("Corvane.Ini").c_str(), 0600);
+        EXPECT_EQ(dir.read("Corvane.Ini"), "[System Settings]\r\nVersion=L\r\nLanguage=2000\r\n");
+    });
 }
 
 TEST_F(SettingsFile, ScanFindsCatalogFilesButNotTheTemplate) {

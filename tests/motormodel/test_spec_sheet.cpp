@@ -20,6 +20,7 @@
 #include "motor_model_fixture.h"
 #include "motormodel/spec_sheet.h"
 #include "support/temp_dir.h"
+#include "support/unprivileged.h"
 
 namespace motormodel_test {
 namespace {
@@ -796,15 +797,18 @@ TEST_F(SpecSheetTest, FailedSaveNamesTheReasonAndLeavesTheFolderAsItWas)
 TEST_F(SpecSheetTest, FailedSaveInAFolderWithoutWritePermission)
 {
     fs::create_directory(dir.file("locked"));
-    ::chmod(dir.file("locked").c_str(), 0555);
-    if (::access(dir.file("locked").c_str(), W_OK) == 0) {
-        GTEST_SKIP() << "permissions are not enforced for this user";
-    }
-    PreparedServo();
-    EXPECT_FALSE(motor.ExportExcelSpecSheet(dir.file("locked/x.xlsx")));
-    ASSERT_EQ(notifier.boxes.size(), 1u);
-    EXPECT_EQ(notifier.boxes[0].text, "You have no permission to write into the folder \"" + dir.file("locked") +
-                                          "\"." + kLine2 + "Please choose another folder and try again.");
+    unprivileged::RunAsOrdinaryUser(dir.path(), [&] {
+        ::chmod(dir.file("locked").c_str(), 0555);
+        if (::access(dir.file("locked").c_str(), W_OK) == 0) {
+            GTEST_SKIP() << "permissions are not enforced for this user";
+        }
+        PreparedServo();
+        EXPECT_FALSE(motor.ExportExcelSpecSheet(dir.file("locked/x.xlsx")));
+        ASSERT_EQ(notifier.boxes.size(), 1u);
+        EXPECT_EQ(notifier.boxes[0].text, "You have no permission to write into the folder \"" +
+                                              dir.file("locked") + "\"." + kLine2 +
+                                              "Please choose another folder and try again.");
+    });
 }
 
 TEST(SpecSheetSaveFailure, SystemErrorsNameTheirReason)

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include "support/temp_dir.h"
+#include "support/unprivileged.h"
 
 using platform::ini::GetProfileInt;
 using platform::ini::GetProfileString;
@@ -66,8 +67,8 @@ TEST(ProfileFile, SaveCreatesTheFileAndRefusesWhatItMustNotReplace) {
     EXPECT_FALSE(ProfileFile::load(dir.file("folder.ini")).save(dir.file("folder.ini")));
     EXPECT_FALSE(f.save(dir.file("no/such/folder.ini")));
 
-    if (::geteuid() != 0) {  // root reads and writes regardless of permissions
-        dir.write("locked.ini", "[S]\r\nK=old\r\n");
+    dir.write("locked.ini", "[S]\r\nK=old\r\n");
+    unprivileged::RunAsOrdinaryUser(dir.path(), [&] {
         ::chmod(dir.file("locked.ini").c_str(), 0);
         ProfileFile locked = ProfileFile::load(dir.file("locked.ini"));
         EXPECT_TRUE(locked.readFailed());
@@ -75,5 +76,5 @@ TEST(ProfileFile, SaveCreatesTheFileAndRefusesWhatItMustNotReplace) {
         EXPECT_FALSE(locked.save(dir.file("locked.ini")));
         ::chmod(dir.file("locked.ini").c_str(), 0600);
         EXPECT_EQ(dir.read("locked.ini"), "[S]\r\nK=old\r\n");
-    }
+    });
 }

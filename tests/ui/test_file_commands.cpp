@@ -614,6 +614,8 @@ private slots:
             assign(d, {{1, "4"}, {2, "5"}});
             d.cmdCommand(0)->click();
             QCOMPARE(messages.shown.size(), std::size_t(1));
+            QCOMPARE(QString::fromStdString(messages.shown[0].sMessage),
+                     QStringLiteral("Axis #1 already has a load. Replace it by the weight of the axes it carries?"));
             QCOMPARE(load0(1), answer == kAnswerYes ? 5.0 : 7.0);
         }
     }

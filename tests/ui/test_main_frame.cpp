@@ -1,6 +1,7 @@
 // Start-up and shut-down of the main window: first run, settings written, second start.
 #include <QtTest/QtTest>
 
+#include <array>
 #include <filesystem>
 
 #include "core/catalog_lists.h"
@@ -92,6 +93,22 @@ private slots:
         QCOMPARE(gnNumberOfRegisteredMotorTypes, int16_t(11));
         again->close();
         delete again;
+    }
+
+    // A settings file still marked as a first run: only the first recent file becomes the
+    // sample application, the others stay as read.
+    void firstRunReplacesOnlyTheFirstRecentFile() {
+        TempDir dir;
+        addSettingsDatabase(dir);
+        dir.write("Corvane.Ini", "[System Settings]\r\nVersion=R\r\nLast App 1=/a/One.dat\r\n"
+                                 "Last App 2=/a/Two.dat\r\nLast App 3=/a/Three.dat\r\n");
+        MDIMain* w = start(dir);
+        QVERIFY(!gbSettingsFileFound);
+        QTRY_VERIFY(w->firstActivationDone());
+        const std::array<std::string, 11> expected = {dir.path() + "Demo.Dat", "/a/Two.dat", "/a/Three.dat"};
+        QCOMPARE(gsLastApp, expected);
+        w->close();
+        delete w;
     }
 
     void corruptSettingsFileNeverCrashesAndKeepsForeignLines() {

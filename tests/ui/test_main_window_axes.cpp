@@ -18,6 +18,7 @@
 #include "calc/axis_data.h"
 #include "calc/axis_records.h"
 #include "calc/axis_store.h"
+#include "calc/calc_error.h"
 #include "calc/mechanism_chain.h"
 #include "catalog/catalog.h"
 #include "core/catalog_lists.h"
@@ -406,10 +407,49 @@ private slots:
         calls.removeDuplicates();
         QCOMPARE(calls, (QStringList{"frmAxisDesign 1", "frmAxisDesign 3", "frmSelect 1", "frmSelect 3", "frmReport 1",
                                      "frmReport 3", "frmGraphs 1", "frmGraphs 3"}));
+        // The failure is told once the refresh is through, naming the window's axis.
+        QCOMPARE(messages.shown.size(), std::size_t(1));
+        QCOMPARE(messages.shown[0].icon, MessageIcon::Critical);
+        QCOMPARE(QString::fromStdString(messages.shown[0].sMessage),
+                 QStringLiteral("The command could not be completed. The data have been left as they were.\r\n\r\n"
+                                "Axis #1: refresh failed"));
 
         calls.clear();
         mSubUpdateAllAxesData();
         QCOMPARE(calls, (QStringList{"frmAxisDesign 1", "frmAxisDesign 3"}));
+        QCOMPARE(messages.shown.size(), std::size_t(1));
+    }
+
+    // A command that fails says what failed on which axis, critically, and leaves the axis
+    // data as they were: here the units dialog fails after it changed axis 1.
+    void failingCommandIsToldAndLeavesTheData() {
+        newAxis(0);
+        newAxis(0);
+        mSubSetAxisDescription(1, "Lift");
+        w->mdiArea()->setActiveSubWindow(mFctAxisWindow(true, AxisView::Profile, 1));
+        struct Case {
+            std::function<void()> failure;
+            const char* extra;
+        };
+        const Case cases[] = {
+            {[] { throw CalculationError("gear ratio 0"); }, "Axis #1: gear ratio 0"},  // the active window's axis
+            {[] { throw AxisCalculationError(2, "axis index outside the store"); }, "Axis #2: axis index outside the store"},
+        };
+        for (const Case& c : cases) {
+            messages.shown.clear();
+            gMainWindowDialogs.showUnitsDialog = [&c] {
+                mSubSetAxisDescription(1, "Changed");
+                c.failure();
+            };
+            w->mnuUnitsFunction(3)->trigger();
+            QCOMPARE(messages.shown.size(), std::size_t(1));
+            QCOMPARE(messages.shown[0].icon, MessageIcon::Critical);
+            QCOMPARE(QString::fromStdString(messages.shown[0].sMessage),
+                     "The command could not be completed. The data have been left as they were.\r\n\r\n" +
+                         QString::fromLatin1(c.extra));
+            QCOMPARE(msFctGetAxisDescription(1), std::string("Lift"));
+            QVERIFY(w->mnuAxis()->menuAction()->isEnabled());
+        }
     }
 
     // The Window menu's arrangements on the five windows of an axis: from four windows on the

@@ -1,0 +1,34 @@
+#include "shell/command_failure.h"
+
+#include "calc/axis_store.h"
+#include "calc/calc_error.h"
+#include "core/message_system.h"
+#include "core/texts.h"
+
+namespace {
+
+constexpr int16_t kTextCommandFailed = 541;  // "The command could not be completed. ..."
+constexpr int16_t kTextAxisNumber = 204;     // "Axis #"
+
+}  // namespace
+
+int16_t mnFctFailedAxis(const std::exception& failure, int16_t axis) {
+    if (const auto* onAxis = dynamic_cast<const AxisCalculationError*>(&failure)) return onAxis->nAxis;
+    return axis;
+}
+
+void mSubShowCommandFailure(int16_t axis, const std::string& what) {
+    gMessageSystem.nStyle = kStyleCritical;
+    gMessageSystem.nTextID = kTextCommandFailed;
+    gMessageSystem.sExtraText = (axis > 0 ? msFctGetResText(kTextAxisNumber) + std::to_string(axis) + ": " : "") + what;
+    gMessageSystem.bShowError = false;
+    gMessageSystem.nFctDisplay();
+}
+
+bool mbFctRestoreAxes(const std::vector<AxisRecord>& before) {
+    if (before.size() != gAxes.size()) return false;
+    for (std::size_t i = 0; i < before.size(); ++i)
+        if (before[i].Number != gAxes[i].Number) return false;
+    gAxes = before;
+    return true;
+}
