@@ -7,7 +7,6 @@
 
 namespace {
 
-
 // A pitch/lead record: a revolutions-per-length unit as it stands, a length-per-revolution
 // unit by its reciprocal in the partner unit.
 void pitchConversion(const ParameterRecord& lead, double& value, int16_t& unit) {

@@ -20,7 +20,6 @@ const ParameterRecord& parameter(const MechanismRecord& mechanism, int16_t k) {
 double P(const MechanismRecord& mechanism, int16_t k) { return mdFctGetParameterValue(mechanism, k); }
 double D(const MechanismRecord& mechanism, int16_t k) { return mdFctGetParameterData(mechanism, k); }
 
-
 }  // namespace
 
 double mdFctGetParameterValue(const MechanismRecord& mechanism, int16_t k) {

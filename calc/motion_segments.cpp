@@ -12,7 +12,6 @@
 
 namespace {
 
-
 void toUnit(ParameterRecord& record, int16_t unit) {
     if (unit != -1) mSubConvertProfileValue(record, unit);
 }

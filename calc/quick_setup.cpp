@@ -13,7 +13,6 @@
 
 namespace {
 
-
 double basicValue(const ParameterRecord& record) { return record.Data * record.Factor; }
 
 // Puts a record into the chosen unit of a type; a chosen position of -1 keeps its unit.

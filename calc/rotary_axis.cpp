@@ -20,7 +20,6 @@
 
 namespace {
 
-
 double motorValue(const AxisRecord& axis, int16_t k) {
     if (k >= mnFctBoundCount(axis.MotorDataNumber, kMaxMotorParameters)) return 0;
     const ParameterRecord& p = axis.MotorParameters[static_cast<std::size_t>(k)];
@@ -33,7 +32,6 @@ double motorData(const AxisRecord& axis, int16_t k) {
 }
 
 double signOf(double x) { return x > 0 ? 1.0 : (x < 0 ? -1.0 : 0.0); }
-
 
 // Segment torques in N·m; false when the axis is unknown or incomplete.
 bool calcSegmentTorques(int16_t number, bool sCurve, bool withMotor, std::vector<double>& torques,

@@ -17,7 +17,6 @@
 
 namespace {
 
-
 // a / b, 0 when b is 0 or the quotient is no number.
 double quotient(double a, double b) {
     if (b == 0) return 0;

@@ -11,7 +11,6 @@
 
 namespace {
 
-
 std::size_t pointCount(const std::vector<CurvePointRecord>& curve) { return curve.empty() ? 0 : curve.size() - 1; }
 
 double topSpeed(const std::vector<CurvePointRecord>& curve, std::size_t n) {

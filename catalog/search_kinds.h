@@ -4,6 +4,7 @@
 // each kind says here what it does differently.
 #include <cstdint>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "catalog/candidate_records.h"
@@ -44,12 +45,14 @@ struct CurveScratch {
     std::vector<CurvePoint> Force;
 };
 
-struct RotaryKind {
-    using Candidate = RotaryCandidateRecord;
-    using Arguments = RotarySearchArguments;
-    static constexpr bool kRotary = true;
-    static constexpr const char* kRatingsWord = "torques";
-    static constexpr const char* kDemandWord = "torque";
+// The kind's rules; defined for the two kinds in search_kinds.cpp.
+template <bool Rotary>
+struct SearchKind {
+    using Candidate = std::conditional_t<Rotary, RotaryCandidateRecord, LinearCandidateRecord>;
+    using Arguments = std::conditional_t<Rotary, RotarySearchArguments, LinearSearchArguments>;
+    static constexpr bool kRotary = Rotary;
+    static constexpr const char* kRatingsWord = Rotary ? "torques" : "forces";
+    static constexpr const char* kDemandWord = Rotary ? "torque" : "force";
 
     static void mSubResetMinima();
     static void mSubUpdateMinima(double rms, double peak, double loadAtMotor);
@@ -57,20 +60,23 @@ struct RotaryKind {
 
     // Search step 4.1: the motor row's values, everything else empty.
     static Candidate workingRecord(const MotorRow& row);
-    static PairingRow pseudoPairing(const MotorRow& row) { return {0, "-", row.NominalTorque, row.MaxTorque}; }
+    // The pairing of a motor without Drives rows: its own rated and peak values.
+    static PairingRow pseudoPairing(const MotorRow& row);
     static void mSubTakePairing(const PairingRow& pairing, Candidate& c);
     static void mSubComputeDemand(int16_t axis, const Candidate& c, bool brake, bool jerk, bool segments,
                                   MotorDemand& d);
-    // Only the servo families go through the motor model and are filtered by product status.
+    // Rotary: only the servo families go through the motor model and are filtered by product
+    // status; linear: every family.
     static bool mbFctUsesModel(int16_t motorType);
-    // Steppers are checked against their continuous curve first.
+    // Rotary steppers are checked against their continuous curve first.
     static bool mbFctFirstCurveIsPeak(int16_t motorType);
     static int16_t mnFctGetCurve(const PerformanceTable& table, const Candidate& c, double busVoltage,
                                  std::vector<CurvePointRecord>& curve, bool peak, bool& found);
     static int16_t mnFctGetCurve(const std::string& catalog, const std::vector<std::string>& names,
                                  const CatalogDatabaseList& databases, const Candidate& c, double busVoltage,
                                  std::vector<CurvePointRecord>& curve, bool peak, bool& found);
-    // Continuous torque, brake, inertia ratio and speed; returns the load inertia at the motor.
+    // The checks on the catalog values (rotary: continuous torque, brake, inertia ratio and speed;
+    // linear: speed); returns the load inertia at the motor (linear 0).
     static double mdFctSetDemandChecks(Candidate& c, double rms, const PairCheckInput& in);
     static bool mbFctCheckPeakCurve(const std::vector<CurvePointRecord>& curve, const PairCheckInput& in,
                                     CurveScratch& scratch);
@@ -81,55 +87,21 @@ struct RotaryKind {
     static bool mbFctPassedBeforeCurves(const Candidate& c, bool curvesFound);
     // The re-test's pass before the curve verdicts.
     static bool mbFctRetestPassed(const Candidate& c);
-    // The model's continuous and peak torque at standstill; throws when the model cannot say.
+    // The model's continuous and peak values at standstill; throws when the model cannot say.
     static void mSubReadModelRatings(MotorModelBinding& binding, Candidate& c);
-    // The motor row's values that the search appends with a candidate.
+    // The motor row's values that the search appends with a candidate, and those of the re-test.
     static void mSubTakeRowValues(const MotorRow& row, Candidate& c);
-    // The same for the re-test.
     static void mSubTakeRetestRowValues(const MotorRow& row, Candidate& c);
-    // The per-segment speeds and the speed ratio the re-test checks the curves with.
+    // The per-segment speeds and (rotary) the speed ratio the re-test checks the curves with.
     static void mSubGetSegmentSpeeds(int16_t axis, std::vector<double>& speeds, double& ratio);
     static bool mbFctIsExcludedModelPair(const std::string& family, const std::string& drive,
                                          const ExclusionLists& ex);
 };
 
-struct LinearKind {
-    using Candidate = LinearCandidateRecord;
-    using Arguments = LinearSearchArguments;
-    static constexpr bool kRotary = false;
-    static constexpr const char* kRatingsWord = "forces";
-    static constexpr const char* kDemandWord = "force";
-
-    static void mSubResetMinima();
-    static void mSubUpdateMinima(double rms, double peak, double loadAtMotor);
-    static void mSubRate(std::vector<Candidate>& candidates, int16_t count, double loadInertia, bool brake);
-
-    static Candidate workingRecord(const MotorRow& row);
-    static PairingRow pseudoPairing(const MotorRow& row) { return {0, "-", row.NominalForce, row.MaxForce}; }
-    static void mSubTakePairing(const PairingRow& pairing, Candidate& c);
-    static void mSubComputeDemand(int16_t axis, const Candidate& c, bool brake, bool jerk, bool segments,
-                                  MotorDemand& d);
-    static bool mbFctUsesModel(int16_t) { return true; }
-    static bool mbFctFirstCurveIsPeak(int16_t) { return true; }
-    static int16_t mnFctGetCurve(const PerformanceTable& table, const Candidate& c, double busVoltage,
-                                 std::vector<CurvePointRecord>& curve, bool peak, bool& found);
-    static int16_t mnFctGetCurve(const std::string& catalog, const std::vector<std::string>& names,
-                                 const CatalogDatabaseList& databases, const Candidate& c, double busVoltage,
-                                 std::vector<CurvePointRecord>& curve, bool peak, bool& found);
-    static double mdFctSetDemandChecks(Candidate& c, double rms, const PairCheckInput& in);
-    static bool mbFctCheckPeakCurve(const std::vector<CurvePointRecord>& curve, const PairCheckInput& in,
-                                    CurveScratch& scratch);
-    static bool mbFctCheckContCurve(double rms, double requiredSpeed, const std::vector<CurvePointRecord>& curve,
-                                    CurveScratch& scratch);
-    static bool mbFctPassedBeforeCurves(const Candidate& c, bool curvesFound);
-    static bool mbFctRetestPassed(const Candidate& c);
-    static void mSubReadModelRatings(MotorModelBinding& binding, Candidate& c);
-    static void mSubTakeRowValues(const MotorRow& row, Candidate& c);
-    static void mSubTakeRetestRowValues(const MotorRow& row, Candidate& c);
-    static void mSubGetSegmentSpeeds(int16_t axis, std::vector<double>& speeds, double& ratio);
-    static bool mbFctIsExcludedModelPair(const std::string& family, const std::string& drive,
-                                         const ExclusionLists& ex);
-};
+extern template struct SearchKind<true>;
+extern template struct SearchKind<false>;
+using RotaryKind = SearchKind<true>;
+using LinearKind = SearchKind<false>;
 
 // The model's continuous and peak values into c; False, with the failure reported on the
 // binding, when the model cannot give them.

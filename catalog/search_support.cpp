@@ -19,7 +19,6 @@ namespace q = catalog_query;
 
 namespace {
 
-
 template <typename T, typename Read>
 void readInto(T& field, Read read) {
     try {

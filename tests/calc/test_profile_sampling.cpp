@@ -19,7 +19,6 @@ using calc_test::kRpm;
 using calc_test::kMetric;
 using calc_test::kInches;
 
-
 std::size_t PointCount(const std::vector<double>& points) { return (points.size() - 1) / 5; }
 
 void ExpectPoint(const std::vector<double>& points, std::size_t k, double vs, double ve, double t, double a,

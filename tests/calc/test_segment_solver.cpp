@@ -17,7 +17,6 @@ using calc_test::kRevs;
 using calc_test::kRpm;
 using calc_test::kMetric;
 
-
 void SetSegment(AxisRecord& axis, int16_t k, double vi, double vf, double t, double a, double s,
                 const SegmentUnits& u = kRevs) {
     MotionSegmentRecord& seg = axis.Segments[static_cast<std::size_t>(k)];
