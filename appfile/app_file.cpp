@@ -21,6 +21,8 @@
 #include "core/run_time_error.h"
 #include "core/settings.h"
 #include "core/startup.h"
+#include "core/text_ids.h"
+#include "core/unit_codes.h"
 #include "core/units.h"
 
 bool gbFileOperationFailed = false;
@@ -41,9 +43,6 @@ std::vector<AxisRecord> gAppFileAxes;
 
 constexpr int16_t kLinearMotorParameters = 7;  // the seventh is the motor weight
 constexpr int16_t kActuatorOldParameters = 11;  // an actuator stored before its inertia factor
-constexpr int16_t kWeightUnitType = 11;
-constexpr int16_t kTextWeight = 50;
-constexpr int16_t kTextInertiaFactor = 634;
 constexpr double kDefaultInertiaFactor = 0.0003;
 
 // The busy pointer from construction to destruction.
@@ -150,10 +149,9 @@ ParameterRecord linearMotorWeight() {
     int16_t position = metric ? gnMWeight : gnEEWeight;
     ParameterRecord weight;
     weight.Data = 0;
-    weight.UnitType = kWeightUnitType;
-    weight.UnitID = mnFctGetUnitIDForSystem(kWeightUnitType, position, metric ? "M" : "EE");
-    int16_t unitType = kWeightUnitType;
-    weight.Factor = mdFctGetBasicUnitFactor(unitType, weight.UnitID);
+    weight.UnitType = kUnitTypeWeight;
+    weight.UnitID = mnFctGetUnitIDForSystem(kUnitTypeWeight, position, metric ? "M" : "EE");
+    weight.Factor = mdFctGetBasicUnitFactor(kUnitTypeWeight, weight.UnitID);
     weight.Status = 1;
     weight.TextID = kTextWeight;
     weight.UnitText = msFctGetUnitText(weight.UnitID);

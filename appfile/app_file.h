@@ -17,6 +17,7 @@
 #include <string>
 
 #include "calc/axis_records.h"
+#include "core/text_ids.h"
 #include "platform/db/database.h"
 
 // The maker's code with which the CompanyMarker of every application file begins.
@@ -26,14 +27,10 @@ inline constexpr int16_t kMaxAppFileAxes = 5;
 // Quick-setup records stored per axis (record 6 is not stored).
 inline constexpr int16_t kStoredQuickSetupParameters = 6;
 
-// Texts and message numbers of the file messages.
-inline constexpr int16_t kTextSaveFailed = 98;
+// Message numbers of the file messages.
 inline constexpr int16_t kMsgSaveFailed = 1005;
-inline constexpr int16_t kTextTemplateMissing = 297;
 inline constexpr int16_t kMsgTemplateMissing = 1010;
-inline constexpr int16_t kTextReadFailed = 99;
 inline constexpr int16_t kMsgReadFailed = 1006;
-inline constexpr int16_t kTextForeignFile = 465;
 inline constexpr int16_t kMsgForeignFile = 1015;
 
 // Error numbers the file operations report with their messages (besides the engine's own).

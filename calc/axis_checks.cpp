@@ -51,16 +51,16 @@ double loadData(const AxisRecord& axis, int16_t k) { return axis.LoadParameters[
 bool loadDataSet(const AxisRecord& axis, bool checkFlag) {
     const auto P = [&axis](int16_t k) { return loadData(axis, k); };
     switch (axis.LoadIdentifier) {
-        case -1: return true;
-        case 20:
-        case 25: return !checkFlag || P(0) > 0;
-        case 21:
-        case 26: return P(0) != 0 && P(1) != 0 && P(2) != 0;
-        case 22:
-        case 23:
-        case 27:
-        case 28: return P(0) != 0 && P(1) != 0 && P(2) != 0 && P(3) != 0;
-        case 24: return P(0) > 0;
+        case kLoadNone: return true;
+        case kLoadRotaryWeight:
+        case kLoadLinearMass: return !checkFlag || P(0) > 0;
+        case kLoadRotarySolidCylinder:
+        case kLoadLinearSolidCylinder: return P(0) != 0 && P(1) != 0 && P(2) != 0;
+        case kLoadRotaryHollowCylinder:
+        case kLoadRotaryBlock:
+        case kLoadLinearHollowCylinder:
+        case kLoadLinearBlock: return P(0) != 0 && P(1) != 0 && P(2) != 0 && P(3) != 0;
+        case kLoadRotaryInertia: return P(0) > 0;
         default: return false;
     }
 }
@@ -85,11 +85,11 @@ bool checkRotaryAxis(int16_t number, std::string* text) {
     if (text) text->clear();
 
     const int16_t n = mnFctBoundCount(axis->NumberOfMechanisms, kMaxMechanisms);
-    if (n == 0 && axis->LoadIdentifier == -1) {
+    if (n == 0 && axis->LoadIdentifier == kLoadNone) {
         report.error();
         report.appendText(kTextNoMechanismNoLoad);
     }
-    if (n == 0 && (axis->LoadIdentifier == 20 || !loadDataSet(*axis, true))) {
+    if (n == 0 && (axis->LoadIdentifier == kLoadRotaryWeight || !loadDataSet(*axis, true))) {
         report.error();
         report.appendText(kTextInsufficientLoad);
     }
@@ -213,10 +213,10 @@ bool mbFctCheckLinearLoadData(int16_t number) {
     if (axis == nullptr) return false;
     const auto P = [axis](int16_t k) { return loadData(*axis, k); };
     switch (axis->LoadIdentifier) {
-        case 25: return P(0) != 0 && P(1) != 0;
-        case 26: return P(0) != 0 && P(1) != 0 && P(2) != 0;
-        case 27:
-        case 28: return P(0) != 0 && P(1) != 0 && P(2) != 0 && P(3) != 0;
+        case kLoadLinearMass: return P(0) != 0 && P(1) != 0;
+        case kLoadLinearSolidCylinder: return P(0) != 0 && P(1) != 0 && P(2) != 0;
+        case kLoadLinearHollowCylinder:
+        case kLoadLinearBlock: return P(0) != 0 && P(1) != 0 && P(2) != 0 && P(3) != 0;
         default: return false;
     }
 }

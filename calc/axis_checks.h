@@ -6,21 +6,7 @@
 #include <string>
 
 #include "calc/axis_records.h"
-
-// Text ids of the report.
-inline constexpr int16_t kTextNoMechanismNoLoad = 163;
-inline constexpr int16_t kTextProfileInsufficient = 164;
-inline constexpr int16_t kTextUnableToCalculate = 165;
-inline constexpr int16_t kTextMechanismNo = 167;
-inline constexpr int16_t kTextParametersMissing = 168;
-inline constexpr int16_t kTextSetupCorrect = 169;
-inline constexpr int16_t kTextThereAre = 212;
-inline constexpr int16_t kTextErrors = 213;
-inline constexpr int16_t kTextWarnings = 214;
-inline constexpr int16_t kTextWarningPrefix = 215;
-inline constexpr int16_t kTextInsufficientLoad = 410;
-// A linear motion profile on an axis whose last mechanism gives no rotary/linear conversion.
-inline constexpr int16_t kTextLinearProfileWithoutConversion = 166;
+#include "core/text_ids.h"
 
 // Rotary axis: chain, load, profile, motion mode and every mechanism parameter; then the chain
 // walk at the profile's maxima collects the mechanism warnings into the report. True when the

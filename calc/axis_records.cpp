@@ -102,7 +102,7 @@ void mSubInitAxisRecord(AxisRecord& axis, int16_t kind) {
     axis.NumberOfMechanisms = 0;
     axis.Mechanisms.fill(MechanismRecord{});
     axis.LoadDefined = false;
-    axis.LoadIdentifier = -1;
+    axis.LoadIdentifier = kLoadNone;
     axis.LoadDataNumber = 0;
     axis.MotionMode = rotary ? 0 : 1;
     axis.BrakeAppliedAtZeroSpeed = gbBrakeOption;

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/settings_database.h"
+#include "core/unit_codes.h"
 
 // Capacities of the record lists.
 inline constexpr int16_t kMaxMechanismParameters = 14;
@@ -43,23 +44,21 @@ inline constexpr int16_t kMechGeneric = 65;
 inline constexpr int16_t kMechCorvaneGear = 66;
 inline constexpr int16_t kMechCorvaneActuator = 67;
 
-// Motor types (MotorIdentifier).
-inline constexpr int16_t kMotorNone = -1;
-inline constexpr int16_t kMotorGeneric = 10;
-inline constexpr int16_t kMotorSynAcServo = 11;
-inline constexpr int16_t kMotorDcServoBrushless = 12;
-inline constexpr int16_t kMotorSynDcServo = 13;
-inline constexpr int16_t kMotorPancake = 14;
-inline constexpr int16_t kMotorStepper = 15;
-inline constexpr int16_t kMotorAsynAcServo = 18;
-inline constexpr int16_t kMotorDirectDrive = 200;
-inline constexpr int16_t kMotorLinear = 201;
-
-// Load types: 20 to 24 rotary, 25 to 28 linear.
-inline constexpr int16_t kFirstRotaryLoad = 20;
-inline constexpr int16_t kLastRotaryLoad = 24;
-inline constexpr int16_t kFirstLinearLoad = 25;
-inline constexpr int16_t kLastLinearLoad = 28;
+// Load types (LoadIdentifier): 20 to 24 rotary, 25 to 28 linear.
+inline constexpr int16_t kLoadNone = -1;
+inline constexpr int16_t kLoadRotaryWeight = 20;           // a weight on the axis, without inertia
+inline constexpr int16_t kLoadRotarySolidCylinder = 21;    // length, diameter, density
+inline constexpr int16_t kLoadRotaryHollowCylinder = 22;   // length, inner and outer diameter, density
+inline constexpr int16_t kLoadRotaryBlock = 23;            // length, the two sides of the cross-section, density
+inline constexpr int16_t kLoadRotaryInertia = 24;          // an inertia given as such
+inline constexpr int16_t kLoadLinearMass = 25;             // a mass and an external force
+inline constexpr int16_t kLoadLinearSolidCylinder = 26;
+inline constexpr int16_t kLoadLinearHollowCylinder = 27;
+inline constexpr int16_t kLoadLinearBlock = 28;
+inline constexpr int16_t kFirstRotaryLoad = kLoadRotaryWeight;
+inline constexpr int16_t kLastRotaryLoad = kLoadRotaryInertia;
+inline constexpr int16_t kFirstLinearLoad = kLoadLinearMass;
+inline constexpr int16_t kLastLinearLoad = kLoadLinearBlock;
 
 // Owners of the parameter catalogue that are neither mechanisms, loads nor motors.
 inline constexpr int16_t kOwnerMotionSegment = 30;
@@ -153,7 +152,7 @@ struct AxisRecord {
     int16_t NumberOfMechanisms = 0;  // at most 7
     std::array<MechanismRecord, kMaxMechanisms + 1> Mechanisms{};  // entry 0 next to the motor
     bool LoadDefined = false;
-    int16_t LoadIdentifier = -1;  // 20 to 24 rotary, 25 to 28 linear, -1 none
+    int16_t LoadIdentifier = kLoadNone;  // 20 to 24 rotary, 25 to 28 linear, -1 none
     int16_t LoadDataNumber = 0;   // at most 6
     std::array<ParameterRecord, kMaxLoadParameters> LoadParameters{};
     int16_t MotionMode = 0;  // 0 rotary profile, 1 linear profile

@@ -6,15 +6,12 @@
 #include "calc/chain_walk.h"
 #include "calc/mechanism_values.h"
 #include "core/settings.h"
+#include "core/unit_codes.h"
 #include "core/units.h"
 
 namespace {
 
 constexpr double kDegree = 3.14159265358979 / 180;
-constexpr int16_t kWeightUnit = 51;         // N
-constexpr int16_t kMassUnit = 49;           // kg
-constexpr int16_t kBasicInertiaUnit = 59;   // kg·m²
-constexpr int16_t kCatalogInertiaUnit = 80; // kg·cm², the actuator catalogs' inertia
 
 double P(const MechanismRecord& m, int16_t k) { return mdFctGetParameterValue(m, k); }
 double D(const MechanismRecord& m, int16_t k) { return mdFctGetParameterData(m, k); }
@@ -50,8 +47,7 @@ ChainStepOutput passOn(const ChainStepInput& in) {
 }  // namespace
 
 double mdFctGetTerminalVelocity(const ParameterRecord& record, double p) {
-    int16_t unitType = -1;
-    double v = mdFctGetBasicUnitFactor(unitType, record.UnitID) * record.Data;
+    double v = mdFctGetBasicUnitFactor(kUnitTypeAny, record.UnitID) * record.Data;
     if (mbFctIsLinearUnit(record.UnitID)) v *= p;
     return v;
 }
@@ -161,10 +157,10 @@ void mSubCalcLinearActuatorStep(AxisRecord& axis, int16_t k, bool loadFlag, bool
     // Catalog inertia (kg·cm²) plus the catalog's inertia per kilogram of load; not divided by
     // the efficiency, and the carriage does not enter it.
     const double ownCatalog = mdFctGetLinearActuatorInertia(m) * mdFctGetConversionFactor(kBasicInertiaUnit,
-                                                                                         kCatalogInertiaUnit);
-    const double loadMass = loadWeight * mdFctGetConversionFactor(kWeightUnit, kMassUnit);
+                                                                                         kKilogramSquareCentimetreUnit);
+    const double loadMass = loadWeight * mdFctGetConversionFactor(kBasicWeightUnit, kKilogramUnit);
     const double inertia = (ownCatalog + loadMass * D(m, kInertiaPerLoadWeight)) *
-                           mdFctGetConversionFactor(kCatalogInertiaUnit, kBasicInertiaUnit) * kInternalScale;
+                           mdFctGetConversionFactor(kKilogramSquareCentimetreUnit, kBasicInertiaUnit) * kInternalScale;
     const SlopeForces f = slopeForces(loadWeight + carriage, D(m, kFriction), D(m, kAngle));
 
     ChainStepOutput out = passOn(in);

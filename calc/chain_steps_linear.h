@@ -8,12 +8,7 @@
 #include <cstdint>
 
 #include "calc/axis_records.h"
-
-// Warning text ids of the travel-range checks (174 and 175: chain_steps_rotary.h).
-inline constexpr int16_t kTextTravelExceedsScrew = 176;
-inline constexpr int16_t kTextTravelCloseToScrew = 177;
-inline constexpr int16_t kTextTravelExceedsRack = 179;
-inline constexpr int16_t kTextTravelCloseToRack = 180;
+#include "core/text_ids.h"
 
 void mSubCalcConveyorStep(AxisRecord& axis, int16_t k, bool loadFlag, bool thrustFlag);
 void mSubCalcLeadscrewStep(AxisRecord& axis, int16_t k, bool loadFlag, bool thrustFlag);

@@ -9,18 +9,7 @@
 #include <cstdint>
 
 #include "calc/axis_records.h"
-
-// Warning text ids of the rotary steps.
-inline constexpr int16_t kTextDiskWeightInconsistent = 172;
-inline constexpr int16_t kTextDiskWeightIncomplete = 173;
-inline constexpr int16_t kTextTerminalVelocityExceeded = 174;
-inline constexpr int16_t kTextTerminalVelocityClose = 175;
-inline constexpr int16_t kTextMotorPulleyWeightInconsistent = 404;
-inline constexpr int16_t kTextLoadPulleyWeightInconsistent = 405;
-inline constexpr int16_t kTextMotorPulleyWeightIncomplete = 406;
-inline constexpr int16_t kTextLoadPulleyWeightIncomplete = 407;
-inline constexpr int16_t kTextCouplingWeightInconsistent = 485;
-inline constexpr int16_t kTextCouplingWeightIncomplete = 486;
+#include "core/text_ids.h"
 
 void mSubCalcBeltPulleyStep(AxisRecord& axis, int16_t k, bool loadFlag);
 void mSubCalcCouplingStep(AxisRecord& axis, int16_t k, bool loadFlag);

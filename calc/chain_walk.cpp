@@ -87,22 +87,22 @@ int16_t efficiencyParameter(int16_t mechanismId) {
 void mSubCalcLoadValues(AxisRecord& axis, bool checkFlag) {
     const auto L = [&axis](int16_t k) { return loadValue(axis, k); };
     switch (axis.LoadIdentifier) {
-        case -1:
+        case kLoadNone:
             axis.LoadWeight.Value = 0;
             axis.LoadInertia.Value = 0;
             break;
-        case 20:
+        case kLoadRotaryWeight:
             axis.LoadWeight.Value = L(0);
             axis.LoadInertia.Value = 0;
             break;
-        case 21: {  // solid cylinder: length, diameter, density
+        case kLoadRotarySolidCylinder: {  // solid cylinder: length, diameter, density
             const double r = L(1) / 2;
             const double w = L(0) * (L(2) * kWeightPerDensityVolume) * r * r * kPi;
             axis.LoadWeight.Value = w;
             axis.LoadInertia.Value = w * r * r / kTwoGravity;
             break;
         }
-        case 22: {  // hollow cylinder: length, inner and outer diameter, density
+        case kLoadRotaryHollowCylinder: {  // hollow cylinder: length, inner and outer diameter, density
             const double w = L(0) * ((L(2) * L(2) - L(1) * L(1)) * kPi / 4) * (L(3) * kWeightPerDensityVolume);
             const double ri = L(1) / 2;
             const double ro = L(2) / 2;
@@ -110,30 +110,30 @@ void mSubCalcLoadValues(AxisRecord& axis, bool checkFlag) {
             axis.LoadInertia.Value = (ro * ro + ri * ri) * w / kTwoGravity;
             break;
         }
-        case 23: {  // block: length and the two sides of the cross-section, density
+        case kLoadRotaryBlock: {  // block: length and the two sides of the cross-section, density
             const double w = L(1) * L(0) * L(2) * (L(3) * kWeightPerDensityVolume);
             axis.LoadWeight.Value = w;
             axis.LoadInertia.Value = (L(1) * L(1) + L(2) * L(2)) * (w / kGravity) / 12;
             break;
         }
-        case 24:
+        case kLoadRotaryInertia:
             axis.LoadWeight.Value = 0;
             axis.LoadInertia.Value = L(0) * kInternalScale;
             break;
-        case 25:
+        case kLoadLinearMass:
             axis.LoadMass.Value = L(0);
             axis.LoadForce.Value = L(1);
             break;
-        case 26:
+        case kLoadLinearSolidCylinder:
             axis.LoadMass.Value = L(0) * (L(2) * kWeightPerDensityVolume) * (L(1) / 2) * (L(1) / 2) * kPi / kGravity;
             axis.LoadForce.Value = 0;
             break;
-        case 27:
+        case kLoadLinearHollowCylinder:
             axis.LoadMass.Value =
                 L(0) * ((L(2) * L(2) - L(1) * L(1)) * kPi / 4) * (L(3) * kWeightPerDensityVolume) / kGravity;
             axis.LoadForce.Value = 0;
             break;
-        case 28:
+        case kLoadLinearBlock:
             axis.LoadMass.Value = L(1) * L(0) * L(2) * (L(3) * kWeightPerDensityVolume) / kGravity;
             axis.LoadForce.Value = 0;
             break;
@@ -259,8 +259,7 @@ double mdFctGetWalkTravelRange(const AxisRecord& axis) {
     if (gTravelMemo.active && gTravelMemo.known && gTravelMemo.number == axis.Number) return gTravelMemo.value;
     int16_t unit = -1;
     const double range = mdFctGetTravelRange(axis.Number, unit);
-    int16_t unitType = -1;
-    const double value = range * mdFctGetBasicUnitFactor(unitType, unit);
+    const double value = range * mdFctGetBasicUnitFactor(kUnitTypeAny, unit);
     if (gTravelMemo.active) {
         gTravelMemo.known = true;
         gTravelMemo.number = axis.Number;

@@ -12,16 +12,17 @@
 #include "calc/mechanism_values.h"
 #include "calc/motion_segments.h"
 #include "calc/scurve.h"
+#include "calc/segment_peak.h"
 #include "calc/segment_solver.h"
 #include "core/settings.h"
 #include "core/settings_database.h"
+#include "core/unit_codes.h"
 #include "core/units.h"
 
 namespace {
 
 constexpr double kGravityShare = 9.81;       // m/s², the slope's share of the moving mass
 constexpr double kWeightPerKilogram = 9.8067;  // N per kg, a weight into a mass
-constexpr int16_t kLinearVelocityUnitType = 6;
 
 double signOf(double x) { return x > 0 ? 1.0 : (x < 0 ? -1.0 : 0.0); }
 
@@ -44,37 +45,6 @@ double loadMassKilograms(const AxisRecord& axis) {
     }
 }
 
-// The side kept with the peak force and its speed.
-class PeakTracker {
-public:
-    void add(double force, double speed) {
-        if (force >= positive_) {
-            positive_ = force;
-            if (speed > positiveSpeed_) positiveSpeed_ = speed;
-        }
-        if (force <= negative_) {
-            negative_ = force;
-            if (speed > negativeSpeed_) negativeSpeed_ = speed;
-        }
-    }
-    // The larger side as a positive number; two sides within 1 % keep the larger speed.
-    double peak(double& speed) const {
-        const double n = std::fabs(negative_);
-        const double p = positive_;
-        double result = n;
-        speed = negativeSpeed_;
-        if (p > n) {
-            result = p;
-            speed = positiveSpeed_;
-        }
-        if (0.99 * n <= p && p <= 1.01 * n) speed = std::max(positiveSpeed_, negativeSpeed_);
-        return result;
-    }
-
-private:
-    double positive_ = 0, positiveSpeed_ = 0, negative_ = 0, negativeSpeed_ = 0;
-};
-
 }  // namespace
 
 double mdFctCalcLinearMotorForce(const LinearForceInput& in) {
@@ -94,7 +64,7 @@ double mdFctCalcLinearMotorForce(const LinearForceInput& in) {
 int16_t mnFctGetDisplayForceUnit(double& factor) {
     const bool metric = gnUnits == 1;
     int16_t position = metric ? gnMUnitType23 : gnEEUnitType23;  // a copy: the chosen unit stays as it is
-    const int16_t unit = mnFctGetUnitIDForSystem(kLinearForceUnitType, position, metric ? "M" : "EE");
+    const int16_t unit = mnFctGetUnitIDForSystem(kUnitTypeForce, position, metric ? "M" : "EE");
     factor = mdFctGetConversionFactor(kBasicForceUnit, unit);
     return unit;
 }
@@ -207,17 +177,8 @@ void mSubCalcLinearRMSForce(int16_t number) {
 
     std::vector<double> profile;
     mdFctSolveMotionSegments(number, -1, profile, true);
-    double sum = 0;
-    double time = 0;
     double peak = 0;
-    for (std::size_t k = 0; k + 1 < forces.size(); ++k) {
-        const std::size_t j = static_cast<std::size_t>(kSegValueCount) * k + kSegTime;
-        const double t = j < profile.size() ? profile[j] : 0;
-        sum += forces[k] * forces[k] * t;
-        time += t;
-        if (std::fabs(forces[k]) > peak) peak = std::fabs(forces[k]);
-    }
-    const double rms = time > 0 ? std::sqrt(sum / time) : 0;
+    const double rms = mdFctSegmentRms(forces, profile, peak);
 
     double factor = 1;
     const int16_t displayUnit = mnFctGetDisplayForceUnit(factor);
@@ -235,9 +196,9 @@ bool mvFctGetLinearDemandArray(int16_t number, std::vector<double>& values) {
     const auto basic = [](const ResultRecord& r, int16_t type) {
         return r.Value * mdFctGetBasicUnitFactor(type, r.UnitID);
     };
-    values[0] = basic(axis.LinearResults[0], kLinearVelocityUnitType);
-    values[1] = basic(axis.LinearResults[2], kLinearForceUnitType);
-    values[2] = basic(axis.LinearResults[3], kLinearForceUnitType);
+    values[0] = basic(axis.LinearResults[0], kUnitTypeLinearSpeed);
+    values[1] = basic(axis.LinearResults[2], kUnitTypeForce);
+    values[2] = basic(axis.LinearResults[3], kUnitTypeForce);
     return true;
 }
 

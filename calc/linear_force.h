@@ -14,16 +14,14 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/unit_codes.h"
+
 // Positions of the linear motor parameters.
 inline constexpr int16_t kLinearMotorMaxSpeed = 0;
 inline constexpr int16_t kLinearMotorRatedForce = 1;
 inline constexpr int16_t kLinearMotorPeakForce = 2;
 inline constexpr int16_t kLinearMotorForcerMass = 3;  // a weight
 inline constexpr int16_t kLinearMotorFrictionForce = 4;
-
-inline constexpr int16_t kBasicForceUnit = 95;
-inline constexpr int16_t kBasicLinearSpeedUnit = 22;
-inline constexpr int16_t kLinearForceUnitType = 23;
 
 struct LinearForceInput {
     double StartVelocity = 0, EndVelocity = 0;  // mm/s, signed

@@ -2,11 +2,10 @@
 
 #include "calc/axis_store.h"
 #include "calc/mechanism_values.h"
+#include "core/unit_codes.h"
 #include "core/units.h"
 
 namespace {
-
-constexpr int16_t kPitchLeadUnitType = 10;
 
 // A pitch/lead record: a revolutions-per-length unit as it stands, a length-per-revolution
 // unit by its reciprocal in the partner unit.
@@ -72,9 +71,8 @@ bool mbFctGetLinearConversion(const MechanismRecord& mechanism, double& value, i
     }
 
     if (toBasic) {
-        int16_t unitType = kPitchLeadUnitType;
-        const double factor = mdFctGetBasicUnitFactor(unitType, unit);
-        const int16_t basicUnit = mnFctGetBasicUnitID(kPitchLeadUnitType);
+        const double factor = mdFctGetBasicUnitFactor(kUnitTypePitch, unit);
+        const int16_t basicUnit = mnFctGetBasicUnitID(kUnitTypePitch);
         if (factor != 0) {
             value *= factor;
         } else {

@@ -5,6 +5,7 @@
 
 #include "calc/axis_store.h"
 #include "calc/calc_error.h"
+#include "core/unit_codes.h"
 #include "core/units.h"
 
 namespace {
@@ -18,8 +19,6 @@ const ParameterRecord& parameter(const MechanismRecord& mechanism, int16_t k) {
 // Shorthands: P the value in the basic unit, D the bare Data.
 double P(const MechanismRecord& mechanism, int16_t k) { return mdFctGetParameterValue(mechanism, k); }
 double D(const MechanismRecord& mechanism, int16_t k) { return mdFctGetParameterData(mechanism, k); }
-
-constexpr int16_t kPitchLeadUnitType = 10;
 
 }  // namespace
 
@@ -64,7 +63,7 @@ CheckedWeight mFctCheckWeight(double entered, double computed) {
 double mdFctGetLeadPitch(const ParameterRecord& lead) {
     double p;
     if (lead.Factor == 0)
-        p = mdFctConvertLeadPitch(lead.UnitID, mnFctGetBasicUnitID(kPitchLeadUnitType), lead);
+        p = mdFctConvertLeadPitch(lead.UnitID, mnFctGetBasicUnitID(kUnitTypePitch), lead);
     else
         p = std::fabs(lead.Data * lead.Factor);
     if (lead.Factor == -1 && p != 0) p = 1 / p;

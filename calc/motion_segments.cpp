@@ -7,11 +7,10 @@
 #include "calc/quick_setup.h"
 #include "core/settings.h"
 #include "core/settings_database.h"
+#include "core/unit_codes.h"
 #include "core/units.h"
 
 namespace {
-
-constexpr int16_t kPitchLeadType = 10;
 
 void toUnit(ParameterRecord& record, int16_t unit) {
     if (unit != -1) mSubConvertProfileValue(record, unit);
@@ -45,18 +44,18 @@ SwitchUnits switchUnits(const AxisRecord& axis) {
     units.toLinear = axis.MotionMode == 0;
     if (units.toLinear) {
         if (gnUnits == 0) {
-            units.velocity = mnFctGetUnitIDForSystem(6, gnEELinearVelocity, "EE");
-            units.length = mnFctGetUnitIDForSystem(3, gnEELinearLength, "EE");
-            units.acceleration = mnFctGetUnitIDForSystem(9, gnEELinearAcceleration, "EE");
+            units.velocity = mnFctGetUnitIDForSystem(kUnitTypeLinearSpeed, gnEELinearVelocity, "EE");
+            units.length = mnFctGetUnitIDForSystem(kUnitTypeLinearLength, gnEELinearLength, "EE");
+            units.acceleration = mnFctGetUnitIDForSystem(kUnitTypeLinearAcceleration, gnEELinearAcceleration, "EE");
         } else {
-            units.velocity = mnFctGetUnitIDForSystem(6, gnMLinearVelocity, "M");
-            units.length = mnFctGetUnitIDForSystem(3, gnMLinearLength, "M");
-            units.acceleration = mnFctGetUnitIDForSystem(9, gnMLinearAcceleration, "M");
+            units.velocity = mnFctGetUnitIDForSystem(kUnitTypeLinearSpeed, gnMLinearVelocity, "M");
+            units.length = mnFctGetUnitIDForSystem(kUnitTypeLinearLength, gnMLinearLength, "M");
+            units.acceleration = mnFctGetUnitIDForSystem(kUnitTypeLinearAcceleration, gnMLinearAcceleration, "M");
         }
     } else {
-        units.velocity = mnFctGetUnitIDForSystem(5, gnRotaryVelocity, "NA");
-        units.length = mnFctGetUnitIDForSystem(2, gnRotaryLength, "NA");
-        units.acceleration = mnFctGetUnitIDForSystem(8, gnRotaryAcceleration, "NA");
+        units.velocity = mnFctGetUnitIDForSystem(kUnitTypeRotarySpeed, gnRotaryVelocity, "NA");
+        units.length = mnFctGetUnitIDForSystem(kUnitTypeRotaryLength, gnRotaryLength, "NA");
+        units.acceleration = mnFctGetUnitIDForSystem(kUnitTypeRotaryAcceleration, gnRotaryAcceleration, "NA");
     }
     return units;
 }
@@ -76,15 +75,14 @@ void switchRecord(ParameterRecord& record, const SwitchUnits& units, int16_t rot
 }
 
 void convertProfileRecord(ParameterRecord& record, int16_t targetUnit, double c, int16_t cUnit, bool toRotary) {
-    int16_t pitchType = kPitchLeadType;
-    const double factor = mdFctGetBasicUnitFactor(pitchType, cUnit);
+    const double factor = mdFctGetBasicUnitFactor(kUnitTypePitch, cUnit);
     double cb = 0;
     if (factor != 0) {
         cb = factor * c;
     } else {
         ParameterRecord conversion;
         conversion.Data = c;
-        cb = mdFctConvertLeadPitch(cUnit, mnFctGetBasicUnitID(kPitchLeadType), conversion);
+        cb = mdFctConvertLeadPitch(cUnit, mnFctGetBasicUnitID(kUnitTypePitch), conversion);
     }
 
     ParameterRecord t = record;
@@ -96,9 +94,11 @@ void convertProfileRecord(ParameterRecord& record, int16_t targetUnit, double c,
 
     int16_t newType = t.UnitType;
     if (toRotary) {
-        if (t.UnitType == 3 || t.UnitType == 6 || t.UnitType == 9) newType = static_cast<int16_t>(t.UnitType - 1);
+        if (t.UnitType == kUnitTypeLinearLength || t.UnitType == kUnitTypeLinearSpeed || t.UnitType == kUnitTypeLinearAcceleration)
+            newType = static_cast<int16_t>(t.UnitType - 1);
     } else {
-        if (t.UnitType == 2 || t.UnitType == 5 || t.UnitType == 8) newType = static_cast<int16_t>(t.UnitType + 1);
+        if (t.UnitType == kUnitTypeRotaryLength || t.UnitType == kUnitTypeRotarySpeed || t.UnitType == kUnitTypeRotaryAcceleration)
+            newType = static_cast<int16_t>(t.UnitType + 1);
     }
     if (newType != t.UnitType) {
         t.UnitType = newType;

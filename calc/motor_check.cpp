@@ -15,35 +15,11 @@
 #include "calc/selection_values.h"
 #include "core/number_helpers.h"
 #include "core/settings.h"
+#include "core/text_ids.h"
 #include "core/texts.h"
+#include "core/unit_codes.h"
 
 namespace {
-
-constexpr int16_t kTorqueUnitType = 12;
-constexpr int16_t kAnyUnitType = -1;
-
-constexpr int16_t kTextWarning = 215;
-constexpr int16_t kTextNoMotor = 254;
-constexpr int16_t kTextMeetsAll = 264;
-constexpr int16_t kTextSpeed = 265;
-constexpr int16_t kTextRatedTorque = 266;
-constexpr int16_t kTextPeakTorque = 267;
-constexpr int16_t kTextInertia = 268;
-constexpr int16_t kTextRatioAbove = 269;
-constexpr int16_t kTextNoRotorInertia = 270;
-constexpr int16_t kTextAddGearbox = 280;
-constexpr int16_t kTextHigherRatio = 281;
-constexpr int16_t kTextMinMargin = 315;
-constexpr int16_t kTextMaxMargin = 316;
-constexpr int16_t kTextRatedTorqueRange = 358;
-constexpr int16_t kTextPeakTorqueRange = 359;
-constexpr int16_t kTextRatioBelow = 364;
-constexpr int16_t kTextRatedForce = 595;
-constexpr int16_t kTextMinForceMargin = 596;
-constexpr int16_t kTextRatedForceRange = 597;
-constexpr int16_t kTextMaxForceMargin = 598;
-constexpr int16_t kTextPeakForce = 599;
-constexpr int16_t kTextPeakForceRange = 600;
 
 constexpr const char* kLineBreak = "\r\n";
 
@@ -74,7 +50,7 @@ class Findings {
 public:
     Findings(int16_t indent, bool heading, int16_t lineBreaks)
         : indent_(static_cast<std::size_t>(indent > 0 ? indent : 0), ' '),
-          heading_(heading ? indent_ + msFctGetResText(kTextWarning) + kLineBreak : std::string()),
+          heading_(heading ? indent_ + msFctGetResText(kTextWarningPrefix) + kLineBreak : std::string()),
           breaks_(lineBreaks > 0 ? static_cast<std::size_t>(lineBreaks) : 0) {
         for (std::size_t i = 0; i < breaks_; ++i) end_ += kLineBreak;
     }
@@ -148,11 +124,11 @@ int16_t mnFctGetRotaryMotorStatus(int16_t number, const MotorRecord& motor, int1
     mSubCalcRotaryRMSTorque(number, withMotor);
     const double loadInertia = mdFctGetReflectedLoadInertia(number);
     const AxisRecord& axis = *mFctFindAxis(number);
-    const double speed = mdFctGetResultInBasicUnits(axis.RotaryResults[0], kAnyUnitType);
+    const double speed = mdFctGetResultInBasicUnits(axis.RotaryResults[0], kUnitTypeAny);
     const double rated =
-        mdFctGetResultInBasicUnits(withMotor ? axis.RmsTorqueDemand : axis.RotaryResults[3], kTorqueUnitType);
+        mdFctGetResultInBasicUnits(withMotor ? axis.RmsTorqueDemand : axis.RotaryResults[3], kUnitTypeTorque);
     const double peak =
-        mdFctGetResultInBasicUnits(withMotor ? axis.PeakTorqueDemand : axis.RotaryResults[4], kTorqueUnitType);
+        mdFctGetResultInBasicUnits(withMotor ? axis.PeakTorqueDemand : axis.RotaryResults[4], kUnitTypeTorque);
 
     int16_t status = kMotorStatusFits;
     if (kindIn(kind, {0, 1, 2}) && speed > mdFctGetMotorRecordValue(motor, kMotorParamMaxSpeed))
@@ -186,9 +162,9 @@ int16_t mnFctGetLinearMotorStatus(int16_t number, const MotorRecord& motor, int1
     if (mFctFindAxis(number) == nullptr) return kMotorStatusFits;
     mSubCalcLinearAxis(number);
     const AxisRecord& axis = *mFctFindAxis(number);
-    const double speed = mdFctGetResultInBasicUnits(axis.LinearResults[0], kAnyUnitType);
-    const double rated = mdFctGetResultInBasicUnits(axis.LinearResults[2], kLinearForceUnitType);
-    const double peak = mdFctGetResultInBasicUnits(axis.LinearResults[3], kLinearForceUnitType);
+    const double speed = mdFctGetResultInBasicUnits(axis.LinearResults[0], kUnitTypeAny);
+    const double rated = mdFctGetResultInBasicUnits(axis.LinearResults[2], kUnitTypeForce);
+    const double peak = mdFctGetResultInBasicUnits(axis.LinearResults[3], kUnitTypeForce);
 
     int16_t status = kMotorStatusFits;
     if (kindIn(kind, {0, 1}) && speed > mdFctGetMotorRecordValue(motor, kLinearMotorMaxSpeed))

@@ -8,13 +8,10 @@
 #include "core/message_system.h"
 #include "core/number_helpers.h"
 #include "core/settings.h"
+#include "core/unit_codes.h"
 #include "core/units.h"
 
 namespace {
-
-constexpr int16_t kRotaryLengthType = 2;
-constexpr int16_t kRotaryVelocityType = 5;
-constexpr int16_t kTimeType = 22;
 
 double basicValue(const ParameterRecord& record) { return record.Data * record.Factor; }
 
@@ -75,11 +72,11 @@ void mSubInitQuickSetup(int16_t number, bool resetMode) {
     for (int16_t p = 0; p < count; ++p) {
         ParameterRecord& record = axis->QuickSetupParameters[static_cast<std::size_t>(p)];
         if (p == kQsVelocity)
-            toChosenUnit(record, kRotaryVelocityType, gnRotaryVelocity);
+            toChosenUnit(record, kUnitTypeRotarySpeed, gnRotaryVelocity);
         else if (p == kQsDistance)
-            toChosenUnit(record, kRotaryLengthType, gnRotaryLength);
+            toChosenUnit(record, kUnitTypeRotaryLength, gnRotaryLength);
         else
-            toChosenUnit(record, kTimeType, gnUnitType22);
+            toChosenUnit(record, kUnitTypeTime, gnUnitType22);
     }
 }
 
@@ -242,10 +239,10 @@ void mSubBuildQuickSetupProfile(int16_t number, const std::vector<double>& value
         toUnit(segment.Acceleration, mnFctMapUnitCode(velocityUnit));
         toUnit(segment.Time, q[kQsTotalTime].UnitID);
         toUnit(segment.Distance, q[kQsDistance].UnitID);
-        segment.StartVelocity.UnitType = 4;
-        segment.EndVelocity.UnitType = 4;
-        segment.Acceleration.UnitType = 7;
-        segment.Distance.UnitType = 1;
+        segment.StartVelocity.UnitType = kUnitTypeSpeed;
+        segment.EndVelocity.UnitType = kUnitTypeSpeed;
+        segment.Acceleration.UnitType = kUnitTypeAcceleration;
+        segment.Distance.UnitType = kUnitTypeDistance;
     }
 
     // Keep only what the user gave; the solver derives the rest.

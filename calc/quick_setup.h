@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/settings_database.h"
+#include "core/text_ids.h"
 
 inline constexpr int16_t kQuickSetupTriangular = 0;
 inline constexpr int16_t kQuickSetupTrapezoidal = 1;
@@ -24,12 +25,7 @@ inline constexpr int16_t kQsAccelerationTime = 3;
 inline constexpr int16_t kQsDecelerationTime = 4;
 inline constexpr int16_t kQsDwellTime = 5;
 
-// Text ids and message numbers of the failed checks.
-inline constexpr int16_t kTextQsOneRampTimeZero = 156;
-inline constexpr int16_t kTextQsTooFewData = 157;
-inline constexpr int16_t kTextQsRampDistanceTooLong = 158;
-inline constexpr int16_t kTextQsRampTimeTooLong = 159;
-inline constexpr int16_t kTextQsInconsistentDistance = 160;
+// Message numbers of the failed checks.
 inline constexpr int16_t kMsgQsOneRampTimeZero = 2003;
 inline constexpr int16_t kMsgQsTooFewData = 2004;
 inline constexpr int16_t kMsgQsRampDistanceTooLong = 2005;

@@ -12,15 +12,15 @@
 #include "calc/selection_values.h"
 #include "core/number_helpers.h"
 #include "core/settings.h"
+#include "core/text_ids.h"
 #include "core/texts.h"
+#include "core/unit_codes.h"
 #include "core/units.h"
 
 namespace {
 
 constexpr double kKilowattDivisor = 9550;     // N·m × rpm per kW
 constexpr double kHorsepowerDivisor = 63025;  // lb·in × rpm per hp
-constexpr int16_t kEnglishTorqueUnit = 56;
-constexpr int16_t kTextWarning = 215;
 
 double loadValue(const AxisRecord& axis, std::size_t k) {
     const ParameterRecord& p = axis.LoadParameters[k];
@@ -32,7 +32,7 @@ double loadValue(const AxisRecord& axis, std::size_t k) {
 void mSubGetRotaryReportValues(int16_t number, std::vector<double>& power, int16_t& powerUnit,
                                std::vector<double>& speeds) {
     const bool metric = gnUnits == 1;
-    powerUnit = metric ? kPowerUnitKilowatt : kPowerUnitHorsepower;
+    powerUnit = metric ? kKilowattUnit : kHorsepowerUnit;
     const AxisRecord* axis = mFctFindAxis(number);
     if (axis == nullptr) return;
     const int16_t n = mnFctBoundCount(axis->NumberOfMotionSegments, kMaxMotionSegments);
@@ -50,7 +50,7 @@ void mSubGetRotaryReportValues(int16_t number, std::vector<double>& power, int16
         torques.assign(1, 0.0);  // no torque: the segments show no power
     }
     const double r = mdFctGetRotarySpeedRatio(number);
-    const double toEnglish = mdFctGetConversionFactor(kBasicTorqueUnit, kEnglishTorqueUnit);
+    const double toEnglish = mdFctGetConversionFactor(kBasicTorqueUnit, kPoundInchUnit);
     for (std::size_t i = 0; i < static_cast<std::size_t>(n) && i < speeds.size(); ++i) {
         double torque = i < torques.size() ? torques[i] : 0;
         if (!metric) torque *= toEnglish;
@@ -78,19 +78,19 @@ double mdFctGetLoadInertia(int16_t number) {
     const double w = axis->LoadWeight.Value;
     double j = 0;
     switch (axis->LoadIdentifier) {
-        case 21: {
+        case kLoadRotarySolidCylinder: {
             const double r = P(1) / 2;
             j = w * r * r / kTwoGravity;
             break;
         }
-        case 22: {
+        case kLoadRotaryHollowCylinder: {
             const double r1 = P(1) / 2;
             const double r2 = P(2) / 2;
             j = (r1 * r1 + r2 * r2) * w / kTwoGravity;
             break;
         }
-        case 23: j = (P(1) * P(1) + P(2) * P(2)) * (w / kGravity) / 12; break;
-        case 24: j = P(0) * kInternalScale; break;
+        case kLoadRotaryBlock: j = (P(1) * P(1) + P(2) * P(2)) * (w / kGravity) / 12; break;
+        case kLoadRotaryInertia: j = P(0) * kInternalScale; break;
         default: break;
     }
     return j != 0 ? j / kInternalScale : 0;
@@ -125,7 +125,7 @@ std::string msFctGetAxisWarningText(int16_t number, int16_t k, int16_t n) {
     for (std::size_t i = 0; i < count; ++i) {
         const WarningRecord& w = axis->Warnings[i];
         if (w.MechanismIndex != k) continue;
-        if (++found > n) return msFctGetResText(kTextWarning) + msFctGetResText(w.MessageID);
+        if (++found > n) return msFctGetResText(kTextWarningPrefix) + msFctGetResText(w.MessageID);
     }
     return "";
 }

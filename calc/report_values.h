@@ -5,8 +5,7 @@
 #include <string>
 #include <vector>
 
-inline constexpr int16_t kPowerUnitKilowatt = 72;
-inline constexpr int16_t kPowerUnitHorsepower = 73;
+#include "core/unit_codes.h"
 
 // Per segment (0 to NumberOfMotionSegments, the last 0): the motor speed in rpm (the load-side
 // speed of larger magnitude times the motor/load speed ratio) and the power of the segment's

@@ -12,13 +12,13 @@
 #include "calc/mechanism_values.h"
 #include "calc/motion_segments.h"
 #include "calc/scurve.h"
+#include "calc/segment_peak.h"
 #include "calc/segment_solver.h"
 #include "core/settings.h"
+#include "core/unit_codes.h"
 #include "core/units.h"
 
 namespace {
-
-constexpr int16_t kTorqueUnitType = 12;
 
 double motorValue(const AxisRecord& axis, int16_t k) {
     if (k >= mnFctBoundCount(axis.MotorDataNumber, kMaxMotorParameters)) return 0;
@@ -32,37 +32,6 @@ double motorData(const AxisRecord& axis, int16_t k) {
 }
 
 double signOf(double x) { return x > 0 ? 1.0 : (x < 0 ? -1.0 : 0.0); }
-
-// The side kept with the peak torque and its speed.
-class PeakTracker {
-public:
-    void add(double torque, double speed) {
-        if (torque >= positive_) {
-            positive_ = torque;
-            if (speed > positiveSpeed_) positiveSpeed_ = speed;
-        }
-        if (torque <= negative_) {
-            negative_ = torque;
-            if (speed > negativeSpeed_) negativeSpeed_ = speed;
-        }
-    }
-    // The larger side as a positive number; two sides within 1 % keep the larger speed.
-    double peak(double& speed) const {
-        const double n = std::fabs(negative_);
-        const double p = positive_;
-        double result = n;
-        speed = negativeSpeed_;
-        if (p > n) {
-            result = p;
-            speed = positiveSpeed_;
-        }
-        if (0.99 * n <= p && p <= 1.01 * n) speed = std::max(positiveSpeed_, negativeSpeed_);
-        return result;
-    }
-
-private:
-    double positive_ = 0, positiveSpeed_ = 0, negative_ = 0, negativeSpeed_ = 0;
-};
 
 // Segment torques in N·m; false when the axis is unknown or incomplete.
 bool calcSegmentTorques(int16_t number, bool sCurve, bool withMotor, std::vector<double>& torques,
@@ -152,7 +121,7 @@ double mdFctGetMotorInertia(const AxisRecord& axis, bool withMotor) {
 int16_t mnFctGetDisplayTorqueUnit(double& factor) {
     const bool metric = gnUnits == 1;
     int16_t position = metric ? gnMTorque : gnEETorque;  // a copy: the chosen unit stays as it is
-    const int16_t unit = mnFctGetUnitIDForSystem(kTorqueUnitType, position, metric ? "M" : "EE");
+    const int16_t unit = mnFctGetUnitIDForSystem(kUnitTypeTorque, position, metric ? "M" : "EE");
     factor = mdFctGetConversionFactor(kBasicTorqueUnit, unit);
     return unit;
 }
@@ -202,17 +171,7 @@ void mSubCalcRotaryRMSTorque(int16_t number, bool withMotor) {
     restore();
     if (!computed || torques.size() <= 1) return;
 
-    double sum = 0;
-    double time = 0;
-    peak = 0;
-    for (std::size_t i = 0; i + 1 < torques.size(); ++i) {
-        const std::size_t j = static_cast<std::size_t>(kSegValueCount) * i + kSegTime;
-        const double t = j < profile.size() ? profile[j] : 0;
-        sum += torques[i] * torques[i] * t;
-        time += t;
-        if (std::fabs(torques[i]) > peak) peak = std::fabs(torques[i]);
-    }
-    const double rms = time > 0 ? std::sqrt(sum / time) : 0;
+    const double rms = mdFctSegmentRms(torques, profile, peak);
 
     double factor = 1;
     const int16_t unit = mnFctGetDisplayTorqueUnit(factor);

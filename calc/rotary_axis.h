@@ -24,9 +24,6 @@ inline constexpr int16_t kMotorParamBrakeInertia = 6;
 inline constexpr int16_t kMotorParamGearRatio = 7;  // Data
 inline constexpr int16_t kMotorParamGearInertia = 8;
 
-inline constexpr int16_t kBasicTorqueUnit = 55;
-inline constexpr int16_t kBasicRotarySpeedUnit = 10;
-
 // The motor torque of every segment in use (torques: 0 to n, the last 0), in unit id 55 with
 // basicUnits, else in the display torque unit (torqueUnit gets the id). sCurve takes each
 // segment's acceleration from its S-curve expansion; withMotor adds the motor's inertia when

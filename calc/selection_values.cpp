@@ -12,14 +12,10 @@
 #include "calc/rotary_axis.h"
 #include "calc/segment_solver.h"
 #include "core/settings.h"
+#include "core/unit_codes.h"
 #include "core/units.h"
 
 namespace {
-
-constexpr int16_t kTorqueUnitType = 12;
-constexpr int16_t kInertiaUnitType = 13;
-constexpr int16_t kAnyUnitType = -1;
-constexpr int16_t kReportSpeedUnit = 11;  // rpm
 
 // a / b, 0 when b is 0 or the quotient is no number.
 double quotient(double a, double b) {
@@ -34,9 +30,9 @@ struct TorqueDemand {
 };
 TorqueDemand readTorqueDemand(const AxisRecord& axis, bool withMotor) {
     TorqueDemand d;
-    d.speed = mdFctGetResultInBasicUnits(axis.RotaryResults[0], kAnyUnitType);
-    d.rms = mdFctGetResultInBasicUnits(withMotor ? axis.RmsTorqueDemand : axis.RotaryResults[3], kTorqueUnitType);
-    d.peak = mdFctGetResultInBasicUnits(withMotor ? axis.PeakTorqueDemand : axis.RotaryResults[4], kTorqueUnitType);
+    d.speed = mdFctGetResultInBasicUnits(axis.RotaryResults[0], kUnitTypeAny);
+    d.rms = mdFctGetResultInBasicUnits(withMotor ? axis.RmsTorqueDemand : axis.RotaryResults[3], kUnitTypeTorque);
+    d.peak = mdFctGetResultInBasicUnits(withMotor ? axis.PeakTorqueDemand : axis.RotaryResults[4], kUnitTypeTorque);
     return d;
 }
 
@@ -79,7 +75,7 @@ double mdFctGetReflectedLoadInertia(int16_t number) {
         throw;
     }
     restore();
-    return mdFctGetResultInBasicUnits(mFctFindAxis(number)->RotaryResults[1], kInertiaUnitType);
+    return mdFctGetResultInBasicUnits(mFctFindAxis(number)->RotaryResults[1], kUnitTypeInertia);
 }
 
 double mdFctGetMotorInertiaRatio(const MotorRecord& motor, double loadInertia, double& reflected) {
@@ -123,11 +119,11 @@ double mdFctGetLinearMotorMargins(int16_t number, const MotorRecord& motor, int1
     if (mFctFindAxis(number) == nullptr) return 0;
     mSubCalcLinearAxis(number);
     const AxisRecord& axis = *mFctFindAxis(number);
-    const double speed = mdFctGetResultInBasicUnits(axis.LinearResults[0], kAnyUnitType);
+    const double speed = mdFctGetResultInBasicUnits(axis.LinearResults[0], kUnitTypeAny);
     const double rms = mdFctGetResultInBasicUnits(withMotor ? axis.RmsForceDemand : axis.LinearResults[2],
-                                                  kLinearForceUnitType);
+                                                  kUnitTypeForce);
     const double peak = mdFctGetResultInBasicUnits(withMotor ? axis.PeakForceDemand : axis.LinearResults[3],
-                                                   kLinearForceUnitType);
+                                                   kUnitTypeForce);
     switch (kind) {
         case 1: return quotient(mdFctGetMotorRecordValue(motor, kLinearMotorMaxSpeed), speed) * 100;
         case 2: return quotient(mdFctGetMotorRecordValue(motor, kLinearMotorRatedForce), rms * gdMinTorqueFactor) * 100;
@@ -159,7 +155,7 @@ double mdFctGetRotaryDemandValues(int16_t number, std::vector<double>& speeds) {
     if (n == 0) return 0;
     std::vector<double> values;
     mSubCalcMotionProfile(number, -1, values, true, false);
-    const double toRpm = mdFctGetConversionFactor(kBasicRotarySpeedUnit, kReportSpeedUnit);
+    const double toRpm = mdFctGetConversionFactor(kBasicRotarySpeedUnit, kRpmUnit);
     double largest = 0;
     for (int16_t i = 0; i < n; ++i) {
         const std::size_t j = static_cast<std::size_t>(kSegValueCount) * static_cast<std::size_t>(i);
@@ -178,7 +174,7 @@ double mdFctGetRotarySpeedRatio(int16_t number) {
     std::vector<double> speeds;
     const double load = mdFctGetRotaryDemandValues(number, speeds);
     const ResultRecord& motor = mFctFindAxis(number)->RotaryResults[0];
-    const double motorSpeed = motor.Value * mdFctGetConversionFactor(motor.UnitID, kReportSpeedUnit);
+    const double motorSpeed = motor.Value * mdFctGetConversionFactor(motor.UnitID, kRpmUnit);
     return load > 0 ? motorSpeed / load : 0;
 }
 

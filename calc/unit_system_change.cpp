@@ -7,10 +7,6 @@
 
 namespace {
 
-// Unit types of a profile value and their linear twins.
-constexpr int16_t kPosition = 1, kSpeed = 4, kAcceleration = 7;
-constexpr int16_t kLinearPosition = 3, kLinearSpeed = 6, kLinearAcceleration = 9;
-
 // Converts the record under a linear unit type and then gives it the neutral type.
 void convertAs(ParameterRecord& record, int16_t linearType, int16_t neutralType) {
     record.UnitType = linearType;
@@ -20,18 +16,18 @@ void convertAs(ParameterRecord& record, int16_t linearType, int16_t neutralType)
 
 int16_t linearTwin(int16_t unitType) {
     switch (unitType) {
-        case kPosition: return kLinearPosition;
-        case kSpeed: return kLinearSpeed;
-        case kAcceleration: return kLinearAcceleration;
+        case kUnitTypeDistance: return kUnitTypeLinearLength;
+        case kUnitTypeSpeed: return kUnitTypeLinearSpeed;
+        case kUnitTypeAcceleration: return kUnitTypeLinearAcceleration;
         default: return unitType;
     }
 }
 
 int16_t neutralTwin(int16_t unitType) {
     switch (unitType) {
-        case kLinearPosition: return kPosition;
-        case kLinearSpeed: return kSpeed;
-        case kLinearAcceleration: return kAcceleration;
+        case kUnitTypeLinearLength: return kUnitTypeDistance;
+        case kUnitTypeLinearSpeed: return kUnitTypeSpeed;
+        case kUnitTypeLinearAcceleration: return kUnitTypeAcceleration;
         default: return unitType;
     }
 }
@@ -44,10 +40,10 @@ void convertAxis(AxisRecord& axis) {
         MechanismRecord& mechanism = axis.Mechanisms[m];
         for (int16_t p = 0; p < mnFctBoundCount(mechanism.DataNumber, kMaxMechanismParameters); ++p) {
             ParameterRecord& parameter = mechanism.Parameters[p];
-            if (parameter.UnitType != kSpeed)
+            if (parameter.UnitType != kUnitTypeSpeed)
                 mSubConvertParameterToUnitSystem(parameter, gnUnits);
             else if (mbFctIsLinearUnit(parameter.UnitID))
-                convertAs(parameter, kLinearSpeed, kSpeed);  // a speed type holding a linear unit
+                convertAs(parameter, kUnitTypeLinearSpeed, kUnitTypeSpeed);  // a speed type holding a linear unit
         }
     }
 
@@ -63,10 +59,10 @@ void convertAxis(AxisRecord& axis) {
     }
     for (int16_t k = 0; k < mnFctBoundCount(axis.NumberOfMotionSegments, kMaxMotionSegments); ++k) {
         MotionSegmentRecord& segment = axis.Segments[k];
-        convertAs(segment.StartVelocity, kLinearSpeed, kSpeed);
-        convertAs(segment.EndVelocity, kLinearSpeed, kSpeed);
-        convertAs(segment.Acceleration, kLinearAcceleration, kAcceleration);
-        convertAs(segment.Distance, kLinearPosition, kPosition);
+        convertAs(segment.StartVelocity, kUnitTypeLinearSpeed, kUnitTypeSpeed);
+        convertAs(segment.EndVelocity, kUnitTypeLinearSpeed, kUnitTypeSpeed);
+        convertAs(segment.Acceleration, kUnitTypeLinearAcceleration, kUnitTypeAcceleration);
+        convertAs(segment.Distance, kUnitTypeLinearLength, kUnitTypeDistance);
     }
 }
 

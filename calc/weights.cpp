@@ -169,18 +169,18 @@ double mdFctGetMechanismWeight(int16_t axisNumber, int16_t k) {
 double mdFctGetLoadWeight(const AxisRecord& axis) {
     const double rho = kWeightPerDensityVolume;
     switch (axis.LoadIdentifier) {
-    case 20:
-    case 25: return L(axis, 0);
-    case 21:
-    case 26: return L(axis, 0) * (L(axis, 2) * rho) * (L(axis, 1) / 2) * (L(axis, 1) / 2) * kPi;
-    case 22:
-    case 27: {
+    case kLoadRotaryWeight:
+    case kLoadLinearMass: return L(axis, 0);
+    case kLoadRotarySolidCylinder:
+    case kLoadLinearSolidCylinder: return L(axis, 0) * (L(axis, 2) * rho) * (L(axis, 1) / 2) * (L(axis, 1) / 2) * kPi;
+    case kLoadRotaryHollowCylinder:
+    case kLoadLinearHollowCylinder: {
         const double ri = L(axis, 1) / 2, ro = L(axis, 2) / 2;
         const double perArea = L(axis, 0) * L(axis, 3) * rho;
         return ro * ro * perArea * kPi - ri * ri * perArea * kPi;
     }
-    case 23:
-    case 28: return L(axis, 1) * L(axis, 0) * L(axis, 2) * (L(axis, 3) * rho);
+    case kLoadRotaryBlock:
+    case kLoadLinearBlock: return L(axis, 1) * L(axis, 0) * L(axis, 2) * (L(axis, 3) * rho);
     default: return 0;  // 24 (entered inertia), none and unknown types
     }
 }

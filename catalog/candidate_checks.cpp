@@ -6,12 +6,10 @@
 #include "calc/motion_segments.h"
 #include "calc/rotary_axis.h"
 #include "core/settings.h"
+#include "core/unit_codes.h"
 #include "core/units.h"
 
 namespace {
-
-constexpr int16_t kDemandSpeedUnit = 11;
-constexpr int16_t kDemandTorqueUnit = 55;
 
 std::size_t pointCount(const std::vector<CurvePointRecord>& curve) { return curve.empty() ? 0 : curve.size() - 1; }
 
@@ -34,8 +32,8 @@ bool mbFctCheckMotorTorqueSegments(const std::vector<double>& segmentTorques, in
                                    const std::vector<CurvePointRecord>& curve) {
     const std::size_t n = pointCount(curve);
     if (n < 2) return true;
-    const double speedFactor = mdFctGetConversionFactor(kDemandSpeedUnit, curve[0].SpeedUnitID);
-    const double torqueFactor = mdFctGetConversionFactor(kDemandTorqueUnit, curve[0].TorqueUnitID);
+    const double speedFactor = mdFctGetConversionFactor(kRpmUnit, curve[0].SpeedUnitID);
+    const double torqueFactor = mdFctGetConversionFactor(kBasicTorqueUnit, curve[0].TorqueUnitID);
     const double top = topSpeed(curve, n) * kCurveTopSpeedTolerance;
     for (int16_t k = 0; k < segments; ++k) {
         const std::size_t s = static_cast<std::size_t>(k);
@@ -61,7 +59,7 @@ bool mbFctCheckMotorTorque(int16_t axis, const std::vector<double>& segmentSpeed
     bool jerk = false;
     mdFctGetJerkLimitation(axis, jerk);
     std::vector<double> torques;
-    int16_t unit = kDemandTorqueUnit;
+    int16_t unit = kBasicTorqueUnit;
     double peakSpeed = 0;
     mdFctCalcRotaryAxis(axis, torques, unit, peakSpeed, true, jerk, true);
     return mbFctCheckMotorTorqueSegments(torques, segments, segmentSpeeds, speedRatio, curve);
@@ -70,8 +68,8 @@ bool mbFctCheckMotorTorque(int16_t axis, const std::vector<double>& segmentSpeed
 bool mbFctCheckMotorLimits(double torque, double speed, const std::vector<CurvePointRecord>& curve) {
     const std::size_t n = pointCount(curve);
     if (n < 2) return true;
-    const double s = mdFctGetConversionFactor(kDemandSpeedUnit, curve[0].SpeedUnitID) * speed;
-    const double t = mdFctGetConversionFactor(kDemandTorqueUnit, curve[0].TorqueUnitID) * torque * gdMinTorqueFactor;
+    const double s = mdFctGetConversionFactor(kRpmUnit, curve[0].SpeedUnitID) * speed;
+    const double t = mdFctGetConversionFactor(kBasicTorqueUnit, curve[0].TorqueUnitID) * torque * gdMinTorqueFactor;
     if (topSpeed(curve, n) * kCurveTopSpeedTolerance < s) return false;
     for (std::size_t i = 0; i < n; ++i) {
         if (s < curve[i].Speed) {

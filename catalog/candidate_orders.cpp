@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "core/number_helpers.h"
+#include "core/unit_codes.h"
 
 namespace {
 
@@ -188,14 +189,14 @@ std::string mvFctGetResultFieldText(const std::vector<RotaryCandidateRecord>& ca
         throw std::out_of_range("candidate " + std::to_string(k) + " is not in the list");
     const RotaryCandidateRecord& c = candidates[static_cast<std::size_t>(k)];
     switch (c.MotorTypeID) {
-        case 12:
+        case kMotorDcServoBrushless:
             return c.ChkUserDefinedValue != 0 ? userDefinedSupply(c.DriveVoltage, c.OptPowerIndex) : c.sVoltage;
-        case 15: {
+        case kMotorStepper: {
             if (c.dVoltage == 0) return "N/A";
             const std::string last4 = rightChars(c.ProductKey, 4);
             return msFctFormatNumber(c.dVoltage) + " " + last4.substr(0, 3);
         }
-        case 200:
+        case kMotorDirectDrive:
             if (c.dVoltage == 0) return "N/A";
             return msFctFormatNumber(c.dVoltage) + " " + rightChars(c.ProductKey, 3);
         default: return c.dVoltage == 0 ? std::string("N/A") : msFctFormatNumber(c.dVoltage);

@@ -10,6 +10,7 @@
 #include "catalog/catalog_query.h"
 #include "core/message_box.h"
 #include "core/startup.h"
+#include "core/text_ids.h"
 #include "core/texts.h"
 
 using platform::db::Database;
@@ -47,7 +48,7 @@ bool isCatalogFile(const std::string& name) {
 void reportUnopened(const std::string& name, int32_t number, const std::string& description) {
     const std::string prompt = std::to_string(number) + " - " + description + "\r\n\r\nThe catalog database \"" +
                                name + "\" cannot be opened. It is left out of this run and stays in the settings.";
-    const std::string title = msFctGetResText(14) + " - " + std::to_string(kCatalogOpenMessageNumber);
+    const std::string title = msFctGetResText(kTextCriticalTitle) + " - " + std::to_string(kCatalogOpenMessageNumber);
     mnFctMsgBox(prompt, kMbOKOnly | kMbCritical, title);
 }
 

@@ -15,6 +15,7 @@
 #include "core/message_box.h"
 #include "core/number_helpers.h"
 #include "core/settings.h"
+#include "core/unit_codes.h"
 #include "core/units.h"
 #include "motormodel/motor_model_acx.h"
 #include "motormodel/motor_model_notifier.h"
@@ -25,11 +26,6 @@ std::vector<CurvePointRecord> gForceSpeedCurve;
 namespace {
 
 constexpr const char* kProgramTitle = "CorvaneAxiplan";
-constexpr int16_t kTorqueUnitType = 12;
-constexpr int16_t kModelTorqueUnit = 57;
-constexpr int16_t kRotaryCurveSpeedUnit = 11;
-constexpr int16_t kLinearCurveSpeedUnit = 18;
-constexpr int16_t kModelForceUnit = 95;
 constexpr std::size_t kProfileEntries = 21;
 constexpr int16_t kMaxProfileSegments = 20;
 constexpr double kRotorInertiaToModel = 141.612;  // kg·m² to oz-in-s²
@@ -124,8 +120,7 @@ double leadingNumber(const std::string& text) {
 }
 
 double torqueUnitFactor() {
-    int16_t type = kTorqueUnitType;
-    return mdFctGetBasicUnitFactor(type, kModelTorqueUnit);
+    return mdFctGetBasicUnitFactor(kUnitTypeTorque, kOunceInchUnit);
 }
 
 }  // namespace
@@ -546,9 +541,9 @@ int16_t MotorModelBinding::sampleCurve(bool peak, bool linear) {
                                         : (peak ? mPort->GetPeakTorque(s, 0) : mPort->GetContTorque(s, 0));
             CurvePointRecord& p = curve[static_cast<std::size_t>(i)];
             p.Speed = linear ? s : i * (10000.0 / 100);
-            p.SpeedUnitID = linear ? kLinearCurveSpeedUnit : kRotaryCurveSpeedUnit;
+            p.SpeedUnitID = linear ? kMetrePerSecondUnit : kRpmUnit;
             p.Torque = value;
-            p.TorqueUnitID = linear ? kModelForceUnit : kModelTorqueUnit;
+            p.TorqueUnitID = linear ? kBasicForceUnit : kOunceInchUnit;
             if (value < 0) break;
             if (linear && value == 0 && ++zeros == 3) break;
             ++count;

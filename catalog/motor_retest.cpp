@@ -3,31 +3,15 @@
 #include <exception>
 
 #include "calc/axis_data.h"
-#include "calc/linear_force.h"
-#include "calc/linear_force_check.h"
-#include "calc/rotary_axis.h"
-#include "calc/selection_values.h"
-#include "catalog/candidate_checks.h"
-#include "catalog/candidate_rating.h"
 #include "catalog/catalog_pointer.h"
 #include "catalog/catalog_query.h"
-#include "catalog/motor_from_candidate.h"
 #include "catalog/motor_model_binding.h"
-#include "catalog/performance_curves.h"
+#include "catalog/search_kinds.h"
 #include "catalog/search_support.h"
-#include "core/settings.h"
-#include "core/units.h"
 
 namespace q = catalog_query;
 
 namespace {
-
-constexpr int16_t kServoType = 12;
-constexpr int16_t kStepperType = 15;
-
-double basicValue(double value, int16_t unitType, int16_t unit) {
-    return value * mdFctGetBasicUnitFactor(unitType, unit);
-}
 
 // The first motor row of the key and its first pairing of the drive name; False without a motor.
 bool readMotor(const std::string& catalog, const std::vector<std::string>& names, const CatalogDatabaseList& databases,
@@ -99,6 +83,114 @@ const DriveRecord* testWithModel(MotorModelBinding& binding, const MotorRow& mot
     return binding.mFctGetDrive(position, count);
 }
 
+// What a re-test is asked; LoadInertia and Brake only count for a rotary motor.
+struct RetestRequest {
+    const std::string& Catalog;
+    const std::vector<std::string>& Names;
+    const CatalogDatabaseList& Databases;
+    const std::string& Manufacturer;
+    const std::string& Family;
+    const std::string& ProductKey;
+    const std::string& DriveName;
+    double LoadInertia;
+    double SpeedDemand;
+    bool Append;
+    int16_t Axis;
+    bool Rate;
+    bool Brake;
+};
+
+template <typename Kind>
+int16_t evaluateMotor(const RetestRequest& r, std::vector<typename Kind::Candidate>& results,
+                      MotorModelBinding& binding) {
+    CatalogBusyPointer pointer;
+    CollectedMessages collecting(binding);
+    if (!r.Append || results.empty()) {
+        mSubStartCandidateArray(results);
+        Kind::mSubResetMinima();
+    }
+    int16_t n = mnFctGetCandidateCount(results);
+    PairCheckInput in;
+    std::vector<double> speeds;
+    Kind::mSubGetSegmentSpeeds(r.Axis, speeds, in.SpeedRatio);
+    in.Axis = r.Axis;
+    in.Brake = r.Brake;
+    in.LoadInertia = r.LoadInertia;
+    in.RequiredSpeed = r.SpeedDemand;
+    in.SegmentSpeeds = &speeds;
+
+    MotorRow motor;
+    PairingRow pairing;
+    bool pairingFound = false;
+    if (readMotor(r.Catalog, r.Names, r.Databases, r.Manufacturer, r.Family, r.ProductKey, r.DriveName,
+                  Kind::kRotary, in.MotorType, motor, pairing, pairingFound)) {
+        typename Kind::Candidate c = Kind::workingRecord(motor);
+        if constexpr (Kind::kRotary) c.BrakeWeight = 0;  // the re-test reads no brake weight
+        if (pairingFound) Kind::mSubTakePairing(pairing, c);
+
+        MotorDemand demand;
+        Kind::mSubComputeDemand(r.Axis, c, r.Brake, false, false, demand);
+        if (!demand.Computed)
+            binding.mSubReportMessage("The demand of axis " + std::to_string(r.Axis) + " with the motor " +
+                                      motor.ProductKey + " cannot be computed: " + demand.Failure);
+        const double loadAtMotor = Kind::mdFctSetDemandChecks(c, demand.Rms, in);
+        if constexpr (!Kind::kRotary) c.BrakeOk = false;  // the linear re-test records no brake check
+        c.Passed = Kind::mbFctRetestPassed(c);
+        c.CurveDataOk = true;
+
+        // The curves of the motor's own bus voltage: rotary its Voltage, linear 0 (any).
+        const double busVoltage = c.dVoltage;
+        std::vector<CurvePointRecord> curve;
+        CurveScratch scratch;
+        bool found = false;
+        int16_t points = Kind::mnFctGetCurve(r.Catalog, r.Names, r.Databases, c, busVoltage, curve,
+                                             Kind::mbFctFirstCurveIsPeak(in.MotorType), found);
+        if (points == 0 && found) c.CurveDataOk = false;
+        if (points > 1) c.PeakCurveFound = true;
+        try {
+            c.PeakCurveOk = Kind::mbFctCheckPeakCurve(curve, in, scratch);
+        } catch (const std::exception&) {
+            c.PeakCurveOk = false;
+        }
+        points = Kind::mnFctGetCurve(r.Catalog, r.Names, r.Databases, c, busVoltage, curve, false, found);
+        if (points == 0 && found) c.CurveDataOk = false;
+        if (points > 1) c.ContCurveFound = true;
+        c.ContCurveOk = Kind::mbFctCheckContCurve(demand.Rms, r.SpeedDemand, curve, scratch);
+        if (!c.ContCurveOk) c.Passed = false;
+        if (!c.PeakCurveOk) c.Passed = false;
+
+        c.ManufacturerName = r.Manufacturer;
+        c.FamilyName = r.Family;
+        c.DatabaseName = r.Catalog;
+        c.MotorTypeID = in.MotorType;
+        Kind::mSubTakeRetestRowValues(motor, c);
+        c.RmsDemand = demand.Rms;
+        c.PeakDemand = demand.Peak;
+        c.DriveName = r.DriveName;
+        if (Kind::mbFctUsesModel(in.MotorType)) {
+            const DriveRecord* drive = testWithModel(binding, motor, r.DriveName, c);
+            if (!c.ContCurveOk || !c.PeakCurveOk || !c.PretestOk || !c.ThermalOk) c.Passed = false;
+            if (drive != nullptr) {
+                if (!mbFctReadModelRatings<Kind>(binding, motor.ProductKey, drive->Dname, c)) c.Passed = false;
+                c.DriveName = drive->Dname;
+                c.dVoltage = drive->VsDefault;
+                c.sVoltage = drive->VoltageText;  // as the drive gives it, without the window's supply text
+            } else {
+                c.dVoltage = 0;
+            }
+            c.AmbTemp = mvFctGetAmbientTemperature(r.Axis);
+            c.OptPowerIndex = mnFctGetOptPowerIndex(r.Axis);
+            c.ChkUserDefinedValue = mnFctGetChkUserDefinedValue(r.Axis);
+            c.DriveVoltage = mdFctGetDriveVoltage(r.Axis);
+        }
+        mbFctAppendCandidate(results, c);
+        n = mnFctGetCandidateCount(results);
+        Kind::mSubUpdateMinima(demand.Rms, demand.Peak, loadAtMotor);
+    }
+    if (r.Rate) Kind::mSubRate(results, n, r.LoadInertia, r.Brake);
+    return n;
+}
+
 }  // namespace
 
 std::string msFctDriveNotInTableText(const std::string& driveName, const std::string& catalog) {
@@ -111,123 +203,9 @@ int16_t mnFctEvaluateRotaryMotor(const std::string& catalog, const std::vector<s
                                  const std::string& driveName, double loadInertia, double speedDemand,
                                  std::vector<RotaryCandidateRecord>& results, bool append, int16_t axis, bool rate,
                                  bool brake, MotorModelBinding& binding) {
-    CatalogBusyPointer pointer;
-    CollectedMessages collecting(binding);
-    if (!append || results.empty()) {
-        mSubStartCandidateArray(results);
-        mSubResetRotaryMinima();
-    }
-    int16_t n = mnFctGetCandidateCount(results);
-    std::vector<double> speeds;
-    mdFctGetRotaryDemandValues(axis, speeds);
-    const double ratio = mdFctGetRotarySpeedRatio(axis);
-
-    int16_t motorType = 0;
-    MotorRow motor;
-    PairingRow pairing;
-    bool pairingFound = false;
-    if (readMotor(catalog, names, databases, manufacturer, family, productKey, driveName, true, motorType, motor,
-                  pairing, pairingFound)) {
-        RotaryCandidateRecord c;
-        c.ProductKey = motor.ProductKey;
-        c.dVoltage = motor.Voltage;
-        c.NominalTorque = motor.NominalTorque;
-        c.MaxTorque = motor.MaxTorque;
-        c.Inertia = motor.Inertia;
-        c.BrakeInertia = motor.BrakeInertia;
-        c.MaxSpeed = motor.MaxSpeed;
-        c.GearRatio = motor.GearRatio;
-        c.GearInertia = motor.GearInertia;
-        c.MotorID = motor.ID;
-        if (pairingFound) {
-            c.DriveID = pairing.ID;
-            c.NominalTorque = pairing.Rated;
-            c.MaxTorque = pairing.Max;
-        }
-
-        double rms = 0;
-        double peak = 0;
-        try {
-            mSubSetMotorFromRotaryResult(axis, c, brake);
-            mSubCalcRotaryRMSTorque(axis, true);
-            int16_t unit = kBasicTorqueUnit;
-            rms = basicValue(mdFctGetRotaryResult(axis, 0, unit), 12, unit);
-            unit = kBasicTorqueUnit;
-            peak = basicValue(mdFctGetRotaryResult(axis, 1, unit), 12, unit);
-        } catch (const std::exception& e) {
-            binding.mSubReportMessage("The demand of axis " + std::to_string(axis) + " with the motor " +
-                                      motor.ProductKey + " cannot be computed: " + e.what());
-        }
-        c.ContTorqueOk = motorType == kServoType || static_cast<double>(rms * gdMinTorqueFactor) <= c.NominalTorque;
-        c.ReservedCheckOk = true;
-        c.BrakeOk = !(brake && c.BrakeInertia == 0);
-        const double loadAtMotor = mdFctGetLoadInertiaAtMotor(loadInertia, c.GearRatio, c.GearInertia);
-        double inertiaRatio = 0;
-        c.InertiaRatioOk = mbFctGetInertiaRatio(loadAtMotor, c.Inertia, c.BrakeInertia, brake, inertiaRatio) &&
-                           gdMinInertiaFactor <= inertiaRatio && inertiaRatio <= gdMaxInertiaFactorDiscard;
-        c.SpeedOk = c.MaxSpeed >= speedDemand;
-        c.Passed = c.ContTorqueOk && c.ReservedCheckOk && c.InertiaRatioOk && c.SpeedOk && c.BrakeOk;
-        c.CurveDataOk = true;
-
-        std::vector<CurvePointRecord> curve;
-        bool found = false;
-        int16_t points = mnFctGetTorqueSpeedCurve(catalog, names, databases, c.MotorID, c.DriveID, motor.Voltage,
-                                                  curve, motorType != kStepperType, found);
-        if (points == 0 && found) c.CurveDataOk = false;
-        if (points > 1) c.PeakCurveFound = true;
-        try {
-            c.PeakCurveOk = mbFctCheckMotorTorque(axis, speeds, ratio, curve);
-        } catch (const std::exception&) {
-            c.PeakCurveOk = false;
-        }
-        points = mnFctGetTorqueSpeedCurve(catalog, names, databases, c.MotorID, c.DriveID, motor.Voltage, curve, false,
-                                          found);
-        if (points == 0 && found) c.CurveDataOk = false;
-        if (points > 1) c.ContCurveFound = true;
-        c.ContCurveOk = mbFctCheckMotorLimits(rms, speedDemand * 60, curve);
-        if (!c.ContCurveOk) c.Passed = false;
-        if (!c.PeakCurveOk) c.Passed = false;
-
-        c.ManufacturerName = manufacturer;
-        c.FamilyName = family;
-        c.DatabaseName = catalog;
-        c.MotorTypeID = motorType;
-        c.Kt = motor.Kt;
-        c.Weight = motor.Weight;
-        c.RmsDemand = rms;
-        c.PeakDemand = peak;
-        if (motorType == kServoType) {
-            const DriveRecord* drive = testWithModel(binding, motor, driveName, c);
-            if (!c.ContCurveOk || !c.PeakCurveOk || !c.PretestOk || !c.ThermalOk) c.Passed = false;
-            if (drive != nullptr) {
-                try {
-                    c.NominalTorque = binding.DLLFctGetContTorque(0);
-                    c.MaxTorque = binding.DLLFctGetPeakTorque(0);
-                } catch (const std::exception& e) {
-                    binding.mSubReportMessage("The torques of " + motor.ProductKey + " on " + drive->Dname +
-                                              " cannot be read from the motor model: " + e.what());
-                    c.Passed = false;
-                }
-                c.DriveName = drive->Dname;
-                c.dVoltage = drive->VsDefault;
-                c.sVoltage = drive->VoltageText;
-            } else {
-                c.DriveName = driveName;
-                c.dVoltage = 0;
-            }
-            c.AmbTemp = mvFctGetAmbientTemperature(axis);
-            c.OptPowerIndex = mnFctGetOptPowerIndex(axis);
-            c.ChkUserDefinedValue = mnFctGetChkUserDefinedValue(axis);
-            c.DriveVoltage = mdFctGetDriveVoltage(axis);
-        } else {
-            c.DriveName = driveName;
-        }
-        mbFctAppendCandidate(results, c);
-        n = mnFctGetCandidateCount(results);
-        mSubUpdateRotaryMinima(rms, peak, loadAtMotor);
-    }
-    if (rate) mSubRateRotaryResults(results, n, loadInertia, brake);
-    return n;
+    const RetestRequest r{catalog, names,       databases, manufacturer, family, productKey, driveName,
+                          loadInertia, speedDemand, append, axis, rate, brake};
+    return evaluateMotor<RotaryKind>(r, results, binding);
 }
 
 int16_t mnFctEvaluateLinearMotor(const std::string& catalog, const std::vector<std::string>& names,
@@ -236,108 +214,7 @@ int16_t mnFctEvaluateLinearMotor(const std::string& catalog, const std::vector<s
                                  const std::string& driveName, double speedDemand,
                                  std::vector<LinearCandidateRecord>& results, bool append, int16_t axis, bool rate,
                                  MotorModelBinding& binding) {
-    CatalogBusyPointer pointer;
-    CollectedMessages collecting(binding);
-    if (!append || results.empty()) {
-        mSubStartCandidateArray(results);
-        mSubResetLinearMinima();
-    }
-    int16_t n = mnFctGetCandidateCount(results);
-    std::vector<double> velocities;
-    mdFctGetLinearPeakVelocity(axis, velocities);
-
-    int16_t motorType = 0;
-    MotorRow motor;
-    PairingRow pairing;
-    bool pairingFound = false;
-    if (readMotor(catalog, names, databases, manufacturer, family, productKey, driveName, false, motorType, motor,
-                  pairing, pairingFound)) {
-        LinearCandidateRecord c;
-        c.ProductKey = motor.ProductKey;
-        c.MaxSpeed = motor.MaxSpeed * 1000;
-        c.NominalForce = motor.NominalForce;
-        c.MaxForce = motor.MaxForce;
-        c.ForcerMass = motor.ForcerMass * mdFctGetConversionFactor(49, 51);
-        c.FrictionForce = motor.FrictionForce;
-        c.MotorID = motor.ID;
-        if (pairingFound) {
-            c.DriveID = pairing.ID;
-            c.NominalForce = pairing.Rated;
-            c.MaxForce = pairing.Max;
-        }
-
-        double rms = 0;
-        double peak = 0;
-        try {
-            mSubSetMotorFromLinearResult(axis, c);
-            mSubCalcLinearRMSForce(axis);
-            int16_t unit = kBasicForceUnit;
-            rms = basicValue(mvFctGetLinearResult(axis, 0, unit), kLinearForceUnitType, unit);
-            unit = kBasicForceUnit;
-            peak = basicValue(mvFctGetLinearResult(axis, 1, unit), kLinearForceUnitType, unit);
-        } catch (const std::exception& e) {
-            binding.mSubReportMessage("The demand of axis " + std::to_string(axis) + " with the motor " +
-                                      motor.ProductKey + " cannot be computed: " + e.what());
-        }
-        c.ContForceOk = true;
-        c.ReservedCheckOk = true;
-        c.SpeedOk = c.MaxSpeed >= speedDemand;
-        c.Passed = c.ContForceOk && c.ReservedCheckOk && c.SpeedOk;
-        c.CurveDataOk = true;
-
-        std::vector<CurvePointRecord> curve;
-        std::vector<CurvePoint> forceCurve;
-        bool found = false;
-        int16_t points =
-            mnFctGetForceSpeedCurve(catalog, names, databases, c.MotorID, c.DriveID, 0, curve, true, found);
-        if (points == 0 && found) c.CurveDataOk = false;
-        if (points > 1) c.PeakCurveFound = true;
-        mSubToForceCurve(curve, forceCurve);
-        try {
-            c.PeakCurveOk = mbFctCheckLinearForceCurve(axis, velocities, forceCurve);
-        } catch (const std::exception&) {
-            c.PeakCurveOk = false;
-        }
-        points = mnFctGetForceSpeedCurve(catalog, names, databases, c.MotorID, c.DriveID, 0, curve, false, found);
-        if (points == 0 && found) c.CurveDataOk = false;
-        if (points > 1) c.ContCurveFound = true;
-        mSubToForceCurve(curve, forceCurve);
-        c.ContCurveOk = mbFctCheckLinearForcePoint(rms, speedDemand, forceCurve);
-        if (!c.ContCurveOk) c.Passed = false;
-        if (!c.PeakCurveOk) c.Passed = false;
-
-        const DriveRecord* drive = testWithModel(binding, motor, driveName, c);
-        if (!c.ContCurveOk || !c.PeakCurveOk || !c.PretestOk || !c.ThermalOk) c.Passed = false;
-        if (drive != nullptr) {
-            try {
-                c.NominalForce = binding.DLLFctGetContForce(0);
-                c.MaxForce = binding.DLLFctGetPeakForce(0);
-            } catch (const std::exception& e) {
-                binding.mSubReportMessage("The forces of " + motor.ProductKey + " on " + drive->Dname +
-                                          " cannot be read from the motor model: " + e.what());
-                c.Passed = false;
-            }
-            c.DriveName = drive->Dname;
-            c.dVoltage = drive->VsDefault;
-            c.sVoltage = drive->VoltageText;
-        } else {
-            c.DriveName = driveName;
-        }
-        c.ManufacturerName = manufacturer;
-        c.FamilyName = family;
-        c.DatabaseName = catalog;
-        c.MotorTypeID = motorType;
-        c.MotorKb = motor.MotorKb;
-        c.RmsDemand = rms;
-        c.PeakDemand = peak;
-        c.OptPowerIndex = mnFctGetOptPowerIndex(axis);
-        c.ChkUserDefinedValue = mnFctGetChkUserDefinedValue(axis);
-        c.DriveVoltage = mdFctGetDriveVoltage(axis);
-        c.AmbTemp = mvFctGetAmbientTemperature(axis);
-        mbFctAppendCandidate(results, c);
-        n = mnFctGetCandidateCount(results);
-        mSubUpdateLinearMinima(rms, peak);
-    }
-    if (rate) mSubRateLinearResults(results, n);
-    return n;
+    const RetestRequest r{catalog, names, databases, manufacturer, family, productKey, driveName,
+                          0, speedDemand, append, axis, rate, false};
+    return evaluateMotor<LinearKind>(r, results, binding);
 }

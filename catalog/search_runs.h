@@ -19,6 +19,7 @@
 
 #include "catalog/candidate_records.h"
 #include "catalog/search_support.h"
+#include "core/text_ids.h"
 
 class MotorModelBinding;
 
@@ -29,8 +30,6 @@ inline constexpr const char* kDirectDriveCatalog = "CorvaneDirectDrive.UDB";
 inline constexpr int16_t kAxisSetupErrorMessage = 2015;  // text 382
 inline constexpr int16_t kNoMotorFoundMessage = 2016;    // text 386
 inline constexpr int16_t kFallbackMotorMessage = 2017;   // the first row's findings
-inline constexpr int16_t kTextAxisSetupErrors = 382;
-inline constexpr int16_t kTextNoMotorMatches = 386;
 
 // The entries of a search: three parallel lists with one spare element each.
 struct SearchEntries {

@@ -9,6 +9,7 @@
 #include "calc/selection_values.h"
 #include "catalog/catalog_query.h"
 #include "catalog/motor_model_binding.h"
+#include "core/unit_codes.h"
 #include "core/units.h"
 
 using platform::db::Database;
@@ -17,9 +18,6 @@ using platform::db::Recordset;
 namespace q = catalog_query;
 
 namespace {
-
-constexpr int16_t kTorqueUnitType = 12;
-constexpr int16_t kForceUnitType = 23;
 
 template <typename T, typename Read>
 void readInto(T& field, Read read) {
@@ -147,8 +145,7 @@ PairingRow readPairing(const Recordset& rs, bool rotary) {
     readDouble(rs, rotary ? "MaxTorque" : "MaxForce", r.Max);
     try {
         const int16_t unit = q::mnFctReadInt16(rs, rotary ? "TorqueUnitID" : "ForceUnitID");
-        int16_t type = rotary ? kTorqueUnitType : kForceUnitType;
-        const double factor = mdFctGetBasicUnitFactor(type, unit);
+        const double factor = mdFctGetBasicUnitFactor(rotary ? kUnitTypeTorque : kUnitTypeForce, unit);
         r.Rated *= factor;
         r.Max *= factor;
     } catch (const Error&) {

@@ -1,6 +1,7 @@
 #include "core/message_system.h"
 
 #include "core/run_time_error.h"
+#include "core/text_ids.h"
 #include "core/texts.h"
 
 #include <iterator>
@@ -11,19 +12,6 @@ constinit ClsMessageSystem gMessageSystem;
 namespace {
 
 MessagePresenter* gpMessagePresenter = nullptr;
-
-constexpr int16_t kTextCriticalTitle = 14;
-constexpr int16_t kTextWarningTitle = 15;
-constexpr int16_t kTextInformationTitle = 16;
-constexpr int16_t kTextQueryTitle = 17;
-constexpr int16_t kTextNoMessage = 18;
-constexpr int16_t kTextOkay = 19;
-constexpr int16_t kTextCancel = 20;
-constexpr int16_t kTextAbort = 21;
-constexpr int16_t kTextRetry = 22;
-constexpr int16_t kTextIgnore = 23;
-constexpr int16_t kTextYes = 24;
-constexpr int16_t kTextNo = 25;
 
 struct ButtonSpec {
     int16_t nTextID;  // 0 = hidden

@@ -102,6 +102,12 @@ int32_t mnFctGetCellColor(int16_t code) {
     }
 }
 
+std::string msFctShortenPath(const std::string& path, const int16_t& maxLength) {
+    std::string p = path;
+    int16_t length = maxLength;
+    return msFctShortenPath(p, length);
+}
+
 std::string msFctShortenPath(std::string& path, int16_t& maxLength) {
     if (maxLength < 20) maxLength = 20;
     const size_t maxLen = static_cast<size_t>(maxLength);

@@ -7,7 +7,10 @@ std::string msFctFormatNumber(double value);
 double mdFctVal(const std::string& text);
 bool mbFctIsNumericKey(const std::string& currentText, const std::string& key);
 int32_t mnFctGetCellColor(int16_t code);
+// The path shortened to at most maxLength characters (at least 20: a shorter maxLength is
+// raised to 20 in the caller's variable).
 std::string msFctShortenPath(std::string& path, int16_t& maxLength);
+std::string msFctShortenPath(const std::string& path, const int16_t& maxLength);
 std::string msFctGetPath(const std::string& path);
 std::string msFctGetFileName(const std::string& path);
 std::string msFctFixAmpersands(const std::string& text);

@@ -49,10 +49,9 @@ void mSubUpdateRecentFileMenu(int16_t nFirst) {
     if (count > 0) {
         menu.mSubSetMenuItemVisible(nFirst, true);
         for (int i = 0; i < kRecentFiles; ++i) {
-            std::string path = gsLastApp[static_cast<std::size_t>(i)];
+            const std::string& path = gsLastApp[static_cast<std::size_t>(i)];
             if (path.empty()) break;
-            int16_t length = kCaptionLength;
-            const std::string caption = msFctShortenPath(path, length);
+            const std::string caption = msFctShortenPath(path, kCaptionLength);
             const auto item = static_cast<int16_t>(nFirst + 1 + i);
             menu.mSubSetMenuItemVisible(item, true);
             menu.mSubSetMenuItemCaption(item, caption);

@@ -6,6 +6,7 @@
 #include "core/run_time_error.h"
 #include "core/settings.h"
 #include "core/startup.h"
+#include "core/text_ids.h"
 #include "core/texts.h"
 #include "core/units.h"
 
@@ -43,7 +44,7 @@ void showLoaderFailure(const Error& error, int16_t textID, int16_t messageNumber
     const std::string prompt =
         std::to_string(pending.nNumber) + " - " + pending.sText + "\r\n\r\n" + msFctGetResText(textID);
     mSubClearRunTimeError();
-    mnFctMsgBox(prompt, kMbCritical | kMbOKOnly, msFctGetResText(14) + " - " + std::to_string(messageNumber));
+    mnFctMsgBox(prompt, kMbCritical | kMbOKOnly, msFctGetResText(kTextCriticalTitle) + " - " + std::to_string(messageNumber));
 }
 
 Database& settingsDatabase() {

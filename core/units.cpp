@@ -53,8 +53,9 @@ int16_t mnFctGetUnitsOfType(int16_t nUnitType, std::vector<int16_t>& units) {
     units.clear();
     for (std::size_t i = 0; i < gUnitList.size(); ++i) {
         const int16_t type = gUnitList[i].Type;
-        const bool match = type == nUnitType || (nUnitType == 1 && (type == 2 || type == 3)) ||
-                           (nUnitType == 4 && (type == 5 || type == 6));
+        const bool match = type == nUnitType ||
+                           (nUnitType == kUnitTypeDistance && (type == kUnitTypeRotaryLength || type == kUnitTypeLinearLength)) ||
+                           (nUnitType == kUnitTypeSpeed && (type == kUnitTypeRotarySpeed || type == kUnitTypeLinearSpeed));
         if (match) units.push_back(static_cast<int16_t>(i));
     }
     return static_cast<int16_t>(units.size());
@@ -110,6 +111,11 @@ double mdFctGetBasicUnitFactor(int16_t& nUnitType, int16_t nUnitID) {
     const int16_t basic = mnFctGetBasicUnitID(nUnitType);
     if (nUnitID == basic) return 1;
     return mdFctGetConversionFactor(nUnitID, basic);
+}
+
+double mdFctGetBasicUnitFactor(const int16_t& nUnitType, int16_t nUnitID) {
+    int16_t type = nUnitType;
+    return mdFctGetBasicUnitFactor(type, nUnitID);
 }
 
 int16_t mnFctGetNonProportionalPartner(int16_t nUnitID) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/settings_database.h"
+#include "core/unit_codes.h"
 
 // Lookups in the unit list.
 std::string msFctGetUnitText(int16_t nUnitID);  // "" for -1 or an unknown id
@@ -43,6 +44,8 @@ double mdFctGetConversionFactor(int16_t nFromUnitID, int16_t nToUnitID);
 // The factor from a unit to the basic unit of its type. A type of -1 is first replaced, in
 // the caller's variable, by the unit's type; a type that stays -1 gives 1.
 double mdFctGetBasicUnitFactor(int16_t& nUnitType, int16_t nUnitID);
+// The same for a type the caller keeps (a type of -1 is looked up and not handed back).
+double mdFctGetBasicUnitFactor(const int16_t& nUnitType, int16_t nUnitID);
 // The other unit of the first row marked -1 that names the unit; -1 when none.
 int16_t mnFctGetNonProportionalPartner(int16_t nUnitID);
 // Converts the record into the chosen unit of its type in a system (1 metric, else English).

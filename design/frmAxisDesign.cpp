@@ -1,8 +1,10 @@
 #include "design/frmAxisDesign.h"
 
+#include "core/text_ids.h"
+
 frmAxisDesign::frmAxisDesign() : AxisWindow(true, AxisView::Design, "frmAxisDesign") {}
 
-void frmAxisDesign::mSubSetFormCaption() { mSubSetCaptionFromText(35); }
+void frmAxisDesign::mSubSetFormCaption() { mSubSetCaptionFromText(kTextAxisDesign); }
 
 void frmAxisDesign::mSubUpdateLoad() { noteRefresh("mSubUpdateLoad"); }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The rotary axis design window of one axis: its mechanism chain, load and motor.
 // One instance per open axis, kept in gfrmAxisDesign; the axis number is in its tag text.
-#include "shell/windows/axis_window.h"
+#include "windows/axis_window.h"
 
 class frmAxisDesign : public AxisWindow {
     Q_OBJECT

@@ -1,8 +1,10 @@
 #include "design/frmLinearAxisDesign.h"
 
+#include "core/text_ids.h"
+
 frmLinearAxisDesign::frmLinearAxisDesign() : AxisWindow(false, AxisView::Design, "frmLinearAxisDesign") {}
 
-void frmLinearAxisDesign::mSubSetFormCaption() { mSubSetCaptionFromText(35); }
+void frmLinearAxisDesign::mSubSetFormCaption() { mSubSetCaptionFromText(kTextAxisDesign); }
 
 void frmLinearAxisDesign::mSubGetAxisData(bool) { noteRefresh("mSubGetAxisData"); }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The linear axis design window of one axis: its moving load and linear motor.
 // One instance per open axis, kept in gfrmLinearAxisDesign; the axis number is in its tag text.
-#include "shell/windows/axis_window.h"
+#include "windows/axis_window.h"
 
 class frmLinearAxisDesign : public AxisWindow {
     Q_OBJECT

@@ -1,7 +1,7 @@
 #pragma once
 // The rotary performance graph window of one axis.
 // One instance per open axis, kept in gfrmGraphs; the axis number is in its tag text.
-#include "shell/windows/axis_window.h"
+#include "windows/axis_window.h"
 
 // Orientation of the rotary performance graphs, one for all windows: True torque over speed.
 extern bool gbTorqueOverSpeed;

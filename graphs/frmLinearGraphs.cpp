@@ -1,10 +1,12 @@
 #include "graphs/frmLinearGraphs.h"
 
+#include "core/text_ids.h"
+
 bool gbLinearTorqueOverSpeed = true;
 
 frmLinearGraphs::frmLinearGraphs() : AxisWindow(false, AxisView::Graphs, "frmLinearGraphs") {}
 
-void frmLinearGraphs::mSubSetFormCaption() { mSubSetCaptionFromText(413); }
+void frmLinearGraphs::mSubSetFormCaption() { mSubSetCaptionFromText(kTextPerformanceCurves); }
 
 void frmLinearGraphs::mSubDisplayPerformanceGraph(bool, bool, bool, bool) {
     noteRefresh("mSubDisplayPerformanceGraph");

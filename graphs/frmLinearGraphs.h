@@ -1,7 +1,7 @@
 #pragma once
 // The linear performance graph window of one axis.
 // One instance per open axis, kept in gfrmLinearGraphs; the axis number is in its tag text.
-#include "shell/windows/axis_window.h"
+#include "windows/axis_window.h"
 
 // Orientation of the linear performance graphs, one for all windows: True force over speed.
 extern bool gbLinearTorqueOverSpeed;

@@ -34,8 +34,8 @@
 #include "profile/logic/profile_graphs.h"
 #include "platform/qt/parameter_grid.h"
 #include "platform/qt/tool_bands.h"
-#include "shell/windows/axis_tree.h"
-#include "shell/windows/window_arrays.h"
+#include "windows/axis_tree.h"
+#include "windows/window_slots.h"
 #include "profile/profile_window_common.h"
 
 using namespace profile_window;

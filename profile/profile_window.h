@@ -12,7 +12,7 @@
 
 #include "platform/view/chart_model.h"
 #include "profile/logic/profile_rules.h"
-#include "shell/windows/axis_window.h"
+#include "windows/axis_window.h"
 
 class QCheckBox;
 class QComboBox;

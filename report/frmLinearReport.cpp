@@ -1,7 +1,9 @@
 #include "report/frmLinearReport.h"
 
+#include "core/text_ids.h"
+
 frmLinearReport::frmLinearReport() : AxisWindow(false, AxisView::Report, "frmLinearReport") {}
 
-void frmLinearReport::mSubSetFormCaption() { mSubSetCaptionFromText(37); }
+void frmLinearReport::mSubSetFormCaption() { mSubSetCaptionFromText(kTextReportGenerator); }
 
 void frmLinearReport::mSubUpdateScreenToUnitClass() { noteRefresh("mSubUpdateScreenToUnitClass"); }

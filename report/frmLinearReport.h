@@ -1,7 +1,7 @@
 #pragma once
 // The linear report window of one axis: report text, preview, print and export.
 // One instance per open axis, kept in gfrmLinearReport; the axis number is in its tag text.
-#include "shell/windows/axis_window.h"
+#include "windows/axis_window.h"
 
 class frmLinearReport : public AxisWindow {
     Q_OBJECT

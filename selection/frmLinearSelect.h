@@ -1,7 +1,7 @@
 #pragma once
 // The linear motor selection window of one axis: requirements, search and candidates.
 // One instance per open axis, kept in gfrmLinearSelect; the axis number is in its tag text.
-#include "shell/windows/axis_window.h"
+#include "windows/axis_window.h"
 
 class frmLinearSelect : public AxisWindow {
     Q_OBJECT

@@ -1,7 +1,9 @@
 #include "selection/frmSelect.h"
 
+#include "core/text_ids.h"
+
 frmSelect::frmSelect() : AxisWindow(true, AxisView::Selection, "frmSelect") {}
 
-void frmSelect::mSubSetFormCaption() { mSubSetCaptionFromText(329); }
+void frmSelect::mSubSetFormCaption() { mSubSetCaptionFromText(kTextMotorSelection); }
 
 void frmSelect::mSubUpdateReqOverviewTable() { noteRefresh("mSubUpdateReqOverviewTable"); }

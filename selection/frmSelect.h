@@ -1,7 +1,7 @@
 #pragma once
 // The rotary motor selection window of one axis: requirements, search and candidates.
 // One instance per open axis, kept in gfrmSelect; the axis number is in its tag text.
-#include "shell/windows/axis_window.h"
+#include "windows/axis_window.h"
 
 class frmSelect : public AxisWindow {
     Q_OBJECT

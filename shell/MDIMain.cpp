@@ -57,9 +57,9 @@
 #include "shell/frmUnits.h"
 #include "shell/mdi_arrange.h"
 #include "shell/window_sets.h"
-#include "shell/windows/axis_tree.h"
-#include "shell/windows/axis_window.h"
-#include "shell/windows/window_arrays.h"
+#include "windows/axis_tree.h"
+#include "windows/axis_window.h"
+#include "shell/window_arrays.h"
 
 MainWindowDialogs gMainWindowDialogs;
 std::function<std::string(const FileDialogRequest&)> gfnShowFileDialog;

@@ -17,7 +17,7 @@
 #include "selection/frmLinearSelect.h"
 #include "selection/frmSelect.h"
 #include "shell/command_failure.h"
-#include "shell/windows/window_arrays.h"
+#include "shell/window_arrays.h"
 
 namespace {
 

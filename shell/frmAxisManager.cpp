@@ -22,8 +22,8 @@
 #include "shell/MDIMain.h"
 #include "shell/frmMultiAxes.h"
 #include "shell/window_sets.h"
-#include "shell/windows/axis_tree.h"
-#include "shell/windows/axis_window.h"
+#include "windows/axis_tree.h"
+#include "windows/axis_window.h"
 
 namespace {
 

@@ -32,7 +32,6 @@
 namespace {
 
 constexpr int kRows = kStackingPositions;
-constexpr int16_t kBasicWeightUnit = 51;
 constexpr int16_t kWeightType = 11;
 constexpr int16_t kLinearStackLoad = 25;
 constexpr int16_t kRotaryStackLoad = 20;

@@ -28,7 +28,7 @@
 #include "platform/qt/window_sizing.h"
 #include "selection/frmSelect.h"
 #include "shell/MDIMain.h"
-#include "shell/windows/window_arrays.h"
+#include "shell/window_arrays.h"
 
 int16_t gnOptionsOpenedFrom = 0;
 std::function<bool(int32_t& colour)> gfnChooseColor;

@@ -14,7 +14,7 @@
 #include "report/frmReport.h"
 #include "selection/frmLinearSelect.h"
 #include "selection/frmSelect.h"
-#include "shell/windows/axis_window.h"
+#include "windows/axis_window.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 #pragma once
 // The window sets of the axes: creating the five windows of an axis, bringing up the design
-// window of the first axis and closing every axis window. The arrays and slots themselves are
-// in shell/windows/window_arrays.h.
+// window of the first axis and closing every axis window. The arrays are in window_arrays.h,
+// the slots in windows/window_slots.h.
 #include <cstdint>
 
-#include "shell/windows/window_arrays.h"
+#include "shell/window_arrays.h"
 
 class AxisWindow;
 

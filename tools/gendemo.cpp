@@ -66,8 +66,7 @@ MotionSegmentRecord rotarySegment(const Move& move) {
 void toLinearUnit(ParameterRecord& record, int16_t linearType) {
     int16_t position = -1;
     record.UnitID = mnFctGetUnitIDForSystem(linearType, position, "M");
-    int16_t type = -1;
-    record.Factor = mdFctGetBasicUnitFactor(type, record.UnitID);
+    record.Factor = mdFctGetBasicUnitFactor(kUnitTypeAny, record.UnitID);
     record.UnitText = msFctGetUnitText(record.UnitID);
 }
 

@@ -11,6 +11,7 @@
 #include <cmath>
 #include <string>
 
+#include "core/text_ids.h"
 #include "core/texts.h"
 
 namespace {
@@ -56,7 +57,7 @@ frmProgress::frmProgress(QWidget* parent)
     mcmdCancel = new QPushButton(this);
     mcmdCancel->setObjectName("cmdCancel");
     mcmdCancel->setGeometry(tw((kClientWidth - 1215) / 2), tw(480), tw(1215), tw(345));
-    mcmdCancel->setText(QString::fromStdString(msFctGetResText(20)));
+    mcmdCancel->setText(QString::fromStdString(msFctGetResText(kTextCancel)));
     connect(mcmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
 
     mbCancel = false;
@@ -81,7 +82,7 @@ bool frmProgress::mbFctProgressBarTick(bool bAdvance, int16_t nMotorsFound) {
     if (bAdvance) {
         setBarWidth(mnBarWidth + mnStepWidth);
         if (nMotorsFound != mnLastCount) {
-            mlblMotors->setText(QString::fromStdString(" " + std::to_string(nMotorsFound) + " " + msFctGetResText(365)));
+            mlblMotors->setText(QString::fromStdString(" " + std::to_string(nMotorsFound) + " " + msFctGetResText(kTextMotorsFound)));
             mnLastCount = nMotorsFound;
         }
         if (!mEventClock.isValid() || mEventClock.elapsed() >= kEventInterval) {

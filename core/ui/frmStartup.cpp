@@ -11,6 +11,7 @@
 #include <cmath>
 
 #include "core/startup.h"
+#include "core/text_ids.h"
 #include "core/texts.h"
 #include "core/ui/frmMessageDisplay.h"
 #include "core/ui/startup_wait.h"
@@ -57,7 +58,7 @@ frmStartup::frmStartup(QWidget* parent)
     QFont versionFont = mlblVersion->font();
     versionFont.setBold(true);
     mlblVersion->setFont(versionFont);
-    mlblVersion->setText(QString::fromStdString(msFctGetResText(26)));
+    mlblVersion->setText(QString::fromStdString(msFctGetResText(kTextVersion)));
 
     mlblCopyright = new QLabel(this);
     mlblCopyright->setObjectName("lblCopyright");
@@ -66,12 +67,12 @@ frmStartup::frmStartup(QWidget* parent)
     mlblCopyright->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     mlblCopyright->setGeometry(tw(90), tw(2610), tw(7455), tw(1095));
     mlblCopyright->setText(
-        frmMessageDisplay::msFctDisplayText(msFctGetResText(271) + "\r\n\r\n" + msFctGetResText(300)));
+        frmMessageDisplay::msFctDisplayText(msFctGetResText(kTextFurtherInformation) + "\r\n\r\n" + msFctGetResText(kTextCopyright)));
 
     mcmdOkay = new QPushButton(this);
     mcmdOkay->setObjectName("cmdOkay");
     mcmdOkay->setGeometry(tw(120), tw(4440), tw(1725), tw(405));
-    mcmdOkay->setText(QString::fromStdString(msFctGetResText(383)));
+    mcmdOkay->setText(QString::fromStdString(msFctGetResText(kTextOkButton)));
     QPalette buttonPalette = mcmdOkay->palette();
     buttonPalette.setColor(QPalette::Button, QColor(205, 205, 205));
     mcmdOkay->setPalette(buttonPalette);

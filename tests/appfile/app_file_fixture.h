@@ -240,7 +240,7 @@ protected:
         const std::string path = dir.file(name);
         EXPECT_TRUE(mbFctWriteAppFile(path));
         EXPECT_TRUE(presenter.shown.empty());
-        calc_test::ResetEngine();
+        mSubResetCalcState();
         return path;
     }
 

@@ -74,7 +74,7 @@ TEST_F(OlderFile, StackingValuesAreTakenUpToTheFirstOneMissing) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.sql);
-        calc_test::ResetEngine();
+        mSubResetCalcState();
         appfile_test::BuildApplication({{1, false, {}, 0, 0, 0}, {2, true, {}, 0, 0, 0}});
         gnNumberOfAxes = 2;
         gdAxisWeight = {6, 7, 8, 0, 0};
@@ -126,7 +126,7 @@ TEST_F(OlderFile, LinearMotorWithoutWeightGetsItInTheCurrentWeightUnit) {
     const Case cases[] = {{1, -1, 51, 1.0, "N"}, {1, 1, 49, 9.80665, "kg"}, {0, -1, 53, 4.4482216152605, "lb"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
-        calc_test::ResetEngine();
+        mSubResetCalcState();
         gnUnits = 1;
         appfile_test::BuildApplication({{1, true, {}, 6, 0, 0}, {2, true, {}, 7, 0, 0}, {3, false, {}, 6, 0, 0}});
         const ParameterRecord motor5 = Axis(1).MotorParameters[5];
@@ -209,7 +209,7 @@ TEST_F(OlderFile, RowsEndingEarlyLeaveTheRecordsOfANewAxis) {
     for (int16_t q = 2; q < 6; ++q) EXPECT_EQ(Axis(1).QuickSetupParameters[q], ParameterRecord{}) << q;
 
     // MechData ends early: the second mechanism stays an empty record without parameters.
-    calc_test::ResetEngine();
+    mSubResetCalcState();
     file = Saved({{1, false, {kMechDisk, kMechCoupling}, 0, 0, 0}});
     appfile_test::Exec(file, "DELETE FROM MechData WHERE rowid = 2");
     ASSERT_TRUE(mbFctReadAppFile(file));

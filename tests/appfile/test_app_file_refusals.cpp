@@ -28,7 +28,7 @@ protected:
 
     // The application open when a file is opened: axis 4, stacked alone.
     void OpenSentinel() {
-        calc_test::ResetEngine();
+        mSubResetCalcState();
         appfile_test::BuildApplication({{4, false, {kMechDisk}, 2, 1, 1}});
         gnNumberOfAxes = 1;
         gdAxisWeight = {7.5, 0, 0, 0, 0};

@@ -136,7 +136,7 @@ TEST_F(AppFileSave, FailedSaveLeavesTheOldFileAndNothingElse) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        calc_test::ResetEngine();
+        mSubResetCalcState();
         appfile_test::BuildApplication({{1, false, {kMechGearbox}, 3, 1, 1}, {2, true, {}, 7, 0, 1}});
         for (const std::string& f : Files()) std::filesystem::remove_all(dir.file(f));
         std::filesystem::remove(gsTemplateDatabase);

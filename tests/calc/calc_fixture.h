@@ -26,6 +26,7 @@
 // owner * 100 + k and the help id owner * 100 + k + 50, so a test can tell whose rows it got.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -37,12 +38,14 @@
 #include "calc/axis_data.h"
 #include "calc/axis_records.h"
 #include "calc/axis_store.h"
+#include "calc/calc.h"
 #include "calc/chain_walk.h"
 #include "calc/mechanism_chain.h"
 #include "calc/stacking.h"
 #include "core/settings.h"
 #include "core/settings_database.h"
 #include "core/startup.h"
+#include "core/units.h"
 
 namespace calc_test {
 
@@ -181,14 +184,6 @@ inline void ChooseDefaultUnits() {
         *position = -1;
 }
 
-inline void ResetEngine() {
-    mSubResetAxisStoreState();
-    mSubResetMechanismChainState();
-    mSubResetAxisDataState();
-    mSubResetStackingState();
-    mSubResetChainWalkState();
-}
-
 // A parameter record with a value in a unit of the fixture.
 inline ParameterRecord Quantity(double data, int16_t unitType, int16_t unitId) {
     ParameterRecord r;
@@ -257,26 +252,42 @@ inline void InstallForceAndPowerUnits() {
     gnConversionFactorCount = static_cast<int16_t>(gConversionFactors.size());
 }
 
-// One linear segment: start and end velocity (mm/s), time (s), load weight applied.
+// The velocity, acceleration and length unit types and units of a profile.
+struct SegmentUnits {
+    int16_t velocityType, velocity, accelerationType, acceleration, lengthType, length;
+};
+inline constexpr SegmentUnits kRevs{5, 10, 8, 26, 2, 1};    // rev/s, rev/s2, rev
+inline constexpr SegmentUnits kRpm{5, 11, 8, 27, 2, 1};     // rpm, rpm/s, rev
+inline constexpr SegmentUnits kMetric{6, 22, 9, 37, 3, 7};  // mm/s, mm/s2, mm
+inline constexpr SegmentUnits kInches{6, 23, 9, 38, 3, 8};  // in/s, in/s2, in
+
+// One segment: start and end velocity (rev/s rotary, mm/s linear), time (s), load weight applied.
 struct LinearMove {
     double vs, ve, t;
     double loadApplied = 1;
 };
 
-// The segments of a linear profile in mm/s, s, mm/s² and mm (acceleration and distance not
-// entered), thrust forces applied.
-inline void SetLinearProfile(AxisRecord& axis, const std::vector<LinearMove>& moves) {
+// The segments of a profile in the units given (acceleration and distance not entered), thrust
+// forces applied.
+inline void SetProfileIn(AxisRecord& axis, const std::vector<LinearMove>& moves, const SegmentUnits& u) {
     axis.NumberOfMotionSegments = static_cast<int16_t>(moves.size());
     for (std::size_t k = 0; k < moves.size(); ++k) {
         MotionSegmentRecord& s = axis.Segments[k];
-        s.StartVelocity = Quantity(moves[k].vs, 6, 22);
-        s.EndVelocity = Quantity(moves[k].ve, 6, 22);
+        s.StartVelocity = Quantity(moves[k].vs, u.velocityType, u.velocity);
+        s.EndVelocity = Quantity(moves[k].ve, u.velocityType, u.velocity);
         s.Time = Quantity(moves[k].t, 22, 77);
-        s.Acceleration = Quantity(0, 9, 37);
-        s.Distance = Quantity(0, 3, 7);
+        s.Acceleration = Quantity(0, u.accelerationType, u.acceleration);
+        s.Distance = Quantity(0, u.lengthType, u.length);
         s.LoadWeightApplied = Plain(moves[k].loadApplied);
         s.ThrustForcesApplied = Plain(1);
     }
+}
+// A rotary profile in rev/s, s, rev/s² and rev; a linear one in mm/s, s, mm/s² and mm.
+inline void SetRotaryProfile(AxisRecord& axis, const std::vector<LinearMove>& moves) {
+    SetProfileIn(axis, moves, kRevs);
+}
+inline void SetLinearProfile(AxisRecord& axis, const std::vector<LinearMove>& moves) {
+    SetProfileIn(axis, moves, kMetric);
 }
 
 // A linear load of the type with these parameters in order (see the load step for their
@@ -304,9 +315,31 @@ inline void SetLinearMotor(AxisRecord& axis, double maxSpeed, double rated, doub
     axis.MotorParameters[4] = Dim(friction);
 }
 
+inline constexpr double kTol = 1e-9;
+
+// A parameter record with a value in a unit, its factor and text from the engine's unit list.
+inline ParameterRecord Rec(double data, int16_t type, int16_t unit) {
+    ParameterRecord r;
+    r.Data = data;
+    r.UnitType = type;
+    r.UnitID = unit;
+    r.Factor = mdFctGetBasicUnitFactor(type, unit);
+    r.UnitText = msFctGetUnitText(unit);
+    return r;
+}
+
+// The five values (start and end velocity, time, acceleration, distance) of row k of a solved
+// profile or of its sample points, each within kTol.
+inline void ExpectSegmentValues(const std::vector<double>& values, std::size_t k, const std::array<double, 5>& expected,
+                                const char* what) {
+    const std::size_t j = 5 * k;
+    ASSERT_LT(j + 4, values.size()) << what << " " << k;
+    for (std::size_t v = 0; v < 5; ++v) EXPECT_NEAR(values[j + v], expected[v], kTol) << what << " " << k << " value " << v;
+}
+
 // Relative closeness for hand-worked values.
 inline void ExpectClose(double actual, double expected, const std::string& what) {
-    EXPECT_NEAR(actual, expected, std::fabs(expected) * 1e-9 + 1e-12) << what;
+    EXPECT_NEAR(actual, expected, std::fabs(expected) * 1e-9 + 1e-15) << what;
 }
 
 }  // namespace calc_test
@@ -322,10 +355,10 @@ protected:
         gbBrakeOption = false;
         calc_test::ChooseDefaultUnits();
         calc_test::InstallUnits();
-        calc_test::ResetEngine();
+        mSubResetCalcState();
     }
     void TearDown() override {
-        calc_test::ResetEngine();
+        mSubResetCalcState();
         mSubResetSettingsDatabase();
         mSubResetSettings();
     }

@@ -23,14 +23,7 @@ ParameterRecord Par(double data, int16_t unitId = 0, double factor = 1, int16_t 
     return p;
 }
 
-MechanismRecord Mech(int16_t id, std::initializer_list<ParameterRecord> parameters) {
-    MechanismRecord m;
-    m.Identifier = id;
-    int16_t k = 0;
-    for (const ParameterRecord& p : parameters) m.Parameters[static_cast<size_t>(k++)] = p;
-    m.DataNumber = k;
-    return m;
-}
+using calc_test::Mechanism;
 
 // Unit ids as the program fixes them: 7 mm, 8 in (type 3); 43 rev/mm (basic), 41 mm/rev,
 // 47 rev/in, 45 in/rev (type 10). 41 and 45 are the reciprocal partners of 43 and 47.
@@ -56,22 +49,22 @@ protected:
 
 // Leadscrew with its lead (parameter 3) and the linear actuator likewise.
 MechanismRecord Leadscrew(ParameterRecord lead) {
-    return Mech(kMechLeadscrew, {Par(20, kMm), Par(500, kMm), Par(7.85), lead, Par(90)});
+    return Mechanism(kMechLeadscrew, {Par(20, kMm), Par(500, kMm), Par(7.85), lead, Par(90)});
 }
 MechanismRecord Actuator(ParameterRecord lead) {
-    return Mech(kMechCorvaneActuator, {Par(1e-5), Par(0), Par(300, kMm), lead, Par(90)});
+    return Mechanism(kMechCorvaneActuator, {Par(1e-5), Par(0), Par(300, kMm), lead, Par(90)});
 }
 // RackPinion: its lead is parameter 5; parameter 3 (the rack length) must not be taken for it.
 MechanismRecord RackPinion(ParameterRecord lead) {
-    return Mech(kMechRackPinion,
+    return Mechanism(kMechRackPinion,
                 {Par(40, kMm), Par(30, kMm), Par(50), Par(1000, kMm), Par(7.85), lead, Par(90)});
 }
 // Rollers: roller 1 outer diameter (parameter 0) and roller 2 outer diameter (parameter 5).
 MechanismRecord Rollers(int16_t id, ParameterRecord outer1, ParameterRecord outer2) {
-    return Mech(id, {outer1, Par(40, kMm), Par(200, kMm), Par(7.85), Par(2), outer2});
+    return Mechanism(id, {outer1, Par(40, kMm), Par(200, kMm), Par(7.85), Par(2), outer2});
 }
 MechanismRecord Conveyor(ParameterRecord motorPulley, ParameterRecord loadPulley) {
-    return Mech(kMechConveyor, {motorPulley, Par(3), Par(2), loadPulley, Par(2)});
+    return Mechanism(kMechConveyor, {motorPulley, Par(3), Par(2), loadPulley, Par(2)});
 }
 
 }  // namespace
@@ -136,7 +129,7 @@ TEST_F(LinearOutput, ConversionFactors) {
 TEST_F(LinearOutput, RotaryOutputHasNoConversion) {
     for (int16_t id : {0, 2, 3, 4, 7, 65, 66, -1}) {
         for (bool toBasic : {false, true}) {
-            MechanismRecord m = Mech(id, {Par(5, kRevPerMm), Par(5, kRevPerMm), Par(5, kRevPerMm),
+            MechanismRecord m = Mechanism(id, {Par(5, kRevPerMm), Par(5, kRevPerMm), Par(5, kRevPerMm),
                                           Par(5, kRevPerMm), Par(5, kRevPerMm), Par(5, kRevPerMm)});
             double value = 99;
             int16_t unit = 99;
@@ -154,27 +147,27 @@ TEST_F(LinearOutput, MechanismDataComplete) {
         bool complete;
     };
     const int16_t optional = 1;
-    MechanismRecord pastCount = Mech(kMechGearbox, {Par(90), Par(1e-4), Par(10), Par(0)});
+    MechanismRecord pastCount = Mechanism(kMechGearbox, {Par(90), Par(1e-4), Par(10), Par(0)});
     pastCount.DataNumber = 3;  // the mandatory 0 in slot 3 is not in use
-    MechanismRecord oversized = Mech(kMechGearbox, {Par(90), Par(1e-4), Par(10), Par(3)});
+    MechanismRecord oversized = Mechanism(kMechGearbox, {Par(90), Par(1e-4), Par(10), Par(3)});
     for (auto& p : oversized.Parameters)
         if (p.Data == 0) p.Status = optional;
     oversized.DataNumber = 40;  // cut to the fourteen slots
     const Case cases[] = {
-        {"gearbox filled", Mech(kMechGearbox, {Par(90), Par(1e-4), Par(10), Par(3)}), true},
-        {"gearbox, mandatory value 0", Mech(kMechGearbox, {Par(90), Par(0), Par(10), Par(3)}), false},
+        {"gearbox filled", Mechanism(kMechGearbox, {Par(90), Par(1e-4), Par(10), Par(3)}), true},
+        {"gearbox, mandatory value 0", Mechanism(kMechGearbox, {Par(90), Par(0), Par(10), Par(3)}), false},
         {"gearbox, optional value 0",
-         Mech(kMechGearbox, {Par(90), Par(0, 0, 1, 0, optional), Par(10), Par(3)}), true},
+         Mechanism(kMechGearbox, {Par(90), Par(0, 0, 1, 0, optional), Par(10), Par(3)}), true},
         {"gearbox, value 0 past the count", pastCount, true},
         {"gearbox, count above the slots", oversized, true},
         // weight 0, geometry and density given: the inertia can be formed
-        {"disk from geometry", Mech(kMechDisk, {Par(100), Par(10), Par(0), Par(7.85)}), true},
-        {"disk, entered weight", Mech(kMechDisk, {Par(100), Par(0), Par(5), Par(0)}), true},
-        {"disk, weight but no diameter", Mech(kMechDisk, {Par(0), Par(10), Par(5), Par(7.85)}), false},
-        {"disk, nothing", Mech(kMechDisk, {Par(0), Par(0), Par(0), Par(0)}), false},
-        {"coupling, entered weight", Mech(kMechCoupling, {Par(50), Par(0), Par(0), Par(2), Par(0)}), true},
+        {"disk from geometry", Mechanism(kMechDisk, {Par(100), Par(10), Par(0), Par(7.85)}), true},
+        {"disk, entered weight", Mechanism(kMechDisk, {Par(100), Par(0), Par(5), Par(0)}), true},
+        {"disk, weight but no diameter", Mechanism(kMechDisk, {Par(0), Par(10), Par(5), Par(7.85)}), false},
+        {"disk, nothing", Mechanism(kMechDisk, {Par(0), Par(0), Par(0), Par(0)}), false},
+        {"coupling, entered weight", Mechanism(kMechCoupling, {Par(50), Par(0), Par(0), Par(2), Par(0)}), true},
         {"coupling, no weight, no density",
-         Mech(kMechCoupling, {Par(50), Par(20), Par(40), Par(0), Par(0)}), false},
+         Mechanism(kMechCoupling, {Par(50), Par(20), Par(40), Par(0), Par(0)}), false},
     };
     for (const Case& c : cases) EXPECT_EQ(mbFctIsMechanismDataComplete(c.mechanism), c.complete) << c.name;
 }
@@ -186,10 +179,10 @@ TEST_F(LinearOutput, CheckOfAnAxisChain) {
     EXPECT_TRUE(mbFctCheckMechanismData(1, 0)) << "no mechanism";
 
     AxisRecord& axis = Axis(1);
-    axis.Mechanisms[0] = Mech(kMechGearbox, {Par(90), Par(1e-4), Par(10), Par(3)});
-    axis.Mechanisms[1] = Mech(kMechDisk, {Par(0), Par(0), Par(0), Par(0)});  // incomplete
-    axis.Mechanisms[2] = Mech(kMechDisk, {Par(100), Par(10), Par(5), Par(0)});
-    axis.Mechanisms[3] = Mech(kMechDisk, {Par(0), Par(0), Par(0), Par(0)});  // not in the chain
+    axis.Mechanisms[0] = Mechanism(kMechGearbox, {Par(90), Par(1e-4), Par(10), Par(3)});
+    axis.Mechanisms[1] = Mechanism(kMechDisk, {Par(0), Par(0), Par(0), Par(0)});  // incomplete
+    axis.Mechanisms[2] = Mechanism(kMechDisk, {Par(100), Par(10), Par(5), Par(0)});
+    axis.Mechanisms[3] = Mechanism(kMechDisk, {Par(0), Par(0), Par(0), Par(0)});  // not in the chain
     axis.NumberOfMechanisms = 3;
     struct Case {
         int16_t k;
@@ -198,6 +191,6 @@ TEST_F(LinearOutput, CheckOfAnAxisChain) {
     const Case cases[] = {{-1, false}, {0, true}, {1, false}, {2, true}, {3, true}, {-2, true}};
     for (const Case& c : cases) EXPECT_EQ(mbFctCheckMechanismData(1, c.k), c.complete) << c.k;
 
-    Axis(1).Mechanisms[1] = Mech(kMechDisk, {Par(100), Par(10), Par(0), Par(7.85)});
+    Axis(1).Mechanisms[1] = Mechanism(kMechDisk, {Par(100), Par(10), Par(0), Par(7.85)});
     EXPECT_TRUE(mbFctCheckMechanismData(1, -1)) << "every mechanism complete";
 }

@@ -14,73 +14,54 @@
 
 namespace {
 
-// A dimensional parameter: Data in a unit whose factor to the basic unit is factor.
-ParameterRecord V(double data, double factor = 1) {
-    ParameterRecord p;
-    p.Data = data;
-    p.Factor = factor;
-    return p;
-}
-
-// A dimensionless parameter. Its factor must never be applied; 3 makes that visible.
-ParameterRecord N(double data) { return V(data, 3); }
-
-MechanismRecord Mech(int16_t id, std::initializer_list<ParameterRecord> parameters) {
-    MechanismRecord m;
-    m.Identifier = id;
-    int16_t k = 0;
-    for (const ParameterRecord& p : parameters) m.Parameters[static_cast<size_t>(k++)] = p;
-    m.DataNumber = k;
-    return m;
-}
-
-void ExpectClose(double actual, double expected, const std::string& what) {
-    EXPECT_NEAR(actual, expected, std::fabs(expected) * 1e-9 + 1e-15) << what;
-}
+using calc_test::Dim;
+using calc_test::ExpectClose;
+using calc_test::Mechanism;
+using calc_test::Plain;
 
 // BeltPulley: motor pulley d 50 (r1 25), load pulleys d 100 (r2 50, i 2), two of them, belt 1 N.
 MechanismRecord BeltPulley(double motorWeight, double motorThickness, double motorDensity,
                            double efficiency) {
-    return Mech(kMechBeltPulley, {V(50), V(motorWeight), V(motorThickness), V(motorDensity), N(2),
-                                  V(100), V(5), V(10), V(0), V(1), N(efficiency), V(0.7)});
+    return Mechanism(kMechBeltPulley, {Dim(50), Dim(motorWeight), Dim(motorThickness), Dim(motorDensity), Plain(2),
+                                  Dim(100), Dim(5), Dim(10), Dim(0), Dim(1), Plain(efficiency), Dim(0.7)});
 }
 
 // Conveyor: motor pulley d 60 (r1 30) 3 N, three load pulleys d 120 (r2 60, i 2) 2 N, belt 10 N,
 // additional inertia 0.0001 kg·m².
 MechanismRecord Conveyor(double efficiency) {
-    return Mech(kMechConveyor, {V(60), V(3), N(3), V(120), V(2), V(10), N(0.2), N(efficiency), V(50),
-                                N(30), V(1, 1e-4)});
+    return Mechanism(kMechConveyor, {Dim(60), Dim(3), Plain(3), Dim(120), Dim(2), Dim(10), Plain(0.2), Plain(efficiency), Dim(50),
+                                Plain(30), Dim(1, 1e-4)});
 }
 
 // Leadscrew: d 20 (r 10), length 500, density 7.85, carriage 100 N.
 MechanismRecord Leadscrew(ParameterRecord lead, double efficiency) {
-    return Mech(kMechLeadscrew, {V(20), V(500), V(7.85), lead, N(efficiency), N(0.1), V(0.2), V(40),
-                                 V(100), N(0), V(0), V(1000)});
+    return Mechanism(kMechLeadscrew, {Dim(20), Dim(500), Dim(7.85), lead, Plain(efficiency), Plain(0.1), Dim(0.2), Dim(40),
+                                 Dim(100), Plain(0), Dim(0), Dim(1000)});
 }
 
 ParameterRecord Lead(double data, double factor, int16_t unitId = 0) {
-    ParameterRecord p = V(data, factor);
+    ParameterRecord p = Dim(data, factor);
     p.UnitID = unitId;
     return p;
 }
 
 // RackPinion: pinion d 40 (r 20), length 30, rack 50 N, density 7.85.
 MechanismRecord RackPinion(double efficiency) {
-    return Mech(kMechRackPinion, {V(40), V(30), V(50), V(2000), V(7.85), V(100), N(efficiency), N(0.1),
-                                  V(0), N(0), V(0)});
+    return Mechanism(kMechRackPinion, {Dim(40), Dim(30), Dim(50), Dim(2000), Dim(7.85), Dim(100), Plain(efficiency), Plain(0.1),
+                                  Dim(0), Plain(0), Dim(0)});
 }
 
 // RotaryTable: additional 0.001 kg·m², table d 400 (r 200), thickness 20, density 7.85.
 MechanismRecord RotaryTable(double efficiency, double ratio) {
-    return Mech(kMechRotaryTable, {N(efficiency), V(0.001), N(ratio), V(999), V(400), V(20), V(7.85),
-                                   V(3000)});
+    return Mechanism(kMechRotaryTable, {Plain(efficiency), Dim(0.001), Plain(ratio), Dim(999), Dim(400), Dim(20), Dim(7.85),
+                                   Dim(3000)});
 }
 
 // Rollers: roller 1 d 100/40 (r 50/20), length 200, density 7.85; n rollers 2 of outer d
 // outer2, inner d 20 (r 10), length 200, density 2.7.
 MechanismRecord Rollers(int16_t id, double count, double outer2, double inner2 = 20) {
-    return Mech(id, {V(100), V(40), V(200), V(7.85), N(count), V(outer2), V(inner2), V(200), V(2.7),
-                     V(30), V(0.5)});
+    return Mechanism(id, {Dim(100), Dim(40), Dim(200), Dim(7.85), Plain(count), Dim(outer2), Dim(inner2), Dim(200), Dim(2.7),
+                     Dim(30), Dim(0.5)});
 }
 
 struct InertiaCase {
@@ -104,9 +85,9 @@ protected:
     // The inertia the design window asks for, with the mechanism in the middle of a chain.
     double InChain(const MechanismRecord& mechanism) {
         AxisRecord& axis = Axis(1);
-        axis.Mechanisms[0] = Mech(kMechGearbox, {N(90), V(1), N(10), V(1)});
+        axis.Mechanisms[0] = Mechanism(kMechGearbox, {Plain(90), Dim(1), Plain(10), Dim(1)});
         axis.Mechanisms[1] = mechanism;
-        axis.Mechanisms[2] = Mech(kMechDisk, {V(100), V(10), V(5), V(0)});
+        axis.Mechanisms[2] = Mechanism(kMechDisk, {Dim(100), Dim(10), Dim(5), Dim(0)});
         axis.NumberOfMechanisms = 3;
         return mdFctCalcMechanismValues(1, 1);
     }
@@ -118,21 +99,21 @@ TEST_F(MechanismInertia, EveryTypeFromItsParameters) {
     const InertiaCase cases[] = {
         // W = 7.85 c 10 50² pi = 6.0482334466; J = W 2500 / 2g / 1000. Diameter 10 cm (factor 10).
         {"disk, weight from geometry",
-         Mech(kMechDisk, {V(10, 10), V(10), V(0), V(7.85)}), 7.709312825159e-4},
+         Mechanism(kMechDisk, {Dim(10, 10), Dim(10), Dim(0), Dim(7.85)}), 7.709312825159e-4},
         // 5 x 2500 / 2g / 1000
-        {"disk, entered weight without density", Mech(kMechDisk, {V(100), V(10), V(5), V(0)}),
+        {"disk, entered weight without density", Mechanism(kMechDisk, {Dim(100), Dim(10), Dim(5), Dim(0)}),
          6.373193836867e-4},
         // 6.08 is 0.5 % above 6.0482334466: kept, 6.08 x 2500 / 2g / 1000
-        {"disk, entered weight within 1 %", Mech(kMechDisk, {V(100), V(10), V(6.08), V(7.85)}),
+        {"disk, entered weight within 1 %", Mechanism(kMechDisk, {Dim(100), Dim(10), Dim(6.08), Dim(7.85)}),
          7.749803705630e-4},
         // 6.139 is 1.5 % above: the geometric weight counts
-        {"disk, entered weight 1.5 % off", Mech(kMechDisk, {V(100), V(10), V(6.139), V(7.85)}),
+        {"disk, entered weight 1.5 % off", Mechanism(kMechDisk, {Dim(100), Dim(10), Dim(6.139), Dim(7.85)}),
          7.709312825159e-4},
         // W = 7.85 c 40 pi (25² - 10²) = 5.0805160951; J = (625 + 100) W / 2g / 1000
         {"coupling, weight from geometry",
-         Mech(kMechCoupling, {V(50), V(20), V(40), V(0), V(7.85)}), 1.877988604209e-4},
+         Mechanism(kMechCoupling, {Dim(50), Dim(20), Dim(40), Dim(0), Dim(7.85)}), 1.877988604209e-4},
         // 725 x 2 / 2g / 1000
-        {"coupling, entered weight", Mech(kMechCoupling, {V(50), V(20), V(40), V(2), V(0)}),
+        {"coupling, entered weight", Mechanism(kMechCoupling, {Dim(50), Dim(20), Dim(40), Dim(2), Dim(0)}),
          7.392904850765e-5},
         // J1 = 625 x 2 / 2g = 0.0637319384, J2 = 2500 x 5 / 2g = 0.6373193837,
         // Jbelt = 1 / (0.8 g) x 625 = 0.0796649230, J2' = (1/2)² J2 x 2 / 0.8 = 0.3983246148
@@ -148,11 +129,11 @@ TEST_F(MechanismInertia, EveryTypeFromItsParameters) {
         {"conveyor", Conveyor(90), 1.563285304945e-3},
         // Jbelt 0, J2' = (1/2)² J2 x 3 / -0.5 = -0.5506439475: (0.1 + J1 + J2') / 1000
         {"conveyor, negative efficiency", Conveyor(-50), -3.129829606290e-4},
-        {"gearbox", Mech(kMechGearbox, {N(90), V(2, 1e-4), N(10), V(3)}), 2e-4},
-        {"gearbox, negative inertia", Mech(kMechGearbox, {N(90), V(-3, 1e-4), N(10), V(3)}), -3e-4},
-        {"generic", Mech(kMechGeneric, {V(5, 1e-5), V(2), N(4), N(80)}), 5e-5},
-        {"gear reducer", Mech(kMechCorvaneGear, {N(5), V(1.2e-4), V(0.3), N(95), V(40)}), 1.2e-4},
-        {"linear actuator", Mech(kMechCorvaneActuator, {V(7e-5), N(2), V(300), V(0.1)}), 7e-5},
+        {"gearbox", Mechanism(kMechGearbox, {Plain(90), Dim(2, 1e-4), Plain(10), Dim(3)}), 2e-4},
+        {"gearbox, negative inertia", Mechanism(kMechGearbox, {Plain(90), Dim(-3, 1e-4), Plain(10), Dim(3)}), -3e-4},
+        {"generic", Mechanism(kMechGeneric, {Dim(5, 1e-5), Dim(2), Plain(4), Plain(80)}), 5e-5},
+        {"gear reducer", Mechanism(kMechCorvaneGear, {Plain(5), Dim(1.2e-4), Dim(0.3), Plain(95), Dim(40)}), 1.2e-4},
+        {"linear actuator", Mechanism(kMechCorvaneActuator, {Dim(7e-5), Plain(2), Dim(300), Dim(0.1)}), 7e-5},
         // Js = 10⁴ (500 x 7.85 c) pi / 2g = 0.0616745026; lead 4 mm/rev (factor -1): p = 0.25,
         // Jc = 1 / (0.25² x 4pi²) x 100 / g = 0.0041327331; (Jc / 0.9 + Js) / 1000
         {"leadscrew, length-per-revolution lead", Leadscrew(Lead(4, -1), 90), 6.626642824133e-5},
@@ -218,9 +199,9 @@ TEST_F(MechanismInertia, NothingToShowGivesZero) {
     EXPECT_EQ(mdFctCalcMechanismValues(1, 0), 0) << "no mechanism";
 
     AxisRecord& axis = Axis(1);
-    axis.Mechanisms[0] = Mech(8, {V(1), V(1), V(1)});
-    axis.Mechanisms[1] = Mech(52, {V(100), V(10), V(5), V(7.85)});  // older code of the disk
-    axis.Mechanisms[2] = Mech(kMechGearbox, {N(90), V(1), N(10), V(1)});
+    axis.Mechanisms[0] = Mechanism(8, {Dim(1), Dim(1), Dim(1)});
+    axis.Mechanisms[1] = Mechanism(52, {Dim(100), Dim(10), Dim(5), Dim(7.85)});  // older code of the disk
+    axis.Mechanisms[2] = Mechanism(kMechGearbox, {Plain(90), Dim(1), Plain(10), Dim(1)});
     axis.NumberOfMechanisms = 2;
     EXPECT_EQ(mdFctCalcMechanismValues(1, 0), 0) << "type without a formula";
     EXPECT_EQ(mdFctCalcMechanismValues(1, 1), 0) << "older type code";
@@ -236,8 +217,8 @@ TEST_F(MechanismInertia, NothingToShowGivesZero) {
 
 TEST_F(MechanismInertia, PerTypeFormsReadTheirChainPosition) {
     AxisRecord& axis = Axis(1);
-    axis.Mechanisms[0] = Mech(kMechGearbox, {N(90), V(2, 1e-4), N(10), V(3)});
-    axis.Mechanisms[1] = Mech(kMechDisk, {V(100), V(10), V(5), V(0)});
+    axis.Mechanisms[0] = Mechanism(kMechGearbox, {Plain(90), Dim(2, 1e-4), Plain(10), Dim(3)});
+    axis.Mechanisms[1] = Mechanism(kMechDisk, {Dim(100), Dim(10), Dim(5), Dim(0)});
     axis.NumberOfMechanisms = 2;
     ExpectClose(mdFctGetGearboxInertia(Axis(1), 0), 2e-4, "gearbox at 0");
     ExpectClose(mdFctCalcDiskInertia(Axis(1), 1), 6.373193836867e-4, "disk at 1");

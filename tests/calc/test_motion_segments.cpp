@@ -10,17 +10,8 @@
 
 namespace {
 
-constexpr double kTol = 1e-9;
-
-ParameterRecord Rec(double data, int16_t type, int16_t unit) {
-    ParameterRecord r;
-    r.Data = data;
-    r.UnitType = type;
-    r.UnitID = unit;
-    r.Factor = mdFctGetBasicUnitFactor(type, unit);
-    r.UnitText = msFctGetUnitText(unit);
-    return r;
-}
+using calc_test::kTol;
+using calc_test::Rec;
 
 // A rotary axis with a new profile: velocities in rpm, acceleration rpm/s, distance deg.
 class MotionSegments : public CalcFixture {

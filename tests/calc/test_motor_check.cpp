@@ -90,18 +90,7 @@ protected:
         axis.LoadIdentifier = 24;
         axis.LoadDataNumber = 1;
         axis.LoadParameters[0] = Dim(kLoadInertia);
-        const double moves[][3] = {{0, 10, 1}, {10, 10, 1}, {10, 0, 1}, {0, 0, 1}};
-        axis.NumberOfMotionSegments = 4;
-        for (std::size_t k = 0; k < 4; ++k) {
-            MotionSegmentRecord& s = axis.Segments[k];
-            s.StartVelocity = Quantity(moves[k][0], 5, 10);
-            s.EndVelocity = Quantity(moves[k][1], 5, 10);
-            s.Time = Quantity(moves[k][2], 22, 77);
-            s.Acceleration = Quantity(0, 8, 26);
-            s.Distance = Quantity(0, 2, 1);
-            s.LoadWeightApplied = Plain(1);
-            s.ThrustForcesApplied = Plain(1);
-        }
+        calc_test::SetRotaryProfile(axis, {{0, 10, 1}, {10, 10, 1}, {10, 0, 1}, {0, 0, 1}});
 
         mSubAddAxis(2, 0);
         calc_test::SetLinearLoad(Axis(2), 25, {Dim(98.067), Dim(0), Plain(0)});

@@ -11,37 +11,19 @@
 
 namespace {
 
-constexpr double kTol = 1e-9;
-
-ParameterRecord Rec(double data, int16_t type, int16_t unit) {
-    ParameterRecord r;
-    r.Data = data;
-    r.UnitType = type;
-    r.UnitID = unit;
-    r.Factor = mdFctGetBasicUnitFactor(type, unit);
-    r.UnitText = msFctGetUnitText(unit);
-    return r;
-}
-
-struct SegmentUnits {
-    int16_t velocityType, velocity, accelerationType, acceleration, lengthType, length;
-};
-constexpr SegmentUnits kRevs{5, 10, 8, 26, 2, 1};    // rev/s, rev/s2, rev
-constexpr SegmentUnits kRpm{5, 11, 8, 27, 2, 1};     // rpm, rpm/s, rev
-constexpr SegmentUnits kMetric{6, 22, 9, 37, 3, 7};  // mm/s, mm/s2, mm
-constexpr SegmentUnits kInches{6, 23, 9, 38, 3, 8};  // in/s, in/s2, in
+using calc_test::kTol;
+using calc_test::Rec;
+using calc_test::SegmentUnits;
+using calc_test::kRevs;
+using calc_test::kRpm;
+using calc_test::kMetric;
+using calc_test::kInches;
 
 std::size_t PointCount(const std::vector<double>& points) { return (points.size() - 1) / 5; }
 
 void ExpectPoint(const std::vector<double>& points, std::size_t k, double vs, double ve, double t, double a,
                  double d) {
-    const std::size_t j = 5 * k;
-    ASSERT_LT(j + 4, points.size());
-    EXPECT_NEAR(points[j], vs, kTol) << "point " << k;
-    EXPECT_NEAR(points[j + 1], ve, kTol) << "point " << k;
-    EXPECT_NEAR(points[j + 2], t, kTol) << "point " << k;
-    EXPECT_NEAR(points[j + 3], a, kTol) << "point " << k;
-    EXPECT_NEAR(points[j + 4], d, kTol) << "point " << k;
+    calc_test::ExpectSegmentValues(points, k, {vs, ve, t, a, d}, "point");
 }
 
 class ProfileSampling : public CalcFixture {

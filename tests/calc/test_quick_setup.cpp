@@ -13,17 +13,8 @@
 
 namespace {
 
-constexpr double kTol = 1e-9;
-
-ParameterRecord Rec(double data, int16_t type, int16_t unit) {
-    ParameterRecord r;
-    r.Data = data;
-    r.UnitType = type;
-    r.UnitID = unit;
-    r.Factor = mdFctGetBasicUnitFactor(type, unit);
-    r.UnitText = msFctGetUnitText(unit);
-    return r;
-}
+using calc_test::kTol;
+using calc_test::Rec;
 
 // Records what the message system shows.
 class RecordingPresenter : public MessagePresenter {

@@ -33,18 +33,7 @@ protected:
         axis.LoadParameters[0] = Dim(kInertia);
         // 0 -> 955 rpm in 1 s (10 N·m), 1 s at 955 rpm (0), 955 -> 0 rpm in 2 s (-5 N·m).
         const double v = 955.0 / 60;
-        const double moves[][3] = {{0, v, 1}, {v, v, 1}, {v, 0, 2}};
-        axis.NumberOfMotionSegments = 3;
-        for (std::size_t k = 0; k < 3; ++k) {
-            MotionSegmentRecord& s = axis.Segments[k];
-            s.StartVelocity = Quantity(moves[k][0], 5, 10);
-            s.EndVelocity = Quantity(moves[k][1], 5, 10);
-            s.Time = Quantity(moves[k][2], 22, 77);
-            s.Acceleration = Quantity(0, 8, 26);
-            s.Distance = Quantity(0, 2, 1);
-            s.LoadWeightApplied = Plain(1);
-            s.ThrustForcesApplied = Plain(1);
-        }
+        calc_test::SetRotaryProfile(axis, {{0, v, 1}, {v, v, 1}, {v, 0, 2}});
     }
 };
 

@@ -24,10 +24,7 @@ using calc_test::Mechanism;
 using calc_test::Plain;
 using calc_test::Quantity;
 
-struct Move {
-    double vs, ve, t;
-    double loadApplied = 1;
-};
+using Move = calc_test::LinearMove;
 
 // Parameters of the mechanisms below may be 0 without being missing.
 MechanismRecord Optional(MechanismRecord m) {
@@ -56,20 +53,7 @@ protected:
         mSubAddAxis(1, kRotaryAxisKind);
     }
 
-    static void SetProfile(const std::vector<Move>& moves) {
-        AxisRecord& axis = Axis(1);
-        axis.NumberOfMotionSegments = static_cast<int16_t>(moves.size());
-        for (std::size_t k = 0; k < moves.size(); ++k) {
-            MotionSegmentRecord& s = axis.Segments[k];
-            s.StartVelocity = Quantity(moves[k].vs, 5, 10);
-            s.EndVelocity = Quantity(moves[k].ve, 5, 10);
-            s.Time = Quantity(moves[k].t, 22, 77);
-            s.Acceleration = Quantity(0, 8, 26);
-            s.Distance = Quantity(0, 2, 1);
-            s.LoadWeightApplied = Plain(moves[k].loadApplied);
-            s.ThrustForcesApplied = Plain(1);
-        }
-    }
+    static void SetProfile(const std::vector<Move>& moves) { calc_test::SetRotaryProfile(Axis(1), moves); }
 
     static void SetChain(std::initializer_list<MechanismRecord> chain) {
         AxisRecord& axis = Axis(1);

@@ -10,24 +10,12 @@
 
 namespace {
 
-constexpr double kTol = 1e-9;
-
-ParameterRecord Rec(double data, int16_t type, int16_t unit) {
-    ParameterRecord r;
-    r.Data = data;
-    r.UnitType = type;
-    r.UnitID = unit;
-    r.Factor = mdFctGetBasicUnitFactor(type, unit);
-    r.UnitText = msFctGetUnitText(unit);
-    return r;
-}
-
-struct SegmentUnits {
-    int16_t velocityType, velocity, accelerationType, acceleration, lengthType, length;
-};
-constexpr SegmentUnits kRevs{5, 10, 8, 26, 2, 1};    // rev/s, rev/s2, rev
-constexpr SegmentUnits kRpm{5, 11, 8, 27, 2, 1};     // rpm, rpm/s, rev
-constexpr SegmentUnits kMetric{6, 22, 9, 37, 3, 7};  // mm/s, mm/s2, mm
+using calc_test::kTol;
+using calc_test::Rec;
+using calc_test::SegmentUnits;
+using calc_test::kRevs;
+using calc_test::kRpm;
+using calc_test::kMetric;
 
 void SetSegment(AxisRecord& axis, int16_t k, double vi, double vf, double t, double a, double s,
                 const SegmentUnits& u = kRevs) {
@@ -41,13 +29,7 @@ void SetSegment(AxisRecord& axis, int16_t k, double vi, double vf, double t, dou
 
 void ExpectSegment(const std::vector<double>& values, std::size_t i, double vi, double vf, double t, double a,
                    double s) {
-    const std::size_t j = 5 * i;
-    ASSERT_LT(j + 4, values.size());
-    EXPECT_NEAR(values[j], vi, kTol) << "segment " << i;
-    EXPECT_NEAR(values[j + 1], vf, kTol) << "segment " << i;
-    EXPECT_NEAR(values[j + 2], t, kTol) << "segment " << i;
-    EXPECT_NEAR(values[j + 3], a, kTol) << "segment " << i;
-    EXPECT_NEAR(values[j + 4], s, kTol) << "segment " << i;
+    calc_test::ExpectSegmentValues(values, i, {vi, vf, t, a, s}, "segment");
 }
 
 class SegmentSolver : public CalcFixture {

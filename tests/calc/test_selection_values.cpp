@@ -57,27 +57,11 @@ protected:
         Axis(1).LoadIdentifier = 24;
         Axis(1).LoadDataNumber = 1;
         Axis(1).LoadParameters[0] = Dim(kLoadInertia);
-        SetRotaryProfile({{0, 10, 1}, {10, 10, 1}, {10, 0, 1}, {0, 0, 1}});
+        calc_test::SetRotaryProfile(Axis(1), {{0, 10, 1}, {10, 10, 1}, {10, 0, 1}, {0, 0, 1}});
 
         mSubAddAxis(2, 0);
         calc_test::SetLinearLoad(Axis(2), 25, {Dim(98.067), Dim(0), Plain(0)});
         calc_test::SetLinearProfile(Axis(2), {{0, 1000, 1}, {1000, 1000, 1}, {1000, 0, 1}, {0, 0, 1}});
-    }
-
-    // Segments in rev/s and s.
-    static void SetRotaryProfile(const std::vector<std::array<double, 3>>& moves) {
-        AxisRecord& axis = Axis(1);
-        axis.NumberOfMotionSegments = static_cast<int16_t>(moves.size());
-        for (std::size_t k = 0; k < moves.size(); ++k) {
-            MotionSegmentRecord& s = axis.Segments[k];
-            s.StartVelocity = Quantity(moves[k][0], 5, 10);
-            s.EndVelocity = Quantity(moves[k][1], 5, 10);
-            s.Time = Quantity(moves[k][2], 22, 77);
-            s.Acceleration = Quantity(0, 8, 26);
-            s.Distance = Quantity(0, 2, 1);
-            s.LoadWeightApplied = Plain(1);
-            s.ThrustForcesApplied = Plain(1);
-        }
     }
 };
 
@@ -109,7 +93,7 @@ TEST_F(SelectionValues, RotaryMargins) {
     ExpectClose(mdFctGetRotaryMotorMargins(1, Record(Motor{}), 3, false), 188.56180831641268 * 1.5, "without");
 
     // A dwell alone: no speed, no torque demand; the margins are 0, not a division by zero.
-    SetRotaryProfile({{0, 0, 1}});
+    calc_test::SetRotaryProfile(Axis(1), {{0, 0, 1}});
     EXPECT_EQ(mdFctGetRotaryMotorMargins(1, Record(Motor{}), 2, false), 0);
     EXPECT_EQ(mdFctGetRotaryMotorMargins(1, Record(Motor{}), 3, false), 0);
     EXPECT_EQ(mdFctGetRotaryMotorMargins(9, Record(Motor{}), 2, false), 0);
@@ -167,7 +151,7 @@ TEST_F(SelectionValues, RotaryDemandArray) {
 
 TEST_F(SelectionValues, SegmentSpeedsAndSpeedRatio) {
     // In rpm: +100 -> -150 rev/s keeps -9000; 80 -> -80 keeps the start, 4800.
-    SetRotaryProfile({{100, -150, 1}, {80, -80, 1}});
+    calc_test::SetRotaryProfile(Axis(1), {{100, -150, 1}, {80, -80, 1}});
     std::vector<double> speeds;
     ExpectClose(mdFctGetRotaryDemandValues(1, speeds), 9000, "largest");
     ASSERT_EQ(speeds.size(), 3u);
@@ -176,7 +160,7 @@ TEST_F(SelectionValues, SegmentSpeedsAndSpeedRatio) {
     EXPECT_EQ(speeds[2], 0);
 
     // A gearbox of ratio 5: 50 rev/s at the motor, 10 at the load.
-    SetRotaryProfile({{0, 10, 1}, {10, 0, 1}});
+    calc_test::SetRotaryProfile(Axis(1), {{0, 10, 1}, {10, 0, 1}});
     MechanismRecord gearbox = calc_test::Mechanism(kMechGearbox, {Plain(100), Dim(0), Plain(5), Dim(0)});
     for (ParameterRecord& p : gearbox.Parameters) p.Status = 1;
     Axis(1).Mechanisms[0] = gearbox;

@@ -14,32 +14,15 @@
 
 namespace {
 
-ParameterRecord V(double data, double factor = 1) {
-    ParameterRecord p;
-    p.Data = data;
-    p.Factor = factor;
-    return p;
-}
-// A dimensionless parameter; its factor must never be applied.
-ParameterRecord N(double data) { return V(data, 3); }
-
-MechanismRecord Mech(int16_t id, std::initializer_list<ParameterRecord> parameters) {
-    MechanismRecord m;
-    m.Identifier = id;
-    int16_t k = 0;
-    for (const ParameterRecord& p : parameters) m.Parameters[static_cast<size_t>(k++)] = p;
-    m.DataNumber = k;
-    return m;
-}
-
-void ExpectClose(double actual, double expected, const std::string& what) {
-    EXPECT_NEAR(actual, expected, std::fabs(expected) * 1e-9 + 1e-15) << what;
-}
+using calc_test::Dim;
+using calc_test::ExpectClose;
+using calc_test::Mechanism;
+using calc_test::Plain;
 
 // Rollers: roller 1 d 100/40, length 200, density 7.85; two rollers 2 of d 50/20, length 200,
 // density 2.7.
 MechanismRecord Rollers(int16_t id) {
-    return Mech(id, {V(100), V(40), V(200), V(7.85), N(2), V(50), V(20), V(200), V(2.7), V(30), V(0.5)});
+    return Mechanism(id, {Dim(100), Dim(40), Dim(200), Dim(7.85), Plain(2), Dim(50), Dim(20), Dim(200), Dim(2.7), Dim(30), Dim(0.5)});
 }
 
 class Weights : public CalcFixture {
@@ -63,8 +46,8 @@ protected:
         AxisRecord& axis = Axis(1);
         axis.MotorIdentifier = kMotorSynAcServo;
         axis.MotorDefined = true;
-        axis.MotorParameters[5] = V(3, 10);  // 30 N
-        axis.MotorParameters[6] = V(99);
+        axis.MotorParameters[5] = Dim(3, 10);  // 30 N
+        axis.MotorParameters[6] = Dim(99);
         axis.MotorDataNumber = count;
     }
 };
@@ -81,47 +64,47 @@ TEST_F(Weights, EveryMechanismType) {
         // motor pulley 2.7 c 20 x 25² pi = 1.0401420577, one load pulley 2.7 c 10 x 50² pi =
         // 2.0802841154 (of two), belt 1.5
         {"belt-pulley from geometry",
-         Mech(kMechBeltPulley, {V(50), V(0), V(20), V(2.7), N(2), V(100), V(0), V(10), V(2.7), V(1.5)}),
+         Mechanism(kMechBeltPulley, {Dim(50), Dim(0), Dim(20), Dim(2.7), Plain(2), Dim(100), Dim(0), Dim(10), Dim(2.7), Dim(1.5)}),
          4.620426173086},
         // entered weights are used even where geometry disagrees: 2 + 5 + 1.5
         {"belt-pulley entered",
-         Mech(kMechBeltPulley, {V(50), V(2), V(20), V(2.7), N(2), V(100), V(5), V(10), V(2.7), V(1.5)}),
+         Mechanism(kMechBeltPulley, {Dim(50), Dim(2), Dim(20), Dim(2.7), Plain(2), Dim(100), Dim(5), Dim(10), Dim(2.7), Dim(1.5)}),
          8.5},
         // 4 x 10 + 20 + 30
-        {"conveyor", Mech(kMechConveyor, {V(60), V(2, 10), N(4), V(120), V(10), V(30)}), 90},
-        {"coupling entered", Mech(kMechCoupling, {V(50), V(20), V(40), V(3), V(7.85)}), 3},
+        {"conveyor", Mechanism(kMechConveyor, {Dim(60), Dim(2, 10), Plain(4), Dim(120), Dim(10), Dim(30)}), 90},
+        {"coupling entered", Mechanism(kMechCoupling, {Dim(50), Dim(20), Dim(40), Dim(3), Dim(7.85)}), 3},
         // 7.85 c 40 pi (25² - 10²)
-        {"coupling from geometry", Mech(kMechCoupling, {V(50), V(20), V(40), V(0), V(7.85)}),
+        {"coupling from geometry", Mechanism(kMechCoupling, {Dim(50), Dim(20), Dim(40), Dim(0), Dim(7.85)}),
          5.080516095143},
-        {"disk entered", Mech(kMechDisk, {V(100), V(10), V(5), V(7.85)}), 5},
+        {"disk entered", Mechanism(kMechDisk, {Dim(100), Dim(10), Dim(5), Dim(7.85)}), 5},
         // 7.85 c 10 x 50² pi, diameter 10 cm
-        {"disk from geometry", Mech(kMechDisk, {V(10, 10), V(10), V(0), V(7.85)}), 6.048233446599},
-        {"gearbox", Mech(kMechGearbox, {N(90), V(1e-4), N(10), V(12)}), 12},
+        {"disk from geometry", Mechanism(kMechDisk, {Dim(10, 10), Dim(10), Dim(0), Dim(7.85)}), 6.048233446599},
+        {"gearbox", Mechanism(kMechGearbox, {Plain(90), Dim(1e-4), Plain(10), Dim(12)}), 12},
         // carriage 100 + screw 7.85 c 500 x 10² pi = 12.0964668932
-        {"leadscrew", Mech(kMechLeadscrew, {V(20), V(500), V(7.85), V(4, -1), N(90), N(0.1), V(0),
-                                            V(0), V(100)}),
+        {"leadscrew", Mechanism(kMechLeadscrew, {Dim(20), Dim(500), Dim(7.85), Dim(4, -1), Plain(90), Plain(0.1), Dim(0),
+                                            Dim(0), Dim(100)}),
          112.0964668932},
         // rack 50 + pinion 7.85 c 30 x 20² pi = 2.9031520544
-        {"rack-pinion", Mech(kMechRackPinion, {V(40), V(30), V(50), V(2000), V(7.85)}), 52.90315205437},
+        {"rack-pinion", Mechanism(kMechRackPinion, {Dim(40), Dim(30), Dim(50), Dim(2000), Dim(7.85)}), 52.90315205437},
         // 20 x 7.85 c 200² pi; the table weight parameter is read by no calculation
-        {"rotary table", Mech(kMechRotaryTable, {N(90), V(0.001), N(5), V(999), V(400), V(20), V(7.85)}),
+        {"rotary table", Mechanism(kMechRotaryTable, {Plain(90), Dim(0.001), Plain(5), Dim(999), Dim(400), Dim(20), Dim(7.85)}),
          193.5434702912},
         // 2 x 2.7 c 200 pi (25² - 10²) + 7.85 c 200 pi (50² - 20²) = 2 x 8.7371932846 + 101.6103219029
         {"nip roll", Rollers(kMechNipRoll), 119.0847084721},
         {"centre winder", Rollers(kMechWinder1), 119.0847084721},
         {"surface winder", Rollers(kMechWinder2), 119.0847084721},
-        {"generic", Mech(kMechGeneric, {V(5e-5), V(2), N(4), N(80)}), 0},
-        {"gear reducer", Mech(kMechCorvaneGear, {N(5), V(1e-4), V(0.3), N(95), V(40)}), 40},
+        {"generic", Mechanism(kMechGeneric, {Dim(5e-5), Dim(2), Plain(4), Plain(80)}), 0},
+        {"gear reducer", Mechanism(kMechCorvaneGear, {Plain(5), Dim(1e-4), Dim(0.3), Plain(95), Dim(40)}), 40},
         {"linear actuator",
-         Mech(kMechCorvaneActuator, {V(7e-5), N(2), V(300), V(0.1), N(90), N(0.1), V(60), V(0), V(0),
-                                     V(0), V(0), N(0), V(25)}),
+         Mechanism(kMechCorvaneActuator, {Dim(7e-5), Plain(2), Dim(300), Dim(0.1), Plain(90), Plain(0.1), Dim(60), Dim(0), Dim(0),
+                                     Dim(0), Dim(0), Plain(0), Dim(25)}),
          25},
-        {"type without weight", Mech(8, {V(5), V(5), V(5), V(5)}), 0},
+        {"type without weight", Mechanism(8, {Dim(5), Dim(5), Dim(5), Dim(5)}), 0},
     };
     for (const Case& c : cases) {
         ExpectClose(mdFctGetMechanismWeight(c.mechanism), c.expected, c.name);
         AxisRecord& axis = Axis(1);
-        axis.Mechanisms[0] = Mech(kMechGearbox, {N(90), V(1e-4), N(10), V(1000)});
+        axis.Mechanisms[0] = Mechanism(kMechGearbox, {Plain(90), Dim(1e-4), Plain(10), Dim(1000)});
         axis.Mechanisms[1] = c.mechanism;
         axis.NumberOfMechanisms = 2;
         ExpectClose(mdFctGetMechanismWeight(1, 1), c.expected, std::string(c.name) + " (in a chain)");
@@ -136,21 +119,21 @@ TEST_F(Weights, EveryLoadType) {
         double expected;  // N
     };
     const Case cases[] = {
-        {"weight", 20, {V(100)}, 100},
-        {"linear mass", 25, {V(100), V(7)}, 100},
+        {"weight", 20, {Dim(100)}, 100},
+        {"linear mass", 25, {Dim(100), Dim(7)}, 100},
         // 200 x 7.85 c (50 / 2)² pi
-        {"solid cylinder", 21, {V(200), V(50), V(7.85)}, 30.24116723300},
-        {"linear solid cylinder", 26, {V(20, 10), V(50), V(7.85)}, 30.24116723300},
+        {"solid cylinder", 21, {Dim(200), Dim(50), Dim(7.85)}, 30.24116723300},
+        {"linear solid cylinder", 26, {Dim(20, 10), Dim(50), Dim(7.85)}, 30.24116723300},
         // 200 x 7.85 c pi ((50 / 2)² - (20 / 2)²)
-        {"hollow cylinder", 22, {V(200), V(20), V(50), V(7.85)}, 25.40258047572},
-        {"linear hollow cylinder", 27, {V(200), V(20), V(50), V(7.85)}, 25.40258047572},
-        {"hollow cylinder without bore", 22, {V(200), V(0), V(50), V(7.85)}, 30.24116723300},
+        {"hollow cylinder", 22, {Dim(200), Dim(20), Dim(50), Dim(7.85)}, 25.40258047572},
+        {"linear hollow cylinder", 27, {Dim(200), Dim(20), Dim(50), Dim(7.85)}, 25.40258047572},
+        {"hollow cylinder without bore", 22, {Dim(200), Dim(0), Dim(50), Dim(7.85)}, 30.24116723300},
         // 200 x 30 x 40 x 7.85 c, the length in cm
-        {"block", 23, {V(20, 10), V(30), V(40), V(7.85)}, 18.48204},
-        {"linear block", 28, {V(200), V(30), V(40), V(7.85)}, 18.48204},
-        {"entered inertia", 24, {V(0.5)}, 0},
-        {"no load", -1, {V(100)}, 0},
-        {"unknown type", 29, {V(100)}, 0},
+        {"block", 23, {Dim(20, 10), Dim(30), Dim(40), Dim(7.85)}, 18.48204},
+        {"linear block", 28, {Dim(200), Dim(30), Dim(40), Dim(7.85)}, 18.48204},
+        {"entered inertia", 24, {Dim(0.5)}, 0},
+        {"no load", -1, {Dim(100)}, 0},
+        {"unknown type", 29, {Dim(100)}, 0},
     };
     for (const Case& c : cases) {
         SetLoad(c.type, c.parameters);
@@ -164,11 +147,11 @@ TEST_F(Weights, WholeAxis) {
     EXPECT_EQ(mdFctGetAxisLoadWeight(1, true), 0) << "no motor or load";
 
     AxisRecord& axis = Axis(1);
-    axis.Mechanisms[0] = Mech(kMechGearbox, {N(90), V(1e-4), N(10), V(12)});
-    axis.Mechanisms[1] = Mech(kMechDisk, {V(100), V(10), V(5), V(7.85)});
-    axis.Mechanisms[2] = Mech(kMechGearbox, {N(90), V(1e-4), N(10), V(500)});  // past the chain
+    axis.Mechanisms[0] = Mechanism(kMechGearbox, {Plain(90), Dim(1e-4), Plain(10), Dim(12)});
+    axis.Mechanisms[1] = Mechanism(kMechDisk, {Dim(100), Dim(10), Dim(5), Dim(7.85)});
+    axis.Mechanisms[2] = Mechanism(kMechGearbox, {Plain(90), Dim(1e-4), Plain(10), Dim(500)});  // past the chain
     axis.NumberOfMechanisms = 2;
-    SetLoad(20, {V(100)});
+    SetLoad(20, {Dim(100)});
     SetMotor(7);
 
     struct Case {
@@ -195,7 +178,7 @@ TEST_F(Weights, MechanismOutsideTheChain) {
     EXPECT_EQ(mdFctGetMechanismWeight(1, 0), 0) << "no mechanism";
     EXPECT_EQ(mdFctGetMechanismWeight(9, 0), 0) << "unknown axis";
     AxisRecord& axis = Axis(1);
-    axis.Mechanisms[0] = Mech(kMechGearbox, {N(90), V(1e-4), N(10), V(12)});
+    axis.Mechanisms[0] = Mechanism(kMechGearbox, {Plain(90), Dim(1e-4), Plain(10), Dim(12)});
     axis.NumberOfMechanisms = 1;
     EXPECT_THROW(mdFctGetMechanismWeight(1, 1), CalculationError);
     EXPECT_THROW(mdFctGetMechanismWeight(1, -1), CalculationError);

@@ -110,7 +110,7 @@ protected:
         gUnitList.push_back({95, 23, "M", "N", true, true});
         gnUnitListCount = static_cast<int16_t>(gUnitList.size());
         gnConversionFactorCount = static_cast<int16_t>(gConversionFactors.size());
-        calc_test::ResetEngine();
+        mSubResetCalcState();
         for (int16_t owner : {10, 12, 15, 200}) calc_test::AddRows(owner, {5, 12, 12, 13, 17, 11, 13, 21, 13, 11}, 1);
         calc_test::AddRows(201, {6, 23, 23, 11, 23, 24, 11}, 1);
         gdMinTorqueFactor = 1;
@@ -120,7 +120,7 @@ protected:
         gdMaxInertiaFactorDiscard = 10;
     }
     void TearDown() override {
-        calc_test::ResetEngine();
+        mSubResetCalcState();
         mSubResetSettingsDatabase();
         mSubResetSettings();
         catalog_test::CatalogTest::TearDown();

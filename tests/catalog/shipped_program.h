@@ -17,6 +17,7 @@
 #include "calc/axis_data.h"
 #include "calc/axis_records.h"
 #include "calc/axis_store.h"
+#include "calc/calc.h"
 #include "calc/chain_walk.h"
 #include "calc/mechanism_chain.h"
 #include "calc/stacking.h"
@@ -126,11 +127,7 @@ protected:
         ASSERT_TRUE(mbFctOpenSettingsDatabase() && mbFctLoadUnitList() && mbFctLoadConversionFactors() &&
                     mbFctLoadParameterSetup());
         mSubCloseSettingsDatabase();
-        mSubResetAxisStoreState();
-        mSubResetMechanismChainState();
-        mSubResetAxisDataState();
-        mSubResetStackingState();
-        mSubResetChainWalkState();
+        mSubResetCalcState();
         mSubResetCatalogLists();
         mSubResetCatalogAccess();
         gsUserDatabases = {"CorvaneSteppers.UDB", "CorvaneServos.UDB", "CorvaneDirectDrive.UDB", "CorvaneLinear.UDB",
@@ -143,7 +140,7 @@ protected:
     void TearDown() override {
         mSubResetCatalogLists();
         mSubResetCatalogAccess();
-        mSubResetAxisStoreState();
+        mSubResetCalcState();
         mSubResetSettingsDatabase();
         mSubResetSettings();
     }

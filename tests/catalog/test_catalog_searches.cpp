@@ -7,13 +7,12 @@
 #include "catalog/candidate_rating.h"
 #include "catalog/linear_search.h"
 #include "catalog/motor_model_binding.h"
+#include "catalog/motor_retest.h"
 #include "catalog/rotary_search.h"
 #include "core/progress.h"
-#include "motormodel/motor_model_acx.h"
 #include "search_catalogs.h"
 
 using namespace search_test;
-using calc_test::kOunceInch;
 
 namespace {
 
@@ -37,33 +36,19 @@ private:
     int cancelAt_;
 };
 
-// The model's continuous and peak torque at standstill (N·m) of the servo motor on CDA-230-03
-// after its pretest with the fixture axis's profile, from the library itself with the
-// conversions worked out by hand.
-std::pair<double, double> modelTorques() {
-    Dynastrel_V4::MotorModelACX control;
-    Dynastrel_V4::MotorTSModel& m = *control.DLLMotor();
-    Dynastrel_V4::MotorThermalModel& th = *control.DLLThermalModel();
-    m.SetMotorParameters(0.3207, 7.922, (18.22 + 13.47) / 2000, 380, 2.6e-5 * 141.612, 0.805 + 1.49, 0.805, 0.906,
-                         1.09, 130, 25, 100 * 60, 8, 1, 0, 100, 3.5, 0, 3, 3, 20, "ROTARY");
-    m.SetMotFeedbackComp(true, false, false, false, false, true);
-    th.SetThermalControls(true, false);
-    th.SetThermalParameters(0.805 + 1.49, 0.805, 0.6 * 60, 16 * 60);
-    th.SetTemperatureLimits(130, 25, 155, 110, -10);
-    th.SetThermalConditions(0, 0, 0, 0, 25);
-    th.SetDtRatio(20);
-    m.SetMagneticSaturationParms(3.23, 6.06, 8.48, 6, 15, 128, 128);
-    std::string model = "SINE";
-    m.SetDriveVLModelString(model);
-    m.SetDriveParameters(325, 400, 20, 16000, 3, 9, 1000, 3000);
-    m.SetAmpFeedbackComp(true, false, false, false, false, false);
-    // The load's torque alone, oz-in; speeds rpm.
-    const double t = kTwoPi * 200 * kLoadInertia / kOunceInch;
-    std::array<double, 21> torque{t, 0, -t}, time{0.05, 0.2, 0.05, 0.2}, vi{0, 600, 600}, vf{600, 600};
-    control.DLLPerformanceCheck()->setArrays(torque, time, vi, vf, 1, "Rotary");
-    m.PretestLimits();
-    return {m.GetContTorque(0, 0) * kOunceInch, m.GetPeakTorque(0, 0) * kOunceInch};
-}
+// The model's continuous and peak torque at standstill of the servo motor CSM-A on CDA-230-03,
+// worked by hand from its catalog values. At standstill both are winding limits without damping
+// loss, less the friction 1.09 oz-in:
+//   Rhot = 7.922 x (1 + 0.00393 x (130 - 25)) = 11.1910133 ohm, Rthwa = 0.805 + 1.49 = 2.295 K/W;
+//   continuous: Iss = sqrt(105 / Rhot / Rthwa) = 2.02194156 A, below the first saturation point
+//     (128 x Iss < 128 x 3.23), T = 141.6 x 0.3207 x Iss - 1.09 = 90.7286307 oz-in;
+//   peak: Iss = sqrt(3.5^2 x 105 / Rhot / Rthwa) = 7.07679545 A, between the second and third
+//     points: x = 128 x Iss = 905.829818, K2 = 6 x 6.06 / 362.24^2 / 100 = 2.77096515e-6,
+//     K3 = (0.15 - 6 x 6.06 x 672^2 / 8.48 / 362.24^2 / 100) x 8.48 / 309.76^2 = 2.15489332e-7,
+//     T = 141.6 x 0.3207 x (x / 128 - K2 (x - 413.44)^2 - K3 (x - 775.68)^2) - 1.09 = 289.601613 oz-in;
+//   in N·m (1 oz-in = 0.0070615518142 N·m): 0.640684927 and 2.04503680.
+constexpr double kModelContTorque = 0.640684927;
+constexpr double kModelPeakTorque = 2.04503680;
 
 class Searches : public SearchCatalogs {
 protected:
@@ -120,9 +105,8 @@ TEST_F(Searches, ServoSearchKeepsThePairsThatPassTheCatalogChecksAndTheModel) {
     EXPECT_EQ(r.MotorTypeID, 12);
     EXPECT_EQ(r.MotorID, 1);
     EXPECT_EQ(r.DriveID, 1);
-    const auto [cont, peak] = modelTorques();
-    EXPECT_NEAR(r.NominalTorque, cont, 1e-12);
-    EXPECT_NEAR(r.MaxTorque, peak, 1e-12);
+    EXPECT_NEAR(r.NominalTorque, kModelContTorque, 1e-9);
+    EXPECT_NEAR(r.MaxTorque, kModelPeakTorque, 1e-8);
     EXPECT_EQ(r.Inertia, 2.6e-5);
     EXPECT_EQ(r.MaxSpeed, 100);
     EXPECT_EQ(r.Kt, 0.2777);
@@ -142,7 +126,8 @@ TEST_F(Searches, ServoSearchKeepsThePairsThatPassTheCatalogChecksAndTheModel) {
     EXPECT_EQ(r.CandidateSortRow, (std::array<int16_t, 4>{-1, -1, -1, -1}));
     // Rated: the only candidate sets the minima, the score is 90 x RMS / continuous + 10 x peak
     // demand / peak torque.
-    EXPECT_NEAR(r.Score, 90 * RmsTorque(2.6e-5) / cont + 10 * AccelerationTorque(2.6e-5) / peak, 1e-9);
+    EXPECT_NEAR(r.Score, 90 * RmsTorque(2.6e-5) / kModelContTorque + 10 * AccelerationTorque(2.6e-5) / kModelPeakTorque,
+                1e-6);
     EXPECT_TRUE(r.WithinTorqueFactors);
     EXPECT_TRUE(r.WithinInertiaWarning);  // 1e-4 / 2.6e-5 = 3.85
 
@@ -384,4 +369,50 @@ TEST_F(Searches, ServoMotorsAreSentWithTheDataOfTheCatalogSearched) {
     a.Status = {1, 2, 3};
     mnFctSearchRotaryMotors(gsUserDatabases, goUserDatabases, a, c, binding);
     EXPECT_EQ(keysAndDrives(c), (std::vector<std::string>{"OTH-1 CDA-230-03R"}));
+}
+
+TEST_F(Searches, AFamilyWithoutMotorsRatesTheListOnlyInTheLinearSearch) {
+    // Rotary: the call returns before the rating, the earlier candidate stays unrated.
+    MotorModelBinding rotaryBinding(true, kRotaryAxis);
+    std::vector<RotaryCandidateRecord> r;
+    RotarySearchArguments a = rotary("CorvaneSteppers.UDB", "CST");
+    a.RateNow = false;
+    const int16_t found = mnFctSearchRotaryMotors(gsUserDatabases, goUserDatabases, a, r, rotaryBinding);
+    ASSERT_GT(found, 0);
+    RotarySearchArguments none = rotary("CorvaneSteppers.UDB", "NO-SUCH-FAMILY");
+    none.Append = true;
+    EXPECT_EQ(mnFctSearchRotaryMotors(gsUserDatabases, goUserDatabases, none, r, rotaryBinding), found);
+    EXPECT_EQ(r[0].Score, 0);
+
+    // Linear: the rating still runs.
+    MotorModelBinding linearBinding(false, kLinearAxis);
+    std::vector<LinearCandidateRecord> l;
+    LinearSearchArguments b = linear();
+    b.RateNow = false;
+    ASSERT_EQ(mnFctSearchLinearMotors(gsUserDatabases, goUserDatabases, b, l, linearBinding), 1);
+    ASSERT_EQ(l[0].Score, 0);
+    LinearSearchArguments noLinear = linear();
+    noLinear.Family = "NO-SUCH-FAMILY";
+    noLinear.Append = true;
+    EXPECT_EQ(mnFctSearchLinearMotors(gsUserDatabases, goUserDatabases, noLinear, l, linearBinding), 1);
+    EXPECT_EQ(l[0].Score, 90 * l[0].RmsDemand / l[0].NominalForce + 10 * l[0].PeakDemand / l[0].MaxForce);
+}
+
+TEST_F(Searches, TheSearchTakesTheWindowsSupplyTextTheRetestTheDrives) {
+    // A user-defined 230 V AC supply (the drive's own bus voltage) under the list entry "120 VAC".
+    MotorModelBinding binding(true, kRotaryAxis);
+    binding.Supply.PowerSupplyIndex = 5;
+    binding.Supply.UserDefined = true;
+    binding.Supply.VoltageText = "230";
+    std::vector<RotaryCandidateRecord> c;
+    RotarySearchArguments a = rotary("CorvaneServos.UDB", "CSM");
+    ASSERT_EQ(mnFctSearchRotaryMotors(gsUserDatabases, goUserDatabases, a, c, binding), 1);
+    EXPECT_EQ(c[0].DriveName, "CDA-230-03");
+    EXPECT_EQ(c[0].sVoltage, "120 VAC");
+
+    ASSERT_EQ(mnFctEvaluateRotaryMotor("CorvaneServos.UDB", gsUserDatabases, goUserDatabases, "Corvane", "CSM",
+                                       "CSM-A", "CDA-230-03", kLoadInertia, 10, gSelectedMotorCheck, false,
+                                       kRotaryAxis, false, false, binding),
+              1);
+    EXPECT_EQ(gSelectedMotorCheck[0].sVoltage, "230 VAC");
 }

@@ -220,6 +220,10 @@ TEST_F(NumberHelpers, ShortenPath) {
         EXPECT_EQ(result, c.result);
         EXPECT_EQ(maxLength, c.maxOut);
         EXPECT_EQ(path, c.path);
+        // The same with the arguments kept as the caller has them.
+        const std::string keptPath = c.path;
+        const int16_t keptLength = c.maxIn;
+        EXPECT_EQ(msFctShortenPath(keptPath, keptLength), c.result);
     }
 }
 

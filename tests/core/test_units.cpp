@@ -108,6 +108,11 @@ TEST_F(Units, BasicUnitsAndFactorsToThem) {
     EXPECT_EQ(mdFctGetBasicUnitFactor(type, 10), 1.0);
     type = 5;
     EXPECT_DOUBLE_EQ(mdFctGetBasicUnitFactor(type, 11), 1.0 / 60);
+
+    // A type the caller keeps: -1 is looked up all the same.
+    EXPECT_DOUBLE_EQ(mdFctGetBasicUnitFactor(kUnitTypeAny, 57), 0.01);
+    EXPECT_DOUBLE_EQ(mdFctGetBasicUnitFactor(kUnitTypeTorque, 56), 0.112984829);
+    EXPECT_DOUBLE_EQ(mdFctGetBasicUnitFactor(kUnitTypeAny, 999), 1);
 }
 
 TEST_F(Units, UnitTextsAndKinds) {

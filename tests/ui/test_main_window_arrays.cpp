@@ -22,9 +22,9 @@
 #include "selection/frmLinearSelect.h"
 #include "selection/frmSelect.h"
 #include "shell/window_sets.h"
-#include "shell/windows/axis_tree.h"
-#include "shell/windows/axis_window.h"
-#include "shell/windows/window_arrays.h"
+#include "windows/axis_tree.h"
+#include "windows/axis_window.h"
+#include "shell/window_arrays.h"
 
 namespace {
 

@@ -20,8 +20,8 @@
 #include "core/settings.h"
 #include "shell/MDIMain.h"
 #include "shell/window_sets.h"
-#include "shell/windows/axis_tree.h"
-#include "shell/windows/axis_window.h"
+#include "windows/axis_tree.h"
+#include "windows/axis_window.h"
 #include "support/program_start.h"
 #include "support/temp_dir.h"
 

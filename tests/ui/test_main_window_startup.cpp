@@ -27,8 +27,8 @@
 #include "shell/MDIMain.h"
 #include "shell/frmMotorTechnologySelection.h"
 #include "shell/window_sets.h"
-#include "shell/windows/axis_window.h"
-#include "shell/windows/window_arrays.h"
+#include "windows/axis_window.h"
+#include "shell/window_arrays.h"
 #include "support/temp_dir.h"
 
 namespace {

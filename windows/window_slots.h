@@ -1,24 +1,16 @@
 #pragma once
-// The per-axis window arrays: for each of the ten axis window classes (design, profile,
-// selection, report and graphs window, rotary and linear) an array of slot records and a
-// parallel array of window instances. A slot index names one axis's set of five windows of a
-// kind; element 0 of every array is never used. Also the two screen helpers of this module.
+// The window slots of the axis windows: for each of the ten axis window classes (design,
+// profile, selection, report and graphs window, rotary and linear) an array of slot records. A
+// slot index names one axis's set of five windows of a kind; element 0 of every array is never
+// used. The arrays of the window instances are the main window's (shell/window_arrays.h). Also
+// the screen helpers of the windows.
 #include <QPointer>
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
 class QWidget;
-class frmAxisDesign;
-class frmProfile;
-class frmSelect;
-class frmReport;
-class frmGraphs;
-class frmLinearAxisDesign;
-class frmLinearProfile;
-class frmLinearSelect;
-class frmLinearReport;
-class frmLinearGraphs;
 
 inline constexpr int16_t kSlotFree = -1;
 inline constexpr int16_t kSlotTaken = 0;
@@ -42,26 +34,14 @@ extern std::vector<WindowSlotRecord> gLinearReportSlots;
 extern std::vector<WindowSlotRecord> gLinearSelectSlots;
 extern std::vector<WindowSlotRecord> gLinearGraphsSlots;
 
-// A window element holds its instance from the first touch on; an unloaded window stays in its
-// element and is loaded again by the next axis that takes the slot.
-extern std::vector<QPointer<frmProfile>> gfrmProfile;
-extern std::vector<QPointer<frmAxisDesign>> gfrmAxisDesign;
-extern std::vector<QPointer<frmReport>> gfrmReport;
-extern std::vector<QPointer<frmSelect>> gfrmSelect;
-extern std::vector<QPointer<frmGraphs>> gfrmGraphs;
-extern std::vector<QPointer<frmLinearProfile>> gfrmLinearProfile;
-extern std::vector<QPointer<frmLinearAxisDesign>> gfrmLinearAxisDesign;
-extern std::vector<QPointer<frmLinearReport>> gfrmLinearReport;
-extern std::vector<QPointer<frmLinearSelect>> gfrmLinearSelect;
-extern std::vector<QPointer<frmLinearGraphs>> gfrmLinearGraphs;
-
 // False only while the graphs window of a new axis is created and activated.
 extern bool gbRefreshTimeGraphs;
 // gbCreatingAxisWindows (core/startup.h) is True while an axis's windows are created.
 
-// All twenty arrays with the single element 0 (the main window's first activation). Instances
-// that the arrays held are not touched.
-void mSubCreateWindowArrays();
+// The five slot arrays of a kind: profile, design, report, selection, graphs.
+std::array<std::vector<WindowSlotRecord>*, 5> mFctKindSlots(bool bRotary);
+// Every slot array with the single element 0.
+void mSubResetWindowSlots();
 
 // The slot array of a kind and view.
 std::vector<WindowSlotRecord>& mFctSlotArray(bool bRotary, AxisView view);
@@ -71,18 +51,12 @@ int16_t mnFctUpperBound(const std::vector<T>& array) {
     return array.empty() ? int16_t{0} : static_cast<int16_t>(array.size() - 1);
 }
 
-// With bTake: the lowest slot of the kind whose five records are all free, or a new one at the
-// end (all ten arrays of the kind grow by one); its five records become taken by nAxis. Without
-// bTake it only tells which slot that would be, and -1 when the store holds five axes.
-int16_t mnFctTakeWindowSlot(bool bTake, bool bRotary, int16_t nAxis);
 // The slot of an axis's open windows (searched in the design slots of its kind); -1 when the
 // axis has no open windows.
 int16_t mvFctFindAxisSlot(int16_t nAxis, bool bRotary);
 // The first taken record of a slot array that holds the axis; -1 when there is none. The
 // windows use it on their own kind's arrays to reach their companion windows.
 int16_t mnFctFindWindowSlot(const std::vector<WindowSlotRecord>& records, int16_t nAxis);
-// True when a slot index of either kind has all five records free.
-bool mbFctIsAnyWindowSlotFree();
 // Frees the window's own slot record (a window's Form_Unload): the first taken record of its
 // kind and view that holds the axis.
 void mSubFreeWindowSlot(bool bRotary, AxisView view, int16_t nAxis);

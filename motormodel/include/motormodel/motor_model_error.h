@@ -6,20 +6,22 @@
 #include <stdexcept>
 #include <string>
 
+#include "motormodel/dynastrel_export.h"
+
 namespace Dynastrel_V4 {
 
-class MotorModelError : public std::runtime_error {
+class DYNASTREL_EXPORT MotorModelError : public std::runtime_error {
 public:
     explicit MotorModelError(const std::string& what) : std::runtime_error(what) {}
 };
 
 namespace detail {
 
-[[noreturn]] void RaiseDivisionByZero();
-[[noreturn]] void RaiseOverflow();
-[[noreturn]] void RaiseInvalidArgument();
-[[noreturn]] void RaiseSubscriptOutOfRange();
-[[noreturn]] void RaiseObjectNotSet();
+[[noreturn]] DYNASTREL_EXPORT void RaiseDivisionByZero();
+[[noreturn]] DYNASTREL_EXPORT void RaiseOverflow();
+[[noreturn]] DYNASTREL_EXPORT void RaiseInvalidArgument();
+[[noreturn]] DYNASTREL_EXPORT void RaiseSubscriptOutOfRange();
+[[noreturn]] DYNASTREL_EXPORT void RaiseObjectNotSet();
 
 // a / b; a zero divisor or a result that is not finite (NaN included) is an error.
 inline double Div(double a, double b)

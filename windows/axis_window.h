@@ -8,7 +8,7 @@
 
 #include <cstdint>
 
-#include "shell/windows/window_arrays.h"
+#include "windows/window_slots.h"
 
 class QMdiArea;
 class QWidget;

@@ -3,6 +3,8 @@
 // desktop; tests install one that records. Without a notifier nothing is shown.
 #include <string>
 
+#include "motormodel/dynastrel_export.h"
+
 namespace Dynastrel_V4 {
 
 // Icon style of the library's boxes.
@@ -10,7 +12,7 @@ inline constexpr int kMsgBoxCritical = 16;
 // Title of a box shown with the default title.
 inline constexpr const char* kLibraryName = "Dynastrel_V4";
 
-class MotorModelNotifier {
+class DYNASTREL_EXPORT MotorModelNotifier {
 public:
     virtual ~MotorModelNotifier() = default;
     // Shows text under title with the given icon style, modally, with an OK button.
@@ -18,10 +20,10 @@ public:
 };
 
 // Installs the notifier for every model object of the library (not owned); nullptr removes it.
-void SetMotorModelNotifier(MotorModelNotifier* notifier);
-MotorModelNotifier* GetMotorModelNotifier();
+DYNASTREL_EXPORT void SetMotorModelNotifier(MotorModelNotifier* notifier);
+DYNASTREL_EXPORT MotorModelNotifier* GetMotorModelNotifier();
 
 // Shows a box through the installed notifier.
-void ShowLibraryMessageBox(const std::string& text, const std::string& title, int style);
+DYNASTREL_EXPORT void ShowLibraryMessageBox(const std::string& text, const std::string& title, int style);
 
 }  // namespace Dynastrel_V4

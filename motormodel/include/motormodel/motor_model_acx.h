@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "motormodel/dynastrel_export.h"
 #include "motormodel/motor_performance_check.h"
 #include "motormodel/motor_thermal_model.h"
 #include "motormodel/motor_ts_model.h"
@@ -14,7 +15,7 @@ namespace Dynastrel_V4 {
 // The class name by which the host knows the control.
 inline constexpr const char* kMotorModelControlClass = "Dynastrel_V4.MotorModelACX";
 
-class MotorModelACX {
+class DYNASTREL_EXPORT MotorModelACX {
 public:
     MotorModelACX();
     MotorModelACX(const MotorModelACX&) = delete;

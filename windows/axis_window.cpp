@@ -1,4 +1,4 @@
-#include "shell/windows/axis_window.h"
+#include "windows/axis_window.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -10,7 +10,7 @@
 
 #include "calc/axis_store.h"
 #include "core/texts.h"
-#include "shell/windows/axis_tree.h"
+#include "windows/axis_tree.h"
 
 namespace {
 QPointer<QMdiArea> gAxisWindowArea;

@@ -14,6 +14,8 @@
 #include <memory>
 #include <string>
 
+#include "motormodel/dynastrel_export.h"
+
 namespace Dynastrel_V4 {
 
 class MotorPerformanceCheck;
@@ -23,7 +25,7 @@ class Sheet;
 class Workbook;
 }  // namespace specsheet
 
-class MotorTSModel {
+class DYNASTREL_EXPORT MotorTSModel {
 public:
     // Findings of the pretest, in table order.
     enum PretestFinding : int16_t {

@@ -9,12 +9,14 @@
 #include <string>
 #include <vector>
 
+#include "motormodel/dynastrel_export.h"
+
 namespace Dynastrel_V4 {
 
 class MotorTSModel;
 class MotorPerformanceCheck;
 
-class MotorThermalModel {
+class DYNASTREL_EXPORT MotorThermalModel {
 public:
     // Simulation state, for the host's graphs and for tests.
     struct State {

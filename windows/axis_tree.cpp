@@ -1,4 +1,4 @@
-#include "shell/windows/axis_tree.h"
+#include "windows/axis_tree.h"
 
 #include <QFont>
 #include <QFontMetrics>
@@ -13,6 +13,7 @@
 #include "calc/axis_store.h"
 #include "core/number_helpers.h"
 #include "core/startup.h"
+#include "core/text_ids.h"
 #include "core/texts.h"
 
 std::string gsAppFile;
@@ -237,7 +238,7 @@ OutlineTree* mFctAxisTree() { return gAxisTree.data(); }
 
 std::string msFctTreeRootText() {
     const QString name = QString::fromStdString(msFctGetFileName(gsAppFile));
-    if (name.isEmpty()) return msFctGetResText(203);
+    if (name.isEmpty()) return msFctGetResText(kTextProgramName);
     if (name.size() > kRootNameLimit) return (name.left(kRootNameCut) + QStringLiteral("...")).toStdString();
     return name.toStdString();
 }
@@ -246,7 +247,7 @@ std::string msFctTreeAxisText(int16_t number) {
     std::string text = msFctGetAxisDescription(number);
     if (!text.empty()) return text;
     // The number as the number-to-text conversion writes it: a blank before a non-negative one.
-    return msFctGetResText(204) + (number >= 0 ? " " : "") + std::to_string(number);
+    return msFctGetResText(kTextAxisNumber) + (number >= 0 ? " " : "") + std::to_string(number);
 }
 
 void mSubBuildAxisTree() {

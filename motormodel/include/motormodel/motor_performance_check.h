@@ -11,11 +11,13 @@
 #include <string>
 #include <vector>
 
+#include "motormodel/dynastrel_export.h"
+
 namespace Dynastrel_V4 {
 
 class MotorTSModel;
 
-class MotorPerformanceCheck {
+class DYNASTREL_EXPORT MotorPerformanceCheck {
 public:
     MotorPerformanceCheck() = default;
     MotorPerformanceCheck(const MotorPerformanceCheck&) = delete;

@@ -1,0 +1,56 @@
+#pragma once
+// The peak and the RMS of the segment values (torques or forces) of a motion profile.
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <vector>
+
+#include "calc/segment_solver.h"
+
+// The peak of a run of signed segment values and the speed that goes with it: the largest value
+// of each sign is kept with the largest speed at which it occurs.
+class PeakTracker {
+public:
+    void add(double value, double speed) {
+        if (value >= positive_) {
+            positive_ = value;
+            if (speed > positiveSpeed_) positiveSpeed_ = speed;
+        }
+        if (value <= negative_) {
+            negative_ = value;
+            if (speed > negativeSpeed_) negativeSpeed_ = speed;
+        }
+    }
+    // The larger side as a positive number; two sides within 1 % keep the larger speed.
+    double peak(double& speed) const {
+        const double n = std::fabs(negative_);
+        const double p = positive_;
+        double result = n;
+        speed = negativeSpeed_;
+        if (p > n) {
+            result = p;
+            speed = positiveSpeed_;
+        }
+        if (0.99 * n <= p && p <= 1.01 * n) speed = std::max(positiveSpeed_, negativeSpeed_);
+        return result;
+    }
+
+private:
+    double positive_ = 0, positiveSpeed_ = 0, negative_ = 0, negativeSpeed_ = 0;
+};
+
+// The time-weighted RMS of the segment values 0 to n - 1 (values: 0 to n, the last 0) over the
+// segment times of the solved profile; peak becomes the largest magnitude.
+inline double mdFctSegmentRms(const std::vector<double>& values, const std::vector<double>& profile, double& peak) {
+    double sum = 0;
+    double time = 0;
+    peak = 0;
+    for (std::size_t k = 0; k + 1 < values.size(); ++k) {
+        const std::size_t j = static_cast<std::size_t>(kSegValueCount) * k + kSegTime;
+        const double t = j < profile.size() ? profile[j] : 0;
+        sum += values[k] * values[k] * t;
+        time += t;
+        if (std::fabs(values[k]) > peak) peak = std::fabs(values[k]);
+    }
+    return time > 0 ? std::sqrt(sum / time) : 0;
+}
