@@ -585,11 +585,10 @@ private:
             ::unlink(making.c_str());
             return false;
         }
-        if (::rename(making.c_str(), name.c_str()) != 0) {
-            ::unlink(making.c_str());
-            return false;
-        }
-        return true;
+        const bool renamed = ::rename(making.c_str(), name.c_str()) == 0;
+        // A rename onto another name of the same file changes nothing and keeps the work name.
+        ::unlink(making.c_str());
+        return renamed;
     }
 
     std::string path_;
