@@ -119,7 +119,8 @@ TEST_F(ModelBounds, RandomAndExtremeParameterSetsEndInAResultOrAModelError)
                                std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::denorm_min(),
                                1e-8,  2147483647.5, -1};
     auto value = [&](double typical) {
-        switch (random() % 4) {
+        // Mostly near the typical value, so that many sets reach the thermal check.
+        switch (random() % 24) {
             case 0: return specials[random() % std::size(specials)];
             case 1: return typical * std::pow(10.0, static_cast<double>(random() % 25) - 12.0);
             case 2: return -typical * std::uniform_real_distribution<double>(0, 3)(random);
@@ -128,7 +129,7 @@ TEST_F(ModelBounds, RandomAndExtremeParameterSetsEndInAResultOrAModelError)
     };
     const auto start = std::chrono::steady_clock::now();
     int rounds = 0, completed = 0;
-    for (; rounds < 4000 && std::chrono::steady_clock::now() - start < std::chrono::seconds(20); ++rounds) {
+    for (; rounds < 20000 && std::chrono::steady_clock::now() - start < std::chrono::seconds(20); ++rounds) {
         SCOPED_TRACE("round " + std::to_string(rounds));
         MotorModelACX acx;
         MotorTSModel& m = *acx.DLLMotor();
