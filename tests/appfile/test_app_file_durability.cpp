@@ -179,17 +179,7 @@ TEST_F(AppFileDurability, TwoFilesNeverShareABackup) {
 TEST_F(AppFileDurability, AShortTemplateCopyReportsAFullDisk) {
     dir.write("Axes.dat", "old content");
     const auto templateSize = std::filesystem::file_size(gsTemplateDatabase);
-    struct sigaction ignore {}, previous {};
-    ignore.sa_handler = SIG_IGN;
-    ::sigaction(SIGXFSZ, &ignore, &previous);
-    rlimit saved {};
-    ::getrlimit(RLIMIT_FSIZE, &saved);
-    rlimit limit = saved;
-    limit.rlim_cur = templateSize / 2;
-    ::setrlimit(RLIMIT_FSIZE, &limit);
-    const bool result = mbFctWriteAppFile(dir.file("Axes.dat"));
-    ::setrlimit(RLIMIT_FSIZE, &saved);
-    ::sigaction(SIGXFSZ, &previous, nullptr);
+    const bool result = appfile_test::SaveWithSizeLimit(dir.file("Axes.dat"), templateSize / 2);
     EXPECT_FALSE(result);
     ExpectFailedSave(platform::db::kErrDiskFull);
     EXPECT_TRUE(dir.read("Axes.dat") == "old content");

@@ -169,17 +169,7 @@ TEST_F(AppFileSave, FullDiskLeavesTheOldFile) {
     const std::set<std::string> before = Files();
     const auto templateSize = std::filesystem::file_size(gsTemplateDatabase);
 
-    struct sigaction ignore {}, previous {};
-    ignore.sa_handler = SIG_IGN;
-    ::sigaction(SIGXFSZ, &ignore, &previous);
-    rlimit saved {};
-    ::getrlimit(RLIMIT_FSIZE, &saved);
-    rlimit limit = saved;
-    limit.rlim_cur = templateSize;
-    ::setrlimit(RLIMIT_FSIZE, &limit);
-    const bool result = mbFctWriteAppFile(dir.file("Axes.dat"));
-    ::setrlimit(RLIMIT_FSIZE, &saved);
-    ::sigaction(SIGXFSZ, &previous, nullptr);
+    const bool result = appfile_test::SaveWithSizeLimit(dir.file("Axes.dat"), templateSize);
 
     EXPECT_FALSE(result);
     ASSERT_EQ(presenter.shown.size(), 1u);

@@ -8,32 +8,22 @@
 
 #include "catalog/motor_model_binding.h"
 #include "catalog/search_runs.h"
-#include "core/message_system.h"
 #include "search_catalogs.h"
 
 using namespace search_test;
 
 namespace {
 
-class QuietMessages : public MessagePresenter {
-public:
-    int16_t mnFctShowModal(const MessageLayout&) override { return kAnswerOK; }
-};
-
+// Without a message presenter every message takes its default answer.
 class SearchBounds : public SearchCatalogs {
 protected:
-    void SetUp() override {
-        SearchCatalogs::SetUp();
-        mSubSetMessagePresenter(&messages);
+    SearchBounds() {
         settings.MotorTypeIndex = 0;
         settings.Status = {1, 2, 3};
     }
-    void TearDown() override {
-        mSubSetMessagePresenter(nullptr);
-        SearchCatalogs::TearDown();
-    }
     void setServoValue(const std::string& column, const std::string& value, int id = 1) {
         SQLite::Database db(dir.file("CorvaneServos.UDB"), SQLite::OPEN_READWRITE);
+        db.exec("PRAGMA synchronous = OFF");
         db.exec("UPDATE MotorData SET " + column + " = " + value + " WHERE ID = " + std::to_string(id));
     }
     bool found(const RotarySelectionState& s, const std::string& key) const {
@@ -41,7 +31,6 @@ protected:
             if (s.Candidates[static_cast<std::size_t>(k)].ProductKey == key) return true;
         return false;
     }
-    QuietMessages messages;
     SelectionRunSettings settings;
     RotarySelectionState state;
     SelectionRunReport report;
@@ -80,9 +69,9 @@ TEST_F(SearchBounds, ExtremeMotorValuesNeverStallASearch) {
         const std::string column = columns[random() % std::size(columns)];
         const std::string value = values[random() % std::size(values)];
         SCOPED_TRACE(column + " = " + value);
-        makeCatalog("CorvaneServos.UDB", "", false);
         {
             SQLite::Database db(dir.file("CorvaneServos.UDB"), SQLite::OPEN_READWRITE);
+            db.exec("PRAGMA synchronous = OFF");
             db.exec("DELETE FROM MotorData; DELETE FROM Drives; DELETE FROM AmplifierDataTable;"
                     "DELETE FROM MotorFamilies; DELETE FROM ManufacturerInfo;");
             db.exec(ServoCatalog());

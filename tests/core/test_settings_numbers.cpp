@@ -6,30 +6,10 @@
 #include <limits>
 #include <random>
 
-#include "core/catalog_lists.h"
-#include "core/settings.h"
-#include "core/startup.h"
-#include "support/temp_dir.h"
+#include "settings_fixture.h"
 
 namespace {
-
-class SettingsNumbers : public ::testing::Test {
-protected:
-    void SetUp() override {
-        mSubResetSettings();
-        mSubResetCatalogLists();
-        gsDecimalSeparator = ".";
-        gsAppPath = dir.path();
-    }
-    void TearDown() override {
-        mSubResetSettings();
-        mSubResetCatalogLists();
-        gsDecimalSeparator.assign(1, '.');
-    }
-    std::string ini() const { return dir.file("Corvane.Ini"); }
-    TempDir dir;
-};
-
+class SettingsNumbers : public SettingsFile {};
 }  // namespace
 
 TEST_F(SettingsNumbers, AWrittenNumberReadsBackAsTheSameValue) {
