@@ -581,7 +581,9 @@ private:
         if (name.empty()) return false;
         const std::string making = path_ + ".bak";
         ::unlink(making.c_str());
-        if (::link(target.c_str(), making.c_str()) != 0 && !copyFile(target, making)) {
+        // The file itself, also when the name is a symbolic link to it.
+        if (::linkat(AT_FDCWD, target.c_str(), AT_FDCWD, making.c_str(), AT_SYMLINK_FOLLOW) != 0 &&
+            !copyFile(target, making)) {
             ::unlink(making.c_str());
             return false;
         }

@@ -82,6 +82,11 @@ int link(const char* from, const char* to) {
     return step("link") ? real(from, to) : -1;
 }
 
+int linkat(int fromFolder, const char* from, int toFolder, const char* to, int flags) {
+    static const auto real = next<int (*)(int, const char*, int, const char*, int)>("linkat");
+    return step("link") ? real(fromFolder, from, toFolder, to, flags) : -1;
+}
+
 int rename(const char* from, const char* to) {
     static const auto real = next<int (*)(const char*, const char*)>("rename");
     return step("rename") ? real(from, to) : -1;

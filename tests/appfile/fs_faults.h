@@ -1,7 +1,8 @@
 #pragma once
-// File-system faults for the save tests. The test program puts its own fsync, fdatasync,
-// chmod, fchmod, link, rename, unlink, write and pwrite64 before the C library's; each counts
-// as one step and passes on to the library unless a fault is armed:
+// File-system faults for the save tests. The test program puts its own fsync, fdatasync, chmod,
+// fchmod, link, linkat (counted as "link"), rename, unlink, write, pwrite and pwrite64 before
+// the C library's; each call counts as one step and passes on to the library unless a fault is
+// armed:
 // - failing: the named call fails with the given errno (every time, until disarmed);
 // - killAtStep: the process kills itself (SIGKILL) just before step n (1 = the first).
 #include <string>
