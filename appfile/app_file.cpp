@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <cctype>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
@@ -437,18 +438,107 @@ mode_t currentUmask() {
     return mask;
 }
 
+std::string folderOf(const std::string& path) {
+    std::string folder = std::filesystem::path(path).parent_path().string();
+    return folder.empty() ? "." : folder;
+}
+
+// Writes what the kernel holds of a file or folder to the disk; a failure is a failed save.
+void syncPath(const std::string& path, bool folder, const std::string& what) {
+    const int fd = ::open(path.c_str(), (folder ? O_RDONLY | O_DIRECTORY : O_RDONLY) | O_CLOEXEC);
+    if (fd < 0) throw Error(kErrAppFileAccess, systemError("Cannot open " + what + " '" + path + "' to sync it", errno));
+    const int result = ::fsync(fd);
+    const int error = errno;
+    ::close(fd);
+    if (result != 0) throw Error(kErrAppFileAccess, systemError("Cannot write " + what + " '" + path + "' to the disk", error));
+}
+
+// The work files of a save are named "." + file name + "." + six characters of mkstemp, with
+// "-journal" or ".bak" after it for the engine's journal and the backup in the making.
+bool isWorkFileOf(const std::string& name, const std::string& fileName) {
+    const std::string prefix = "." + fileName + ".";
+    if (name.size() < prefix.size() + 6 || name.compare(0, prefix.size(), prefix) != 0) return false;
+    for (std::size_t i = prefix.size(); i < prefix.size() + 6; ++i)
+        if (!std::isalnum(static_cast<unsigned char>(name[i]))) return false;
+    const std::string rest = name.substr(prefix.size() + 6);
+    return rest.empty() || rest == "-journal" || rest == ".bak";
+}
+
+// What an earlier save of the same file left behind when it was killed.
+void removeLeftovers(const std::string& target) {
+    const std::string fileName = std::filesystem::path(target).filename().string();
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(folderOf(target), ec)) {
+        const std::string name = entry.path().filename().string();
+        if (isWorkFileOf(name, fileName) && entry.is_regular_file(ec)) ::unlink(entry.path().c_str());
+    }
+}
+
+// The backup name that no other file of the folder shares: the usual name when no other file
+// maps to it, else the whole name with ".bak" appended; empty when both are taken.
+std::string unsharedBackupName(const std::string& target) {
+    const std::filesystem::path folder = folderOf(target);
+    const std::string own = std::filesystem::path(target).filename().string();
+    auto shared = [&](const std::string& backup) {
+        if (backup == own) return true;
+        std::error_code ec;
+        for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
+            const std::string name = entry.path().filename().string();
+            if (name == own || name == backup || !entry.is_regular_file(ec)) continue;
+            if (msFctGetBackupFileName(name) == backup || name + ".bak" == backup) return true;
+        }
+        return false;
+    };
+    const std::string usual = std::filesystem::path(msFctGetBackupFileName(own)).filename().string();
+    if (!shared(usual)) return (folder / usual).string();
+    if (!shared(own + ".bak")) return (folder / (own + ".bak")).string();
+    return {};
+}
+
+// A copy of a file under a new name, written to the disk; false on any failure.
+bool copyFile(const std::string& from, const std::string& to) {
+    const int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
+    if (in < 0) return false;
+    const int out = ::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (out < 0) {
+        ::close(in);
+        return false;
+    }
+    std::vector<char> buffer(1 << 16);
+    bool ok = true;
+    for (;;) {
+        const ssize_t got = ::read(in, buffer.data(), buffer.size());
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) {
+            ok = got == 0;
+            break;
+        }
+        for (ssize_t done = 0; done < got && ok;) {
+            const ssize_t put = ::write(out, buffer.data() + done, static_cast<size_t>(got - done));
+            if (put < 0 && errno == EINTR) continue;
+            ok = put > 0;
+            if (ok) done += put;
+        }
+        if (!ok) break;
+    }
+    struct stat st {};
+    if (ok && ::fstat(in, &st) == 0) ok = ::fchmod(out, st.st_mode & 07777) == 0;
+    ok = ok && ::fsync(out) == 0;
+    ok = ::close(out) == 0 && ok;
+    ::close(in);
+    return ok;
+}
+
 // The new file, made beside the target under a name of its own; removed unless it has been
 // put in place of the target.
 class WorkFile {
 public:
     explicit WorkFile(const std::filesystem::path& target) {
-        std::filesystem::path folder = target.parent_path();
-        if (folder.empty()) folder = ".";
-        std::string pattern = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
+        const std::string folder = folderOf(target.string());
+        std::string pattern = (std::filesystem::path(folder) / ("." + target.filename().string() + ".XXXXXX")).string();
         const int fd = ::mkstemp(pattern.data());
         if (fd < 0)
-            throw Error(kErrAppFileAccess,
-                        systemError("Cannot create a new file in the folder '" + folder.string() + "'", errno));
+            throw Error(kErrAppFileAccess, systemError("Cannot create a new file in the folder '" + folder + "'", errno));
         ::close(fd);
         path_ = pattern;
     }
@@ -456,44 +546,51 @@ public:
         if (path_.empty()) return;
         ::unlink(path_.c_str());
         ::unlink((path_ + "-journal").c_str());
+        ::unlink((path_ + ".bak").c_str());
     }
     WorkFile(const WorkFile&) = delete;
     WorkFile& operator=(const WorkFile&) = delete;
 
     const std::string& path() const { return path_; }
 
-    // Puts the file in place of the target, the old file first renamed to its backup name
-    // when asked; the old file is back in place when the last step fails.
-    void replace(const std::string& target, bool oldExists, mode_t mode, bool backup) {
-        ::chmod(path_.c_str(), mode);
-        if (const int fd = ::open(path_.c_str(), O_RDONLY); fd >= 0) {
-            ::fsync(fd);
-            ::close(fd);
-        }
-        std::string backupName;
-        if (oldExists && backup) {
-            backupName = msFctGetBackupFileName(target);
-            if (backupName == target) backupName.clear();
-        }
-        if (!backupName.empty() && ::rename(target.c_str(), backupName.c_str()) != 0)
-            throw Error(kErrAppFileAccess,
-                        systemError("Cannot rename the old file '" + target + "' to '" + backupName + "'", errno));
-        if (::rename(path_.c_str(), target.c_str()) != 0) {
-            const int error = errno;
-            if (!backupName.empty()) ::rename(backupName.c_str(), target.c_str());
-            throw Error(kErrAppFileAccess, systemError("Cannot put the new file in place of '" + target + "'", error));
-        }
+    // Puts the file in place of the target. At every moment the old or the new file stands
+    // under the target's name: the backup is a second name (or a copy) of the old file, and
+    // the new file is renamed over the target. False when a backup was asked for and could not
+    // be made; the save itself has then still been done.
+    bool replace(const std::string& target, bool oldExists, mode_t mode, bool backup) {
+        if (::chmod(path_.c_str(), mode) != 0)
+            throw Error(kErrAppFileAccess, systemError("Cannot set the permissions of the new file '" + path_ + "'", errno));
+        syncPath(path_, false, "the new file");
+        bool backupMade = true;
+        if (oldExists && backup) backupMade = makeBackup(target);
+        const std::string folder = folderOf(target);
+        if (::rename(path_.c_str(), target.c_str()) != 0)
+            throw Error(kErrAppFileAccess, systemError("Cannot put the new file in place of '" + target + "'", errno));
         path_.clear();
-        // The renames last only once the folder has been written.
-        std::filesystem::path folder = std::filesystem::path(target).parent_path();
-        if (folder.empty()) folder = ".";
-        if (const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY); fd >= 0) {
-            ::fsync(fd);
-            ::close(fd);
-        }
+        syncPath(folder, true, "the folder");
+        return backupMade;
     }
 
 private:
+    // The old file under the backup name, an older backup replaced only once the new one
+    // stands: first a hard link (or a copy) under a work name, then a rename.
+    bool makeBackup(const std::string& target) {
+        const std::string name = unsharedBackupName(target);
+        if (name.empty()) return false;
+        const std::string making = path_ + ".bak";
+        ::unlink(making.c_str());
+        // The file itself, also when the name is a symbolic link to it.
+        if (::linkat(AT_FDCWD, target.c_str(), AT_FDCWD, making.c_str(), AT_SYMLINK_FOLLOW) != 0 &&
+            !copyFile(target, making)) {
+            ::unlink(making.c_str());
+            return false;
+        }
+        const bool renamed = ::rename(making.c_str(), name.c_str()) == 0;
+        // A rename onto another name of the same file changes nothing and keeps the work name.
+        ::unlink(making.c_str());
+        return renamed;
+    }
+
     std::string path_;
 };
 
@@ -591,9 +688,23 @@ bool mbFctReadAppFile(const std::string& sPath) {
     BusyPointer busy;
     gbFileOperationFailed = false;
 
+    // A journal beside the file: a write to it was cut off, or is still going on.
+    for (const char* suffix : {"-journal", "-wal"}) {
+        struct stat journal {};
+        if (::stat((sPath + suffix).c_str(), &journal) == 0 && journal.st_size > 0) {
+            showFileMessage(kTextFileDamagedOrInUse, kMsgReadFailed, true, kErrAppFileDamaged,
+                            "The file '" + sPath + "' has an unfinished write ('" + sPath + suffix + "').");
+            return false;
+        }
+    }
     Database db;
     if (!db.open(sPath, Database::Mode::ReadOnly)) {
         showFileMessage(kTextReadFailed, kMsgReadFailed, true, db.lastErrorNumber(), db.lastError());
+        return false;
+    }
+    if (std::string problem; !db.checkIntegrity(problem)) {
+        showFileMessage(kTextFileDamaged, kMsgReadFailed, true, kErrAppFileDamaged,
+                        "The file '" + sPath + "' is damaged: " + problem);
         return false;
     }
 
@@ -669,9 +780,10 @@ bool mbFctReadAppFile(const std::string& sPath) {
 // ---- Saving
 
 std::string msFctGetBackupFileName(const std::string& sPath) {
-    std::filesystem::path backup(sPath);
-    backup.replace_extension(".bak");
-    return backup.string();
+    const std::size_t nameStart = sPath.find_last_of('/') == std::string::npos ? 0 : sPath.find_last_of('/') + 1;
+    const std::size_t dot = sPath.find_last_of('.');
+    const bool extension = dot != std::string::npos && dot > nameStart && sPath.size() - dot - 1 >= 3;
+    return extension ? sPath.substr(0, sPath.size() - 3) + "bak" : sPath + ".bak";
 }
 
 bool mbFctWriteAppFile(const std::string& sPath) {
@@ -693,6 +805,7 @@ bool mbFctWriteAppFile(const std::string& sPath) {
             throw Error(kErrAppFileAccess, "The file '" + sPath + "' is read-only.");
         const mode_t mode = oldExists ? (old.st_mode & 07777) : (0666 & ~currentUmask());
 
+        removeLeftovers(sPath);
         WorkFile work{std::filesystem::path(sPath)};
         {
             Database db;
@@ -716,7 +829,12 @@ bool mbFctWriteAppFile(const std::string& sPath) {
                 db.close();
             }
         }
-        work.replace(sPath, oldExists, mode, gbCreateBackupFile);
+        if (!work.replace(sPath, oldExists, mode, gbCreateBackupFile)) {
+            gMessageSystem.nStyle = kStyleWarning;
+            gMessageSystem.nTextID = kTextNoBackup;
+            gMessageSystem.nMessageNumber = kMsgNoBackup;
+            gMessageSystem.nFctDisplay();
+        }
     } catch (const Error& e) {
         showFileMessage(kTextSaveFailed, kMsgSaveFailed, true, e.number(), e.what());
         return false;

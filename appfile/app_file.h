@@ -32,11 +32,16 @@ inline constexpr int16_t kMsgSaveFailed = 1005;
 inline constexpr int16_t kMsgTemplateMissing = 1010;
 inline constexpr int16_t kMsgReadFailed = 1006;
 inline constexpr int16_t kMsgForeignFile = 1015;
+inline constexpr int16_t kTextNoBackup = 650;  // saved, but the backup could not be made
+inline constexpr int16_t kMsgNoBackup = 1016;
+inline constexpr int16_t kTextFileDamaged = 651;
+inline constexpr int16_t kTextFileDamagedOrInUse = 652;
 
 // Error numbers the file operations report with their messages (besides the engine's own).
 inline constexpr int32_t kErrAppFileOutOfBounds = 9;  // a count or number outside its bounds
 inline constexpr int32_t kErrAppFileNotFound = 53;    // the template is missing
-inline constexpr int32_t kErrAppFileAccess = 75;      // a file could not be created or renamed
+inline constexpr int32_t kErrAppFileAccess = 75;      // a file could not be created, renamed or synced
+inline constexpr int32_t kErrAppFileDamaged = 3049;   // the engine's check found the file damaged
 
 // False at the start of every save and open; True after a failed save, a failed open or a
 // refused file.
@@ -46,20 +51,28 @@ extern std::string gsProjectTitle;
 // Called with True when a file operation starts and False when it ends (the busy pointer).
 extern std::function<void(bool busy)> gfnAppFileBusyPointer;
 
-// Saves the application (axis store and stacking values) to path. An existing file is
-// replaced only when the new one is complete; with gbCreateBackupFile it is kept under its
-// backup name. On failure a critical message says what failed (text 297 / 1010 for a missing
-// template, else text 98 / 1005) and the file at path is as it was.
+// Saves the application (axis store and stacking values) to path. The new file is written
+// beside the old one, synced, and renamed over it, so that the old or the new file stands
+// under the name at every moment; work files that a killed save left behind are removed
+// first. With gbCreateBackupFile the old file is also kept under its backup name (a hard link
+// or a copy); when that fails the save still goes on and a warning (text 650 / 1016) says that
+// no backup was made. On failure a critical message says what failed (text 297 / 1010 for a
+// missing template, else text 98 / 1005) and the file at path is as it was.
 bool mbFctWriteAppFile(const std::string& sPath);
 
 // Opens the application file at path into the axis store and the stacking values. A file of
 // another maker is refused (text 465 / 1015); a file that cannot be read or breaks a bound
-// fails (text 99 / 1006, with the error). On either the axis store and the stacking values
-// are left as they were.
+// fails (text 99 / 1006, with the error); a file that the engine's quick check finds damaged
+// is refused with text 651, one with a journal left beside it (a save killed or still running
+// in another program) with text 652 (both with number 1006 and kErrAppFileDamaged). On any
+// refusal the axis store and the stacking values are left as they were.
 bool mbFctReadAppFile(const std::string& sPath);
 
-// The backup name: the path with the extension of its file name replaced by ".bak", or with
-// ".bak" appended when the name has none.
+// The backup name: the path with its last three characters replaced by "bak" when its file name
+// has an extension of at least three characters ("Axes.dat" -> "Axes.bak", "Axes.data" ->
+// "Axes.dbak"), else with ".bak" appended. A save uses the whole name with ".bak" appended
+// instead when another file of the folder maps to the same name, and makes no backup when
+// that is taken too.
 std::string msFctGetBackupFileName(const std::string& sPath);
 
 // The parameter-row step of one axis: consumes the axis's rows of DataType and MechData in the

@@ -180,6 +180,17 @@ double readNumber(const ProfileFile& f, const char* section, const std::string& 
     return d;
 }
 
+// The shortest text of a number that reads back as the same value (no exponent, the
+// user's decimal separator).
+std::string numberText(double value) {
+    char buffer[400];
+    const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
+    if (ec != std::errc()) return "0";
+    std::string text(buffer, end);
+    if (const auto point = text.find('.'); point != std::string::npos) text.replace(point, 1, gsDecimalSeparator.empty() ? "." : gsDecimalSeparator);
+    return text;
+}
+
 // Colour value: the leading number of the text ("." as decimal point), rounded; 0 for a text
 // that does not start with a number. A value outside 32 bits leaves the variable unchanged.
 void readWholeNumber(const ProfileFile& f, const char* section, const std::string& key, int32_t def,
@@ -309,7 +320,7 @@ bool mSubWriteIniFile(const std::string& sFileName) {
 
     f.setValue(kOptions, "SystemDB", gsAppPath + "Corvane.Mdw");
     for (const auto& fl : kFlags) f.setValue(kOptions, fl.key, *fl.variable ? "True" : "False");
-    for (const auto& n : kNumbers) f.setValue(kOptions, n.key, msFctFormatNumber(*n.variable));
+    for (const auto& n : kNumbers) f.setValue(kOptions, n.key, numberText(*n.variable));
     f.setValue(kOptions, "Report Back Color", std::to_string(gnReportBackColor));
     f.setValue(kOptions, "Report Text Color", std::to_string(gnReportTextColor));
     f.setValue(kOptions, "Report Font Size", std::to_string(gnReportFontSize));

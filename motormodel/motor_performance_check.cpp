@@ -88,45 +88,50 @@ bool MotorPerformanceCheck::setArrays(std::span<const double> dblTorqueIn, std::
         Finite(dblViIn[k]);
         Finite(dblVfIn[k]);
     }
-    mintSegmentCount = static_cast<int16_t>(count);
     if (count == 0) {
         detail::RaiseSubscriptOutOfRange();
     }
 
+    // The points are built aside: a step that fails leaves the arrays of the last call.
     const size_t points = 2 * count;
-    mdblPointTorque.resize(points);
-    mdblPointTime.resize(points);
-    mdblPointSpeed.resize(points);
-    mdblPointAccel.resize(points);
-    mintEnvOrder.resize(points);
-    mbolHavePoints = true;
-    MotorTSModel& motor = Motor();
+    std::vector<double> torque(points), time(points), speed(points), accel(points);
+    const bool linear = Motor().IsaLinearMotor();
     for (size_t i = 0; i < points; ++i) {
         const size_t k = i < count ? i : i - count;
-        mdblPointTorque[i] = dblTorqueIn[k] * SF;
-        mdblPointTime[i] = dblTimeIn[k];
-        mdblPointSpeed[i] = i < count ? dblViIn[k] : dblVfIn[k];
+        torque[i] = dblTorqueIn[k] * SF;
+        time[i] = dblTimeIn[k];
+        speed[i] = i < count ? dblViIn[k] : dblVfIn[k];
         if (dblTimeIn[k] == 0) {
-            mdblPointAccel[i] = 0;
-        } else if (motor.IsaLinearMotor()) {
-            mdblPointAccel[i] = Div((dblVfIn[k] - dblViIn[k]) * SF, dblTimeIn[k]);
+            accel[i] = 0;
+        } else if (linear) {
+            accel[i] = Div((dblVfIn[k] - dblViIn[k]) * SF, dblTimeIn[k]);
         } else {
-            mdblPointAccel[i] = Div((dblVfIn[k] - dblViIn[k]) * (SF * kPi), dblTimeIn[k]) / 30;
+            accel[i] = Div((dblVfIn[k] - dblViIn[k]) * (SF * kPi), dblTimeIn[k]) / 30;
+        }
+        if (torque[i] < 0) {
+            torque[i] = -torque[i];
         }
     }
 
+    mintSegmentCount = static_cast<int16_t>(count);
+    mdblPointTorque = std::move(torque);
+    mdblPointTime = std::move(time);
+    mdblPointSpeed = std::move(speed);
+    mdblPointAccel = std::move(accel);
+    mintEnvOrder.assign(points, 0);
     mintEnvCount = static_cast<int16_t>(points);
-    for (double& t : mdblPointTorque) {
-        if (t < 0) {
-            t = -t;
-        }
+    mbolHavePoints = true;
+    try {
+        mSubReduceToEnvelope();
+        mSubComputeRMSValues();
+        mSubComputeAvePml();
+        mSubComputeRMSInertial();
+        mSubComputeSteadyTemps();
+    } catch (...) {
+        // Half-made values are never checked against.
+        mbolHavePoints = false;
+        throw;
     }
-    mSubReduceToEnvelope();
-
-    mSubComputeRMSValues();
-    mSubComputeAvePml();
-    mSubComputeRMSInertial();
-    mSubComputeSteadyTemps();
     mstrErrorMsg = " SetArray Complete - Everything is Okay!";
     return true;
 }

@@ -1,6 +1,5 @@
 #include "motormodel/motor_thermal_model.h"
 
-#include <climits>
 #include <cmath>
 
 #include "motormodel/motor_model_constants.h"
@@ -17,6 +16,25 @@ using detail::Finite;
 namespace {
 
 constexpr size_t kHistoryBlock = 50;
+
+// What a motor's thermal data may physically hold: resistances in K/W, time constants in s
+// (0 for none; from a hundredth of a second to about four months).
+constexpr double kMaxThermalResistance = 1e4;
+constexpr double kMinTimeConstant = 0.01;
+constexpr double kMaxTimeConstant = 1e7;
+
+// Time steps of one segment at most: a long segment takes longer steps, which the exact decay
+// of each step keeps stable, so that a check takes a bounded time whatever the data hold.
+constexpr long long kMaxStepsPerSegment = 10000;
+
+void CheckThermalValue(const char* what, double value, double low, double high, bool zeroAllowed)
+{
+    if (std::isfinite(value) && ((zeroAllowed && value == 0) || (value >= low && value <= high))) {
+        return;
+    }
+    throw MotorModelError(std::string("The ") + what + " " + detail::FormatDefaultNumber(value) + " is outside " +
+                          detail::FormatDefaultNumber(low) + " to " + detail::FormatDefaultNumber(high) + ".");
+}
 
 // Decay factor of a rise over d with time constant tau; 0 without a time constant.
 double Decay(double d, double tau)
@@ -58,6 +76,10 @@ void MotorThermalModel::SetThermalControls(bool Denable, bool Aenable)
 
 void MotorThermalModel::SetThermalParameters(double Rthwa, double Rthwc, double Tauwnd, double Taumc)
 {
+    CheckThermalValue("thermal resistance winding to ambient", Rthwa, 0, kMaxThermalResistance, false);
+    CheckThermalValue("thermal resistance winding to case", Rthwc, 0, kMaxThermalResistance, false);
+    CheckThermalValue("winding thermal time constant (s)", Tauwnd, kMinTimeConstant, kMaxTimeConstant, true);
+    CheckThermalValue("motor thermal time constant (s)", Taumc, kMinTimeConstant, kMaxTimeConstant, true);
     mdblRthwa = Rthwa;
     mdblRthwc = Rthwc;
     mdblTauwnd = Tauwnd;
@@ -310,10 +332,12 @@ void MotorThermalModel::mSubSimulateSegment(double t, double prl)
 {
     mSubComputeTimeStep();
     const double steps = std::nearbyint(Div(t, mdblDt));
-    if (steps > static_cast<double>(INT_MAX - 1)) {
-        detail::RaiseOverflow();
+    // A negative count (a negative duration or time step) has no meaning; a large one is cut.
+    if (!(steps >= 0)) {
+        detail::RaiseInvalidArgument();
     }
-    const long long n = static_cast<long long>(steps);
+    const long long n = steps >= static_cast<double>(kMaxStepsPerSegment) ? kMaxStepsPerSegment - 1
+                                                                           : static_cast<long long>(steps);
     mdblDt = Div(t, static_cast<double>(n + 1));
     const double ec = CaseDecay(mdblDt);
     const double ew = WindingDecay(mdblDt);

@@ -3,11 +3,14 @@
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
 #include <sqlite3.h>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <charconv>
+#include <cstring>
 #include <cmath>
-#include <fstream>
 #include <limits>
 
 namespace platform::db {
@@ -554,24 +557,66 @@ bool Database::createFromTemplate(const std::string& templatePath, const std::st
             return false;
         }
     }
-    std::ifstream in(templatePath, std::ios::binary);
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    if (in && out && st.st_size > 0) out << in.rdbuf();
-    out.flush();
-    if (!in || !out) {
-        lastError_ = "Could not write the file '" + path + "'.";
-        lastErrorNumber_ = kErrEngine;
+    // The copy is checked byte count by byte count, so that a short copy (a full disk, a size
+    // limit) is reported with its own cause, not later as a damaged database.
+    auto fail = [&](const std::string& what, int error) {
+        lastErrorNumber_ = error == ENOSPC || error == EDQUOT || error == EFBIG ? kErrDiskFull : kErrEngine;
+        lastError_ = what + ": " + std::strerror(error) + ".";
         return false;
+    };
+    const int in = ::open(templatePath.c_str(), O_RDONLY | O_CLOEXEC);
+    if (in < 0) return fail("Could not read the template '" + templatePath + "'", errno);
+    const int out = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (out < 0) {
+        const int error = errno;
+        ::close(in);
+        return fail("Could not write the file '" + path + "'", error);
     }
-    out.close();
-    if (!out) {
-        lastError_ = "Could not write the file '" + path + "'.";
-        lastErrorNumber_ = kErrEngine;
-        return false;
+    std::vector<char> buffer(1 << 16);
+    off_t copied = 0;
+    int error = 0;
+    for (;;) {
+        const ssize_t got = ::read(in, buffer.data(), buffer.size());
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) {
+            error = errno;
+            break;
+        }
+        if (got == 0) break;
+        for (ssize_t done = 0; done < got && error == 0;) {
+            const ssize_t put = ::write(out, buffer.data() + done, static_cast<size_t>(got - done));
+            if (put < 0 && errno == EINTR) continue;
+            if (put < 0) error = errno;
+            else if (put == 0) error = ENOSPC;
+            else done += put;
+        }
+        if (error != 0) break;
+        copied += got;
     }
+    ::close(in);
+    if (::close(out) != 0 && error == 0) error = errno;
+    if (error == 0 && copied != st.st_size) error = EIO;
+    if (error != 0) return fail("Could not copy the template '" + templatePath + "' to '" + path + "'", error);
     lastError_.clear();
     lastErrorNumber_ = 0;
     return true;
+}
+
+bool Database::checkIntegrity(std::string& problem) {
+    problem.clear();
+    try {
+        SQLite::Statement q(checkedHandle(), "PRAGMA quick_check");
+        while (q.executeStep()) {
+            const std::string line = q.getColumn(0).getString();
+            if (line == "ok") continue;
+            if (!problem.empty()) problem += "; ";
+            problem += line;
+            if (problem.size() > 500) break;
+        }
+    } catch (const std::exception& e) {
+        problem = e.what();
+    }
+    return problem.empty();
 }
 
 }  // namespace platform::db

@@ -223,9 +223,14 @@ public:
 
     // A new database file as a byte copy of a template; false (with lastError() and
     // lastErrorNumber()) when the template is missing (kErrFileNotFound), is no database
-    // (kErrUnrecognizedFormat) or the copy cannot be written (kErrEngine). An existing file
-    // at the target is replaced. The database is not opened.
+    // (kErrUnrecognizedFormat) or the copy cannot be written (kErrDiskFull when the disk or a
+    // size limit is full, kErrEngine otherwise). An existing file at the target is replaced.
+    // The database is not opened.
     bool createFromTemplate(const std::string& templatePath, const std::string& path);
+
+    // The engine's quick check of the open database's pages and records; false with the
+    // problems it found (or the check's own failure) in `problem`.
+    bool checkIntegrity(std::string& problem);
 
 private:
     SQLite::Database& checkedHandle();

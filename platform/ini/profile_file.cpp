@@ -1,11 +1,11 @@
 #include "platform/ini/profile_file.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <fstream>
-#include <sstream>
 #include <sys/stat.h>
 
 namespace platform::ini {
@@ -37,6 +37,7 @@ ProfileFile::Line ProfileFile::parseLine(const std::string& raw) {
     Line line;
     line.raw = raw;
     const std::string t = trim(raw);
+    line.isBlank = t.empty();
     if (!t.empty() && t.front() == '[') {
         const auto close = t.find(']');
         line.isSection = true;
@@ -57,18 +58,32 @@ ProfileFile ProfileFile::load(const std::string& path) {
     struct stat st {};
     if (::stat(path.c_str(), &st) != 0) return f;  // missing
     f.exists_ = true;
-    std::ifstream in(path, std::ios::binary);
-    if (!in || !S_ISREG(st.st_mode)) {
+    // Only a regular file is read; the test comes before the open (a FIFO would block it), and
+    // the open does not wait, so that a path swapped for one in between is refused too.
+    if (!S_ISREG(st.st_mode)) {
         f.readFailed_ = true;
         return f;
     }
-    std::stringstream ss;
-    ss << in.rdbuf();
-    if (in.bad()) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0 || ::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        if (fd >= 0) ::close(fd);
         f.readFailed_ = true;
         return f;
     }
-    const std::string content = ss.str();
+    std::string content;
+    char buffer[1 << 16];
+    for (;;) {
+        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) {
+            ::close(fd);
+            f.readFailed_ = true;
+            return f;
+        }
+        if (got == 0) break;
+        content.append(buffer, static_cast<size_t>(got));
+    }
+    ::close(fd);
     size_t pos = 0;
     while (pos < content.size()) {
         auto nl = content.find('\n', pos);
@@ -131,13 +146,16 @@ void ProfileFile::setValue(const std::string& section, const std::string& key, c
     // Append after the last key line of the section (blank lines after it stay after it).
     size_t at = static_cast<size_t>(s) + 1;
     for (size_t i = at; i < lines_.size() && !lines_[i].isSection; ++i)
-        if (!trim(lines_[i].raw).empty()) at = i + 1;
+        if (!lines_[i].isBlank) at = i + 1;
     lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(at), line);
 }
 
 std::string ProfileFile::text() const {
+    size_t size = 0;
+    for (const auto& l : lines_) size += l.raw.size() + 2;
     std::string out;
-    for (const auto& l : lines_) out += l.raw + "\r\n";
+    out.reserve(size);
+    for (const auto& l : lines_) out.append(l.raw).append("\r\n");
     return out;
 }
 

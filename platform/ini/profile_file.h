@@ -11,7 +11,8 @@ namespace platform::ini {
 class ProfileFile {
 public:
     // Reads the file at `path`. A missing file gives an empty profile (exists() false);
-    // a file that exists but cannot be read gives an empty profile with readFailed() true.
+    // a file that exists but cannot be read, or is no regular file (a folder, a FIFO, a
+    // device), gives an empty profile with readFailed() true without waiting on it.
     static ProfileFile load(const std::string& path);
 
     bool exists() const { return exists_; }
@@ -38,6 +39,7 @@ private:
         std::string key;      // for a key line: its name
         bool isSection = false;
         bool isKey = false;
+        bool isBlank = false;  // nothing but blanks
     };
     static Line parseLine(const std::string& raw);
     int findSection(const std::string& section) const;

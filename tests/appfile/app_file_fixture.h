@@ -4,7 +4,9 @@
 // builders for applications whose every stored value differs from every other.
 #include <SQLiteCpp/Database.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <initializer_list>
@@ -40,6 +42,22 @@ public:
     }
     std::vector<ShownMessage> shown;
 };
+
+// A save under a file-size limit (SIGXFSZ ignored, so that a write beyond it fails); its result.
+inline bool SaveWithSizeLimit(const std::string& path, rlim_t bytes) {
+    struct sigaction ignore {}, previous {};
+    ignore.sa_handler = SIG_IGN;
+    ::sigaction(SIGXFSZ, &ignore, &previous);
+    rlimit saved {};
+    ::getrlimit(RLIMIT_FSIZE, &saved);
+    rlimit limit = saved;
+    limit.rlim_cur = bytes;
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+    const bool result = mbFctWriteAppFile(path);
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    ::sigaction(SIGXFSZ, &previous, nullptr);
+    return result;
+}
 
 inline std::string TemplateSource() {
     const std::filesystem::path root = std::filesystem::path(__FILE__).parent_path().parent_path().parent_path();

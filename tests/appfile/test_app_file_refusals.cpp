@@ -226,7 +226,8 @@ TEST_F(AppFileRefusal, MutatedFilesAreOpenedOrRefusedCleanly) {
         } else {
             refused = true;
             ASSERT_EQ(presenter.shown.size(), 1u);
-            EXPECT_TRUE(presenter.shown[0].textId == kTextReadFailed || presenter.shown[0].textId == kTextForeignFile);
+            EXPECT_TRUE(presenter.shown[0].textId == kTextReadFailed || presenter.shown[0].textId == kTextForeignFile ||
+                        presenter.shown[0].textId == kTextFileDamaged);
             ExpectSentinelUntouched();
         }
     }

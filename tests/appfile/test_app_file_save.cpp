@@ -46,11 +46,16 @@ protected:
 
 }  // namespace
 
-TEST(AppFileBackupName, ExtensionOfTheFileNameBecomesBak) {
+TEST(AppFileBackupName, LastThreeCharactersBecomeBak) {
     const std::pair<const char*, const char*> cases[] = {
-        {"/data/Axes.dat", "/data/Axes.bak"},   {"/data/Axes.data", "/data/Axes.bak"},
-        {"/data/Axes", "/data/Axes.bak"},       {"/data/my.folder/Axes", "/data/my.folder/Axes.bak"},
-        {"/data/Axes.old.dat", "/data/Axes.old.bak"}, {"Axes.DAT", "Axes.bak"},
+        {"/data/Axes.dat", "/data/Axes.bak"},
+        {"/data/Axes.data", "/data/Axes.dbak"},
+        {"/data/Axes.xy", "/data/Axes.xy.bak"},
+        {"/data/Axes", "/data/Axes.bak"},
+        {"/data/my.folder/Axes", "/data/my.folder/Axes.bak"},
+        {"/data/.hidden", "/data/.hidden.bak"},
+        {"/data/Axes.old.dat", "/data/Axes.old.bak"},
+        {"Axes.DAT", "Axes.bak"},
     };
     for (const auto& [path, backup] : cases) EXPECT_EQ(msFctGetBackupFileName(path), backup) << path;
 }
@@ -59,13 +64,14 @@ TEST_F(AppFileSave, BackupKeepsTheOldFileUnderItsBackupName) {
     struct Case {
         const char* name;
         bool backup;
+        const char* backupFile;
         std::set<std::string> files;
     };
     const Case cases[] = {
-        {"Axes.dat", true, {"Axes.dat", "Axes.bak"}},
-        {"Axes.dat", false, {"Axes.dat"}},
-        {"Axes.data", true, {"Axes.data", "Axes.bak"}},
-        {"Axes", true, {"Axes", "Axes.bak"}},
+        {"Axes.dat", true, "Axes.bak", {"Axes.dat", "Axes.bak"}},
+        {"Axes.dat", false, "", {"Axes.dat"}},
+        {"Axes.data", true, "Axes.dbak", {"Axes.data", "Axes.dbak", "Axes.bak"}},
+        {"Axes", true, "Axes.bak", {"Axes", "Axes.bak"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name + std::string(c.backup ? " with backup" : " without backup"));
@@ -81,7 +87,7 @@ TEST_F(AppFileSave, BackupKeepsTheOldFileUnderItsBackupName) {
         EXPECT_TRUE(presenter.shown.empty());
         EXPECT_EQ(Files(), c.files);
         if (c.backup) {
-            EXPECT_TRUE(dir.read("Axes.bak") == kOld);
+            EXPECT_TRUE(dir.read(c.backupFile) == kOld);
         }
         EXPECT_EQ(dir.read(c.name).substr(0, 16), std::string("SQLite format 3\0", 16));
     }
@@ -164,17 +170,7 @@ TEST_F(AppFileSave, FullDiskLeavesTheOldFile) {
     const std::set<std::string> before = Files();
     const auto templateSize = std::filesystem::file_size(gsTemplateDatabase);
 
-    struct sigaction ignore {}, previous {};
-    ignore.sa_handler = SIG_IGN;
-    ::sigaction(SIGXFSZ, &ignore, &previous);
-    rlimit saved {};
-    ::getrlimit(RLIMIT_FSIZE, &saved);
-    rlimit limit = saved;
-    limit.rlim_cur = templateSize;
-    ::setrlimit(RLIMIT_FSIZE, &limit);
-    const bool result = mbFctWriteAppFile(dir.file("Axes.dat"));
-    ::setrlimit(RLIMIT_FSIZE, &saved);
-    ::sigaction(SIGXFSZ, &previous, nullptr);
+    const bool result = appfile_test::SaveWithSizeLimit(dir.file("Axes.dat"), templateSize);
 
     EXPECT_FALSE(result);
     ASSERT_EQ(presenter.shown.size(), 1u);

@@ -7,29 +7,10 @@
 
 #include "core/catalog_lists.h"
 #include "core/startup.h"
+#include "settings_fixture.h"
 #include "support/temp_dir.h"
 #include "support/unprivileged.h"
 
-namespace {
-
-class SettingsFile : public ::testing::Test {
-protected:
-    void SetUp() override {
-        mSubResetSettings();
-        mSubResetCatalogLists();
-        gsDecimalSeparator = ".";
-        gsAppPath = dir.path();
-    }
-    void TearDown() override {
-        mSubResetSettings();
-        mSubResetCatalogLists();
-        gsDecimalSeparator = ".";
-    }
-    std::string ini() const { return dir.file("Corvane.Ini"); }
-    TempDir dir;
-};
-
-}  // namespace
 
 TEST_F(SettingsFile, MissingFileGivesEveryDefault) {
     EXPECT_FALSE(mbFctReadIniFile(ini()));

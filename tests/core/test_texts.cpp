@@ -51,7 +51,7 @@ TEST_F(Texts, TableHoldsTheEnglishBlockOnly) {
     ASSERT_GT(kTextTableSize, 0u);
     for (std::size_t i = 0; i < kTextTableSize; ++i) {
         EXPECT_GE(kTextTable[i].id, 1);
-        EXPECT_LE(kTextTable[i].id, 638);
+        EXPECT_LT(kTextTable[i].id, 1000);  // the first language offset
         EXPECT_NE(kTextTable[i].id, 611);
         EXPECT_NE(kTextTable[i].id, 612);
         if (i > 0) {

@@ -223,7 +223,8 @@ TEST_F(PerformanceCheckTest, Failures)
     ProfileArrays empty;
     empty.End();
     EXPECT_THROW(Send(check, empty, 1, "Rotary"), MotorModelError);
-    EXPECT_EQ(check.GetTSPointCount(), 0);
+    // A failed call leaves the previous profile whole, its segment count included.
+    EXPECT_EQ(check.GetTSPointCount(), 3);
 
     ProfileArrays bad = Move();
     bad.torque[1] = std::nan("");
