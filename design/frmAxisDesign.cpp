@@ -749,7 +749,7 @@ void frmAxisDesign::mSubCorvaneGearTool() {
     switch (gnGearAction) {
         case 0:
             if (mnFctGetNumberOfMechanisms(mnAxisNumber()) >= kMaxChainMechanisms) {
-                mnFctMsgBox(msFctGetResText(2301) + "\r\n" + msFctGetResText(2302) + "\r\n\r\n" + msFctGetResText(2303),
+                mnFctMsgBox(msFctGetResText(639) + "\r\n" + msFctGetResText(640) + "\r\n\r\n" + msFctGetResText(641),
                             kMbOKOnly, QCoreApplication::applicationName().toStdString());
             } else {
                 mSubTakeSelectionOffChain();
@@ -794,7 +794,7 @@ void frmAxisDesign::mSubCorvaneActuatorTool(bool bEdit) {
         } else if (m != kMaxChainMechanisms) {
             placed = mbFctExecuteBufferOperation(QStringLiteral("vseToolAppend"));
         } else {
-            mnFctMsgBox(msFctGetResText(2302) + "\r\n\r\n" + msFctGetResText(2304), kMbOKOnly,
+            mnFctMsgBox(msFctGetResText(640) + "\r\n\r\n" + msFctGetResText(642), kMbOKOnly,
                         QCoreApplication::applicationName().toStdString());
         }
     });

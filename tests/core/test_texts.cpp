@@ -31,7 +31,7 @@ TEST_F(Texts, LookupWithOffsets) {
         {0, 0, "???"},
         {0, 611, "???"},
         {0, 612, "???"},
-        {0, 639, "???"},
+        {0, 643, "???"},
         {0, -5, "???"},
         {4000, 19, "Okay"},
         // Only English texts exist: other languages fall back to them.
@@ -51,7 +51,7 @@ TEST_F(Texts, TableHoldsTheEnglishBlockOnly) {
     ASSERT_GT(kTextTableSize, 0u);
     for (std::size_t i = 0; i < kTextTableSize; ++i) {
         EXPECT_GE(kTextTable[i].id, 1);
-        EXPECT_LE(kTextTable[i].id, 638);
+        EXPECT_LT(kTextTable[i].id, 1000);  // below the first language block
         EXPECT_NE(kTextTable[i].id, 611);
         EXPECT_NE(kTextTable[i].id, 612);
         if (i > 0) {
