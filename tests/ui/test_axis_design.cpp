@@ -15,7 +15,9 @@
 #include <functional>
 #include <memory>
 
+#include "appfile/app_file.h"
 #include "calc/axis_checks.h"
+#include "calc/motor_check.h"
 #include "calc/axis_data.h"
 #include "calc/axis_records.h"
 #include "calc/axis_store.h"
@@ -23,6 +25,9 @@
 #include "calc/mechanism_chain.h"
 #include "calc/motion_segments.h"
 #include "calc/stacking.h"
+#include "catalog/catalog.h"
+#include "catalog/catalog_databases.h"
+#include "core/catalog_lists.h"
 #include "core/help.h"
 #include "core/message_box.h"
 #include "core/message_system.h"
@@ -183,6 +188,8 @@ private slots:
         mSubSetHelpPresenter(nullptr);
         gDesignWindowLinks() = {};
         mSubCloseSettingsDatabase();
+        mSubResetCatalogLists();
+        mSubResetCatalogAccess();
         mSubResetAxisStoreState();
         mSubResetMechanismChainState();
         dir.reset();
@@ -510,6 +517,34 @@ private slots:
         QCOMPARE(dialogs, 1);
         QCOMPARE(mnFctGetMotorIdentifier(1), kMotorGeneric);
         QCOMPARE(msFctGetMotorProductKey(1), std::string());
+        // A motor read from the catalog: its values in display units, no brake, and the axis's
+        // own supply (the defaults 230 V and 25 degrees C for a new axis, else its values).
+        gsUserDatabases = {"CorvaneServos.UDB", ""};
+        gnNumberOfUserDatabases = 1;
+        QVERIFY(mbFctOpenCatalogDatabases(false));
+        gDesignWindowLinks().showPickMotor = [](QWidget*) {
+            gsPickDatabase = "CorvaneServos.UDB";
+            gsPickManufacturer = "Corvane";
+            gsPickProductFamily = "CSM";
+            gsPickProductKey = "CSM-060-064-230";
+            gnPickMotorType = 12;
+        };
+        struct Supply {
+            double voltage, ambient, expectedVoltage, expectedAmbient;
+        };
+        for (const Supply& c : {Supply{0, 0, 230, 25}, Supply{400, 40, 400, 40}}) {
+            mFctFindAxis(1)->dVoltage = c.voltage;
+            mFctFindAxis(1)->AmbTemp = c.ambient;
+            w->bands()->clickTool("vseTopTools", "Database");
+            QCOMPARE(mnFctGetMotorIdentifier(1), int16_t(12));
+            QCOMPARE(msFctGetMotorProductKey(1), std::string("CSM-060-064-230"));
+            QCOMPARE(mFctFindAxis(1)->dVoltage, c.expectedVoltage);
+            QCOMPARE(mFctFindAxis(1)->AmbTemp, c.expectedAmbient);
+            QCOMPARE(mFctFindAxis(1)->MotorParameters[6].Data, 0.0);  // brake inertia
+            QCOMPARE(mFctFindAxis(1)->MotorParameters[9].Data, 0.0);  // brake weight
+            QCOMPARE(w->vsfMotor()->TextMatrix(1, 1), QStringLiteral("6000"));  // 100 rev/s in rpm
+            QCOMPARE(w->vsfMotorInfo()->TextMatrix(0, 1), QStringLiteral("Corvane"));
+        }
     }
 
     // Analyze opens the analysis of this axis modally: an incomplete axis shows only its setup
@@ -530,6 +565,36 @@ private slots:
         QVERIFY(gbAnalysisRotary);
         QCOMPARE(shown, QString::fromStdString(report).replace("\r\n", "\n"));
         QVERIFY(!shown.contains(text(272)));
+    }
+
+    // The sample application's axes are complete: the setup report, a blank line, "Motor
+    // Performance :", a blank line and the motor report of the axis's kind.
+    void analysisOfCompleteAxes() {
+        QVERIFY(mbFctReadAppFile(gsAppPath + "Demo.Dat"));
+        for (bool rotary : {true, false}) {
+            const int16_t axis = rotary ? 1 : 2;
+            AxisDesignWindow* w =
+                rotary ? static_cast<AxisDesignWindow*>(mFctSlotWindowIfAny(gfrmAxisDesign, mnFctOpenAxisWindows(true, axis)))
+                       : mFctSlotWindowIfAny(gfrmLinearAxisDesign, mnFctOpenAxisWindows(false, axis));
+            QVERIFY(w != nullptr);
+            std::string setup, motor;
+            QVERIFY(rotary ? mbFctCheckRotaryAxisSetup(axis, setup) : mbFctCheckLinearAxisSetup(axis, setup));
+            if (rotary)
+                mnFctCheckRotaryMotor(axis, motor, 0, true, 2);
+            else
+                mnFctCheckLinearMotor(axis, motor, 0, true, 2);
+            QVERIFY(!motor.empty());
+            QString shown;
+            whenModal<frmAnalysis>([&shown](frmAnalysis& d) {
+                shown = d.txtAnalysis()->toPlainText();
+                d.cmdClose()->click();
+            });
+            w->bands()->clickTool("vseTopTools", "vseToolAnalyze");
+            const QString expected = QString::fromStdString(setup + "\r\n\r\n" + msFctGetResText(272) + "\r\n\r\n" + motor)
+                                         .replace("\r\n", "\n");
+            QCOMPARE(shown, expected);
+            QCOMPARE(gbAnalysisRotary, rotary);
+        }
     }
 
     // The linear window end to end: its tools, its motor panel, grey colours at 256 colours,
