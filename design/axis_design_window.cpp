@@ -132,6 +132,7 @@ AxisDesignWindow::AxisDesignWindow(bool bRotary, const char* objectName)
     motorLayout->addWidget(mvsfMotor, 1);
     mPanelPlace->addWidget(mvseMotor, 0, 0);
     mSubMotorGridEvents();
+    mvsfMotor->installEventFilter(this);
 
     // The load panel's place: the load editor fills the grid.
     mvseLoad = new QGroupBox;
@@ -248,14 +249,24 @@ void AxisDesignWindow::mSubInitializeMotorDataGrid(int32_t n) {
     mvsfMotor->setColumnWidth(0, width / 2);
     mvsfMotor->setColumnWidth(1, width / 4);
     mvsfMotor->horizontalHeader()->setStretchLastSection(true);
+    mSubSizeMotorGridRows(n);
+    mvsfMotor->setCurrentCellByProgram(1, 1);
+    mvsfMotor->mnLastRowInUse = n;
+    mnMotorRowCount = n;
+}
+
+void AxisDesignWindow::mSubSizeMotorGridRows(int32_t n) {
     const GridRowLayout layout =
         mFctSizeGridRows(mvsfMotor->viewport()->height(), mnFctTwipsToPixels(kGridRowTwips), n);
     mvsfMotor->setVerticalScrollBarPolicy(layout.nScrollBars != 0 ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
     mvsfMotor->setRows(layout.nRows);
     mvsfMotor->setRowHeightAll(mnFctTwipsToPixels(kGridRowTwips));
-    mvsfMotor->setCurrentCellByProgram(1, 1);
-    mvsfMotor->mnLastRowInUse = n;
-    mnMotorRowCount = n;
+}
+
+bool AxisDesignWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == mvsfMotor && event->type() == QEvent::Resize && mnMotorRowCount > 0)
+        mSubSizeMotorGridRows(mnMotorRowCount);
+    return AxisWindow::eventFilter(watched, event);
 }
 
 void AxisDesignWindow::mSubWriteMotorPanel(bool bBrake, bool bModified, bool bOnlyIfVisible) {

@@ -101,6 +101,8 @@ protected:
 
     void Form_Load() override;
     void keyPressEvent(QKeyEvent* event) override;
+    // A resized motor grid takes a scroll bar when its rows no longer fit (and loses it again).
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
     // Builds the common bars; the windows add their tools before Form_Load lays them out.
     QAction* mAddTopTool(const QString& key, int16_t textId, const char* picture);
@@ -119,6 +121,7 @@ protected:
 
 private:
     void mSubMotorGridEvents();
+    void mSubSizeMotorGridRows(int32_t n);
 
     platform::qt::ToolBands* mBands = nullptr;
     QVBoxLayout* mBody = nullptr;

@@ -487,6 +487,34 @@ private slots:
         QCOMPARE(w->cboLoad()->currentText(), text(120));
     }
 
+    // A chain of seven: the reducer and the actuator stay in the clipboard with a message, the
+    // chain and the load as they were.
+    void pickersOnAFullChain() {
+        gDesignWindowLinks().showGearPicker = [](QWidget*, const std::string&) {
+            MechanismRecord reducer;
+            reducer.Identifier = 66;
+            mSubSetMechanismBuffer(reducer);
+            gnGearAction = 0;
+        };
+        gDesignWindowLinks().showActuatorPicker = [](QWidget*, const std::string&) {
+            MechanismRecord actuator;
+            actuator.Identifier = 67;
+            mSubSetMechanismBuffer(actuator);
+            gbActuatorOk = true;
+        };
+        frmAxisDesign* w = openRotary(1);
+        for (int i = 0; i < 7; ++i) place(*w, "Gearbox", "vseToolAppend");
+        w->bands()->clickTool("Tools", "CorvaneGear");
+        QCOMPARE(boxes.prompts, std::vector<std::string>{msFctGetResText(639) + "\r\n" + msFctGetResText(640) + "\r\n\r\n" +
+                                                          msFctGetResText(641)});
+        QCOMPARE(mnFctGetBufferMechanismID(), int16_t(66));
+        QCOMPARE(w->bands()->tool("Tools", "Buffer")->toolTip(), text(13) + ": " + text(618));
+        w->bands()->clickTool("Tools", "CorvaneActuator");
+        QCOMPARE(boxes.prompts.back(), msFctGetResText(640) + "\r\n\r\n" + msFctGetResText(642));
+        checkConsistent(*w, {G, G, G, G, G, G, G});
+        QCOMPARE(mnFctGetLoadIdentifier(1), int16_t(-1));
+    }
+
     // Database: an empty profile shows message 554 and no dialog; without a pick dialog the tool
     // is off; a pick that cannot be read stores nothing.
     void databaseTool() {
