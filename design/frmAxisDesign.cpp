@@ -61,6 +61,22 @@ void ignoringErrors(F&& step) {
 
 int twips(int pixels) { return pixels * 15; }
 
+// The slot of the first window of an array whose tag is this one; -1 when there is none.
+template <class W>
+int16_t mnFctFindCompanion(const std::vector<QPointer<W>>& windows, const QString& tag) {
+    int16_t found = -1;
+    ignoringErrors([&] {
+        for (int16_t i = 1; i <= mnFctUpperBound(windows); ++i) {
+            const AxisWindow* w = mFctSlotWindowIfAny(windows, i);
+            if (w != nullptr && w->Tag() == tag) {
+                found = i;
+                return;
+            }
+        }
+    });
+    return found;
+}
+
 }  // namespace
 
 frmAxisDesign::frmAxisDesign() : AxisDesignWindow(true, "frmAxisDesign") {
@@ -833,31 +849,9 @@ bool frmAxisDesign::mbFctConfirmLinearDeviceRemoval(int16_t p) {
     return true;
 }
 
-void frmAxisDesign::mSubFindSelectWindowIndex() {
-    mnSelectWindow = -1;
-    ignoringErrors([this] {
-        for (int16_t i = 1; i <= mnFctUpperBound(gfrmSelect); ++i) {
-            AxisWindow* w = static_cast<AxisWindow*>(mFctSlotWindowIfAny(gfrmSelect, i));
-            if (w != nullptr && w->Tag() == Tag()) {
-                mnSelectWindow = i;
-                return;
-            }
-        }
-    });
-}
+void frmAxisDesign::mSubFindSelectWindowIndex() { mnSelectWindow = mnFctFindCompanion(gfrmSelect, Tag()); }
 
-void frmAxisDesign::mSubFindProfileWindow() {
-    mnProfileWindow = -1;
-    ignoringErrors([this] {
-        for (int16_t i = 1; i <= mnFctUpperBound(gfrmProfile); ++i) {
-            AxisWindow* w = static_cast<AxisWindow*>(mFctSlotWindowIfAny(gfrmProfile, i));
-            if (w != nullptr && w->Tag() == Tag()) {
-                mnProfileWindow = i;
-                return;
-            }
-        }
-    });
-}
+void frmAxisDesign::mSubFindProfileWindow() { mnProfileWindow = mnFctFindCompanion(gfrmProfile, Tag()); }
 
 void frmAxisDesign::mSubRefillTorqueGraph() {
     if (gDesignWindowLinks().refillTorqueGraph && mnProfileWindow != -1)

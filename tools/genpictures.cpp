@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPen>
+#include <QPolygonF>
 #include <QString>
 
 #include <algorithm>
@@ -317,13 +318,7 @@ void chainGearbox(QPainter& p, const QSize& s) {
     body.setColorAt(0, kSteelLight);
     body.setColorAt(1, kSteel);
     p.setBrush(body);
-    QPainterPath housing;
-    housing.moveTo(26, 30);
-    housing.lineTo(w - 18, 14);
-    housing.lineTo(w - 18, 82);
-    housing.lineTo(26, 66);
-    housing.closeSubpath();
-    p.drawPath(housing);
+    p.drawPolygon(QPolygonF({{26, 30}, {w - 18, 14}, {w - 18, 82}, {26, 66}}));
     p.setPen(QPen(kInk, 1));
     p.setBrush(Qt::white);
     p.drawEllipse(QPointF(w * 0.42, kLine), 9, 9);   // small gear
@@ -709,14 +704,7 @@ void drawToolCross(QPainter& p, const QSize&) {
 void drawToolEdit(QPainter& p, const QSize&) {
     p.setPen(QPen(kInk, 1.2));
     p.setBrush(kAccent);
-    QPainterPath pencil;
-    pencil.moveTo(3, 17);
-    pencil.lineTo(4.5, 12.5);
-    pencil.lineTo(14, 3);
-    pencil.lineTo(17, 6);
-    pencil.lineTo(7.5, 15.5);
-    pencil.closeSubpath();
-    p.drawPath(pencil);
+    p.drawPolygon(QPolygonF({{3, 17}, {4.5, 12.5}, {14, 3}, {17, 6}, {7.5, 15.5}}));
 }
 
 // The refusal signal, 32 x 32.

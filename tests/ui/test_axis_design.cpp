@@ -96,6 +96,24 @@ void whenModal(std::function<void(D&)> f) {
     timer->start();
 }
 
+// Pickers that answer Okay: the reducer or the actuator (with its load) into the clipboard.
+void installPickers(double actuatorLoad) {
+    gDesignWindowLinks().showGearPicker = [](QWidget*, const std::string& tag) {
+        QCOMPARE(tag, std::string("1"));
+        MechanismRecord reducer;
+        reducer.Identifier = 66;
+        mSubSetMechanismBuffer(reducer);
+        gnGearAction = 0;
+    };
+    gDesignWindowLinks().showActuatorPicker = [actuatorLoad](QWidget*, const std::string&) {
+        MechanismRecord actuator;
+        actuator.Identifier = 67;
+        mSubSetMechanismBuffer(actuator);
+        gbActuatorOk = true;
+        gdActuatorLoad = actuatorLoad;
+    };
+}
+
 }  // namespace
 
 class TestAxisDesign : public QObject {
@@ -448,20 +466,7 @@ private slots:
     // The picker tools hand over through the links: the gear picker's Okay puts the reducer
     // next to the motor; the actuator's load follows only a placed actuator.
     void pickerHandOver() {
-        gDesignWindowLinks().showGearPicker = [](QWidget*, const std::string& tag) {
-            QCOMPARE(tag, std::string("1"));
-            MechanismRecord reducer;
-            reducer.Identifier = 66;
-            mSubSetMechanismBuffer(reducer);
-            gnGearAction = 0;
-        };
-        gDesignWindowLinks().showActuatorPicker = [](QWidget*, const std::string&) {
-            MechanismRecord actuator;
-            actuator.Identifier = 67;
-            mSubSetMechanismBuffer(actuator);
-            gbActuatorOk = true;
-            gdActuatorLoad = 12.5;
-        };
+        installPickers(12.5);
         frmAxisDesign* w = openRotary(1);
         place(*w, "Gearbox", "vseToolAppend");
         w->bands()->clickTool("Tools", "CorvaneGear");
@@ -490,18 +495,7 @@ private slots:
     // A chain of seven: the reducer and the actuator stay in the clipboard with a message, the
     // chain and the load as they were.
     void pickersOnAFullChain() {
-        gDesignWindowLinks().showGearPicker = [](QWidget*, const std::string&) {
-            MechanismRecord reducer;
-            reducer.Identifier = 66;
-            mSubSetMechanismBuffer(reducer);
-            gnGearAction = 0;
-        };
-        gDesignWindowLinks().showActuatorPicker = [](QWidget*, const std::string&) {
-            MechanismRecord actuator;
-            actuator.Identifier = 67;
-            mSubSetMechanismBuffer(actuator);
-            gbActuatorOk = true;
-        };
+        installPickers(0);
         frmAxisDesign* w = openRotary(1);
         for (int i = 0; i < 7; ++i) place(*w, "Gearbox", "vseToolAppend");
         w->bands()->clickTool("Tools", "CorvaneGear");
