@@ -130,6 +130,9 @@ AxisDesignWindow::AxisDesignWindow(bool bRotary, const char* objectName)
     mvsfMotor->setObjectName(QStringLiteral("vsfMotor"));
     mvsfMotor->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     motorLayout->addWidget(mvsfMotor, 1);
+    // A panel passes the focus on to its grid.
+    mvseMotor->setFocusPolicy(Qt::StrongFocus);
+    mvseMotor->setFocusProxy(mvsfMotorInfo);
     mPanelPlace->addWidget(mvseMotor, 0, 0);
     mSubMotorGridEvents();
     mvsfMotor->installEventFilter(this);
@@ -146,6 +149,8 @@ AxisDesignWindow::AxisDesignWindow(bool bRotary, const char* objectName)
     mvsfLoad->setObjectName(QStringLiteral("vsfLoad"));
     mvsfLoad->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     loadLayout->addWidget(mvsfLoad, 1);
+    mvseLoad->setFocusPolicy(Qt::StrongFocus);
+    mvseLoad->setFocusProxy(mvsfLoad);
     lower->addWidget(mvseLoad, 1);
 
     // The pick lists of load cells, hidden until the load editor opens one.

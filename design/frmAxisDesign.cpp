@@ -105,6 +105,8 @@ frmAxisDesign::frmAxisDesign() : AxisDesignWindow(true, "frmAxisDesign") {
     mvsfMechanism = new ParameterGrid;
     mvsfMechanism->setObjectName(QStringLiteral("vsfMechanism"));
     mechLayout->addWidget(mvsfMechanism, 1);
+    mvseMechanism->setFocusPolicy(Qt::StrongFocus);
+    mvseMechanism->setFocusProxy(mvsfMechanism);
     panelPlace()->addWidget(mvseMechanism, 0, 0);
     vseMotor()->raise();
 

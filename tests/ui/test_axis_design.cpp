@@ -399,6 +399,16 @@ private slots:
         QVERIFY(!w->mbMotorSelected());
         QVERIFY(!w->vseMotor()->isVisible());
         QCOMPARE(w->mnSelectedPosition(), int16_t(1));
+        // A unit refresh leaves the hidden motor panel alone.
+        const QString shown = w->vsfMotorInfo()->TextMatrix(1, 1);
+        MotorRecord motor;
+        mnFctGetMotorRecord(1, motor);
+        motor.MotorProductKey = "CSM-2";
+        mSubSetMotorRecord(1, motor, false);
+        w->mSubWriteMotorDataToTable(true, false, true);
+        QCOMPARE(w->vsfMotorInfo()->TextMatrix(1, 1), shown);
+        w->mSubMotorPictureClick();
+        QCOMPARE(w->vsfMotorInfo()->TextMatrix(1, 1), QStringLiteral("CSM-2"));
     }
 
     // Copy and Cut fill the clipboard for every axis; another axis pastes the kind with its
