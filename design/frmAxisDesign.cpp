@@ -1,15 +1,878 @@
 #include "design/frmAxisDesign.h"
 
-#include "core/text_ids.h"
+#include <QApplication>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QPixmap>
+#include <QScrollArea>
+#include <QTimer>
+#include <QToolBar>
+#include <QVBoxLayout>
 
-frmAxisDesign::frmAxisDesign() : AxisWindow(true, AxisView::Design, "frmAxisDesign") {}
+#include <exception>
 
-void frmAxisDesign::mSubSetFormCaption() { mSubSetCaptionFromText(kTextAxisDesign); }
+#include "calc/axis_data.h"
+#include "calc/axis_store.h"
+#include "calc/linear_output.h"
+#include "calc/mechanism_chain.h"
+#include "calc/motion_segments.h"
+#include "calc/stacking.h"
+#include "catalog/motor_from_candidate.h"
+#include "catalog/motor_records.h"
+#include "core/catalog_lists.h"
+#include "core/help.h"
+#include "core/message_box.h"
+#include "core/message_system.h"
+#include "core/texts.h"
+#include "design/design_links.h"
+#include "design/logic/chain_pictures.h"
+#include "design/logic/chain_rules.h"
+#include "platform/qt/parameter_grid.h"
+#include "platform/qt/tool_bands.h"
+
+using platform::qt::ParameterGrid;
+
+namespace {
+
+QString text(int16_t id) { return QString::fromStdString(msFctGetResText(id)); }
+
+const QString kTools = QStringLiteral("Tools");
+const QString kTop = QStringLiteral("vseTopTools");
+const QString kHeader = QStringLiteral("Band1");
+const QStringList kChainTools = {QStringLiteral("vseToolInsert"), QStringLiteral("vseToolCut"),
+                                 QStringLiteral("vseToolReplace"), QStringLiteral("vseToolCopy")};
+
+std::string toolPictureName(const char* key) { return std::string("Tool") + key + ".png"; }
+
+// Runs a step whose failure must not stop the rest (a missing picture, a window gone).
+template <class F>
+void ignoringErrors(F&& step) {
+    try {
+        step();
+    } catch (const std::exception&) {
+    }
+}
+
+int twips(int pixels) { return pixels * 15; }
+
+}  // namespace
+
+frmAxisDesign::frmAxisDesign() : AxisDesignWindow(true, "frmAxisDesign") {
+    // The palette above the picture area.
+    mpicActiveBar2 = new QWidget;
+    mpicActiveBar2->setObjectName(QStringLiteral("picActiveBar2"));
+    auto* paletteLayout = new QVBoxLayout(mpicActiveBar2);
+    paletteLayout->setContentsMargins(0, 0, 0, 0);
+    QToolBar* palette = bands()->addToolBarBand(kTools);
+    palette->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    palette->setIconSize(QSize(40, 28));
+    paletteLayout->addWidget(palette);
+    bodyLayout()->insertWidget(0, mpicActiveBar2);
+    bands()->setBandClickHandler(kTools, [this](const QString&, const QString& tool) { mSubPaletteClick(tool); });
+    bands()->setBandClickHandler(kHeader, [this](const QString&, const QString& tool) { mSubHeaderToolClick(tool); });
+
+    // The mechanism panel, under the motor panel at the same place.
+    mvseMechanism = new QGroupBox;
+    mvseMechanism->setObjectName(QStringLiteral("vseMechanism"));
+    auto* mechLayout = new QVBoxLayout(mvseMechanism);
+    mechLayout->setContentsMargins(4, 4, 4, 4);
+    mvsfMechInfo = new ParameterGrid;
+    mvsfMechInfo->setObjectName(QStringLiteral("vsfMechInfo"));
+    mvsfMechInfo->setFixedHeight(mnFctTwipsToPixels(540) + 6);
+    mechLayout->addWidget(mvsfMechInfo);
+    mvsfMechanism = new ParameterGrid;
+    mvsfMechanism->setObjectName(QStringLiteral("vsfMechanism"));
+    mechLayout->addWidget(mvsfMechanism, 1);
+    mvseMechanism->setFocusPolicy(Qt::StrongFocus);
+    mvseMechanism->setFocusProxy(mvsfMechanism);
+    panelPlace()->addWidget(mvseMechanism, 0, 0);
+    vseMotor()->raise();
+
+    // The refusal signal over the pictures.
+    mimgCancel = new QLabel(picAxisDesign());
+    mimgCancel->setObjectName(QStringLiteral("imgCancel"));
+    mimgCancel->setPixmap(mFctLoadPicture("Refusal.png"));
+    mimgCancel->setGeometry(picAxisDesign()->height() / 2 - 16, picAxisDesign()->height() / 2 - 16, 32, 32);
+    mimgCancel->hide();
+    mtmrSystem = new QTimer(this);
+    mtmrSystem->setObjectName(QStringLiteral("tmrSystem"));
+    mtmrSystem->setInterval(200);
+    connect(mtmrSystem, &QTimer::timeout, this, [this] { mSubRefusalTick(); });
+
+    imgMotor()->onClick = [this] { mSubMotorPictureClick(); };
+}
+
+frmAxisDesign::~frmAxisDesign() = default;
+
+int16_t frmAxisDesign::mnDefaultMotorType() const { return kMotorGeneric; }
+
+void frmAxisDesign::mSubSetOwnColors(const QColor& window, const QColor& panel) {
+    for (QWidget* w : {mpicActiveBar2, static_cast<QWidget*>(bands()->band(kTools))}) {
+        QPalette p = w->palette();
+        p.setColor(QPalette::Window, window);
+        p.setColor(QPalette::Button, window);
+        w->setPalette(p);
+        w->setAutoFillBackground(true);
+    }
+    QPalette p = mvseMechanism->palette();
+    p.setColor(QPalette::Window, panel);
+    mvseMechanism->setPalette(p);
+    mvseMechanism->setAutoFillBackground(true);
+    mvsfMechanism->setGridBackColor(panel);
+    mvsfMechInfo->setGridBackColor(panel);
+}
+
+void frmAxisDesign::Form_Load() {
+    mSubInitializeChainPictures();
+    cboLoad()->clear();
+    for (int16_t id : {119, 120, 121, 122, 123, 411}) cboLoad()->addItem(text(id));
+    cboLoad()->setCurrentIndex(0);
+
+    // Top bar, palette, header bar.
+    QAction* database = mAddTopTool(QStringLiteral("Database"), 463, "ToolDatabase.png");
+    if (database != nullptr) database->setEnabled(static_cast<bool>(gDesignWindowLinks().showPickMotor));
+    bands()->addSeparator(kTop);
+    mAddTopTool(QStringLiteral("vseToolAppend"), 467, "ToolAppend.png");
+    mAddTopTool(QStringLiteral("vseToolInsert"), 469, "ToolInsert.png");
+    mAddTopTool(QStringLiteral("vseToolReplace"), 468, "ToolReplace.png");
+    mAddTopTool(QStringLiteral("vseToolCut"), 470, "ToolCut.png");
+    mAddTopTool(QStringLiteral("vseToolCopy"), 471, "ToolCopy.png");
+    bands()->addSeparator(kTop);
+    mSubSetChainToolsEnabled(false);
+    for (const PaletteTool& t : mFctPaletteTools()) {
+        QAction* a = bands()->addTool(kTools, QString::fromLatin1(t.key), text(t.captionText).remove(QLatin1Char('\r')),
+                                      QIcon(mFctLoadPicture(toolPictureName(t.key))));
+        if (a == nullptr) continue;
+        a->setCheckable(mbFctIsPressedPaletteTool(t.key));
+        a->setToolTip(text(t.captionText).simplified());
+    }
+    bands()->setToolEnabled(kTools, QStringLiteral("CorvaneGear"), static_cast<bool>(gDesignWindowLinks().showGearPicker));
+    bands()->setToolEnabled(kTools, QStringLiteral("CorvaneActuator"),
+                            static_cast<bool>(gDesignWindowLinks().showActuatorPicker));
+    mAddHeaderTool(QStringLiteral("Mechanism"), QString(), 0, nullptr);
+    mAddHeaderTool(QStringLiteral("Inertia"), QString(), 487, "ToolInertia.png");
+    mAddHeaderTool(QStringLiteral("True"), QString(), 488, "ToolTick.png");
+    mAddHeaderTool(QStringLiteral("False"), QString(), 489, "ToolCross.png");
+    mAddHeaderTool(QStringLiteral("Help"), QString(), 490, "ToolHelp.png");
+    mAddHeaderTool(QStringLiteral("Edit"), QStringLiteral("Edit Data"), 0, "ToolEdit.png");
+    for (const char* key : {"Inertia", "True", "False", "Help", "Edit"})
+        bands()->setToolVisible(kHeader, QString::fromLatin1(key), false);
+    mbMotorIsSelected = false;
+    AxisDesignWindow::Form_Load();
+}
+
+void frmAxisDesign::Form_Unload() {
+    // The window's own design slot, found by the axis number.
+    ignoringErrors([this] {
+        const int16_t slot = mvFctFindWindowSlot(mnAxisNumber());
+        if (slot > 0) gAxisDesignSlots[static_cast<std::size_t>(slot)].SlotState = kSlotFree;
+    });
+}
+
+int16_t frmAxisDesign::mvFctFindWindowSlot(int16_t axis) {
+    for (std::size_t i = 1; i < gAxisDesignSlots.size(); ++i)
+        if (gAxisDesignSlots[i].SlotAxis == axis && gAxisDesignSlots[i].SlotState == kSlotTaken) return static_cast<int16_t>(i);
+    return -1;
+}
+
+void frmAxisDesign::mSubFirstActivation() {
+    const int16_t axis = mnAxisNumber();
+    mSubSizeMotorPicture(true);
+    mSubInitializeMotorDataGrid(9);
+    mSubResetMechanismPanel();
+    mSubInitializeLoadDataGrid(5);
+    // The pictures of the stored chain, then the load.
+    const int16_t n = mnFctGetNumberOfMechanisms(axis);
+    for (int16_t i = 0; i < n; ++i) {
+        mSubAddChainPicture(mnFctGetMechanismID(axis, i));
+        mSubDrawMechanismChain(i, false);
+    }
+    mSubUpdateLoad();
+    mSubMotorPictureClick();
+    mSubFindProfileWindow();
+    mSubAssignBufferIcon(mnFctGetBufferMechanismID());
+}
+
+void frmAxisDesign::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_F1) {
+        mSubShowHelpTopic("AxisDesign.htm");
+        return;
+    }
+    AxisDesignWindow::keyPressEvent(event);
+}
 
 void frmAxisDesign::mSubUpdateLoad() { noteRefresh("mSubUpdateLoad"); }
 
 void frmAxisDesign::mSubWriteLoadDataToTable() { noteRefresh("mSubWriteLoadDataToTable"); }
 
-void frmAxisDesign::mSubWriteMechanismDataToTable(bool) { noteRefresh("mSubWriteMechanismDataToTable"); }
+void frmAxisDesign::mSubChooseLoadType(int index) {
+    // Entries 1 to 5 of the list are the rotary load types 20 to 24, entry 0 none.
+    cboLoad()->setCurrentIndex(index);
+    mbFctSetLoadType(mnAxisNumber(), static_cast<int16_t>(index == 0 ? -1 : 19 + index));
+}
 
-void frmAxisDesign::mSubWriteMotorDataToTable(bool, bool, bool) { noteRefresh("mSubWriteMotorDataToTable"); }
+void frmAxisDesign::mSubWriteMotorDataToTable(bool bBrake, bool bModified, bool bOnlyIfVisible) {
+    mSubWriteMotorPanel(bBrake, bModified, bOnlyIfVisible);
+    noteRefresh("mSubWriteMotorDataToTable");
+}
+
+// ---- Mechanism panel (its grids are the mechanism editor's) ----
+
+void frmAxisDesign::mSubWriteMechanismDataToTable(bool) {
+    const int16_t axis = mnAxisNumber();
+    if (mnSelected >= 0 && mnSelected < mnFctGetNumberOfMechanisms(axis)) {
+        MechanismRecord record;
+        mnFctGetMechanism(axis, mnSelected, record);
+        bands()->setToolCaption(kHeader, QStringLiteral("Mechanism"), text(record.TextID));
+        bands()->setToolVisible(kHeader, QStringLiteral("Help"), true);
+        bands()->setToolVisible(kHeader, QStringLiteral("Edit"), record.Identifier == kKindCorvaneActuator);
+        mSubShowDataEntryStatus(axis, mnSelected);
+    }
+    noteRefresh("mSubWriteMechanismDataToTable");
+}
+
+void frmAxisDesign::mSubResetMechanismPanel() {
+    // The empty layout: no mechanism named, no status.
+    mvsfMechanism->clearCells();
+    mvsfMechInfo->clearCells();
+    mnMechanismRows = 0;
+    bands()->setToolCaption(kHeader, QStringLiteral("Mechanism"), QString());
+    for (const char* key : {"Inertia", "True", "False", "Help", "Edit"})
+        bands()->setToolVisible(kHeader, QString::fromLatin1(key), false);
+    bands()->recalcLayout();
+}
+
+void frmAxisDesign::mSubShowSelectedMechanism() {
+    mSubWriteMechanismDataToTable(false);
+}
+
+void frmAxisDesign::mSubShowDataEntryStatus(int16_t axis, int16_t p) {
+    MechanismRecord record;
+    const bool complete = mnFctGetMechanism(axis, p, record) > 0 && mbFctIsMechanismDataComplete(record);
+    bands()->setToolVisible(kHeader, QStringLiteral("True"), complete);
+    bands()->setToolVisible(kHeader, QStringLiteral("False"), !complete);
+    bands()->recalcLayout();
+}
+
+// ---- Pictures ----
+
+ChainPictureLabel* frmAxisDesign::chainPicture(int16_t position) const {
+    if (position < 0 || static_cast<std::size_t>(position) >= mSlots.size()) return nullptr;
+    return mSlots[static_cast<std::size_t>(position)].PictureControl.data();
+}
+
+void frmAxisDesign::mSubInitializeChainPictures() {
+    for (PictureSlotRecord& s : mSlots) mSubUnloadPicture(s);
+    mSlots.clear();
+    mnKinds.clear();
+    mnSelected = -1;
+    mnPalette = kPaletteNone;
+    mdScale = 1.0;
+    mnSelectedPicture = -1;
+    mnLastPictureIndex = 0;
+}
+
+PictureSlotRecord frmAxisDesign::mFctCreatePicture() {
+    ++mnLastPictureIndex;
+    PictureSlotRecord slot;
+    auto* label = new ChainPictureLabel(picAxisDesign());
+    label->setObjectName(QStringLiteral("imgMechanism%1").arg(mnLastPictureIndex));
+    label->setScaledContents(true);
+    const int16_t index = mnLastPictureIndex;
+    label->onClick = [this, index] { mSubChainPictureClick(index); };
+    slot.PictureControl = label;
+    slot.BitmapName.clear();
+    slot.ControlIndex = index;
+    return slot;
+}
+
+void frmAxisDesign::mSubUnloadPicture(PictureSlotRecord& slot) {
+    if (slot.PictureControl) {
+        slot.PictureControl->hide();
+        slot.PictureControl->deleteLater();
+    }
+    slot.PictureControl = nullptr;
+}
+
+void frmAxisDesign::mSubAddChainPicture(int16_t kind) {
+    mnKinds.push_back(kind);
+    mSlots.push_back(mFctCreatePicture());
+}
+
+void frmAxisDesign::mSubSizeMotorPicture(bool show) {
+    ignoringErrors([&] {
+        msMotorBitmap = msFctMotorBitmapName(true);
+        const QPixmap motor = mFctLoadPicture(msMotorBitmap);
+        imgMotor()->setPixmap(motor);
+        const int h = twips(motor.height());
+        mdScale = mdFctPictureScale(twips(picAxisDesign()->height()), h);
+        imgMotor()->setScaledContents(true);
+        const int left = mnFctTwipsToPixels(kMotorPictureOffset);
+        imgMotor()->setGeometry(left, left, static_cast<int>(motor.width() * mdScale),
+                                static_cast<int>(motor.height() * mdScale));
+        mbMotorPictureForward = true;
+        if (show) {
+            imgMotor()->show();
+            QCoreApplication::processEvents();
+        }
+    });
+}
+
+bool frmAxisDesign::mbFctGetChainDirection() const {
+    const int16_t axis = mnAxisNumber();
+    return ::mbFctGetChainDirection(mnKinds, mnFctGetLastMechanismID(axis), mnFctGetNumberOfMechanisms(axis));
+}
+
+bool frmAxisDesign::mbFctGetPictureOrientation(int16_t k) const {
+    return ::mbFctGetPictureOrientation(mnKinds, k, mbFctGetChainDirection());
+}
+
+bool frmAxisDesign::mbFctLoadChainPictureBitmap(int16_t k) {
+    if (k < 0 || static_cast<std::size_t>(k) >= mSlots.size()) return false;
+    PictureSlotRecord& slot = mSlots[static_cast<std::size_t>(k)];
+    const std::string name = msFctChainBitmapName(mnKinds[static_cast<std::size_t>(k)], mbFctGetPictureOrientation(k));
+    if (name == slot.BitmapName || !slot.PictureControl) return false;
+    const QPixmap bitmap = mFctLoadPicture(name);
+    slot.PictureControl->setPixmap(bitmap);
+    slot.PictureControl->resize(static_cast<int>(bitmap.width() * mdScale), imgMotor()->height());
+    slot.BitmapName = name;
+    return true;
+}
+
+void frmAxisDesign::mSubDrawMechanismChain(int16_t start, bool clearSelection) {
+    ignoringErrors([&] {
+        const bool d = mbFctGetChainDirection();
+        if (d != mbMotorPictureForward) {
+            mbMotorPictureForward = d;
+            start = 0;
+            msMotorBitmap = msFctMotorBitmapName(d);
+            imgMotor()->setPixmap(mFctLoadPicture(msMotorBitmap));
+        }
+        const int overlap = mnFctTwipsToPixels(kPictureOverlap);
+        int x = imgMotor()->x() + imgMotor()->width() - overlap;
+        for (int16_t i = 0; i < start && static_cast<std::size_t>(i) < mSlots.size(); ++i)
+            if (mSlots[static_cast<std::size_t>(i)].PictureControl)
+                x += mSlots[static_cast<std::size_t>(i)].PictureControl->width() - overlap;
+        for (int16_t i = std::max<int16_t>(start, 0); static_cast<std::size_t>(i) < mSlots.size(); ++i) {
+            mbFctLoadChainPictureBitmap(i);
+            ChainPictureLabel* picture = mSlots[static_cast<std::size_t>(i)].PictureControl.data();
+            if (picture == nullptr) continue;
+            picture->move(x, imgMotor()->y());
+            picture->raise();
+            picture->show();
+            x += picture->width() - overlap;
+        }
+        picAxisDesign()->setFixedWidth(std::max(x + overlap + 4, pictureScroll()->viewport()->width()));
+        if (clearSelection) {
+            mnSelectedPicture = -1;
+            if (!mSlots.empty() && mnSelected != -1) mSubSetBorder(mnSelected, false);
+            mnSelected = -1;
+        } else if (mnSelected != -1 && !mSlots.empty()) {
+            mSubSetBorder(mnSelected, true);
+            if (ChainPictureLabel* p = chainPicture(mnSelected)) p->raise();
+            if (static_cast<std::size_t>(mnSelected) < mSlots.size())
+                mnSelectedPicture = mSlots[static_cast<std::size_t>(mnSelected)].ControlIndex;
+        }
+        mimgCancel->raise();
+    });
+}
+
+void frmAxisDesign::mSubSetBorder(int16_t position, bool on) {
+    ChainPictureLabel* picture = chainPicture(position);
+    if (picture == nullptr) return;
+    picture->setFrameStyle(on ? QFrame::Box | QFrame::Plain : QFrame::NoFrame);
+    picture->setLineWidth(1);
+}
+
+void frmAxisDesign::mSubSetChainSelection(bool select) {
+    if (!select) {
+        mnSelectedPicture = -1;
+        if (!mSlots.empty() && mnSelected != -1) mSubSetBorder(mnSelected, false);
+        mnSelected = -1;
+        return;
+    }
+    if (mnSelected != -1 && !mSlots.empty()) {
+        if (ChainPictureLabel* p = chainPicture(mnSelected)) {
+            mSubSetBorder(mnSelected, true);
+            p->raise();
+            mnSelectedPicture = mSlots[static_cast<std::size_t>(mnSelected)].ControlIndex;
+        }
+    }
+}
+
+int16_t frmAxisDesign::mnFctGetChainPosition(int16_t controlIndex) const {
+    std::vector<int16_t> indexes;
+    for (const PictureSlotRecord& s : mSlots) indexes.push_back(s.ControlIndex);
+    return ::mnFctGetChainPosition(indexes, controlIndex);
+}
+
+void frmAxisDesign::mSubChainPictureClick(int16_t c) {
+    vsfLoad()->setCurrentCell(-1, -1);
+    if (mbMotorIsSelected) mSubMotorPictureClick();
+    const int16_t clickedPosition = mnFctGetChainPosition(c);
+    if (mnSelectedPicture != -1 && mnSelectedPicture == c) {
+        mSubSetBorder(clickedPosition, false);
+        mnSelectedPicture = -1;
+        mnSelected = -1;
+    } else {
+        if (mnSelectedPicture != -1) mSubSetBorder(mnFctGetChainPosition(mnSelectedPicture), false);
+        mnSelectedPicture = c;
+        if (ChainPictureLabel* p = chainPicture(clickedPosition)) p->raise();
+        mSubSetBorder(clickedPosition, true);
+    }
+    mSubSetChainToolsEnabled(mnSelectedPicture != -1);
+    if (mnSelectedPicture != -1) {
+        mnSelected = clickedPosition;
+        mSubShowSelectedMechanism();
+    } else {
+        mSubResetMechanismPanel();
+    }
+}
+
+void frmAxisDesign::mSubMotorPictureClick() {
+    vsfLoad()->setCurrentCell(-1, -1);
+    if (!mbMotorIsSelected) {
+        if (mnSelectedPicture != -1) mSubChainPictureClick(mnSelectedPicture);
+        if (!mbMotorIsSelected) {
+            mbMotorIsSelected = true;
+            imgMotor()->raise();
+            imgMotor()->setFrameStyle(QFrame::Box | QFrame::Plain);
+            vseMotor()->show();
+            vseMotor()->raise();
+            mvseMechanism->hide();
+            mSubWriteMotorDataToTable(true, false, false);
+        }
+    } else {
+        mbMotorIsSelected = false;
+        imgMotor()->setFrameStyle(QFrame::NoFrame);
+        vseMotor()->hide();
+        mvseMechanism->show();
+        vsfLoad()->setFocus();
+        mSubInitializeMotorDataGrid(9);
+    }
+}
+
+// ---- Editor ----
+
+void frmAxisDesign::mSubSetChainToolsEnabled(bool enabled) {
+    for (const QString& key : kChainTools) bands()->setToolEnabled(kTop, key, enabled);
+}
+
+void frmAxisDesign::mSubUncheckPaletteTools() {
+    for (const PaletteTool& t : mFctPaletteTools())
+        if (mbFctIsPressedPaletteTool(t.key)) bands()->setToolChecked(kTools, QString::fromLatin1(t.key), false);
+}
+
+void frmAxisDesign::mSubPaletteClick(const QString& key) {
+    const std::string k = key.toStdString();
+    if (mbFctIsPressedPaletteTool(k)) {
+        mSubUncheckPaletteTools();
+        bands()->setToolChecked(kTools, key, true);
+        mnPalette = mFctPaletteToolByKey(k)->kind;
+    } else if (key == QLatin1String("CorvaneGear")) {
+        mSubCorvaneGearTool();
+    } else if (key == QLatin1String("CorvaneActuator")) {
+        mSubCorvaneActuatorTool(false);
+    } else {
+        mnPalette = kPaletteNone;
+    }
+}
+
+void frmAxisDesign::mSubHeaderToolClick(const QString& key) {
+    if (key == QLatin1String("Edit")) {
+        mSubCorvaneActuatorTool(true);
+    } else if (key == QLatin1String("Help")) {
+        // The mechanism editor names the help page of the selected mechanism type.
+        noteRefresh("mSubShowMechanismHelp");
+    }
+}
+
+void frmAxisDesign::mSubTopToolOther(const QString& key) {
+    if (key == QLatin1String("Database"))
+        mSubDatabaseTool();
+    else if (key == QLatin1String("vseToolAppend") || key == QLatin1String("vseToolReplace") ||
+             key == QLatin1String("vseToolInsert"))
+        mSubExecuteMechanismEdit(key);
+    else if (key == QLatin1String("vseToolCut"))
+        mSubCut();
+    else if (key == QLatin1String("vseToolCopy"))
+        mSubCopy();
+}
+
+void frmAxisDesign::mSubGetEditSelection(int16_t& kind, bool& fromBuffer, int16_t& position,
+                                         MechanismRecord& record) const {
+    position = mnSelected;
+    if (mnPalette != kPaletteBuffer) {
+        kind = mnPalette;
+        fromBuffer = false;
+        record = MechanismRecord{};
+        return;
+    }
+    mSubGetMechanismBuffer(record);
+    kind = record.Identifier;
+    fromBuffer = true;
+}
+
+bool frmAxisDesign::mbFctMayPlaceMechanism(int16_t kind, int16_t p, bool insert, bool bShow) {
+    const bool ok = ::mbFctMayPlaceMechanism(mnKinds, kind, p, insert);
+    if (!ok && bShow) mSubStartRefusal();
+    return ok;
+}
+
+void frmAxisDesign::mSubStartRefusal() {
+    mimgCancel->raise();
+    mimgCancel->show();
+    mtmrSystem->start();
+}
+
+void frmAxisDesign::mSubRefusalTick() {
+    ++mnBlinkTicks;
+    if (mnBlinkTicks != 6) {
+        mimgCancel->setVisible(!mimgCancel->isVisible());
+        return;
+    }
+    mnBlinkTicks = 0;
+    mtmrSystem->stop();
+    mimgCancel->hide();
+}
+
+bool frmAxisDesign::mbFctAppendChainPicture(int16_t kind) {
+    const auto n = static_cast<int16_t>(mnKinds.size());
+    if (kind == -1 || n >= kMaxChainMechanisms) {
+        mSubStartRefusal();
+        return false;
+    }
+    if (!mbFctMayPlaceMechanism(kind, n, false, true)) return false;
+    mSubAddChainPicture(kind);
+    return true;
+}
+
+bool frmAxisDesign::mbFctInsertChainPicture(int16_t p, int16_t kind) {
+    const auto n = static_cast<int16_t>(mnKinds.size());
+    if (p < 0 || p > n || kind == -1 || n >= kMaxChainMechanisms) {
+        mSubStartRefusal();
+        return false;
+    }
+    if (!mbFctMayPlaceMechanism(kind, p, true, true)) return false;
+    mnKinds.insert(mnKinds.begin() + p, kind);
+    mSlots.insert(mSlots.begin() + p, mFctCreatePicture());
+    return true;
+}
+
+bool frmAxisDesign::mbFctReplaceChainPicture(int16_t p, int16_t kind) {
+    if (kind == -1 || p < 0 || static_cast<std::size_t>(p) >= mnKinds.size()) {
+        mSubStartRefusal();
+        return false;
+    }
+    if (!mbFctMayPlaceMechanism(kind, p, false, true)) return false;
+    mnKinds[static_cast<std::size_t>(p)] = kind;
+    PictureSlotRecord old = mSlots[static_cast<std::size_t>(p)];
+    mSlots[static_cast<std::size_t>(p)] = mFctCreatePicture();
+    mSubUnloadPicture(old);
+    return true;
+}
+
+bool frmAxisDesign::mbFctRemoveChainPicture(int16_t p) {
+    if (p < 0 || mnKinds.empty() || static_cast<std::size_t>(p) >= mnKinds.size()) {
+        mSubStartRefusal();
+        return false;
+    }
+    mSubAssignBufferIcon(-1);
+    mSubUnloadPicture(mSlots[static_cast<std::size_t>(p)]);
+    mnKinds.erase(mnKinds.begin() + p);
+    mSlots.erase(mSlots.begin() + p);
+    return true;
+}
+
+bool frmAxisDesign::mbFctAppend() {
+    const int16_t axis = mnAxisNumber();
+    int16_t kind = -1, position = -1;
+    bool fromBuffer = false;
+    MechanismRecord record;
+    mSubGetEditSelection(kind, fromBuffer, position, record);
+    if (!mbFctAppendChainPicture(kind)) return false;
+    mSubAppendMechanism(axis, kind);
+    const auto last = static_cast<int16_t>(mnKinds.size() - 1);
+    mSubDrawMechanismChain(last, true);
+    if (fromBuffer) mSubSetMechanism(axis, static_cast<int16_t>(mnFctGetNumberOfMechanisms(axis) - 1), record);
+    mnSelected = last;
+    mSubSetChainSelection(true);
+    if (mbMotorIsSelected) mSubMotorPictureClick();
+    mSubShowSelectedMechanism();
+    mSubSetChainToolsEnabled(true);
+    return true;
+}
+
+bool frmAxisDesign::mbFctInsert() {
+    const int16_t axis = mnAxisNumber();
+    int16_t kind = -1, p = -1;
+    bool fromBuffer = false;
+    MechanismRecord record;
+    mSubGetEditSelection(kind, fromBuffer, p, record);
+    if (!mbFctInsertChainPicture(p, kind)) return false;
+    mSubInsertMechanism(axis, kind, p);
+    mSubDrawMechanismChain(p, true);
+    if (fromBuffer) mSubSetMechanism(axis, p, record);
+    mSubSetBorder(static_cast<int16_t>(p + 1), false);
+    mnSelected = p;
+    mSubSetChainSelection(true);
+    mSubShowSelectedMechanism();
+    return true;
+}
+
+bool frmAxisDesign::mbFctReplace(bool ask) {
+    const int16_t axis = mnAxisNumber();
+    int16_t kind = -1, p = -1;
+    bool fromBuffer = false;
+    MechanismRecord record;
+    mSubGetEditSelection(kind, fromBuffer, p, record);
+    bool placed = false;
+    // The rules first: a refused replacement asks nothing and converts nothing.
+    const bool allowed = kind != -1 && p >= 0 && static_cast<std::size_t>(p) < mnKinds.size() &&
+                         ::mbFctMayPlaceMechanism(mnKinds, kind, p, false);
+    if (!allowed) {
+        mbFctReplaceChainPicture(p, kind);  // gives the refusal signal
+    } else {
+        if (ask && !mbFctConfirmLinearDeviceRemoval(p)) return false;
+        if (mbFctReplaceChainPicture(p, kind)) {
+            mSubSetMechanismType(axis, kind, p);
+            mSubDrawMechanismChain(p, false);
+            if (fromBuffer) mSubSetMechanism(axis, p, record);
+            mSubShowSelectedMechanism();
+            placed = true;
+        }
+    }
+    mSubRefillTorqueGraph();
+    return placed;
+}
+
+void frmAxisDesign::mSubExecuteMechanismEdit(const QString& key) {
+    if (key == QLatin1String("vseToolAppend"))
+        mbFctAppend();
+    else if (key == QLatin1String("vseToolInsert"))
+        mbFctInsert();
+    else if (key == QLatin1String("vseToolReplace"))
+        mbFctReplace(true);
+}
+
+bool frmAxisDesign::mbFctExecuteBufferOperation(const QString& key) {
+    if (key == QLatin1String("vseToolAppend")) return mbFctAppend();
+    if (key == QLatin1String("vseToolReplace")) return mbFctReplace(false);
+    return false;
+}
+
+void frmAxisDesign::mSubCut() {
+    const int16_t axis = mnAxisNumber();
+    const int16_t p = mnSelected;
+    // The refusals first: nothing is asked for a cut that cannot run.
+    if (p < 0 || mnKinds.empty() || static_cast<std::size_t>(p) >= mnKinds.size()) {
+        mSubStartRefusal();
+        return;
+    }
+    if (!mbFctConfirmLinearDeviceRemoval(p)) return;
+    if (!mbFctRemoveChainPicture(p)) return;
+    mSubCutMechanismToBuffer(axis, p);
+    const int16_t n = mnFctGetNumberOfMechanisms(axis);
+    if (n > 0) {
+        mnSelected = mnFctSelectionAfterCut(p, n);
+        mSubShowSelectedMechanism();
+    } else {
+        mnSelected = -1;
+        mnSelectedPicture = -1;
+        mSubSetChainToolsEnabled(false);
+        mSubResetMechanismPanel();
+    }
+    mSubDrawMechanismChain(0, false);
+    mSubRefillTorqueGraph();
+}
+
+void frmAxisDesign::mSubCopy() { mSubAssignBufferIcon(-1); }
+
+void frmAxisDesign::mSubSetBufferTool(int16_t kind, const QString& pictureTool) {
+    int16_t bufferText = 0, nameText = 0;
+    if (!mbFctBufferToolTexts(kind, bufferText, nameText)) return;
+    if (QAction* from = bands()->tool(kTools, pictureTool)) bands()->setToolPicture(kTools, QStringLiteral("Buffer"), from->icon());
+    if (QAction* buffer = bands()->tool(kTools, QStringLiteral("Buffer")))
+        buffer->setToolTip(text(bufferText) + QStringLiteral(": ") + text(nameText).simplified());
+}
+
+void frmAxisDesign::mSubAssignBufferIcon(int16_t n) {
+    int16_t kind = n;
+    if (n == -1) {
+        if (mnSelected < 0 || static_cast<std::size_t>(mnSelected) >= mnKinds.size()) return;
+        kind = mnKinds[static_cast<std::size_t>(mnSelected)];
+    }
+    if (const PaletteTool* t = mFctPaletteToolByKind(kind)) mSubSetBufferTool(kind, QString::fromLatin1(t->key));
+    if (n == -1) {
+        mSubCopyMechanismToBuffer(mnAxisNumber(), mnSelected);
+        mSubRefreshBufferIcons(mnAxisNumber(), kind);
+    }
+    bands()->setToolEnabled(kTools, QStringLiteral("Buffer"), true);
+}
+
+void frmAxisDesign::mSubRefreshBufferIcons(int16_t axis, int16_t kind) {
+    for (int16_t i = 1; i <= mnFctAxisWindowUpperBound(true, AxisView::Design); ++i) {
+        ignoringErrors([&] {
+            if (static_cast<std::size_t>(i) >= gAxisDesignSlots.size() ||
+                gAxisDesignSlots[static_cast<std::size_t>(i)].SlotState != kSlotTaken)
+                return;
+            auto* w = qobject_cast<frmAxisDesign*>(mFctAxisWindowAt(true, AxisView::Design, i));
+            // The window of the same axis is skipped by its axis number, not by its slot.
+            if (w == nullptr || w == this || w->mnAxisNumber() == axis) return;
+            w->mSubAssignBufferIcon(kind);
+        });
+    }
+}
+
+void frmAxisDesign::mSubTakeSelectionOffChain() {
+    if (mbMotorIsSelected) mSubMotorPictureClick();
+    if (mnSelectedPicture != -1) mSubChainPictureClick(mnSelectedPicture);
+}
+
+void frmAxisDesign::mSubCorvaneGearTool() {
+    const auto n = static_cast<int16_t>(mnKinds.size());
+    gbGearAppendAllowed = ::mbFctMayPlaceMechanism(mnKinds, kKindCorvaneGear, n, false) && n < kMaxChainMechanisms;
+    gbGearInsertAllowed = ::mbFctMayPlaceMechanism(mnKinds, kKindCorvaneGear, mnSelected, true) && mnSelected != -1 &&
+                          n < kMaxChainMechanisms;
+    gbGearReplaceAllowed = ::mbFctMayPlaceMechanism(mnKinds, kKindCorvaneGear, mnSelected, false) && mnSelected != -1;
+    gnGearAction = 1;
+    if (gDesignWindowLinks().showGearPicker) gDesignWindowLinks().showGearPicker(this, Tag().toStdString());
+    if (gnGearAction == 1) return;
+    mnPalette = kPaletteBuffer;
+    if (mnFctGetBufferMechanismID() == kKindCorvaneGear) mSubSetBufferTool(kKindCorvaneGear, QStringLiteral("CorvaneGear"));
+    mSubRefreshBufferIcons(mnAxisNumber(), mnFctGetBufferMechanismID());
+    bands()->setToolEnabled(kTools, QStringLiteral("Buffer"), true);
+    switch (gnGearAction) {
+        case 0:
+            if (mnFctGetNumberOfMechanisms(mnAxisNumber()) >= kMaxChainMechanisms) {
+                mnFctMsgBox(msFctGetResText(639) + "\r\n" + msFctGetResText(640) + "\r\n\r\n" + msFctGetResText(641),
+                            kMbOKOnly, QCoreApplication::applicationName().toStdString());
+            } else {
+                mSubTakeSelectionOffChain();
+                mnSelected = 0;
+                if (!mnKinds.empty())
+                    mbFctInsert();
+                else
+                    mbFctAppend();
+            }
+            break;
+        case 2: mSubExecuteMechanismEdit(QStringLiteral("vseToolInsert")); break;
+        case 3: mSubExecuteMechanismEdit(QStringLiteral("vseToolAppend")); break;
+        case 4: mSubExecuteMechanismEdit(QStringLiteral("vseToolReplace")); break;
+        default: break;
+    }
+    mSubSetChainToolsEnabled(true);
+}
+
+void frmAxisDesign::mSubCorvaneActuatorTool(bool bEdit) {
+    const int16_t axis = mnAxisNumber();
+    gbActuatorOk = false;
+    gbActuatorRestoreState = bEdit;
+    ignoringErrors([&] {
+        if (gDesignWindowLinks().showActuatorPicker) gDesignWindowLinks().showActuatorPicker(this, Tag().toStdString());
+    });
+    if (!gbActuatorOk) return;
+    mnPalette = kPaletteBuffer;
+    mSubSetBufferTool(kKindCorvaneActuator, QStringLiteral("CorvaneActuator"));
+    mSubRefreshBufferIcons(axis, kKindCorvaneActuator);
+    bands()->setToolEnabled(kTools, QStringLiteral("Buffer"), true);
+    const int16_t m = mnFctGetNumberOfMechanisms(axis);
+    bool placed = false;
+    ignoringErrors([&] {
+        if (m == 0) {
+            if (mbMotorIsSelected) mSubMotorPictureClick();
+            mnSelected = 0;
+            placed = mbFctExecuteBufferOperation(QStringLiteral("vseToolAppend"));
+        } else if (mbFctMotorNeedsLinearOutput(axis)) {
+            mSubTakeSelectionOffChain();
+            mnSelected = static_cast<int16_t>(m - 1);
+            placed = mbFctExecuteBufferOperation(QStringLiteral("vseToolReplace"));
+        } else if (m != kMaxChainMechanisms) {
+            placed = mbFctExecuteBufferOperation(QStringLiteral("vseToolAppend"));
+        } else {
+            mnFctMsgBox(msFctGetResText(640) + "\r\n\r\n" + msFctGetResText(642), kMbOKOnly,
+                        QCoreApplication::applicationName().toStdString());
+        }
+    });
+    mSubSetChainToolsEnabled(true);
+    // The load follows only an actuator that was placed.
+    if (placed && mbFctIsTopOfAxisStack(axis)) {
+        ignoringErrors([&] {
+            mSubChooseLoadType(1);
+            ParameterRecord load;
+            mbFctGetLoadParameter(axis, 0, load);
+            load.Data = gdActuatorLoad;
+            mSubSetLoadParameter(axis, 0, load);
+            mSubWriteLoadDataToTable();
+        });
+    }
+}
+
+bool frmAxisDesign::mbFctConfirmLinearDeviceRemoval(int16_t p) {
+    const int16_t axis = mnAxisNumber();
+    if (p < 0 || p != mnFctGetNumberOfMechanisms(axis) - 1 || !mbFctIsLinearMechanism(mnFctGetMechanismID(axis, p)) ||
+        mnFctGetMotionMode(axis) != 1)
+        return true;
+    gMessageSystem.nStyle = kStyleQuery;
+    gMessageSystem.nButtons = 4;
+    gMessageSystem.nTextID = 202;
+    gMessageSystem.nMessageNumber = 4003;
+    if (gMessageSystem.nFctDisplay() != kAnswerYes) return false;
+    if (gDesignWindowLinks().chooseRotaryMotion) {
+        gDesignWindowLinks().chooseRotaryMotion(mnProfileWindow);
+    } else {
+        // Without the profile window's own choice: the profile goes into rotary units here.
+        mSubConvertQuickSetupUnits(axis);
+        mSubConvertMotionSegmentUnits(axis);
+        mSubSetMotionMode(axis, 0);
+    }
+    return true;
+}
+
+void frmAxisDesign::mSubFindSelectWindowIndex() { mnSelectWindow = mnFctFindCompanionWindow(true, AxisView::Selection, Tag()); }
+
+void frmAxisDesign::mSubFindProfileWindow() { mnProfileWindow = mnFctFindCompanionWindow(true, AxisView::Profile, Tag()); }
+
+void frmAxisDesign::mSubRefillTorqueGraph() {
+    if (gDesignWindowLinks().refillTorqueGraph && mnProfileWindow != -1)
+        ignoringErrors([this] { gDesignWindowLinks().refillTorqueGraph(mnProfileWindow); });
+}
+
+void frmAxisDesign::mSubDatabaseTool() {
+    const int16_t axis = mnAxisNumber();
+    if (mbFctIsProfileEmpty(axis)) {
+        gMessageSystem.nStyle = kStyleWarning;
+        gMessageSystem.nButtons = 1;
+        gMessageSystem.nTextID = 554;
+        gMessageSystem.nFctDisplay();
+        return;
+    }
+    if (!gDesignWindowLinks().showPickMotor) return;
+    gsPickProductKey.clear();
+    gDesignWindowLinks().showPickMotor(this);
+    if (gsPickProductKey.empty()) return;
+    CatalogMotorRecord motor;
+    // A motor that cannot be read stores nothing.
+    if (!mbFctGetGearMotorData(gsPickDatabase, gsUserDatabases, goUserDatabases, gsPickManufacturer,
+                               gsPickProductFamily, gsPickProductKey, motor))
+        return;
+    RotaryCandidateRecord candidate =
+        mFctCandidateFromCatalogMotor(motor, gsPickManufacturer, gsPickProductFamily, gsPickProductKey, gnPickMotorType);
+    // The supply stays the axis's own (or the defaults 230 V and 25 degrees C).
+    if (const AxisRecord* a = mFctFindAxis(axis)) {
+        candidate.sVoltage = a->sVoltage;
+        candidate.dVoltage = a->dVoltage > 0 ? a->dVoltage : 230;
+        candidate.AmbTemp = a->AmbTemp > 0 ? a->AmbTemp : 25;
+    }
+    mSubSetMotorFromRotaryResult(axis, candidate, false);
+    if (mbMotorIsSelected || mnSelectedPicture == -1)
+        mSubWriteMotorDataToTable(false, false, false);
+    else
+        mSubMotorPictureClick();
+    mSubFindSelectWindowIndex();
+    if (gDesignWindowLinks().updateSelectedMotor && mnSelectWindow != -1)
+        ignoringErrors([this] { gDesignWindowLinks().updateSelectedMotor(mnSelectWindow); });
+}

@@ -1,25 +1,162 @@
 #pragma once
 // The rotary axis design window of one axis: its mechanism chain, load and motor.
 // One instance per open axis, kept in gfrmAxisDesign; the axis number is in its tag text.
-#include "windows/axis_window.h"
+//
+// The chain is drawn as a row of pictures after the motor picture; the palette chooses the
+// kind to place, the top bar's Append, Insert, Replace, Cut and Copy edit the chain, and the
+// mechanism clipboard is shared by every design window.
+#include <QPointer>
+#include <QString>
 
-class frmAxisDesign : public AxisWindow {
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "calc/axis_records.h"
+#include "design/axis_design_window.h"
+
+class QGroupBox;
+class QTimer;
+
+
+// One chain picture: its control, the bitmap it shows ("" for none yet) and its index among the
+// pictures made (indexes are never reused).
+struct PictureSlotRecord {
+    QPointer<ChainPictureLabel> PictureControl;
+    std::string BitmapName;
+    int16_t ControlIndex = 0;
+};
+
+class frmAxisDesign : public AxisDesignWindow {
     Q_OBJECT
 public:
     frmAxisDesign();
-
-    // Text 35 "Axis Design", " - " and the axis title (or its number).
-    void mSubSetFormCaption() override;
+    ~frmAxisDesign() override;
 
     // Refreshes from the axis record (after a change of the units or of the loads).
     // The load type into the load-type box and the load table rewritten.
     void mSubUpdateLoad();
     // One row per load parameter: label, value and unit.
     void mSubWriteLoadDataToTable();
-    // The mechanism tables from the axis's chain in the units of its parameter records.
+    // The mechanism panel for the selected chain position.
     void mSubWriteMechanismDataToTable(bool bUnitRefresh);
-    // The motor grid from the axis's motor record; with bOnlyWhenShown nothing while the grid is
-    // hidden. An axis without motor data first gets the default motor (type 10), also into the
-    // saved copy unless bAsChange.
-    void mSubWriteMotorDataToTable(bool bUnitRefresh, bool bAsChange, bool bOnlyWhenShown);
+    // The motor panel (see AxisDesignWindow::mSubWriteMotorPanel).
+    void mSubWriteMotorDataToTable(bool bBrake, bool bModified, bool bOnlyIfVisible);
+    // The Buffer tool shows a kind (its palette picture and "Buffer: name"); -1 copies the
+    // selected mechanism into the clipboard first and updates the other design windows.
+    void mSubAssignBufferIcon(int16_t n);
+
+    // The chain editor's commands and clicks, as the tools and pictures run them.
+    void mSubPaletteClick(const QString& key);
+    void mSubExecuteMechanismEdit(const QString& key);
+    bool mbFctExecuteBufferOperation(const QString& key);
+    void mSubCut();
+    void mSubCopy();
+    void mSubCorvaneGearTool();
+    void mSubCorvaneActuatorTool(bool bEdit);
+    void mSubDatabaseTool();
+    void mSubChainPictureClick(int16_t controlIndex);
+    void mSubMotorPictureClick();
+    void mSubHeaderToolClick(const QString& key);
+
+    // The connection rules on this window's kinds list; a refusal with bShow blinks the
+    // refusal icon.
+    bool mbFctMayPlaceMechanism(int16_t kind, int16_t p, bool insert, bool bShow);
+    // The chain position of a picture index; the number of pictures when none has it.
+    int16_t mnFctGetChainPosition(int16_t controlIndex) const;
+    // The first taken design slot of the axis; -1 when there is none.
+    static int16_t mvFctFindWindowSlot(int16_t axis);
+
+    // State, for the window's tests.
+    const std::vector<int16_t>& mnPictureKinds() const { return mnKinds; }
+    const std::vector<PictureSlotRecord>& mPictureSlots() const { return mSlots; }
+    int16_t mnSelectedPosition() const { return mnSelected; }
+    int16_t mnSelectedPictureIndex() const { return mnSelectedPicture; }
+    int16_t mnPaletteMechanismID() const { return mnPalette; }
+    bool mbMotorSelected() const { return mbMotorIsSelected; }
+    double msngPictureScale() const { return mdScale; }
+    std::string msMotorBitmapName() const { return msMotorBitmap; }
+    QLabel* imgCancel() const { return mimgCancel; }
+    QTimer* tmrSystem() const { return mtmrSystem; }
+    QGroupBox* vseMechanism() const { return mvseMechanism; }
+    ChainPictureLabel* chainPicture(int16_t position) const;
+    int16_t mnProfileWindowIndex() const { return mnProfileWindow; }
+    int16_t mnSelectWindowIndex() const { return mnSelectWindow; }
+
+protected:
+    int16_t mnDefaultMotorType() const override;
+    QString msMotorNameTool() const override { return QStringLiteral("Mechanism"); }
+    void mSubFirstActivation() override;
+    void mSubTopToolOther(const QString& key) override;
+    bool mbAlwaysGreyColours() const override { return false; }
+    bool mbBrakeRowApplies() const override { return true; }
+    void mSubSetOwnColors(const QColor& window, const QColor& panel) override;
+    void Form_Load() override;
+    void Form_Unload() override;
+    void keyPressEvent(QKeyEvent* event) override;
+    // The load editor's reaction to a load type chosen by the program (entry of cboLoad).
+    virtual void mSubChooseLoadType(int index);
+
+private:
+    // Pictures.
+    void mSubInitializeChainPictures();
+    PictureSlotRecord mFctCreatePicture();
+    void mSubUnloadPicture(PictureSlotRecord& slot);
+    void mSubAddChainPicture(int16_t kind);
+    void mSubSizeMotorPicture(bool show);
+    bool mbFctLoadChainPictureBitmap(int16_t k);
+    bool mbFctGetChainDirection() const;
+    bool mbFctGetPictureOrientation(int16_t k) const;
+    void mSubDrawMechanismChain(int16_t start, bool clearSelection);
+    void mSubSetChainSelection(bool select);
+    void mSubSetBorder(int16_t position, bool on);
+
+    // Kinds list with its pictures.
+    bool mbFctAppendChainPicture(int16_t kind);
+    bool mbFctInsertChainPicture(int16_t p, int16_t kind);
+    bool mbFctReplaceChainPicture(int16_t p, int16_t kind);
+    bool mbFctRemoveChainPicture(int16_t p);
+
+    // Editor.
+    void mSubUncheckPaletteTools();
+    void mSubGetEditSelection(int16_t& kind, bool& fromBuffer, int16_t& position, MechanismRecord& record) const;
+    bool mbFctAppend();
+    bool mbFctInsert();
+    bool mbFctReplace(bool ask);
+    void mSubShowSelectedMechanism();
+    void mSubResetMechanismPanel();
+    void mSubSetChainToolsEnabled(bool enabled);
+    void mSubRefreshBufferIcons(int16_t axis, int16_t kind);
+    void mSubSetBufferTool(int16_t kind, const QString& pictureTool);
+    bool mbFctConfirmLinearDeviceRemoval(int16_t p);
+    void mSubShowDataEntryStatus(int16_t axis, int16_t p);
+    void mSubFindSelectWindowIndex();
+    void mSubFindProfileWindow();
+    void mSubRefillTorqueGraph();
+    void mSubStartRefusal();
+    void mSubRefusalTick();
+    void mSubTakeSelectionOffChain();
+
+    // Editor state.
+    int16_t mnPalette = -1;
+    int16_t mnSelected = -1;
+    std::vector<int16_t> mnKinds;
+    std::vector<PictureSlotRecord> mSlots;
+    int16_t mnSelectedPicture = -1;
+    int16_t mnLastPictureIndex = 0;
+    double mdScale = 1.0;
+    bool mbMotorPictureForward = true;
+    bool mbMotorIsSelected = false;
+    std::string msMotorBitmap;
+    int16_t mnProfileWindow = -1;
+    int16_t mnSelectWindow = -1;
+    int32_t mnMechanismRows = 0;
+    int16_t mnBlinkTicks = 0;
+
+    QWidget* mpicActiveBar2 = nullptr;
+    QGroupBox* mvseMechanism = nullptr;
+    platform::qt::ParameterGrid* mvsfMechanism = nullptr;
+    platform::qt::ParameterGrid* mvsfMechInfo = nullptr;
+    QLabel* mimgCancel = nullptr;
+    QTimer* mtmrSystem = nullptr;
 };

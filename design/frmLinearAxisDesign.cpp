@@ -1,13 +1,76 @@
 #include "design/frmLinearAxisDesign.h"
 
-#include "core/text_ids.h"
+#include <QComboBox>
+#include <QLabel>
+#include <QPainter>
+#include <QPixmap>
 
-frmLinearAxisDesign::frmLinearAxisDesign() : AxisWindow(false, AxisView::Design, "frmLinearAxisDesign") {}
+#include "calc/axis_records.h"
+#include "core/texts.h"
+#include "platform/qt/tool_bands.h"
 
-void frmLinearAxisDesign::mSubSetFormCaption() { mSubSetCaptionFromText(kTextAxisDesign); }
+namespace {
+
+QString text(int16_t id) { return QString::fromStdString(msFctGetResText(id)); }
+
+// The window's own motor picture: a forcer riding on its magnet track.
+QPixmap linearMotorPicture() {
+    QPixmap pixmap(220, 88);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QColor ink(40, 52, 66), steel(150, 162, 176), light(206, 213, 222), navy(31, 78, 140);
+    p.setPen(QPen(ink, 1.5));
+    p.setBrush(steel);
+    p.drawRect(QRectF(6, 58, 208, 18));  // track
+    p.setPen(Qt::NoPen);
+    for (int i = 0; i < 13; ++i) {
+        p.setBrush(i % 2 == 0 ? QColor(200, 70, 60) : navy);
+        p.drawRect(QRectF(10 + i * 15.5, 52, 13, 6));  // magnets
+    }
+    p.setPen(QPen(ink, 1.5));
+    QLinearGradient body(0, 16, 0, 50);
+    body.setColorAt(0, light);
+    body.setColorAt(1, steel);
+    p.setBrush(body);
+    p.drawRoundedRect(QRectF(70, 16, 90, 34), 4, 4);  // forcer
+    p.setPen(QPen(navy, 2.5));
+    p.drawLine(QPointF(90, 8), QPointF(140, 8));
+    p.drawLine(QPointF(140, 8), QPointF(133, 3));
+    p.drawLine(QPointF(140, 8), QPointF(133, 13));
+    return pixmap;
+}
+
+}  // namespace
+
+frmLinearAxisDesign::frmLinearAxisDesign() : AxisDesignWindow(false, "frmLinearAxisDesign") {
+    imgMotor()->setPixmap(linearMotorPicture());
+    imgMotor()->setGeometry(2, 2, imgMotor()->pixmap().width(), imgMotor()->pixmap().height());
+    picAxisDesign()->setFixedWidth(imgMotor()->width() + 4);
+}
+
+int16_t frmLinearAxisDesign::mnDefaultMotorType() const { return kMotorLinear; }
+
+void frmLinearAxisDesign::Form_Load() {
+    cboLoad()->clear();
+    for (int16_t id : {588, 121, 122, 123}) cboLoad()->addItem(text(id));
+    cboLoad()->setCurrentIndex(0);
+    mAddHeaderTool(QStringLiteral("Motor"), text(580), 0, nullptr);
+    AxisDesignWindow::Form_Load();
+}
+
+void frmLinearAxisDesign::mSubFirstActivation() {
+    mSubInitializeMotorDataGrid(9);
+    mSubInitializeLoadDataGrid(5);
+    mSubGetAxisData(true);
+    mSubWriteMotorDataToTable(true, false);
+}
 
 void frmLinearAxisDesign::mSubGetAxisData(bool) { noteRefresh("mSubGetAxisData"); }
 
 void frmLinearAxisDesign::mSubWriteLoadDataToTable() { noteRefresh("mSubWriteLoadDataToTable"); }
 
-void frmLinearAxisDesign::mSubWriteMotorDataToTable(bool, bool) { noteRefresh("mSubWriteMotorDataToTable"); }
+void frmLinearAxisDesign::mSubWriteMotorDataToTable(bool bBrake, bool bModified) {
+    mSubWriteMotorPanel(bBrake, bModified, false);
+    noteRefresh("mSubWriteMotorDataToTable");
+}

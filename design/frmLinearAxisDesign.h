@@ -1,21 +1,26 @@
 #pragma once
 // The linear axis design window of one axis: its moving load and linear motor.
 // One instance per open axis, kept in gfrmLinearAxisDesign; the axis number is in its tag text.
-#include "windows/axis_window.h"
+#include "design/axis_design_window.h"
 
-class frmLinearAxisDesign : public AxisWindow {
+class frmLinearAxisDesign : public AxisDesignWindow {
     Q_OBJECT
 public:
     frmLinearAxisDesign();
-
-    // Text 35 "Axis Design", " - " and the axis title (or its number).
-    void mSubSetFormCaption() override;
 
     // Refreshes from the axis record (after a change of the units or of the loads).
     // The axis's load type into the load-type box and the load table rewritten.
     void mSubGetAxisData(bool bInitial);
     void mSubWriteLoadDataToTable();
     // The motor grid from the axis's motor record; an axis without motor data first gets the
-    // default motor, also into the saved copy unless bAsChange.
-    void mSubWriteMotorDataToTable(bool bUnitRefresh, bool bAsChange);
+    // Linear Motor, also into the saved copy's motor unless bModified.
+    void mSubWriteMotorDataToTable(bool bBrake, bool bModified);
+
+protected:
+    int16_t mnDefaultMotorType() const override;
+    QString msMotorNameTool() const override { return QStringLiteral("Motor"); }
+    void mSubFirstActivation() override;
+    bool mbAlwaysGreyColours() const override { return true; }
+    bool mbBrakeRowApplies() const override { return false; }
+    void Form_Load() override;
 };

@@ -3,6 +3,17 @@
 #include <array>
 
 #include "calc/axis_store.h"
+#include "design/frmAxisDesign.h"
+#include "design/frmLinearAxisDesign.h"
+#include "graphs/frmGraphs.h"
+#include "graphs/frmLinearGraphs.h"
+#include "profile/frmLinearProfile.h"
+#include "profile/frmProfile.h"
+#include "report/frmLinearReport.h"
+#include "report/frmReport.h"
+#include "selection/frmLinearSelect.h"
+#include "selection/frmSelect.h"
+#include "windows/axis_window.h"
 
 std::vector<QPointer<frmProfile>> gfrmProfile(1);
 std::vector<QPointer<frmAxisDesign>> gfrmAxisDesign(1);
@@ -58,7 +69,33 @@ void takeSlot(const std::array<std::vector<WindowSlotRecord>*, 5>& records, int1
 
 }  // namespace
 
+namespace {
+
+template <class W>
+AxisWindow* windowIn(const std::vector<QPointer<W>>& windows, int16_t slot) {
+    return slot >= 0 && static_cast<std::size_t>(slot) < windows.size() ? windows[static_cast<std::size_t>(slot)].data()
+                                                                       : nullptr;
+}
+
+AxisWindow* windowAt(bool bRotary, AxisView view, int16_t slot) {
+    switch (view) {
+        case AxisView::Design: return bRotary ? windowIn(gfrmAxisDesign, slot) : windowIn(gfrmLinearAxisDesign, slot);
+        case AxisView::Profile: return bRotary ? windowIn(gfrmProfile, slot) : windowIn(gfrmLinearProfile, slot);
+        case AxisView::Selection: return bRotary ? windowIn(gfrmSelect, slot) : windowIn(gfrmLinearSelect, slot);
+        case AxisView::Report: return bRotary ? windowIn(gfrmReport, slot) : windowIn(gfrmLinearReport, slot);
+        case AxisView::Graphs: return bRotary ? windowIn(gfrmGraphs, slot) : windowIn(gfrmLinearGraphs, slot);
+    }
+    return nullptr;
+}
+
+int16_t upperBound(bool bRotary, AxisView) {
+    return bRotary ? mnFctUpperBound(gfrmProfile) : mnFctUpperBound(gfrmLinearProfile);
+}
+
+}  // namespace
+
 void mSubCreateWindowArrays() {
+    mSubSetAxisWindowArrays({&windowAt, &upperBound});
     mSubResetWindowSlots();
     gfrmProfile.assign(1, {});
     gfrmAxisDesign.assign(1, {});

@@ -100,3 +100,26 @@ void AxisWindow::closeEvent(QCloseEvent* event) {
     event->ignore();
     showMinimized();
 }
+
+namespace {
+AxisWindowArrays gArrays;
+}  // namespace
+
+void mSubSetAxisWindowArrays(const AxisWindowArrays& arrays) { gArrays = arrays; }
+
+AxisWindow* mFctAxisWindowAt(bool bRotary, AxisView view, int16_t slot) {
+    return gArrays.windowAt != nullptr ? gArrays.windowAt(bRotary, view, slot) : nullptr;
+}
+
+int16_t mnFctAxisWindowUpperBound(bool bRotary, AxisView view) {
+    return gArrays.upperBound != nullptr ? gArrays.upperBound(bRotary, view) : 0;
+}
+
+int16_t mnFctFindCompanionWindow(bool bRotary, AxisView view, const QString& tag) {
+    const int16_t n = mnFctAxisWindowUpperBound(bRotary, view);
+    for (int16_t i = 1; i <= n; ++i) {
+        const AxisWindow* w = mFctAxisWindowAt(bRotary, view, i);
+        if (w != nullptr && w->Tag() == tag) return i;
+    }
+    return -1;
+}

@@ -18,6 +18,20 @@ class QWidget;
 void mSubSetAxisWindowArea(QMdiArea* area);
 QMdiArea* mFctAxisWindowArea();
 
+class AxisWindow;
+
+// The window arrays as the windows see them, installed by their owner above the window folders:
+// the window of a kind and view in a slot (nullptr for none) and the highest slot.
+struct AxisWindowArrays {
+    AxisWindow* (*windowAt)(bool bRotary, AxisView view, int16_t slot) = nullptr;
+    int16_t (*upperBound)(bool bRotary, AxisView view) = nullptr;
+};
+void mSubSetAxisWindowArrays(const AxisWindowArrays& arrays);
+AxisWindow* mFctAxisWindowAt(bool bRotary, AxisView view, int16_t slot);
+int16_t mnFctAxisWindowUpperBound(bool bRotary, AxisView view);
+// The slot of the window of that kind and view whose tag is tag; -1 for none.
+int16_t mnFctFindCompanionWindow(bool bRotary, AxisView view, const QString& tag);
+
 class AxisWindow : public QMdiSubWindow {
     Q_OBJECT
 public:

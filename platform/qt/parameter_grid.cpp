@@ -193,7 +193,14 @@ QString ParameterGrid::TextMatrix(int row, int col) const {
 void ParameterGrid::setTextMatrix(int row, int col, const QString& text) {
     const bool was = mbProgramChange;
     mbProgramChange = true;
-    if (QTableWidgetItem* it = ensureItem(row, col)) it->setText(text);
+    if (row == 0 && col >= 0 && col < columnCount()) {
+        // The header row's cell.
+        QTableWidgetItem* h = horizontalHeaderItem(col);
+        if (h == nullptr) setHorizontalHeaderItem(col, h = new QTableWidgetItem);
+        h->setText(text);
+    } else if (QTableWidgetItem* it = ensureItem(row, col)) {
+        it->setText(text);
+    }
     mbProgramChange = was;
 }
 

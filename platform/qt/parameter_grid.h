@@ -33,6 +33,7 @@ public:
     void clearCells();
     void setRowHeightAll(int pixels);
 
+    // Row 0 is the header row's cell.
     QString TextMatrix(int row, int col) const;
     void setTextMatrix(int row, int col, const QString& text);
     // A check-box cell (no text).

@@ -31,7 +31,7 @@ TEST_F(Texts, LookupWithOffsets) {
         {0, 0, "???"},
         {0, 611, "???"},
         {0, 612, "???"},
-        {0, 639, "???"},
+        {0, 643, "???"},
         {0, -5, "???"},
         {4000, 19, "Okay"},
         // Only English texts exist: other languages fall back to them.

@@ -138,7 +138,8 @@ private slots:
             QStringList windows;
         };
         const Case cases[] = {
-            {0, kMotorNone, {"frmGraphs 1", "frmReport 1", "frmSelect 1", "frmProfile 1", "frmAxisDesign 1"}},
+            // The rotary design window shows its default motor, the Generic Motor.
+            {0, kMotorGeneric, {"frmGraphs 1", "frmReport 1", "frmSelect 1", "frmProfile 1", "frmAxisDesign 1"}},
             {1, kMotorLinear,
              {"frmLinearGraphs 1", "frmLinearReport 1", "frmLinearSelect 1", "frmLinearProfile 1", "frmLinearAxisDesign 1"}},
         };
@@ -446,6 +447,9 @@ private slots:
     // tiled horizontally).
     void windowMenuArrangesTheWindows() {
         newAxis(0);
+        // Room for tiles above the design window's minimum height (5500 twips).
+        w->resize(1400, 1000);
+        QCoreApplication::processEvents();
         QMdiArea* area = w->mdiArea();
         const QRect view = area->viewport()->rect();
         const int width = view.width(), height = view.height();

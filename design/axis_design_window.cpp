@@ -1,0 +1,366 @@
+#include "design/axis_design_window.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+#include "calc/axis_data.h"
+#include "calc/axis_records.h"
+#include "core/help.h"
+#include "core/number_helpers.h"
+#include "core/startup.h"
+#include "core/texts.h"
+#include "design/design_links.h"
+#include "design/frmAnalysis.h"
+#include "platform/qt/parameter_grid.h"
+#include "platform/qt/tool_bands.h"
+#include "windows/axis_tree.h"
+
+using platform::qt::ParameterGrid;
+using platform::qt::ToolBands;
+
+namespace {
+
+QString text(int16_t id) { return QString::fromStdString(msFctGetResText(id)); }
+
+const QColor kWindowGrey(225, 225, 225);
+const QColor kPanelGrey(205, 205, 205);
+const QColor kListGrey(245, 245, 245);
+constexpr int kGridRowTwips = 270;
+
+void setBack(QWidget* w, const QColor& c) {
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, c);
+    p.setColor(QPalette::Button, c);
+    w->setPalette(p);
+    w->setAutoFillBackground(true);
+}
+
+}  // namespace
+
+void ChainPictureLabel::mousePressEvent(QMouseEvent* event) {
+    QLabel::mousePressEvent(event);
+    if (onClick) onClick();
+}
+
+QPixmap mFctLoadPicture(const std::string& name) {
+    QPixmap pixmap;
+    if (!name.empty()) pixmap.load(QString::fromStdString(gsImagesPath + name));
+    return pixmap;
+}
+
+AxisDesignWindow::AxisDesignWindow(bool bRotary, const char* objectName)
+    : AxisWindow(bRotary, AxisView::Design, objectName) {
+    QWidget* client = picClient();
+    mBands = new ToolBands(client);
+    mBands->addToolBarBand(QStringLiteral("vseTopTools"));
+    mBands->addToolBarBand(QStringLiteral("Band1"));
+    mBands->setBandClickHandler(QStringLiteral("vseTopTools"),
+                                [this](const QString&, const QString& tool) { mSubTopToolClick(tool); });
+
+    auto* outer = new QVBoxLayout(client);
+    outer->setContentsMargins(4, 2, 4, 4);
+    outer->setSpacing(3);
+    QToolBar* top = mBands->band(QStringLiteral("vseTopTools"));
+    top->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    top->setIconSize(QSize(20, 20));
+    outer->addWidget(top);
+    mBody = new QVBoxLayout;
+    mBody->setSpacing(3);
+    outer->addLayout(mBody, 1);
+
+    mpicAxisDesign = new QWidget;
+    mpicAxisDesign->setObjectName(QStringLiteral("picAxisDesign"));
+    mpicAxisDesign->setFixedHeight(mnFctTwipsToPixels(1560));
+    mimgMotor = new ChainPictureLabel(mpicAxisDesign);
+    mimgMotor->setObjectName(QStringLiteral("imgMotor"));
+    mPictureScroll = new QScrollArea;
+    mPictureScroll->setWidget(mpicAxisDesign);
+    mPictureScroll->setWidgetResizable(false);
+    mPictureScroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    mPictureScroll->setFrameShape(QFrame::StyledPanel);
+    mPictureScroll->setFixedHeight(mpicAxisDesign->height() + 20);
+    mBody->addWidget(mPictureScroll);
+
+    auto* lower = new QHBoxLayout;
+    lower->setSpacing(6);
+    mBody->addLayout(lower, 1);
+    auto* left = new QVBoxLayout;
+    left->setSpacing(2);
+    auto* picActiveBar3 = new QWidget;
+    picActiveBar3->setObjectName(QStringLiteral("picActiveBar3"));
+    auto* barLayout = new QHBoxLayout(picActiveBar3);
+    barLayout->setContentsMargins(0, 0, 0, 0);
+    QToolBar* header = mBands->band(QStringLiteral("Band1"));
+    header->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    header->setIconSize(QSize(20, 20));
+    barLayout->addWidget(header);
+    left->addWidget(picActiveBar3);
+    mPanelPlace = new QGridLayout;
+    mPanelPlace->setContentsMargins(0, 0, 0, 0);
+    left->addLayout(mPanelPlace, 1);
+    lower->addLayout(left, 1);
+
+    // The motor panel; the rotary window's mechanism panel shares its place.
+    mvseMotor = new QGroupBox;
+    mvseMotor->setObjectName(QStringLiteral("vseMotor"));
+    auto* motorLayout = new QVBoxLayout(mvseMotor);
+    motorLayout->setContentsMargins(4, 4, 4, 4);
+    mvsfMotorInfo = new ParameterGrid;
+    mvsfMotorInfo->setObjectName(QStringLiteral("vsfMotorInfo"));
+    mvsfMotorInfo->setFormatString(QStringLiteral("<|<"));
+    mvsfMotorInfo->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    mvsfMotorInfo->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    mvsfMotorInfo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    mvsfMotorInfo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    mvsfMotorInfo->setFixedHeight(mnFctTwipsToPixels(2 * kGridRowTwips) + 6);
+    motorLayout->addWidget(mvsfMotorInfo);
+    mvsfMotor = new ParameterGrid;
+    mvsfMotor->setObjectName(QStringLiteral("vsfMotor"));
+    mvsfMotor->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    motorLayout->addWidget(mvsfMotor, 1);
+    // A panel passes the focus on to its grid.
+    mvseMotor->setFocusPolicy(Qt::StrongFocus);
+    mvseMotor->setFocusProxy(mvsfMotorInfo);
+    mPanelPlace->addWidget(mvseMotor, 0, 0);
+    mSubMotorGridEvents();
+    mvsfMotor->installEventFilter(this);
+
+    // The load panel's place: the load editor fills the grid.
+    mvseLoad = new QGroupBox;
+    mvseLoad->setObjectName(QStringLiteral("vseLoad"));
+    auto* loadLayout = new QVBoxLayout(mvseLoad);
+    loadLayout->setContentsMargins(4, 4, 4, 4);
+    mcboLoad = new QComboBox;
+    mcboLoad->setObjectName(QStringLiteral("cboLoad"));
+    loadLayout->addWidget(mcboLoad);
+    mvsfLoad = new ParameterGrid;
+    mvsfLoad->setObjectName(QStringLiteral("vsfLoad"));
+    mvsfLoad->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    loadLayout->addWidget(mvsfLoad, 1);
+    mvseLoad->setFocusPolicy(Qt::StrongFocus);
+    mvseLoad->setFocusProxy(mvsfLoad);
+    lower->addWidget(mvseLoad, 1);
+
+    // The pick lists of load cells, hidden until the load editor opens one.
+    mvseListBox = new QFrame(client);
+    mvseListBox->setObjectName(QStringLiteral("vseListBox"));
+    mvseListBox->setFrameShape(QFrame::Box);
+    auto* listLayout = new QVBoxLayout(mvseListBox);
+    mvseClose = new QPushButton(QStringLiteral("X"));
+    mvseClose->setObjectName(QStringLiteral("vseClose"));
+    listLayout->addWidget(mvseClose, 0, Qt::AlignRight);
+    connect(mvseClose, &QPushButton::clicked, mvseListBox, &QWidget::hide);
+    mvseListBox->hide();
+
+    mAddTopTool(QStringLiteral("vseToolAnalyze"), 40, "ToolAnalyze.png");
+    mAddTopTool(QStringLiteral("ClearMotor"), 462, "ToolClearMotor.png");
+
+    setMinimumSize(mnFctTwipsToPixels(3000), mnFctTwipsToPixels(5500));
+}
+
+AxisDesignWindow::~AxisDesignWindow() = default;
+
+QAction* AxisDesignWindow::mAddTopTool(const QString& key, int16_t textId, const char* picture) {
+    return mBands->addTool(QStringLiteral("vseTopTools"), key, text(textId),
+                           QIcon(mFctLoadPicture(picture)));
+}
+
+QAction* AxisDesignWindow::mAddHeaderTool(const QString& key, const QString& caption, int16_t tipTextId,
+                                          const char* picture) {
+    QAction* a = mBands->addTool(QStringLiteral("Band1"), key, caption,
+                                 picture != nullptr ? QIcon(mFctLoadPicture(picture)) : QIcon());
+    if (a != nullptr && tipTextId != 0) a->setToolTip(text(tipTextId));
+    return a;
+}
+
+void AxisDesignWindow::Form_Load() {
+    mbInitialize = true;
+    mbResizeActive = false;
+    mAddTopTool(QStringLiteral("vseToolHelp"), 453, "ToolHelp.png");
+    mSubSetColors();
+    mBands->recalcLayout();
+}
+
+void AxisDesignWindow::mSubSetColors() {
+    if (!mbAlwaysGreyColours() && gnColorDepth < 257) return;
+    setBack(picClient(), kWindowGrey);
+    for (QWidget* w : {static_cast<QWidget*>(mBands->band(QStringLiteral("vseTopTools"))),
+                       static_cast<QWidget*>(mBands->band(QStringLiteral("Band1"))), static_cast<QWidget*>(mvseMotor),
+                       static_cast<QWidget*>(mvseLoad)})
+        setBack(w, kPanelGrey);
+    for (ParameterGrid* g : {mvsfMotor, mvsfMotorInfo, mvsfLoad}) g->setGridBackColor(kPanelGrey);
+    QPalette list = mcboLoad->palette();
+    list.setColor(QPalette::Base, kListGrey);
+    list.setColor(QPalette::Button, kListGrey);
+    mcboLoad->setPalette(list);
+    mSubSetOwnColors(kWindowGrey, kPanelGrey);
+}
+
+void AxisDesignWindow::mSubSetFormCaption() { mSubSetCaptionFromText(35); }
+
+void AxisDesignWindow::Form_Activate() {
+    gnActiveTreeNode = mnFctTreeNode();
+    // Showing the window at its load activates it before its tag names the axis: the window
+    // is filled by the first activation that knows its axis.
+    if (mbInitialize && mnAxisNumber() != 0) {
+        mSubSetFormCaption();
+        mSubFirstActivation();
+        mbInitialize = false;
+    }
+    mSubMarkActiveTreeNode();
+}
+
+void AxisDesignWindow::mSubTopToolClick(const QString& key) {
+    if (key == QLatin1String("vseToolAnalyze")) {
+        gnAnalysisAxis = mnAxisNumber();
+        gbAnalysisRotary = mbRotary();
+        frmAnalysis analysis(this);
+        analysis.exec();
+    } else if (key == QLatin1String("ClearMotor")) {
+        mSubClearMotor();
+    } else if (key == QLatin1String("vseToolHelp")) {
+        mSubShowHelpTopic("AxisDesign.htm");
+    } else {
+        mSubTopToolOther(key);
+    }
+}
+
+void AxisDesignWindow::mSubInitializeMotorDataGrid(int32_t n) {
+    mvsfMotorInfo->clearCells();
+    mvsfMotorInfo->setRows(2);
+    mvsfMotorInfo->setRowHeightAll(mnFctTwipsToPixels(kGridRowTwips));
+    mvsfMotorInfo->horizontalHeader()->setFixedHeight(mnFctTwipsToPixels(kGridRowTwips));
+    const int infoWidth = std::max(mvsfMotorInfo->viewport()->width(), 100);
+    mvsfMotorInfo->setColumnWidth(0, infoWidth * 30 / 100);
+    mvsfMotorInfo->horizontalHeader()->setStretchLastSection(true);
+    mvsfMotorInfo->setCurrentCellByProgram(1, 1);
+    mvsfMotor->clearCells();
+    mvseMotor->setTitle(text(94));
+    mvsfMotor->setFormatString(text(292));
+    mvsfMotor->setRowHeightAll(mnFctTwipsToPixels(kGridRowTwips));
+    const int width = std::max(mvsfMotor->viewport()->width(), 120);
+    mvsfMotor->setColumnWidth(0, width / 2);
+    mvsfMotor->setColumnWidth(1, width / 4);
+    mvsfMotor->horizontalHeader()->setStretchLastSection(true);
+    mSubSizeMotorGridRows(n);
+    mvsfMotor->setCurrentCellByProgram(1, 1);
+    mvsfMotor->mnLastRowInUse = n;
+    mnMotorRowCount = n;
+}
+
+void AxisDesignWindow::mSubSizeMotorGridRows(int32_t n) {
+    const GridRowLayout layout =
+        mFctSizeGridRows(mvsfMotor->viewport()->height(), mnFctTwipsToPixels(kGridRowTwips), n);
+    mvsfMotor->setVerticalScrollBarPolicy(layout.nScrollBars != 0 ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+    mvsfMotor->setRows(layout.nRows);
+    mvsfMotor->setRowHeightAll(mnFctTwipsToPixels(kGridRowTwips));
+}
+
+bool AxisDesignWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == mvsfMotor && event->type() == QEvent::Resize && mnMotorRowCount > 0)
+        mSubSizeMotorGridRows(mnMotorRowCount);
+    return AxisWindow::eventFilter(watched, event);
+}
+
+void AxisDesignWindow::mSubWriteMotorPanel(bool bBrake, bool bModified, bool bOnlyIfVisible) {
+    if (bOnlyIfVisible && !mvseMotor->isVisibleTo(this)) return;
+    const int16_t axis = mnAxisNumber();
+    if (axis == 0) return;
+    MotorRecord record;
+    int16_t n = mnFctGetMotorRecord(axis, record);
+    if (n == 0) {
+        mSubFillMotorRecord(record, mnDefaultMotorType());
+        // Showing the default motor is no change: only the motor goes into the saved copy.
+        mSubSetMotorRecord(axis, record, !bModified);
+        n = mnFctGetMotorRecord(axis, record);
+    }
+    mSubInitializeMotorDataGrid(9);
+    for (int r = 1; r < mvsfMotor->Rows(); ++r) {
+        const int k = r - 1;
+        if (k < n) {
+            const ParameterRecord& p = record.Parameters[static_cast<std::size_t>(k)];
+            mvsfMotor->setTextMatrix(r, 0, text(p.TextID));
+            mvsfMotor->setTextMatrix(r, 1, mbBrakeRowApplies() && !bBrake && k == 6
+                                               ? QStringLiteral("0")
+                                               : QString::fromStdString(msFctFormatNumber(p.Data)));
+            mvsfMotor->setTextMatrix(r, 2, QString::fromStdString(p.UnitText));
+        } else {
+            for (int c = 0; c < 3; ++c) mvsfMotor->setTextMatrix(r, c, QString());
+        }
+    }
+    mnMotorRowCount = n;
+    mvsfMotor->mnLastRowInUse = n;
+    mBands->setToolCaption(QStringLiteral("Band1"), msMotorNameTool(), text(record.TextID));
+    mBands->recalcLayout();
+    for (int k = 0; k < n; ++k) {
+        const int32_t rgb = mnFctGetCellColor(record.Parameters[static_cast<std::size_t>(k)].Status);
+        const QColor colour(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF);
+        mvsfMotor->setCellForeColor(k + 1, 1, colour);
+        mvsfMotor->setCellForeColor(k + 1, 2, colour);
+    }
+    mvsfMotor->setCurrentCell(-1, -1);
+    mvsfMotorInfo->setTextMatrix(0, 0, text(261));
+    mvsfMotorInfo->setTextMatrix(0, 1, QString::fromStdString(msFctGetMotorManufacturer(axis)));
+    mvsfMotorInfo->setTextMatrix(1, 0, text(262));
+    mvsfMotorInfo->setTextMatrix(1, 1, QString::fromStdString(msFctGetMotorProductKey(axis)));
+}
+
+void AxisDesignWindow::mSubClearMotor() {
+    mSubInitializeMotorDataGrid(mnMotorRowCount);
+    mSubResetAxisMotor(mnAxisNumber());
+    mSubWriteMotorPanel(true, true, false);
+}
+
+void AxisDesignWindow::mSubInitializeLoadDataGrid(int32_t n) {
+    mvsfLoad->clearCells();
+    mvsfLoad->setRowHeightAll(mnFctTwipsToPixels(kGridRowTwips));
+    mvsfLoad->mnLastRowInUse = n;
+    mnLoadRows = n;
+}
+
+void AxisDesignWindow::mSubMotorGridEvents() {
+    // The motor grids only show: no cell is edited; the cursor stays on rows in use, off the
+    // label column.
+    mvsfMotor->BeforeEdit = [](int, int) { return false; };
+    mvsfMotorInfo->BeforeEdit = [](int, int) { return false; };
+    mvsfMotor->RowColChange = [this] {
+        int r = mvsfMotor->Row(), c = mvsfMotor->Col();
+        if (r < 1) return;
+        if (c == 0) c = 1;
+        if (mnMotorRowCount >= 1 && r > mnMotorRowCount) r = mnMotorRowCount;
+        mvsfMotor->setCurrentCellByProgram(r, c);
+    };
+    mvsfMotor->CellClick = mvsfMotor->RowColChange;
+    mvsfMotor->EnterPressed = [this](bool) {
+        const int r = mvsfMotor->Row() >= mnMotorRowCount ? 1 : mvsfMotor->Row() + 1;
+        mvsfMotor->setCurrentCellByProgram(r, std::max(mvsfMotor->Col(), 1));
+        return true;
+    };
+    mvsfMotor->FocusLost = [this] {
+        const int c = mvsfMotor->Col() == 2 ? 1 : mvsfMotor->Col();
+        mvsfMotor->setCurrentCell(-1, c);
+    };
+    mvsfMotorInfo->RowColChange = [this] {
+        if (mvsfMotorInfo->Col() == 0) mvsfMotorInfo->setCurrentCellByProgram(mvsfMotorInfo->Row(), 1);
+    };
+    mvsfMotorInfo->EnterPressed = [this](bool) {
+        // The info grid's one data row is the product key: Enter moves into the parameters.
+        mvsfMotor->setFocus();
+        mvsfMotor->setCurrentCellByProgram(1, 1);
+        return true;
+    };
+}
+
+void AxisDesignWindow::keyPressEvent(QKeyEvent* event) { AxisWindow::keyPressEvent(event); }

@@ -1,0 +1,143 @@
+#pragma once
+// What the rotary and linear axis design windows share: the top tool bar (Analyze, Clear Motor,
+// Help and what a window adds), the header band over the panels, the picture area, the motor
+// panel, the load panel, the pick-list panel, colours, the minimum size and the first
+// activation. The two windows differ through the hooks below.
+#include <QColor>
+#include <QLabel>
+#include <QPointer>
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "windows/axis_window.h"
+
+class QComboBox;
+class QFrame;
+class QGroupBox;
+class QGridLayout;
+class QPixmap;
+class QPushButton;
+class QScrollArea;
+class QToolBar;
+class QVBoxLayout;
+
+namespace platform::qt {
+class ParameterGrid;
+class ToolBands;
+}  // namespace platform::qt
+
+// A picture of the chain row or the motor picture: a click runs onClick.
+class ChainPictureLabel : public QLabel {
+public:
+    using QLabel::QLabel;
+    std::function<void()> onClick;
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+};
+
+// Twips of the window's design on the screen: 15 to the pixel.
+inline int mnFctTwipsToPixels(int twips) { return twips / 15; }
+
+class AxisDesignWindow : public AxisWindow {
+    Q_OBJECT
+public:
+    AxisDesignWindow(bool bRotary, const char* objectName);
+    ~AxisDesignWindow() override;
+
+    // Text 35 "Axis Design", " - " and the axis title (or its number).
+    void mSubSetFormCaption() override;
+    // Every activation marks the design node of the axis; the first one fills the window.
+    void Form_Activate() override;
+
+    // The motor panel from the axis's motor record. An axis without motor data first gets the
+    // default motor of the window's kind, stored as a change with bModified, otherwise also into
+    // the saved copy's motor. bBrake False shows "0" in the brake-inertia row (rotary);
+    // bOnlyIfVisible leaves a hidden panel alone.
+    void mSubWriteMotorPanel(bool bBrake, bool bModified, bool bOnlyIfVisible);
+    // Both motor grids laid out for n data rows.
+    void mSubInitializeMotorDataGrid(int32_t n);
+    // The Clear Motor tool: the axis gets no motor, then the default motor is shown as a change.
+    void mSubClearMotor();
+
+    // The load panel's place (the load editor fills it).
+    void mSubInitializeLoadDataGrid(int32_t n);
+
+    // Controls, for the windows' own parts and for tests.
+    platform::qt::ToolBands* bands() const { return mBands; }
+    platform::qt::ParameterGrid* vsfMotor() const { return mvsfMotor; }
+    platform::qt::ParameterGrid* vsfMotorInfo() const { return mvsfMotorInfo; }
+    platform::qt::ParameterGrid* vsfLoad() const { return mvsfLoad; }
+    QComboBox* cboLoad() const { return mcboLoad; }
+    QGroupBox* vseMotor() const { return mvseMotor; }
+    QGroupBox* vseLoad() const { return mvseLoad; }
+    QFrame* vseListBox() const { return mvseListBox; }
+    QWidget* picAxisDesign() const { return mpicAxisDesign; }
+    ChainPictureLabel* imgMotor() const { return mimgMotor; }
+    int32_t mnMotorRows() const { return mnMotorRowCount; }
+    bool mbInitializing() const { return mbInitialize; }
+
+    // Runs a tool of the top bar as its click would.
+    void mSubTopToolClick(const QString& key);
+
+protected:
+    // Hooks of the two kinds.
+    virtual int16_t mnDefaultMotorType() const = 0;
+    // The header band's tool that names the motor.
+    virtual QString msMotorNameTool() const = 0;
+    // The first activation's steps after the caption.
+    virtual void mSubFirstActivation() = 0;
+    // Top bar tools beyond Analyze, Clear Motor and Help.
+    virtual void mSubTopToolOther(const QString&) {}
+    // The grey colours whatever the screen (linear) or only above 256 colours (rotary).
+    virtual bool mbAlwaysGreyColours() const = 0;
+    // Whether the brake row shows "0" with bBrake False (rotary).
+    virtual bool mbBrakeRowApplies() const = 0;
+    // Extra colouring of the kind's own controls.
+    virtual void mSubSetOwnColors(const QColor&, const QColor&) {}
+
+    void Form_Load() override;
+    void keyPressEvent(QKeyEvent* event) override;
+    // A resized motor grid takes a scroll bar when its rows no longer fit (and loses it again).
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+    // Builds the common bars; the windows add their tools before Form_Load lays them out.
+    QAction* mAddTopTool(const QString& key, int16_t textId, const char* picture);
+    QAction* mAddHeaderTool(const QString& key, const QString& caption, int16_t tipTextId, const char* picture);
+    // The window's body: picture area (with the palette above it for the rotary window), then
+    // the motor / mechanism place on the left and the load panel on the right.
+    QVBoxLayout* bodyLayout() const { return mBody; }
+    QGridLayout* panelPlace() const { return mPanelPlace; }
+    QScrollArea* pictureScroll() const { return mPictureScroll; }
+    void mSubSetColors();
+
+    bool mbInitialize = true;
+    bool mbResizeActive = false;
+    int32_t mnMotorRowCount = 0;
+    int32_t mnLoadRows = 0;
+
+private:
+    void mSubMotorGridEvents();
+    void mSubSizeMotorGridRows(int32_t n);
+
+    platform::qt::ToolBands* mBands = nullptr;
+    QVBoxLayout* mBody = nullptr;
+    QGridLayout* mPanelPlace = nullptr;
+    QScrollArea* mPictureScroll = nullptr;
+    QWidget* mpicAxisDesign = nullptr;
+    ChainPictureLabel* mimgMotor = nullptr;
+    QGroupBox* mvseMotor = nullptr;
+    platform::qt::ParameterGrid* mvsfMotor = nullptr;
+    platform::qt::ParameterGrid* mvsfMotorInfo = nullptr;
+    QGroupBox* mvseLoad = nullptr;
+    QComboBox* mcboLoad = nullptr;
+    platform::qt::ParameterGrid* mvsfLoad = nullptr;
+    QFrame* mvseListBox = nullptr;
+    QPushButton* mvseClose = nullptr;
+};
+
+// The picture of a file of the pictures folder; a null pixmap when it cannot be read.
+QPixmap mFctLoadPicture(const std::string& name);

@@ -1,0 +1,694 @@
+// The rotary and linear axis design windows driven through their tools and clicks: the chain
+// editor with its rules, refusals and clipboard between two axes, the chain pictures, the motor
+// panel, the Database tool's refusals, the analysis window, and the linear window.
+#include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QMdiArea>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QToolBar>
+#include <QtTest/QtTest>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+
+#include "appfile/app_file.h"
+#include "calc/axis_checks.h"
+#include "calc/motor_check.h"
+#include "calc/axis_data.h"
+#include "calc/axis_records.h"
+#include "calc/axis_store.h"
+#include "calc/chain_walk.h"
+#include "calc/mechanism_chain.h"
+#include "calc/motion_segments.h"
+#include "calc/quick_setup.h"
+#include "calc/stacking.h"
+#include "catalog/catalog.h"
+#include "catalog/catalog_databases.h"
+#include "core/catalog_lists.h"
+#include "core/help.h"
+#include "core/message_box.h"
+#include "core/message_system.h"
+#include "core/number_helpers.h"
+#include "core/settings.h"
+#include "core/settings_database.h"
+#include "core/startup.h"
+#include "core/texts.h"
+#include "design/design_links.h"
+#include "design/frmAnalysis.h"
+#include "design/frmAxisDesign.h"
+#include "design/frmLinearAxisDesign.h"
+#include "design/logic/chain_rules.h"
+#include "platform/qt/parameter_grid.h"
+#include "platform/qt/tool_bands.h"
+#include "shell/window_sets.h"
+#include "shell/window_arrays.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+constexpr int16_t B = 0, C = 2, G = 4, L = 5, R = 6;
+
+struct RecordingMessages : MessagePresenter {
+    std::vector<MessageLayout> shown;
+    int16_t answer = kAnswerOK;
+    int16_t mnFctShowModal(const MessageLayout& layout) override {
+        shown.push_back(layout);
+        return answer;
+    }
+};
+
+struct RecordingBoxes : PlainMessageBoxPresenter {
+    std::vector<std::string> prompts;
+    int16_t mnFctShow(const std::string& prompt, int32_t, const std::string&) override {
+        prompts.push_back(prompt);
+        return kAnswerOK;
+    }
+};
+
+struct RecordingHelp : HelpPresenter {
+    std::vector<std::string> pages;
+    void mSubShowHelpPage(const std::string& page) override { pages.push_back(page); }
+};
+
+QString text(int16_t id) { return QString::fromStdString(msFctGetResText(id)); }
+
+std::vector<int16_t> axisChain(int16_t axis) {
+    std::vector<int16_t> ids;
+    for (int16_t i = 0; i < mnFctGetNumberOfMechanisms(axis); ++i) ids.push_back(mnFctGetMechanismID(axis, i));
+    return ids;
+}
+
+// Answers the next modal dialog of type D with f once it shows.
+template <class D>
+void whenModal(std::function<void(D&)> f) {
+    auto* timer = new QTimer;
+    timer->setInterval(10);
+    QObject::connect(timer, &QTimer::timeout, [timer, f] {
+        auto* d = qobject_cast<D*>(QApplication::activeModalWidget());
+        if (d == nullptr) return;
+        timer->stop();
+        timer->deleteLater();
+        f(*d);
+    });
+    timer->start();
+}
+
+// Pickers that answer Okay: the reducer or the actuator (with its load) into the clipboard.
+void installPickers(double actuatorLoad) {
+    gDesignWindowLinks().showGearPicker = [](QWidget*, const std::string& tag) {
+        QCOMPARE(tag, std::string("1"));
+        MechanismRecord reducer;
+        reducer.Identifier = 66;
+        mSubSetMechanismBuffer(reducer);
+        gnGearAction = 0;
+    };
+    gDesignWindowLinks().showActuatorPicker = [actuatorLoad](QWidget*, const std::string&) {
+        MechanismRecord actuator;
+        actuator.Identifier = 67;
+        mSubSetMechanismBuffer(actuator);
+        gbActuatorOk = true;
+        gdActuatorLoad = actuatorLoad;
+    };
+}
+
+}  // namespace
+
+class TestAxisDesign : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TempDir> dir;
+    std::unique_ptr<QMdiArea> area;
+    RecordingMessages messages;
+    RecordingBoxes boxes;
+    RecordingHelp help;
+
+    frmAxisDesign* openRotary(int16_t axis) {
+        mSubAddAxis(axis, kRotaryAxisKind);
+        const int16_t slot = mnFctOpenAxisWindows(true, axis);
+        return mFctSlotWindowIfAny(gfrmAxisDesign, slot);
+    }
+    frmLinearAxisDesign* openLinear(int16_t axis) {
+        mSubAddAxis(axis, 0);
+        const int16_t slot = mnFctOpenAxisWindows(false, axis);
+        return mFctSlotWindowIfAny(gfrmLinearAxisDesign, slot);
+    }
+    static void place(frmAxisDesign& w, const char* paletteTool, const char* command) {
+        w.bands()->clickTool("Tools", paletteTool);
+        w.mSubTopToolClick(command);
+    }
+    static void click(frmAxisDesign& w, int16_t position) {
+        w.mSubChainPictureClick(w.mPictureSlots()[static_cast<std::size_t>(position)].ControlIndex);
+    }
+    static bool chainToolsEnabled(frmAxisDesign& w) {
+        bool all = true, any = false;
+        for (const char* t : {"vseToolInsert", "vseToolCut", "vseToolReplace", "vseToolCopy"}) {
+            all = all && w.bands()->toolEnabled("vseTopTools", t);
+            any = any || w.bands()->toolEnabled("vseTopTools", t);
+        }
+        if (all != any) qWarning("chain tools disagree");
+        return all;
+    }
+    // The kinds list, the pictures and the axis's chain agree.
+    static void checkConsistent(frmAxisDesign& w, const std::vector<int16_t>& kinds) {
+        QCOMPARE(w.mnPictureKinds(), kinds);
+        QCOMPARE(axisChain(w.mnAxisNumber()), kinds);
+        QCOMPARE(w.mPictureSlots().size(), kinds.size());
+    }
+
+private slots:
+    void init() {
+        const char* program = std::getenv("CORVANE_PROGRAM_DIR");
+        QVERIFY(program != nullptr);
+        dir = std::make_unique<TempDir>();
+        std::filesystem::copy_file(std::filesystem::path(program) / "Corvane.Mdb", dir->file("Corvane.Mdb"));
+        mSubResetSettings();
+        mSubResetSettingsDatabase();
+        gsAppPath = std::string(program) + "/";
+        gsImagesPath = gsAppPath + "Images/";
+        gsSettingsDatabase = dir->file("Corvane.Mdb");
+        gsDecimalSeparator = ".";
+        gnUnits = 1;
+        for (int16_t* g : {&gnRotaryLength, &gnRotaryVelocity, &gnRotaryAcceleration, &gnEELinearLength,
+                           &gnEELinearVelocity, &gnEELinearAcceleration, &gnEEPitchLead, &gnEEWeight, &gnEETorque,
+                           &gnEEInertia, &gnEEKt, &gnMLinearLength, &gnMLinearVelocity, &gnMLinearAcceleration,
+                           &gnMPitchLead, &gnMWeight, &gnMTorque, &gnMInertia, &gnMKt})
+            *g = -1;
+        QVERIFY(mbFctOpenSettingsDatabase() && mbFctLoadUnitList() && mbFctLoadConversionFactors() &&
+                mbFctLoadParameterSetup());
+        mSubResetAxisStoreState();
+        mSubResetMechanismChainState();
+        mSubResetAxisDataState();
+        mSubResetStackingState();
+        mSubResetChainWalkState();
+        mSubResetWindowArrays();
+        gDesignWindowLinks() = {};
+        gnColorDepth = 1 << 24;
+        area = std::make_unique<QMdiArea>();
+        area->resize(1400, 900);
+        area->show();
+        mSubSetAxisWindowArea(area.get());
+        messages = {};
+        boxes = {};
+        help = {};
+        mSubSetMessagePresenter(&messages);
+        mSubSetPlainMessageBoxPresenter(&boxes);
+        mSubSetHelpPresenter(&help);
+    }
+    void cleanup() {
+        mSubResetWindowArrays();
+        mSubSetAxisWindowArea(nullptr);
+        area.reset();
+        mSubSetMessagePresenter(nullptr);
+        mSubSetPlainMessageBoxPresenter(nullptr);
+        mSubSetHelpPresenter(nullptr);
+        gDesignWindowLinks() = {};
+        mSubCloseSettingsDatabase();
+        mSubResetCatalogLists();
+        mSubResetCatalogAccess();
+        mSubResetAxisStoreState();
+        mSubResetMechanismChainState();
+        dir.reset();
+    }
+
+    // Both kinds: the first activation shows the default motor of the kind, as no change of its
+    // own: an unsaved edit made before still counts.
+    void firstActivationShowsTheDefaultMotor() {
+        for (bool rotary : {true, false}) {
+            cleanup();
+            init();
+            mSubAddAxis(1, rotary ? kRotaryAxisKind : int16_t{0});
+            // The profile as the profile window's first activation sets it up: a linear-motor
+            // axis moves in linear units.
+            mSubInitMotionSegments(1);
+            mSubInitQuickSetup(1, true);
+            if (!rotary) {
+                mSubConvertQuickSetupUnits(1);
+                mSubConvertMotionSegmentUnits(1);
+                mSubSetMotionMode(1, 1);
+            }
+            mSubSnapshotAxes();
+            QCOMPARE(mnFctIsAxisDataModified(), int16_t(0));
+            mSubSetAxisDescription(1, "Feed");
+            QCOMPARE(mnFctIsAxisDataModified(), int16_t(1));
+            const int16_t slot = mnFctOpenAxisWindows(rotary, 1);
+            AxisDesignWindow* w = rotary ? static_cast<AxisDesignWindow*>(mFctSlotWindowIfAny(gfrmAxisDesign, slot))
+                                         : mFctSlotWindowIfAny(gfrmLinearAxisDesign, slot);
+            QVERIFY(w != nullptr);
+            const int16_t type = rotary ? kMotorGeneric : kMotorLinear;
+            QCOMPARE(mnFctGetMotorIdentifier(1), type);
+            QCOMPARE(mnFctIsAxisDataModified(), int16_t(1));  // still the description's change
+            mSubSetAxisDescription(1, "");
+            QCOMPARE(mnFctIsAxisDataModified(), int16_t(0));  // the motor itself is no change
+            MotorRecord motor;
+            const int16_t n = mnFctGetMotorRecord(1, motor);
+            QVERIFY(n > 0);
+            QCOMPARE(w->bands()->toolCaption("Band1", rotary ? "Mechanism" : "Motor"), text(rotary ? 255 : 580));
+            QCOMPARE(w->vsfMotor()->TextMatrix(1, 0), text(motor.Parameters[0].TextID));
+            QCOMPARE(w->vsfMotor()->TextMatrix(1, 2), QString::fromStdString(motor.Parameters[0].UnitText));
+            QCOMPARE(w->vsfMotor()->TextMatrix(n + 1, 0), QString());
+            QCOMPARE(w->vsfMotor()->TextMatrix(0, 0), QStringLiteral("Parameter"));
+            QCOMPARE(w->vsfMotorInfo()->TextMatrix(0, 0), text(261));
+            QCOMPARE(w->vsfMotorInfo()->TextMatrix(1, 0), text(262));
+            QVERIFY(w->vseMotor()->isVisible());
+            QCOMPARE(w->windowTitle(), text(35) + " - Feed");
+            w->mSubSetFormCaption();
+            QCOMPARE(w->windowTitle(), text(35) + " - 1");
+        }
+    }
+
+    // Clear Motor leaves the default motor as a change; the brake row shows "0" when the writer
+    // is told so.
+    void clearMotorAndBrakeRow() {
+        frmAxisDesign* w = openRotary(1);
+        MotorRecord motor;
+        mSubFillMotorRecord(motor, 11);
+        motor.MotorDataNumber = 10;
+        motor.Parameters[6].Data = 5.123456;
+        motor.MotorProductKey = "CSM-1";
+        mSubSetMotorRecord(1, motor, true);
+        w->mSubWriteMotorDataToTable(false, false, false);
+        QCOMPARE(w->vsfMotor()->TextMatrix(7, 1), QStringLiteral("0"));
+        QCOMPARE(w->vsfMotorInfo()->TextMatrix(1, 1), QStringLiteral("CSM-1"));
+        w->mSubWriteMotorDataToTable(true, false, false);
+        QCOMPARE(w->vsfMotor()->TextMatrix(7, 1), QStringLiteral("5.1235"));
+        mSubSnapshotAxes();
+        w->bands()->clickTool("vseTopTools", "ClearMotor");
+        QCOMPARE(mnFctGetMotorIdentifier(1), kMotorGeneric);
+        QCOMPARE(mnFctIsAxisDataModified(), int16_t(1));
+        QCOMPARE(w->vsfMotorInfo()->TextMatrix(1, 1), QString());
+        QCOMPARE(w->bands()->toolCaption("Band1", "Mechanism"), text(255));
+    }
+
+    // Append, Insert, Replace and refusals through the palette and the top bar; every refusal
+    // blinks and changes nothing.
+    void chainEditingFollowsTheRules() {
+        frmAxisDesign* w = openRotary(1);
+        QVERIFY(w->mbMotorSelected());
+        QVERIFY(!chainToolsEnabled(*w));
+        w->mSubTopToolClick("vseToolAppend");  // no palette choice
+        QVERIFY(w->imgCancel()->isVisible());
+        checkConsistent(*w, {});
+        place(*w, "Gearbox", "vseToolAppend");
+        QVERIFY(!w->mbMotorSelected());
+        QVERIFY(!w->vseMotor()->isVisible());
+        place(*w, "BeltPulley", "vseToolAppend");
+        place(*w, "Leadscrew", "vseToolAppend");
+        checkConsistent(*w, {G, B, L});
+        QCOMPARE(w->mnSelectedPosition(), int16_t(2));
+        QVERIFY(chainToolsEnabled(*w));
+        place(*w, "Gearbox", "vseToolAppend");  // nothing after a leadscrew
+        checkConsistent(*w, {G, B, L});
+        place(*w, "RackPinion", "vseToolInsert");  // no output mechanism inserted
+        checkConsistent(*w, {G, B, L});
+        place(*w, "RackPinion", "vseToolReplace");  // the leadscrew becomes a rack-pinion
+        checkConsistent(*w, {G, B, R});
+        QCOMPARE(w->mnSelectedPosition(), int16_t(2));
+        click(*w, 1);
+        place(*w, "Coupling", "vseToolInsert");
+        checkConsistent(*w, {G, C, B, R});
+        QCOMPARE(w->mnSelectedPosition(), int16_t(1));
+        QCOMPARE(w->chainPicture(1)->frameStyle(), int(QFrame::Box | QFrame::Plain));
+        QCOMPARE(w->chainPicture(2)->frameStyle(), int(QFrame::NoFrame));
+        click(*w, 0);
+        place(*w, "Leadscrew", "vseToolReplace");  // an output mechanism before the end
+        checkConsistent(*w, {G, C, B, R});
+        for (int i = 0; i < 3; ++i) place(*w, "Disk", "vseToolAppend");
+        checkConsistent(*w, {G, C, B, R});  // nothing after the rack-pinion
+        place(*w, "Disk", "vseToolInsert");  // a connecting mechanism goes in at the motor
+        checkConsistent(*w, {3, G, C, B, R});
+        QCOMPARE(w->mnSelectedPosition(), int16_t(0));
+        QVERIFY(messages.shown.empty());
+        QVERIFY(w->tmrSystem()->isActive());
+    }
+
+    // A chain of seven refuses Append and Insert and still takes Replace.
+    void fullChain() {
+        frmAxisDesign* w = openRotary(1);
+        for (int i = 0; i < 7; ++i) place(*w, "Gearbox", "vseToolAppend");
+        checkConsistent(*w, {G, G, G, G, G, G, G});
+        place(*w, "Coupling", "vseToolAppend");
+        click(*w, 2);
+        place(*w, "Coupling", "vseToolInsert");
+        checkConsistent(*w, {G, G, G, G, G, G, G});
+        place(*w, "Coupling", "vseToolReplace");
+        checkConsistent(*w, {G, G, C, G, G, G, G});
+    }
+
+    // The refusal icon is seen three times and gone after six ticks of 200 ms.
+    void refusalBlinks() {
+        frmAxisDesign* w = openRotary(1);
+        QCOMPARE(w->tmrSystem()->interval(), 200);
+        w->mSubTopToolClick("vseToolCut");
+        QVERIFY(w->imgCancel()->isVisible());
+        QVERIFY(w->tmrSystem()->isActive());
+        QTRY_VERIFY_WITH_TIMEOUT(!w->tmrSystem()->isActive(), 2000);
+        QVERIFY(!w->imgCancel()->isVisible());
+    }
+
+    // Pictures worked by hand: gearbox, belt-pulley, leadscrew at the motor's height, each 30
+    // twips (2 pixels) over the one before; a surface winder at the end mirrors the row.
+    void picturesOfTheChain() {
+        frmAxisDesign* w = openRotary(1);
+        QCOMPARE(w->msMotorBitmapName(), std::string("RotaryMotor1.BMP"));
+        QCOMPARE(w->imgMotor()->geometry().topLeft(), QPoint(2, 2));
+        QCOMPARE(w->msngPictureScale(), 1.0);  // the area is 120 twips higher than the motor bitmap
+        place(*w, "Gearbox", "vseToolAppend");
+        place(*w, "BeltPulley", "vseToolAppend");
+        place(*w, "Leadscrew", "vseToolAppend");
+        const std::vector<std::string> names = {"Gearbox2.BMP", "BeltPulley2.BMP", "Leadscrew1.BMP"};
+        QRect before = w->imgMotor()->geometry();
+        for (int16_t i = 0; i < 3; ++i) {
+            QCOMPARE(w->mPictureSlots()[static_cast<std::size_t>(i)].BitmapName, names[static_cast<std::size_t>(i)]);
+            const QRect g = w->chainPicture(i)->geometry();
+            QCOMPARE(g.left(), before.left() + before.width() - 2);
+            QCOMPARE(g.top(), 2);
+            QCOMPARE(g.height(), w->imgMotor()->height());
+            QVERIFY(g.width() > 0);
+            before = g;
+        }
+        // Cut the leadscrew, then a surface winder: no belt-pulley would mirror, one keeps it.
+        w->mSubTopToolClick("vseToolCut");
+        place(*w, "Winder2", "vseToolAppend");
+        QCOMPARE(w->msMotorBitmapName(), std::string("RotaryMotor1.BMP"));
+        QCOMPARE(w->mPictureSlots()[2].BitmapName, std::string("WinderSurface.BMP"));
+        click(*w, 1);
+        place(*w, "Gearbox", "vseToolReplace");
+        QCOMPARE(w->msMotorBitmapName(), std::string("RotaryMotor2.BMP"));
+        QCOMPARE(w->mPictureSlots()[0].BitmapName, std::string("Gearbox1.BMP"));
+        QCOMPARE(w->mPictureSlots()[1].BitmapName, std::string("Gearbox1.BMP"));
+        QCOMPARE(w->mPictureSlots()[2].BitmapName, std::string("WinderSurface.BMP"));
+        // Picture indexes keep growing; positions come from the indexes.
+        QVERIFY(w->mPictureSlots()[1].ControlIndex > w->mPictureSlots()[2].ControlIndex);
+        QCOMPARE(w->mnFctGetChainPosition(w->mPictureSlots()[1].ControlIndex), int16_t(1));
+        QCOMPARE(w->mnFctGetChainPosition(999), int16_t(3));
+    }
+
+    // Clicks: a picture toggles its selection and the chain tools; a picture click takes the
+    // selection off the motor; the motor click takes it off the chain.
+    void selectionByClick() {
+        frmAxisDesign* w = openRotary(1);
+        place(*w, "Gearbox", "vseToolAppend");
+        place(*w, "Leadscrew", "vseToolAppend");
+        click(*w, 1);
+        QCOMPARE(w->mnSelectedPosition(), int16_t(-1));
+        QVERIFY(!chainToolsEnabled(*w));
+        click(*w, 0);
+        QCOMPARE(w->mnSelectedPosition(), int16_t(0));
+        QVERIFY(chainToolsEnabled(*w));
+        QCOMPARE(w->bands()->toolCaption("Band1", "Mechanism"), text(9));
+        w->mSubMotorPictureClick();
+        QVERIFY(w->mbMotorSelected());
+        QCOMPARE(w->mnSelectedPictureIndex(), int16_t(-1));
+        QCOMPARE(w->mnSelectedPosition(), int16_t(-1));
+        QVERIFY(w->vseMotor()->isVisible());
+        click(*w, 1);
+        QVERIFY(!w->mbMotorSelected());
+        QVERIFY(!w->vseMotor()->isVisible());
+        QCOMPARE(w->mnSelectedPosition(), int16_t(1));
+        // A unit refresh leaves the hidden motor panel alone.
+        const QString shown = w->vsfMotorInfo()->TextMatrix(1, 1);
+        MotorRecord motor;
+        mnFctGetMotorRecord(1, motor);
+        motor.MotorProductKey = "CSM-2";
+        mSubSetMotorRecord(1, motor, false);
+        w->mSubWriteMotorDataToTable(true, false, true);
+        QCOMPARE(w->vsfMotorInfo()->TextMatrix(1, 1), shown);
+        w->mSubMotorPictureClick();
+        QCOMPARE(w->vsfMotorInfo()->TextMatrix(1, 1), QStringLiteral("CSM-2"));
+    }
+
+    // Copy and Cut fill the clipboard for every axis; another axis pastes the kind with its
+    // values. Axis 2 holds slot 1 and axis 1 slot 2, so that a slot index is no axis number.
+    void clipboardBetweenTwoAxes() {
+        frmAxisDesign* second = openRotary(2);
+        frmAxisDesign* first = openRotary(1);
+        QCOMPARE(frmAxisDesign::mvFctFindWindowSlot(1), int16_t(2));
+        place(*first, "Gearbox", "vseToolAppend");
+        place(*first, "Leadscrew", "vseToolAppend");
+        mSubSetMechanismParameterValue(1, 0, 0, 3.25);
+        click(*first, 0);
+        first->mSubTopToolClick("vseToolCopy");
+        QCOMPARE(mnFctGetBufferMechanismID(), G);
+        const QString gearboxTip = text(13) + ": " + text(9);
+        QCOMPARE(second->bands()->tool("Tools", "Buffer")->toolTip(), gearboxTip);
+        QCOMPARE(first->bands()->tool("Tools", "Buffer")->toolTip(), gearboxTip);
+        place(*second, "Buffer", "vseToolAppend");
+        QCOMPARE(axisChain(2), std::vector<int16_t>{G});
+        MechanismRecord pasted;
+        mnFctGetMechanism(2, 0, pasted);
+        QCOMPARE(pasted.Parameters[0].Data, 3.25);
+        QCOMPARE(mnFctGetBufferMechanismID(), G);  // pasting keeps the clipboard
+        // Cut the last one: the selection moves to the new last, the clipboard holds it.
+        click(*first, 1);
+        first->mSubTopToolClick("vseToolCut");
+        checkConsistent(*first, {G});
+        QCOMPARE(first->mnSelectedPosition(), int16_t(0));
+        QCOMPARE(mnFctGetBufferMechanismID(), L);
+        QCOMPARE(second->bands()->tool("Tools", "Buffer")->toolTip(), text(13) + ": " + text(10));
+        // Cutting the only one clears the selection and the chain tools.
+        first->mSubTopToolClick("vseToolCut");
+        checkConsistent(*first, {});
+        QCOMPARE(first->mnSelectedPosition(), int16_t(-1));
+        QVERIFY(!chainToolsEnabled(*first));
+        // A new window shows what the clipboard holds.
+        frmAxisDesign* third = openRotary(3);
+        QCOMPARE(third->bands()->tool("Tools", "Buffer")->toolTip(), text(13) + ": " + text(9));
+    }
+
+    // The linear-device question: asked before a linear device at the end of a linear profile
+    // leaves, never for an edit the rules refuse; No changes nothing, Yes goes rotary.
+    void linearDeviceQuestion() {
+        frmAxisDesign* w = openRotary(1);
+        place(*w, "Gearbox", "vseToolAppend");
+        place(*w, "Leadscrew", "vseToolAppend");
+        mSubSetMotionMode(1, 1);
+        messages.answer = kAnswerYes;
+        w->bands()->clickTool("Tools", "Buffer");  // the clipboard is empty: a refused replacement
+        w->mSubTopToolClick("vseToolReplace");
+        QVERIFY(messages.shown.empty());
+        QCOMPARE(mnFctGetMotionMode(1), int16_t(1));
+        messages.answer = kAnswerNo;
+        w->mSubTopToolClick("vseToolCut");
+        QCOMPARE(messages.shown.size(), std::size_t(1));
+        QVERIFY(messages.shown[0].sCaption.find("4003") != std::string::npos);
+        checkConsistent(*w, {G, L});
+        QCOMPARE(mnFctGetMotionMode(1), int16_t(1));
+        messages.answer = kAnswerYes;
+        w->mSubTopToolClick("vseToolCut");
+        checkConsistent(*w, {G});
+        QCOMPARE(mnFctGetMotionMode(1), int16_t(0));
+    }
+
+    // The picker tools hand over through the links: the gear picker's Okay puts the reducer
+    // next to the motor; the actuator's load follows only a placed actuator.
+    void pickerHandOver() {
+        installPickers(12.5);
+        frmAxisDesign* w = openRotary(1);
+        place(*w, "Gearbox", "vseToolAppend");
+        w->bands()->clickTool("Tools", "CorvaneGear");
+        checkConsistent(*w, {66, G});
+        QCOMPARE(w->mnSelectedPosition(), int16_t(0));
+        QCOMPARE(w->mnPaletteMechanismID(), kPaletteBuffer);
+        // A rotary table ends the chain: the actuator is refused and the load stays.
+        place(*w, "RotaryTable", "vseToolAppend");
+        const int16_t loadBefore = mnFctGetLoadIdentifier(1);
+        w->bands()->clickTool("Tools", "CorvaneActuator");
+        checkConsistent(*w, {66, G, 7});
+        QCOMPARE(mnFctGetLoadIdentifier(1), loadBefore);
+        QCOMPARE(mnFctGetBufferMechanismID(), int16_t(67));
+        // After a leadscrew the actuator takes its place and brings its load.
+        QCOMPARE(w->mnSelectedPosition(), int16_t(2));  // the rotary table, appended last
+        place(*w, "Leadscrew", "vseToolReplace");
+        w->bands()->clickTool("Tools", "CorvaneActuator");
+        checkConsistent(*w, {66, G, 67});
+        QCOMPARE(mnFctGetLoadIdentifier(1), int16_t(20));
+        ParameterRecord load;
+        QVERIFY(mbFctGetLoadParameter(1, 0, load));
+        QCOMPARE(load.Data, 12.5);
+        QCOMPARE(w->cboLoad()->currentText(), text(120));
+    }
+
+    // A chain of seven: the reducer and the actuator stay in the clipboard with a message, the
+    // chain and the load as they were.
+    void pickersOnAFullChain() {
+        installPickers(0);
+        frmAxisDesign* w = openRotary(1);
+        for (int i = 0; i < 7; ++i) place(*w, "Gearbox", "vseToolAppend");
+        w->bands()->clickTool("Tools", "CorvaneGear");
+        QCOMPARE(boxes.prompts, std::vector<std::string>{msFctGetResText(639) + "\r\n" + msFctGetResText(640) + "\r\n\r\n" +
+                                                          msFctGetResText(641)});
+        QCOMPARE(mnFctGetBufferMechanismID(), int16_t(66));
+        QCOMPARE(w->bands()->tool("Tools", "Buffer")->toolTip(), text(13) + ": " + text(618));
+        w->bands()->clickTool("Tools", "CorvaneActuator");
+        QCOMPARE(boxes.prompts.back(), msFctGetResText(640) + "\r\n\r\n" + msFctGetResText(642));
+        checkConsistent(*w, {G, G, G, G, G, G, G});
+        QCOMPARE(mnFctGetLoadIdentifier(1), int16_t(-1));
+    }
+
+    // Database: an empty profile shows message 554 and no dialog; without a pick dialog the tool
+    // is off; a pick that cannot be read stores nothing.
+    void databaseTool() {
+        frmAxisDesign* w = openRotary(1);
+        QVERIFY(!w->bands()->toolEnabled("vseTopTools", "Database"));
+        cleanup();
+        init();
+        int dialogs = 0;
+        gDesignWindowLinks().showPickMotor = [&dialogs](QWidget*) {
+            ++dialogs;
+            gsPickDatabase = "Missing.UDB";
+            gsPickManufacturer = "Corvane";
+            gsPickProductFamily = "CSM";
+            gsPickProductKey = "CSM-060";
+            gnPickMotorType = 11;
+        };
+        w = openRotary(1);
+        QVERIFY(w->bands()->toolEnabled("vseTopTools", "Database"));
+        w->bands()->clickTool("vseTopTools", "Database");
+        QCOMPARE(dialogs, 0);
+        QCOMPARE(messages.shown.size(), std::size_t(1));
+        QVERIFY(QString::fromStdString(messages.shown[0].sMessage).startsWith(text(554).section('\n', 0, 0)));
+        mSubInitMotionSegments(1);
+        mSubSetSegmentParameterValue(1, 0, 1, 10.0);
+        mSubSetSegmentParameterValue(1, 0, 2, 1.0);
+        QVERIFY(!mbFctIsProfileEmpty(1));
+        w->bands()->clickTool("vseTopTools", "Database");
+        QCOMPARE(dialogs, 1);
+        QCOMPARE(mnFctGetMotorIdentifier(1), kMotorGeneric);
+        QCOMPARE(msFctGetMotorProductKey(1), std::string());
+        // A motor read from the catalog: its values in display units, no brake, and the axis's
+        // own supply (the defaults 230 V and 25 degrees C for a new axis, else its values).
+        gsUserDatabases = {"CorvaneServos.UDB", ""};
+        gnNumberOfUserDatabases = 1;
+        QVERIFY(mbFctOpenCatalogDatabases(false));
+        gDesignWindowLinks().showPickMotor = [](QWidget*) {
+            gsPickDatabase = "CorvaneServos.UDB";
+            gsPickManufacturer = "Corvane";
+            gsPickProductFamily = "CSM";
+            gsPickProductKey = "CSM-060-064-230";
+            gnPickMotorType = 12;
+        };
+        struct Supply {
+            double voltage, ambient, expectedVoltage, expectedAmbient;
+        };
+        for (const Supply& c : {Supply{0, 0, 230, 25}, Supply{400, 40, 400, 40}}) {
+            mFctFindAxis(1)->dVoltage = c.voltage;
+            mFctFindAxis(1)->AmbTemp = c.ambient;
+            w->bands()->clickTool("vseTopTools", "Database");
+            QCOMPARE(mnFctGetMotorIdentifier(1), int16_t(12));
+            QCOMPARE(msFctGetMotorProductKey(1), std::string("CSM-060-064-230"));
+            QCOMPARE(mFctFindAxis(1)->dVoltage, c.expectedVoltage);
+            QCOMPARE(mFctFindAxis(1)->AmbTemp, c.expectedAmbient);
+            QCOMPARE(mFctFindAxis(1)->MotorParameters[6].Data, 0.0);  // brake inertia
+            QCOMPARE(mFctFindAxis(1)->MotorParameters[9].Data, 0.0);  // brake weight
+            QCOMPARE(w->vsfMotor()->TextMatrix(1, 1), QStringLiteral("6000"));  // 100 rev/s in rpm
+            QCOMPARE(w->vsfMotorInfo()->TextMatrix(0, 1), QStringLiteral("Corvane"));
+        }
+    }
+
+    // Analyze opens the analysis of this axis modally: an incomplete axis shows only its setup
+    // report; Close returns.
+    void analysisOfAnIncompleteAxis() {
+        frmAxisDesign* w = openRotary(1);
+        std::string report;
+        QVERIFY(!mbFctCheckRotaryAxisSetup(1, report));
+        QString shown;
+        whenModal<frmAnalysis>([&shown](frmAnalysis& d) {
+            shown = d.txtAnalysis()->toPlainText();
+            QCOMPARE(d.windowTitle(), text(438));
+            QVERIFY(d.cmdClose()->hasFocus());
+            d.cmdClose()->click();
+        });
+        w->bands()->clickTool("vseTopTools", "vseToolAnalyze");
+        QCOMPARE(gnAnalysisAxis, int16_t(1));
+        QVERIFY(gbAnalysisRotary);
+        QCOMPARE(shown, QString::fromStdString(report).replace("\r\n", "\n"));
+        QVERIFY(!shown.contains(text(272)));
+    }
+
+    // The sample application's axes are complete: the setup report, a blank line, "Motor
+    // Performance :", a blank line and the motor report of the axis's kind.
+    void analysisOfCompleteAxes() {
+        QVERIFY(mbFctReadAppFile(gsAppPath + "Demo.Dat"));
+        for (bool rotary : {true, false}) {
+            const int16_t axis = rotary ? 1 : 2;
+            AxisDesignWindow* w =
+                rotary ? static_cast<AxisDesignWindow*>(mFctSlotWindowIfAny(gfrmAxisDesign, mnFctOpenAxisWindows(true, axis)))
+                       : mFctSlotWindowIfAny(gfrmLinearAxisDesign, mnFctOpenAxisWindows(false, axis));
+            QVERIFY(w != nullptr);
+            std::string setup, motor;
+            QVERIFY(rotary ? mbFctCheckRotaryAxisSetup(axis, setup) : mbFctCheckLinearAxisSetup(axis, setup));
+            if (rotary)
+                mnFctCheckRotaryMotor(axis, motor, 0, true, 2);
+            else
+                mnFctCheckLinearMotor(axis, motor, 0, true, 2);
+            QVERIFY(!motor.empty());
+            QString shown;
+            whenModal<frmAnalysis>([&shown](frmAnalysis& d) {
+                shown = d.txtAnalysis()->toPlainText();
+                d.cmdClose()->click();
+            });
+            w->bands()->clickTool("vseTopTools", "vseToolAnalyze");
+            const QString expected = QString::fromStdString(setup + "\r\n\r\n" + msFctGetResText(272) + "\r\n\r\n" + motor)
+                                         .replace("\r\n", "\n");
+            QCOMPARE(shown, expected);
+            QCOMPARE(gbAnalysisRotary, rotary);
+        }
+    }
+
+    // The linear window end to end: its tools, its motor panel, grey colours at 256 colours,
+    // F1 without help, the linear analysis, the close box and the unload.
+    void linearWindow() {
+        gnColorDepth = 256;
+        frmLinearAxisDesign* w = openLinear(1);
+        QVERIFY(w != nullptr);
+        QCOMPARE(w->bands()->toolNames("vseTopTools"),
+                 QStringList({"vseToolAnalyze", "ClearMotor", "vseToolHelp"}));
+        QCOMPARE(w->bands()->toolNames("Band1"), QStringList({"Motor"}));
+        QCOMPARE(w->bands()->toolCaption("Band1", "Motor"), text(580));
+        QVERIFY(w->vseMotor()->isVisible());
+        QCOMPARE(w->widget()->palette().color(QPalette::Window), QColor(225, 225, 225));
+        QCOMPARE(w->cboLoad()->itemText(0), text(588));
+        QCOMPARE(w->cboLoad()->count(), 4);
+        QTest::keyClick(w, Qt::Key_F1);
+        QVERIFY(help.pages.empty());
+        w->bands()->clickTool("vseTopTools", "vseToolHelp");
+        QCOMPARE(help.pages.size(), std::size_t(1));
+        bool linear = true;
+        whenModal<frmAnalysis>([&linear](frmAnalysis& d) {
+            linear = !gbAnalysisRotary;
+            d.cmdClose()->click();
+        });
+        w->bands()->clickTool("vseTopTools", "vseToolAnalyze");
+        QVERIFY(linear);
+        w->close();
+        QVERIFY(w->isMinimized());
+        QCOMPARE(gLinearAxisDesignSlots[1].SlotState, kSlotTaken);
+        w->mSubUnload();
+        QCOMPARE(gLinearAxisDesignSlots[1].SlotState, kSlotFree);
+    }
+
+    // The rotary window: F1 opens help, 256 colours keep the designed colours, unload frees the
+    // window's own slot, a second activation rebuilds nothing.
+    void rotaryFrame() {
+        gnColorDepth = 256;
+        frmAxisDesign* w = openRotary(1);
+        QVERIFY(w->widget()->palette().color(QPalette::Window) != QColor(225, 225, 225));
+        QTest::keyClick(w, Qt::Key_F1);
+        QCOMPARE(help.pages.size(), std::size_t(1));
+        place(*w, "Gearbox", "vseToolAppend");
+        const auto pictures = w->mPictureSlots().size();
+        w->Form_Activate();
+        QCOMPARE(w->mPictureSlots().size(), pictures);
+        QVERIFY(w->minimumSize().width() >= 200 && w->minimumSize().height() >= 366);
+        w->mSubUnload();
+        QCOMPARE(gAxisDesignSlots[1].SlotState, kSlotFree);
+        QCOMPARE(gAxisDesignSlots[1].SlotAxis, int16_t(1));
+    }
+};
+
+QTEST_MAIN(TestAxisDesign)
+#include "test_axis_design.moc"
