@@ -3,6 +3,7 @@
 #include <array>
 
 #include "calc/axis_store.h"
+#include "design/design_links.h"
 #include "design/frmAxisDesign.h"
 #include "design/frmLinearAxisDesign.h"
 #include "graphs/frmGraphs.h"
@@ -67,10 +68,6 @@ void takeSlot(const std::array<std::vector<WindowSlotRecord>*, 5>& records, int1
     }
 }
 
-}  // namespace
-
-namespace {
-
 template <class W>
 AxisWindow* windowIn(const std::vector<QPointer<W>>& windows, int16_t slot) {
     return slot >= 0 && static_cast<std::size_t>(slot) < windows.size() ? windows[static_cast<std::size_t>(slot)].data()
@@ -92,10 +89,23 @@ int16_t upperBound(bool bRotary, AxisView) {
     return bRotary ? mnFctUpperBound(gfrmProfile) : mnFctUpperBound(gfrmLinearProfile);
 }
 
+// The profile window's operations that the design window of its axis runs.
+void linkDesignWindows() {
+    DesignWindowLinks& links = gDesignWindowLinks();
+    links.refillTorqueGraph = [](int16_t slot) {
+        if (auto* w = qobject_cast<frmProfile*>(windowIn(gfrmProfile, slot))) w->mSubDisplaySecondGraph(false);
+    };
+    links.chooseRotaryMotion = [](int16_t slot) {
+        if (auto* w = qobject_cast<frmProfile*>(windowIn(gfrmProfile, slot)))
+            w->mbFctExecuteProfileTool(QStringLiteral("vseVelocityRotary"));
+    };
+}
+
 }  // namespace
 
 void mSubCreateWindowArrays() {
     mSubSetAxisWindowArrays({&windowAt, &upperBound});
+    linkDesignWindows();
     mSubResetWindowSlots();
     gfrmProfile.assign(1, {});
     gfrmAxisDesign.assign(1, {});
