@@ -29,6 +29,7 @@
 #include "core/settings_database.h"
 #include "core/startup.h"
 #include "core/texts.h"
+#include "core/unit_codes.h"
 #include "core/units.h"
 #include "platform/qt/chart_view.h"
 #include "profile/logic/profile_graphs.h"
@@ -74,6 +75,12 @@ void ProfileWindow::mSubDisplaySecondGraph(bool draw) {
         int16_t unit = -1;
         try {
             mSubGetJerkLimitedSeries(values, durations, unit, mChkTorque->isChecked(), segmentOfPoint);
+            // The series runs in seconds; the time axis shows the segments' time unit.
+            ParameterRecord time;
+            mSubGetSegmentParameter(axis(), 0, kSegParamTime, time);
+            const double seconds = time.UnitID > 0 ? mdFctGetBasicUnitFactor(kUnitTypeTime, time.UnitID) : 1.0;
+            if (seconds > 0)
+                for (double& d : durations) d /= seconds;
         } catch (const std::exception&) {
             values.clear();
             durations.clear();

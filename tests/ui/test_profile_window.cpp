@@ -404,6 +404,29 @@ private slots:
         QCOMPARE(points(force).size(), curved.size());
     }
 
+    // With the segments' time in ms both force graphs run over the same 2000 ms: the S-curve
+    // series, solved in seconds, is shown in the unit the time axis names.
+    void sCurveTimeInTheSegmentsTimeUnit() {
+        const int16_t chosen = gnUnitType22;
+        gnUnitType22 = 1;  // ms
+        open(false);
+        QVERIFY(mbFctSetLoadType(1, 25));
+        mSubSetLoadParameterValue(1, 0, 10);
+        ParameterGrid* q = w->vsfQuickSetup();
+        QCOMPARE(q->TextMatrix(2, 3), QString("ms"));
+        typeInto(q, 1, 1, "1");
+        typeInto(q, 2, 1, "2000");
+        auto* force = static_cast<frmLinearProfile*>(w.get())->grpSecond();
+        QCOMPARE(QString::fromStdString(force->model().BottomTitle), QString("ms"));
+        QCOMPARE(points(force).back().x, 2000.0);
+        w->vseJerkInput()->setText("0");
+        w->ActiveBar1()->clickTool("vseVelocityTools", "vseJerkLimitation");
+        const auto curved = points(force);
+        QVERIFY(curved.size() > 4);
+        QVERIFY2(std::abs(curved.back().x - 2000) < 1e-3, qPrintable(QString::number(curved.back().x)));
+        gnUnitType22 = chosen;
+    }
+
     // Clear profile keeps the motion and profile modes, empties the quick setup and segments.
     void clearProfileEmptiesBoth() {
         open(true);
