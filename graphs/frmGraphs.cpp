@@ -1,14 +1,23 @@
 #include "graphs/frmGraphs.h"
 
+#include "calc/rotary_torque_series.h"
+#include "graphs/graphs_window_arrays.h"
+#include "profile/frmProfile.h"
+#include "selection/frmSelect.h"
+
 bool gbTorqueOverSpeed = true;
 
-frmGraphs::frmGraphs() : AxisWindow(true, AxisView::Graphs, "frmGraphs") {}
+frmGraphs::frmGraphs() : GraphsWindow(true, "frmGraphs") {}
 
-void frmGraphs::mSubSetFormCaption() { mSubSetCaptionFromText(413); }
+ProfileWindow* frmGraphs::mFctFindProfileWindow() const { return graphs_window::mFctFindByTag(gfrmProfile, Tag()); }
 
-void frmGraphs::mSubDisplayPerformanceGraph(bool, bool, bool, bool) { noteRefresh("mSubDisplayPerformanceGraph"); }
+QObject* frmGraphs::mFctFindSelectWindow() const { return graphs_window::mFctFindByAxis(gfrmSelect, mnAxisNumber()); }
 
-void frmGraphs::Form_Activate() {
-    AxisWindow::Form_Activate();
-    if (gbRefreshTimeGraphs) mSubRedrawTimeGraphs();
+void frmGraphs::mSubGetJerkLimitedSeries(std::vector<double>& values, std::vector<double>& durations,
+                                         int16_t& unitId) {
+    mSubGetRotaryTorqueProfile(mnAxisNumber(), values, durations, unitId, true);
+}
+
+std::vector<GraphsWindow*> frmGraphs::mFctOpenGraphWindows() const {
+    return graphs_window::mFctLoadedWindows<GraphsWindow>(gfrmGraphs);
 }

@@ -1,16 +1,27 @@
 #include "graphs/frmLinearGraphs.h"
 
+#include "calc/linear_force_series.h"
+#include "graphs/graphs_window_arrays.h"
+#include "profile/frmLinearProfile.h"
+#include "selection/frmLinearSelect.h"
+
 bool gbLinearTorqueOverSpeed = true;
 
-frmLinearGraphs::frmLinearGraphs() : AxisWindow(false, AxisView::Graphs, "frmLinearGraphs") {}
+frmLinearGraphs::frmLinearGraphs() : GraphsWindow(false, "frmLinearGraphs") {}
 
-void frmLinearGraphs::mSubSetFormCaption() { mSubSetCaptionFromText(413); }
-
-void frmLinearGraphs::mSubDisplayPerformanceGraph(bool, bool, bool, bool) {
-    noteRefresh("mSubDisplayPerformanceGraph");
+ProfileWindow* frmLinearGraphs::mFctFindProfileWindow() const {
+    return graphs_window::mFctFindByTag(gfrmLinearProfile, Tag());
 }
 
-void frmLinearGraphs::Form_Activate() {
-    AxisWindow::Form_Activate();
-    if (gbRefreshTimeGraphs) mSubRedrawTimeGraphs();
+QObject* frmLinearGraphs::mFctFindSelectWindow() const {
+    return graphs_window::mFctFindByAxis(gfrmLinearSelect, mnAxisNumber());
+}
+
+void frmLinearGraphs::mSubGetJerkLimitedSeries(std::vector<double>& values, std::vector<double>& durations,
+                                               int16_t& unitId) {
+    mSubGetLinearForceProfile(mnAxisNumber(), values, durations, unitId, true);
+}
+
+std::vector<GraphsWindow*> frmLinearGraphs::mFctOpenGraphWindows() const {
+    return graphs_window::mFctLoadedWindows<GraphsWindow>(gfrmLinearGraphs);
 }

@@ -34,6 +34,9 @@
 #include "profile/logic/profile_graphs.h"
 #include "platform/qt/parameter_grid.h"
 #include "platform/qt/tool_bands.h"
+#include "graphs/frmGraphs.h"
+#include "graphs/frmLinearGraphs.h"
+#include "graphs/graphs_window_arrays.h"
 #include "shell/windows/axis_tree.h"
 #include "shell/windows/window_arrays.h"
 #include "profile/profile_window_common.h"
@@ -528,6 +531,7 @@ void ProfileWindow::mSubToggleJerkLimitation() {
         mJerkInput->setEnabled(false);
         mPercentAction->setEnabled(false);
         mSubSetAxisJerkLimitation(n, mdFctVal(msJerkPercentage), false);
+        mSubSetGraphsJerkLimitation(false);
     } else {
         mbJerkActive = true;
         mBands->setToolChecked(kBand, "vseJerkLimitation", true);
@@ -539,9 +543,17 @@ void ProfileWindow::mSubToggleJerkLimitation() {
             msJerkPercentage = box;
         }
         mSubSetAxisJerkLimitation(n, mdFctVal(msJerkPercentage), true);
+        mSubSetGraphsJerkLimitation(true);
     }
     mSubDisplayVelocityGraph(true);
     mSubDisplaySecondGraph(true);
+}
+
+void ProfileWindow::mSubSetGraphsJerkLimitation(bool on) {
+    QObject* graphs = mbRotary() ? static_cast<QObject*>(graphs_window::mFctFindByTag(gfrmGraphs, Tag()))
+                                 : graphs_window::mFctFindByTag(gfrmLinearGraphs, Tag());
+    if (graphs != nullptr)
+        QMetaObject::invokeMethod(graphs, "mSubSetJerkLimitation", Qt::DirectConnection, Q_ARG(bool, on));
 }
 
 void ProfileWindow::mSubClearProfile() {
