@@ -98,7 +98,7 @@ TEST_F(CatalogCurves, NearestVoltageIsSaidInTheCurveLegends) {
     graphs::PerformanceLegend legend;
     const auto v = graphs::mSubUpdatePerformanceGraph(chart, true, 1, source, {}, &legend);
     EXPECT_TRUE(v.PeakVoltage.Nearest);
-    EXPECT_EQ(legend.Caption[0], msFctGetResText(414) + " (" + msFctGetResText(9280) + " 48 V)");
+    EXPECT_EQ(legend.Caption[0], msFctGetResText(414) + " (" + msFctGetResText(436) + " 48 V)");
     EXPECT_EQ(legend.Caption[1], msFctGetResText(415));  // its rows have the one voltage
     stepper(48);
     graphs::mSubUpdatePerformanceGraph(chart, true, 1, source, {}, &legend);
