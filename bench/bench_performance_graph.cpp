@@ -6,8 +6,6 @@
 #include <cstdlib>
 #include <string>
 
-#include "catalog/motor_model_binding.h"
-#include "catalog/search_runs.h"
 #include "graphs/logic/performance_plot.h"
 #include "support/sample_axes.h"
 
@@ -21,12 +19,7 @@ void BM_PerformanceGraphRefresh(benchmark::State& state) {
         return;
     }
     MotorModelBinding binding(true, shipped_test::kRotaryAxis);
-    SelectionRunSettings settings;
-    settings.MotorTypeIndex = 2;  // servos: curves from the motor model
-    SelectionRunReport report;
-    RotarySelectionState selection;
-    mSubAutoSelectMotor(binding, false, false, settings, selection, report);
-    if (!report.MotorTaken) {
+    if (!shipped_test::mbFctAutoSelect(binding, 2)) {  // servos: curves from the motor model
         state.SkipWithError("no motor selected");
         return;
     }

@@ -30,7 +30,6 @@ constexpr const char* kTools = "vseTools";
 constexpr const char* kMenu = "MnuBand1";
 constexpr int kTwipsPerPixel = 15;
 constexpr int kLegendWidth = 3000 / kTwipsPerPixel;
-constexpr int kLegendOverlap = 600 / kTwipsPerPixel;
 
 struct ToolCaption {
     const char* band;
@@ -343,7 +342,9 @@ void GraphsWindow::mSubLayout() {
     mToolBar->setGeometry(0, 0, w, top);
     const int height = std::max(h - top, 0);
     mLegend->setGeometry(std::max(w - kLegendWidth, 0), top, std::min(kLegendWidth, w), height);
-    mGraphs[0]->setGeometry(0, top, std::max(mLegend->x() + kLegendOverlap, 0), height);
+    // The chart draws to its own edge: it ends where the legend begins, so that no curve lies
+    // under the legend.
+    mGraphs[0]->setGeometry(0, top, std::max(mLegend->x(), 0), height);
     mGraphs[1]->setGeometry(0, top, w, height);
     // The legend rows: swatch and label, top down, each label as high as its text.
     int y = 12;

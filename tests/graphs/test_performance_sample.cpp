@@ -6,7 +6,6 @@
 
 #include "calc/axis_data.h"
 #include "catalog/motor_model_binding.h"
-#include "catalog/search_runs.h"
 #include "catalog/shipped_program.h"
 #include "core/settings.h"
 #include "graphs/logic/performance_plot.h"
@@ -18,21 +17,7 @@ namespace {
 
 class SampleGraph : public ShippedProgram {
 protected:
-    // Auto Select for the axis among a motor type (rotary 0 all, 1 stepper, 2 servo); the
-    // binding stays for the curves.
-    void select(MotorModelBinding& binding, int16_t motorType = 0) {
-        SelectionRunSettings settings;
-        settings.MotorTypeIndex = motorType;
-        SelectionRunReport report;
-        if (binding.mbFctIsRotary()) {
-            RotarySelectionState state;
-            mSubAutoSelectMotor(binding, false, false, settings, state, report);
-        } else {
-            LinearSelectionState state;
-            mSubAutoSelectMotor(binding, false, false, settings, state, report);
-        }
-        ASSERT_TRUE(report.MotorTaken);
-    }
+    void select(MotorModelBinding& binding, int16_t motorType = 0) { ASSERT_TRUE(mbFctAutoSelect(binding, motorType)); }
     graphs::PerformancePlotValues plot(ChartModel& chart, bool rotary, MotorModelBinding& binding,
                                        graphs::PerformancePlotOptions o = {}) {
         graphs::PerformanceCurveSource source{&binding, graphs::mFctCurveCatalogs(rotary)};

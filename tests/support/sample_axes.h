@@ -20,6 +20,8 @@
 #include "calc/stacking.h"
 #include "catalog/catalog.h"
 #include "catalog/catalog_databases.h"
+#include "catalog/motor_model_binding.h"
+#include "catalog/search_runs.h"
 #include "core/catalog_lists.h"
 #include "core/settings.h"
 #include "core/settings_database.h"
@@ -136,6 +138,22 @@ inline bool mbFctLoadShippedProgram(const std::string& dir) {
     buildRotaryAxis();
     buildLinearAxis();
     return true;
+}
+
+// Auto Select for the binding's axis among a motor type (rotary 0 all, 1 stepper, 2 servo, 3
+// direct drive); True when a motor became the axis's motor.
+inline bool mbFctAutoSelect(MotorModelBinding& binding, int16_t motorType = 0) {
+    SelectionRunSettings settings;
+    settings.MotorTypeIndex = motorType;
+    SelectionRunReport report;
+    if (binding.mbFctIsRotary()) {
+        RotarySelectionState state;
+        mSubAutoSelectMotor(binding, false, false, settings, state, report);
+    } else {
+        LinearSelectionState state;
+        mSubAutoSelectMotor(binding, false, false, settings, state, report);
+    }
+    return report.MotorTaken;
 }
 
 inline void mSubUnloadShippedProgram() {

@@ -11,7 +11,6 @@
 
 #include "calc/axis_data.h"
 #include "catalog/motor_model_binding.h"
-#include "catalog/search_runs.h"
 #include "core/message_system.h"
 #include "core/settings.h"
 #include "core/startup.h"
@@ -58,17 +57,7 @@ private slots:
         mSubSetMessagePresenter(&messages);
         for (bool rotary : {true, false}) {
             MotorModelBinding binding(rotary, rotary ? kRotaryAxis : kLinearAxis);
-            SelectionRunSettings settings;
-            settings.MotorTypeIndex = rotary ? 2 : 0;  // a servo: curves from the motor model
-            SelectionRunReport report;
-            if (rotary) {
-                RotarySelectionState state;
-                mSubAutoSelectMotor(binding, false, false, settings, state, report);
-            } else {
-                LinearSelectionState state;
-                mSubAutoSelectMotor(binding, false, false, settings, state, report);
-            }
-            QVERIFY(report.MotorTaken);
+            QVERIFY(mbFctAutoSelect(binding, rotary ? 2 : 0));  // a servo: curves from the motor model
         }
     }
     void cleanupTestCase() {
