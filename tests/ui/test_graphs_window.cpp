@@ -165,6 +165,21 @@ private slots:
         }
     }
 
+    // Tools that change no view state draw nothing.
+    void exportUnknownNamesAndTheSameSCurveStateDrawNothing() {
+        const int draws = graphs->grpGraph(0)->model().DrawCount() + graphs->grpGraph(1)->model().DrawCount();
+        graphs->mSubToolClick("Export");
+        graphs->mSubToolClick("NoSuchTool");
+        graphs->mSubSetJerkLimitation(false);
+        QCOMPARE(graphs->grpGraph(0)->model().DrawCount() + graphs->grpGraph(1)->model().DrawCount(), draws);
+        // In the performance view the S-Curve tool is disabled, yet the menu item flips the state
+        // and the view is drawn again.
+        QVERIFY(!enabled("vseTools", "vseJerkLimitation"));
+        graphs->mSubToolClick("JerkLimitation");
+        QVERIFY(graphs->mbJerkLimitation());
+        QCOMPARE(graphs->grpGraph(0)->model().DrawCount(), draws + 1);
+    }
+
     void timeViewsTakeTheProfileWindowsCurvesAndTheirOwnColours() {
         graphs->mSubToolClick("vseVelocity");
         const auto& chart = graphs->grpGraph(1)->model();
