@@ -528,6 +528,7 @@ void ProfileWindow::mSubToggleJerkLimitation() {
         mJerkInput->setEnabled(false);
         mPercentAction->setEnabled(false);
         mSubSetAxisJerkLimitation(n, mdFctVal(msJerkPercentage), false);
+        mSubSetGraphsJerkLimitation(false);
     } else {
         mbJerkActive = true;
         mBands->setToolChecked(kBand, "vseJerkLimitation", true);
@@ -539,9 +540,16 @@ void ProfileWindow::mSubToggleJerkLimitation() {
             msJerkPercentage = box;
         }
         mSubSetAxisJerkLimitation(n, mdFctVal(msJerkPercentage), true);
+        mSubSetGraphsJerkLimitation(true);
     }
     mSubDisplayVelocityGraph(true);
     mSubDisplaySecondGraph(true);
+}
+
+void ProfileWindow::mSubSetGraphsJerkLimitation(bool on) {
+    QObject* graphs = mFctFindAxisWindow(mbRotary(), AxisView::Graphs, Tag());
+    if (graphs != nullptr)
+        QMetaObject::invokeMethod(graphs, "mSubSetJerkLimitation", Qt::DirectConnection, Q_ARG(bool, on));
 }
 
 void ProfileWindow::mSubClearProfile() {

@@ -74,19 +74,25 @@ AxisWindow* windowIn(const std::vector<QPointer<W>>& windows, int16_t slot) {
                                                                        : nullptr;
 }
 
-AxisWindow* windowAt(bool bRotary, AxisView view, int16_t slot) {
+// Runs f on the array of a kind and view.
+template <class F>
+auto withArray(bool bRotary, AxisView view, F f) {
     switch (view) {
-        case AxisView::Design: return bRotary ? windowIn(gfrmAxisDesign, slot) : windowIn(gfrmLinearAxisDesign, slot);
-        case AxisView::Profile: return bRotary ? windowIn(gfrmProfile, slot) : windowIn(gfrmLinearProfile, slot);
-        case AxisView::Selection: return bRotary ? windowIn(gfrmSelect, slot) : windowIn(gfrmLinearSelect, slot);
-        case AxisView::Report: return bRotary ? windowIn(gfrmReport, slot) : windowIn(gfrmLinearReport, slot);
-        case AxisView::Graphs: return bRotary ? windowIn(gfrmGraphs, slot) : windowIn(gfrmLinearGraphs, slot);
+        case AxisView::Design: return bRotary ? f(gfrmAxisDesign) : f(gfrmLinearAxisDesign);
+        case AxisView::Profile: return bRotary ? f(gfrmProfile) : f(gfrmLinearProfile);
+        case AxisView::Selection: return bRotary ? f(gfrmSelect) : f(gfrmLinearSelect);
+        case AxisView::Report: return bRotary ? f(gfrmReport) : f(gfrmLinearReport);
+        case AxisView::Graphs: break;
     }
-    return nullptr;
+    return bRotary ? f(gfrmGraphs) : f(gfrmLinearGraphs);
 }
 
-int16_t upperBound(bool bRotary, AxisView) {
-    return bRotary ? mnFctUpperBound(gfrmProfile) : mnFctUpperBound(gfrmLinearProfile);
+AxisWindow* windowAt(bool bRotary, AxisView view, int16_t slot) {
+    return withArray(bRotary, view, [slot](const auto& windows) { return windowIn(windows, slot); });
+}
+
+int16_t upperBound(bool bRotary, AxisView view) {
+    return withArray(bRotary, view, [](const auto& windows) { return mnFctUpperBound(windows); });
 }
 
 // The profile window's operations that the design window of its axis runs.
@@ -101,11 +107,16 @@ void linkDesignWindows() {
     };
 }
 
+// The windows reach their companions through the arrays from the program's start on.
+const bool gbArraysInstalled = [] {
+    mSubSetAxisWindowArrays({&windowAt, &upperBound});
+    linkDesignWindows();
+    return true;
+}();
+
 }  // namespace
 
 void mSubCreateWindowArrays() {
-    mSubSetAxisWindowArrays({&windowAt, &upperBound});
-    linkDesignWindows();
     mSubResetWindowSlots();
     gfrmProfile.assign(1, {});
     gfrmAxisDesign.assign(1, {});
