@@ -2,10 +2,12 @@
 #include "report/logic/report_body.h"
 
 #include <algorithm>
+#include <stdexcept>
 #include <vector>
 
 #include "calc/axis_data.h"
 #include "calc/axis_store.h"
+#include "calc/linear_force.h"
 #include "calc/linear_output.h"
 #include "calc/chain_walk.h"
 #include "calc/mechanism_chain.h"
@@ -251,13 +253,18 @@ void writeRotaryLoadAndSystem(ReportWriter& w, ReportLines& out, int16_t axis, i
 
         out.Heading(274);
         attempt([&] { mSubCalcRotaryRMSTorque(axis, true); });
+        // The torques with the motor, read before the chain is walked again.
+        double torque[2] = {0, 0};
+        int16_t torqueUnit[2] = {-1, -1};
+        bool known[2] = {false, false};
+        for (int16_t k = 0; k < 2; ++k)
+            attempt([&] {
+                torque[k] = mdFctGetRotaryResult(axis, k, torqueUnit[k]);
+                known[k] = true;
+            });
         auto result = [&](int16_t label, int16_t k, double factor) {
             std::string number = "-", unit;
-            attempt([&] {
-                int16_t u = -1;
-                const double v = mdFctGetRotaryResult(axis, k, u);
-                number = msFctFormatValueWithUnit(v * factor, 12, u, unit, cls);
-            });
+            if (known[k]) attempt([&] { number = msFctFormatValueWithUnit(torque[k] * factor, 12, torqueUnit[k], unit, cls); });
             out.Value(label, number, unit);
         };
         result(189, 0, 1);
@@ -269,14 +276,13 @@ void writeRotaryLoadAndSystem(ReportWriter& w, ReportLines& out, int16_t axis, i
         const double kt = motorValue(axis, 4);
         if (kt > 0) {
             out.Blank();
-            for (auto [label, k] : {std::pair<int16_t, int16_t>{282, 0}, {283, 1}}) {
+            for (int16_t k = 0; k < 2; ++k) {
                 out.Converted(
-                    label,
-                    [&, k = k] {
-                        int16_t u = -1;
-                        const double v = mdFctGetRotaryResult(axis, k, u);
+                    k == 0 ? 282 : 283,
+                    [&] {
+                        if (!known[k]) throw std::runtime_error("no torque");
                         int16_t type = 12;
-                        return v * mdFctGetBasicUnitFactor(type, u) / kt;
+                        return torque[k] * mdFctGetBasicUnitFactor(type, torqueUnit[k]) / kt;
                     },
                     16, kUnitCurrent, "NA");
             }
@@ -398,6 +404,12 @@ std::string msFctMotorPerformanceText(bool rotary, int16_t axis, bool compared, 
         addComparisonFindings(gLinearSelectedMotorCheck[0], false, text, n);
     }
     return text;
+}
+
+void mSubCalcAxisForReport(bool rotary, int16_t axis) {
+    attempt([&] { mSubCalcMechanismChain(axis); });
+    attempt([&] { mSubCalcRotaryRMSTorque(axis, false); });
+    if (!rotary) attempt([&] { mSubCalcLinearAxis(axis); });
 }
 
 void mSubBuildAxisReport(ReportWriter& w, bool rotary, const ReportRun& run) {

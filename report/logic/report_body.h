@@ -48,6 +48,10 @@ struct GearMotorInertias {
 };
 GearMotorInertias mFctGearMotorInertias(double jr, double jb, double i, double jg, double reflectedLoad);
 
+// The axis computed before its report is built: the chain and the demand without the motor,
+// and for a linear axis also its force demand, which the linear report's load data read.
+void mSubCalcAxisForReport(bool rotary, int16_t axis);
+
 // The whole report, from the reset of the pending line to the end mode.
 void mSubBuildAxisReport(ReportWriter& w, bool rotary, const ReportRun& run);
 
