@@ -349,7 +349,7 @@ TEST_F(ReportBody, LinearAxis) {
     EXPECT_EQ(lines[at - 1], "");
     EXPECT_EQ(lines[at - 2], "    " + msFctGetResText(kTextNotChecked));
     EXPECT_EQ(valueOf(lines, "System (Total) Force", indexOf(lines, "        Segment No. 3")), -70);
-    EXPECT_EQ(lines[at - 20], valueLine("Axis Weight incl. Load", "8", "kg"));
+    EXPECT_EQ(lines[at - 21], valueLine("Axis Weight incl. Load", "8", "kg"));  // motor none, load 8 kg
     EXPECT_FALSE(contains(lines, "        Thrust Forces Are Applied"));
     EXPECT_EQ(indexOfPrefix(lines, "    Mechanism No."), lines.size());
     // A load type with no linear text reads "None" and closes its line.
