@@ -1,7 +1,9 @@
 #include "report/frmLinearReport.h"
 
-frmLinearReport::frmLinearReport() : AxisWindow(false, AxisView::Report, "frmLinearReport") {}
+#include "calc/axis_checks.h"
 
-void frmLinearReport::mSubSetFormCaption() { mSubSetCaptionFromText(37); }
+frmLinearReport::frmLinearReport() : ReportWindow(false, "frmLinearReport") {}
 
-void frmLinearReport::mSubUpdateScreenToUnitClass() { noteRefresh("mSubUpdateScreenToUnitClass"); }
+bool frmLinearReport::mbFctCheckAxis(int16_t axis, std::string& message) {
+    return mbFctCheckLinearAxisSetup(axis, message);
+}

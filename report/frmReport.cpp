@@ -1,7 +1,7 @@
 #include "report/frmReport.h"
 
-frmReport::frmReport() : AxisWindow(true, AxisView::Report, "frmReport") {}
+#include "calc/axis_checks.h"
 
-void frmReport::mSubSetFormCaption() { mSubSetCaptionFromText(37); }
+frmReport::frmReport() : ReportWindow(true, "frmReport") {}
 
-void frmReport::mSubUpdateScreenToUnitClass() { noteRefresh("mSubUpdateScreenToUnitClass"); }
+bool frmReport::mbFctCheckAxis(int16_t axis, std::string& message) { return mbFctCheckRotaryAxisSetup(axis, message); }

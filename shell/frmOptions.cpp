@@ -26,6 +26,7 @@
 #include "core/startup.h"
 #include "core/texts.h"
 #include "selection/frmSelect.h"
+#include "report/report_window.h"
 #include "shell/MDIMain.h"
 #include "shell/windows/window_arrays.h"
 
@@ -376,6 +377,11 @@ bool frmOptions::eventFilter(QObject* watched, QEvent* e) {
     }
     return QDialog::eventFilter(watched, e);
 }
+
+namespace {
+// The report windows open the dialog through their hook.
+const bool kReportOptions = (gpfnShowReportOptions = &mSubShowOptionsDialog, true);
+}  // namespace
 
 void mSubShowOptionsDialog(int16_t openedFrom, int firstTab) {
     gnOptionsOpenedFrom = openedFrom;
