@@ -125,10 +125,9 @@ void ReportWindow::mSubSetCaptions() {
     msHeaderText = text(306) + text(26);
     for (const ToolText& t : kTools) {
         const QString band = QString::fromLatin1(t.band), key = QString::fromLatin1(t.key);
-        if (band == kTop)
-            mBands->setToolCaption(band, key, text(t.textId));
-        else
-            mBands->setToolTipText(band, key, text(t.textId));
+        // The zoom and paging tools have no pictures of their own: their tips are their captions too.
+        mBands->setToolCaption(band, key, text(t.textId));
+        if (band == kBottom) mBands->setToolTipText(band, key, text(t.textId));
     }
 }
 

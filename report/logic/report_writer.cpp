@@ -20,10 +20,27 @@ std::string trimSpaces(const std::string& s) {
     if (first == std::string::npos) return {};
     return s.substr(first, s.find_last_not_of(' ') - first + 1);
 }
+
+// Characters, not bytes: a unit text such as "kg·cm²" takes one column per character.
+int characterCount(const std::string& s) {
+    int n = 0;
+    for (unsigned char c : s)
+        if ((c & 0xC0) != 0x80) ++n;
+    return n;
+}
+
+// The byte length of the first `characters` characters.
+std::size_t bytesOf(const std::string& s, std::size_t characters) {
+    std::size_t i = 0;
+    for (std::size_t seen = 0; i < s.size(); ++i) {
+        if ((static_cast<unsigned char>(s[i]) & 0xC0) != 0x80 && seen++ == characters) break;
+    }
+    return i;
+}
 }  // namespace
 
 std::string msFctPadToColumn(const std::string& line, int16_t column) {
-    const int n = column - static_cast<int>(line.size());
+    const int n = column - characterCount(line);
     return n >= 1 ? line + std::string(static_cast<std::size_t>(n), ' ') : line;
 }
 
@@ -83,18 +100,20 @@ void ReportWriter::mSubWriteWrappedText(std::string& text, int32_t colour, bool 
     gnReportTextColor = colour;
     const std::size_t width = gnReportFontSize <= 10 ? 80 : 65;
     if (blankLineFirst) Write(kColumnText, "", kModeEndLine);
-    while (text.size() > width) {
+    while (static_cast<std::size_t>(characterCount(text)) > width) {
         // The last space at a position (from 1) below the width; p counts from 1.
+        const std::size_t limit = bytesOf(text, width - 1);
         std::size_t p = 0;
-        for (std::size_t i = 0; i + 1 < width; ++i)
+        for (std::size_t i = 0; i < limit; ++i)
             if (text[i] == ' ') p = i + 1;
         if (p > 1) {
             Write(kColumnText, trimSpaces(text.substr(0, p - 1)), kModeEndLine);
             text = text.substr(p - 1);
         } else {
             // No place to break: the word is cut at the width, so that the loop ends.
-            Write(kColumnText, trimSpaces(text.substr(0, width)), kModeEndLine);
-            text = text.substr(width);
+            const std::size_t cut = bytesOf(text, width);
+            Write(kColumnText, trimSpaces(text.substr(0, cut)), kModeEndLine);
+            text = text.substr(cut);
         }
     }
     if (!text.empty()) Write(kColumnText, trimSpaces(text), kModeEndLine);

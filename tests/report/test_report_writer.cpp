@@ -47,6 +47,8 @@ TEST_F(ReportWriterTest, ItemsStandAtTheirColumnsOrDirectlyAfterLongerText) {
         {{{8, std::string(30, 'L')}, {38, "5"}}, std::string(8, ' ') + std::string(30, 'L') + "5"},
         {{{38, "1234567890123"}, {51, "mm"}}, std::string(38, ' ') + "1234567890123mm"},
         {{{0, ""}}, ""},
+        // Columns count characters: "°" and "²" are one column each.
+        {{{8, "Temp. [°C]"}, {38, "1"}, {51, "kg·cm²"}}, std::string(8, ' ') + "Temp. [°C]" + std::string(20, ' ') + "1" + std::string(12, ' ') + "kg·cm²"},
     };
     for (const Case& c : cases) {
         for (std::size_t i = 0; i + 1 < c.items.size(); ++i) w.Write(c.items[i].first, c.items[i].second, kModeAppend);

@@ -16,10 +16,13 @@
 
 #include "appfile/app_file.h"
 #include "calc/axis_store.h"
+#include "catalog/catalog_databases.h"
+#include "core/catalog_lists.h"
 #include "core/message_system.h"
 #include "core/settings.h"
 #include "core/settings_database.h"
 #include "core/startup.h"
+#include "core/texts.h"
 #include "platform/qt/print_preview.h"
 #include "platform/qt/tool_bands.h"
 #include "report/frmLinearReport.h"
@@ -79,6 +82,9 @@ private slots:
         QVERIFY(mbFctOpenSettingsDatabase() && mbFctLoadUnitList() && mbFctLoadConversionFactors() &&
                 mbFctLoadParameterSetup());
         mSubSetMessagePresenter(&messages);
+        gsUserDatabases = {"CorvaneSteppers.UDB", "CorvaneServos.UDB", "CorvaneDirectDrive.UDB", "CorvaneLinear.UDB", ""};
+        gnNumberOfUserDatabases = 4;
+        QVERIFY(mbFctOpenCatalogDatabases(false));
         QVERIFY(mbFctReadAppFile(program + "Demo.Dat"));
     }
     void cleanupTestCase() {
@@ -120,6 +126,8 @@ private slots:
         // The copy holds the report's lines, the document the same lines.
         const QString copy = w->txtReportCopy()->toPlainText();
         QVERIFY(copy.contains("    Motor Load Data :"));
+        // The sample's motor is found in the catalogs and re-tested.
+        QVERIFY(!copy.contains(QString::fromStdString(msFctGetResText(640))));
         QCOMPARE(static_cast<int>(w->document().AllLines().size()),
                  static_cast<int>(QString::fromStdString(w->writer().msReportCopy).count("\r\n")));
         QVERIFY(messages.shown.empty());
