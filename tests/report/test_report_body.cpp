@@ -66,6 +66,20 @@ std::size_t indexOf(const std::vector<std::string>& lines, const std::string& li
     return static_cast<std::size_t>(it - lines.begin());
 }
 
+// Checks that the lines hold the block, from the first line equal to its first line on; returns
+// where it starts.
+std::size_t expectBlock(const std::vector<std::string>& lines, const std::vector<std::string>& block) {
+    const std::size_t at = indexOf(lines, block.front());
+    if (at + block.size() > lines.size()) {
+        ADD_FAILURE() << "no block from " << block.front();
+        return at;
+    }
+    EXPECT_EQ(std::vector<std::string>(lines.begin() + static_cast<std::ptrdiff_t>(at),
+                                       lines.begin() + static_cast<std::ptrdiff_t>(at + block.size())),
+              block);
+    return at;
+}
+
 bool contains(const std::vector<std::string>& lines, const std::string& line) {
     return indexOf(lines, line) < lines.size();
 }
@@ -181,11 +195,7 @@ TEST_F(ReportBody, RotaryAxisClosesWithProfileAndDisclaimer) {
         "        Thrust Forces Are Applied",
         "",
     };
-    const std::size_t at = indexOf(lines, load[0]);
-    ASSERT_LT(at + load.size(), lines.size());
-    EXPECT_EQ(std::vector<std::string>(lines.begin() + static_cast<std::ptrdiff_t>(at),
-                                       lines.begin() + static_cast<std::ptrdiff_t>(at + load.size())),
-              load);
+    expectBlock(lines, load);
     // The dwell segment: no torque, no speed, no power and so no suffix.
     const std::size_t dwell = indexOf(lines, "        Segment No. 4");
     EXPECT_EQ(lines[dwell + 9], valueLine("System (Total) Torque", "0", "N·m"));
@@ -255,11 +265,7 @@ TEST_F(ReportBody, GearedServoWithFindingsAndSafetyNote) {
         valueLine("Refl. Motor Inertia At Shaft", "0.01", "kg·cm²"),
         valueLine("Total Motor Inertia At Shaft", "0.51", "kg·cm²"),
     };
-    const std::size_t at = indexOf(lines, motor[0]);
-    ASSERT_LT(at + motor.size(), lines.size());
-    EXPECT_EQ(std::vector<std::string>(lines.begin() + static_cast<std::ptrdiff_t>(at),
-                                       lines.begin() + static_cast<std::ptrdiff_t>(at + motor.size())),
-              motor);
+    const std::size_t at = expectBlock(lines, motor);
     EXPECT_EQ(lines[at - 2], valueLine("Axis Weight incl. Load", "33.589", "kg"));  // 31.589 and the motor's 2 kg
     // The load reflected by the chain is at the motor already; the ratio as the selection rates it.
     const double load = valueOf(lines, "Load Inertia");
@@ -341,11 +347,7 @@ TEST_F(ReportBody, LinearAxis) {
         "",
         "        Segment No. 2",
     };
-    const std::size_t at = indexOf(lines, load[0]);
-    ASSERT_LT(at + load.size(), lines.size());
-    EXPECT_EQ(std::vector<std::string>(lines.begin() + static_cast<std::ptrdiff_t>(at),
-                                       lines.begin() + static_cast<std::ptrdiff_t>(at + load.size())),
-              load);
+    const std::size_t at = expectBlock(lines, load);
     EXPECT_EQ(lines[at - 1], "");
     EXPECT_EQ(lines[at - 2], "    " + msFctGetResText(kTextNotChecked));
     EXPECT_EQ(valueOf(lines, "System (Total) Force", indexOf(lines, "        Segment No. 3")), -70);
