@@ -35,7 +35,7 @@ const char* const kPicture = "ReportHeader";
 constexpr int kTwipsPerPixel = 15;
 constexpr int16_t kTextPrinterError = 181;
 constexpr int16_t kMessagePrinterError = 2009;
-constexpr int16_t kTextSavePdf = 639;
+constexpr int16_t kTextSavePdf = 589;
 
 struct ToolText {
     const char* band;
@@ -142,6 +142,7 @@ void ReportWindow::mSubSetFormCaption() { mSubSetCaptionFromText(37); }
 void ReportWindow::mSubUpdateScreenToUnitClass() { noteRefresh("mSubUpdateScreenToUnitClass"); }
 
 void ReportWindow::Form_Activate() {
+    if (Tag().isEmpty()) return;  // activated while loading, before the axis is named
     gnActiveTreeNode = mnFctTreeNode();
     if (mbFirstActivation) {
         QApplication::processEvents();

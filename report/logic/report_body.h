@@ -31,7 +31,7 @@ struct ReportRun {
 };
 
 // Text of the note that the selected motor and drive were not re-tested.
-inline constexpr int16_t kTextNotChecked = 640;
+inline constexpr int16_t kTextNotChecked = 590;
 
 // The sections, each with the axis number.
 void mSubWriteLoadParameters(ReportWriter& w, bool rotary, int16_t axis);

@@ -27,6 +27,7 @@
 #include "platform/qt/tool_bands.h"
 #include "report/frmLinearReport.h"
 #include "report/frmReport.h"
+#include "report/logic/report_body.h"
 
 namespace {
 
@@ -127,7 +128,7 @@ private slots:
         const QString copy = w->txtReportCopy()->toPlainText();
         QVERIFY(copy.contains("    Motor Load Data :"));
         // The sample's motor is found in the catalogs and re-tested.
-        QVERIFY(!copy.contains(QString::fromStdString(msFctGetResText(640))));
+        QVERIFY(!copy.contains(QString::fromStdString(msFctGetResText(report::kTextNotChecked))));
         QCOMPARE(static_cast<int>(w->document().AllLines().size()),
                  static_cast<int>(QString::fromStdString(w->writer().msReportCopy).count("\r\n")));
         QVERIFY(messages.shown.empty());
