@@ -15,9 +15,17 @@
 #include "core/catalog_lists.h"
 #include "report/logic/report_lines.h"
 
+namespace {
+void clearRecord(bool rotary) {
+    if (rotary)
+        gSelectedMotorCheck.clear();
+    else
+        gLinearSelectedMotorCheck.clear();
+}
+}  // namespace
+
 bool mbFctRetestSelectedMotor(bool rotary, int16_t axis, MotorModelBinding& binding) {
-    gSelectedMotorCheck.clear();
-    gLinearSelectedMotorCheck.clear();
+    clearRecord(rotary);
     MotorRecord motor;
     mnFctGetMotorRecord(axis, motor);
     if (motor.MotorIdentifier == kMotorNone || motor.MotorProductKey.empty()) return false;
@@ -65,7 +73,6 @@ bool mbFctRetestSelectedMotor(bool rotary, int16_t axis, MotorModelBinding& bind
     });
     mSubRestoreMotorSelection(axis);
     if (count > 0) return true;
-    gSelectedMotorCheck.clear();
-    gLinearSelectedMotorCheck.clear();
+    clearRecord(rotary);
     return false;
 }

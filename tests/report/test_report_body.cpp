@@ -12,10 +12,12 @@
 #include "calc/motor_check.h"
 #include "calc/stacking.h"
 #include "catalog/candidate_records.h"
+#include "catalog/motor_model_binding.h"
 #include "catalog/shipped_program.h"
 #include "core/texts.h"
 #include "platform/view/page_model.h"
 #include "report/logic/report_body.h"
+#include "report/logic/report_motor_check.h"
 
 using namespace report;
 using shipped_test::kLinearAxis;
@@ -406,4 +408,35 @@ TEST_F(ReportBody, PerformanceFindingsFollowTheComparisonRecord) {
     // Not compared: the record is not read and the report says so.
     int16_t n = 0;
     EXPECT_EQ(msFctMotorPerformanceText(true, kRotaryAxis, false, n), meets + "\r\n    " + msFctGetResText(kTextNotChecked));
+}
+
+TEST_F(ReportBody, AnAxisThatIsNotThereStillGetsTheWholeReport) {
+    // Nothing can be read: the lines that need a value show "-" or nothing, and the report ends.
+    const std::vector<std::string> lines = build(true, 9);
+    EXPECT_TRUE(contains(lines, "Axis :  9"));
+    EXPECT_TRUE(contains(lines, labelLine("Manufacturer", "N/A")));
+    EXPECT_TRUE(contains(lines, "    Motor Load Data :"));
+    EXPECT_TRUE(contains(lines, labelLine("Type", "None")));
+    EXPECT_EQ(lines.back(), "to confirm the final selection.");
+}
+
+TEST_F(ReportBody, TheMotorOfTheSampleIsRetestedAndAnAxisWithoutMotorIsNot) {
+    MotorModelBinding binding(true, kRotaryAxis);
+    // A record of an earlier comparison is never read for an axis that cannot be re-tested.
+    gSelectedMotorCheck.assign(2, RotaryCandidateRecord{});
+    EXPECT_FALSE(mbFctRetestSelectedMotor(true, kRotaryAxis, binding));
+    EXPECT_TRUE(gSelectedMotorCheck.empty());
+    // A catalog motor: its re-test is in record 0, the axis keeps its motor.
+    setMotor(kRotaryAxis, 11, "", {});
+    MotorRecord motor;
+    mnFctGetMotorRecord(kRotaryAxis, motor);
+    motor.MotorManufacturer = "Corvane";
+    motor.MotorProductFamily = "CSM";
+    motor.MotorProductKey = "CSM-060-064-230";
+    motor.Drive = "CDA-230-03";
+    mSubSetMotorRecord(kRotaryAxis, motor, false);
+    EXPECT_TRUE(mbFctRetestSelectedMotor(true, kRotaryAxis, binding));
+    ASSERT_FALSE(gSelectedMotorCheck.empty());
+    EXPECT_EQ(gSelectedMotorCheck[0].ProductKey, "CSM-060-064-230");
+    EXPECT_EQ(msFctGetMotorProductKey(kRotaryAxis), "CSM-060-064-230");
 }
