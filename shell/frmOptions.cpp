@@ -27,6 +27,7 @@
 #include "core/texts.h"
 #include "platform/qt/window_sizing.h"
 #include "selection/frmSelect.h"
+#include "report/report_window.h"
 #include "shell/MDIMain.h"
 #include "shell/window_arrays.h"
 
@@ -378,6 +379,11 @@ bool frmOptions::eventFilter(QObject* watched, QEvent* e) {
     }
     return QDialog::eventFilter(watched, e);
 }
+
+namespace {
+// The report windows open the dialog through their hook.
+const bool kReportOptions = (gpfnShowReportOptions = &mSubShowOptionsDialog, true);
+}  // namespace
 
 void mSubShowOptionsDialog(int16_t openedFrom, int firstTab) {
     gnOptionsOpenedFrom = openedFrom;
