@@ -70,6 +70,24 @@ MDIMain* gpMainWindow = nullptr;
 
 MDIMain* mFctMainWindow() { return gpMainWindow; }
 
+namespace {
+// The picture the dialogs show in a corner: the main window's logo, when there is a main window.
+QPixmap dialogLogo(const MDIMain* main) { return main != nullptr ? main->imgLogo() : QPixmap(); }
+}  // namespace
+
+void mSubShowOptionsDialog(int16_t openedFrom, int firstTab) {
+    gnOptionsOpenedFrom = openedFrom;
+    MDIMain* main = mFctMainWindow();
+    frmOptions dialog(
+        [main] {
+            if (main != nullptr) main->mSubShowBars();
+        },
+        main, dialogLogo(main));
+    QCoreApplication::processEvents();
+    dialog.tabMain()->setCurrentIndex(firstTab);
+    dialog.exec();
+}
+
 void mSubInstallMainWindowDialogs() {
     gMainWindowDialogs.showStartDialog = [] {
         MDIMain* main = mFctMainWindow();
@@ -85,17 +103,19 @@ void mSubInstallMainWindowDialogs() {
             [main] {
                 if (main != nullptr) main->mSubEndAfterCatalogueFailure();
             },
-            main);
+            main, dialogLogo(main));
         dialog.exec();
     };
     gMainWindowDialogs.showAxisControl = [](const std::string& caption, const std::string& tag) {
-        frmAxisControl dialog(mFctMainWindow());
+        MDIMain* main = mFctMainWindow();
+        frmAxisControl dialog(main, dialogLogo(main));
         dialog.setWindowTitle(QString::fromStdString(caption));
         dialog.setTag(QString::fromStdString(tag));
         dialog.exec();
     };
     gMainWindowDialogs.showStackingDialog = [] {
-        frmMultiAxes dialog(mFctMainWindow());
+        MDIMain* main = mFctMainWindow();
+        frmMultiAxes dialog(main, dialogLogo(main));
         dialog.exec();
     };
     gMainWindowDialogs.showAboutBox = [] {

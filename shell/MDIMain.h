@@ -44,6 +44,9 @@ struct MainWindowDialogs {
 extern MainWindowDialogs gMainWindowDialogs;
 // Fills gMainWindowDialogs with the program's own dialogs; the program calls it before Main().
 void mSubInstallMainWindowDialogs();
+// Opens the options dialog modally the way every opener does: who opens it (gnOptionsOpenedFrom),
+// and the first page (0 misc., 1 safety factors, 2 report).
+void mSubShowOptionsDialog(int16_t openedFrom, int firstTab);
 
 // What the open and save dialogs of the file commands are shown with.
 struct FileDialogRequest {

@@ -19,7 +19,6 @@
 #include "core/startup.h"
 #include "core/texts.h"
 #include "platform/qt/window_sizing.h"
-#include "shell/MDIMain.h"
 #include "shell/frmMultiAxes.h"
 #include "shell/window_sets.h"
 #include "windows/axis_tree.h"
@@ -50,7 +49,7 @@ std::string entryText(int16_t number, const std::string& title) {
 
 }  // namespace
 
-frmAxisControl::frmAxisControl(QWidget* parent) : QDialog(parent) {
+frmAxisControl::frmAxisControl(QWidget* parent, const QPixmap& logo) : QDialog(parent) {
     setObjectName("frmAxisControl");
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(px(6690), px(2775));
@@ -89,6 +88,7 @@ frmAxisControl::frmAxisControl(QWidget* parent) : QDialog(parent) {
     mlblHelp->setGeometry(px(5220), px(1530), px(1335), px(255));
     mimgLogo = new QLabel(this);
     mimgLogo->setObjectName("imgLogo");
+    mimgLogo->setPixmap(logo);
     mimgLogo->setGeometry(px(5280), px(120), px(1200), px(405));
     Form_Load();
 }
@@ -100,7 +100,6 @@ void frmAxisControl::Form_Load() {
     mlblHelp->setText(text(245));
     // Above the buttons, out to the window's edge, on two lines when one is not enough.
     platform::qt::fitLabelToText(*mlblHelp, width() - mlblHelp->x() - px(60), true);
-    if (const MDIMain* main = mFctMainWindow()) mimgLogo->setPixmap(main->imgLogo());
     setWindowIcon(QApplication::windowIcon());
     mnEditIndex = -1;
 }

@@ -26,7 +26,6 @@
 #include "core/texts.h"
 #include "core/units.h"
 #include "platform/qt/window_sizing.h"
-#include "shell/MDIMain.h"
 #include "shell/axis_refresh.h"
 
 namespace {
@@ -122,7 +121,7 @@ void mSubRemoveAxisFromStack(int16_t number) {
     gbStackingModified = true;
 }
 
-frmMultiAxes::frmMultiAxes(QWidget* parent) : QDialog(parent) {
+frmMultiAxes::frmMultiAxes(QWidget* parent, const QPixmap& logo) : QDialog(parent) {
     setObjectName("frmMultiAxes");
     setWindowTitle(QStringLiteral("Stacking Option"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -173,6 +172,7 @@ frmMultiAxes::frmMultiAxes(QWidget* parent) : QDialog(parent) {
     auto* bottom = new QHBoxLayout;
     mimgLogo = new QLabel(this);
     mimgLogo->setObjectName("imgLogo");
+    mimgLogo->setPixmap(logo);
     bottom->addWidget(mimgLogo);
     bottom->addStretch();
     const char* commandTexts[] = {"Okay", "Cancel"};
@@ -199,7 +199,6 @@ frmMultiAxes::~frmMultiAxes() { Form_Unload(); }
 
 void frmMultiAxes::Form_Load() {
     mnUnit = displayWeightUnit();
-    if (const MDIMain* main = mFctMainWindow()) mimgLogo->setPixmap(main->imgLogo());
     setWindowIcon(QApplication::windowIcon());
     const QString unitText = QString::fromStdString(msFctGetUnitText(mnUnit));
     for (QLabel* l : mlblWeightUnit) l->setText(unitText);

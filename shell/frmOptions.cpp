@@ -1,7 +1,6 @@
 #include "shell/frmOptions.h"
 
 #include <QApplication>
-#include <QCoreApplication>
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QComboBox>
@@ -27,7 +26,6 @@
 #include "core/texts.h"
 #include "platform/qt/window_sizing.h"
 #include "selection/frmSelect.h"
-#include "shell/MDIMain.h"
 #include "shell/window_arrays.h"
 
 int16_t gnOptionsOpenedFrom = 0;
@@ -67,7 +65,7 @@ void setBackground(QWidget* w, const QColor& c, QPalette::ColorRole role = QPale
 
 }  // namespace
 
-frmOptions::frmOptions(std::function<void()> onApplied, QWidget* parent)
+frmOptions::frmOptions(std::function<void()> onApplied, QWidget* parent, const QPixmap& logo)
     : QDialog(parent), mOnApplied(std::move(onApplied)) {
     setObjectName("frmOptions");
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -138,6 +136,7 @@ frmOptions::frmOptions(std::function<void()> onApplied, QWidget* parent)
     auto* bottom = new QHBoxLayout;
     mimgLogo = new QLabel(this);
     mimgLogo->setObjectName("imgLogo");
+    mimgLogo->setPixmap(logo);
     mlblHelp = new QLabel(this);
     mlblHelp->setObjectName("lblHelp");
     bottom->addWidget(mimgLogo);
@@ -169,7 +168,6 @@ void frmOptions::Form_Load() {
     mSubSetColorScheme();
     mSubSetOptionsCaptions();
     setWindowIcon(QApplication::windowIcon());
-    if (const MDIMain* main = mFctMainWindow()) mimgLogo->setPixmap(main->imgLogo());
     for (int i = 0; i < 5; ++i) mchkOptions[static_cast<std::size_t>(i)]->setChecked(*switchGlobal(i));
     for (int k = 0; k < kBoxes; ++k)
         mtxtData[static_cast<std::size_t>(k)]->setText(QString::fromStdString(msFctFormatNumber(*factorGlobal(k))));
@@ -379,15 +377,3 @@ bool frmOptions::eventFilter(QObject* watched, QEvent* e) {
     return QDialog::eventFilter(watched, e);
 }
 
-void mSubShowOptionsDialog(int16_t openedFrom, int firstTab) {
-    gnOptionsOpenedFrom = openedFrom;
-    MDIMain* main = mFctMainWindow();
-    frmOptions dialog(
-        [main] {
-            if (main != nullptr) main->mSubShowBars();
-        },
-        main);
-    QCoreApplication::processEvents();
-    dialog.tabMain()->setCurrentIndex(firstTab);
-    dialog.exec();
-}

@@ -20,7 +20,6 @@
 #include "core/texts.h"
 #include "core/units.h"
 #include "platform/qt/window_sizing.h"
-#include "shell/MDIMain.h"
 #include "shell/axis_refresh.h"
 
 namespace {
@@ -63,7 +62,7 @@ void setColour(QWidget* w, QPalette::ColorRole role, const QColor& c) {
 
 }  // namespace
 
-frmUnits::frmUnits(std::function<void()> onReloadFailed, QWidget* parent)
+frmUnits::frmUnits(std::function<void()> onReloadFailed, QWidget* parent, const QPixmap& logo)
     : QDialog(parent), mOnReloadFailed(std::move(onReloadFailed)) {
     setObjectName("frmUnits");
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -107,6 +106,7 @@ frmUnits::frmUnits(std::function<void()> onReloadFailed, QWidget* parent)
     auto* bottom = new QHBoxLayout;
     mimgLogo = new QLabel(this);
     mimgLogo->setObjectName("imgLogo");
+    mimgLogo->setPixmap(logo);
     mlblHelp = new QLabel(this);
     mlblHelp->setObjectName("lblHelp");
     bottom->addWidget(mimgLogo);
@@ -141,7 +141,6 @@ void frmUnits::Form_Load() {
     mSubSetColorScheme();
     mSubSetUnitsCaptions();
     setWindowIcon(QApplication::windowIcon());
-    if (const MDIMain* main = mFctMainWindow()) mimgLogo->setPixmap(main->imgLogo());
     mtabMain->setCurrentIndex(gnUnits != 0 ? 1 : 0);
 }
 
