@@ -31,7 +31,7 @@
 #include "core/settings_database.h"
 #include "core/startup.h"
 #include "shell/MDIMain.h"
-#include "shell/frmAxisManager.h"
+#include "shell/frmAxisControl.h"
 #include "shell/frmMultiAxes.h"
 #include "shell/frmOptions.h"
 #include "shell/window_sets.h"

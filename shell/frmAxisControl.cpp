@@ -1,4 +1,4 @@
-#include "shell/frmAxisManager.h"
+#include "shell/frmAxisControl.h"
 
 #include <QApplication>
 #include <QCoreApplication>

@@ -1,4 +1,4 @@
-#include "shell/frmStart.h"
+#include "shell/frmOpenFileList.h"
 
 #include <QApplication>
 #include <QCoreApplication>
