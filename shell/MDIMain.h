@@ -2,7 +2,8 @@
 // The main window: the multiple-document frame whose child windows are the five windows of
 // every open axis. It continues the start-up (settings and catalog databases, the start
 // choice), carries the File, Axis, Units, Window and Help menus, the tool bands, the axis tree
-// and the status bar, and ends the program when it is closed.
+// and the status bar, and ends the program when it is closed. The file commands are in
+// MDIMain_file_commands.cpp.
 #include <QMainWindow>
 #include <QPixmap>
 #include <QPointer>
