@@ -36,6 +36,7 @@
 #include "core/settings.h"
 #include "core/settings_database.h"
 #include "core/startup.h"
+#include "core/text_ids.h"
 #include "core/texts.h"
 #include "core/ui/frmMessageDisplay.h"
 #include "core/ui/frmProgress.h"
@@ -582,7 +583,7 @@ void MDIMain::mSubApplyWindowPlacement() {
 int MDIMain::mnFctDefaultTreeWidth() const {
     // Wide enough for the view nodes, marked, whatever the font.
     int width = px(kTreeWidth);
-    for (int16_t id : {35, 36, 329, 37, 413}) width = std::max(width, outTree_->mnFctWidthFor(resText(id), 2) + 4);
+    for (int16_t id : {kTextAxisDesign, kTextVelocityProfile, kTextMotorSelection, kTextReportGenerator, kTextPerformanceCurves}) width = std::max(width, outTree_->mnFctWidthFor(resText(id), 2) + 4);
     return width;
 }
 
@@ -629,7 +630,7 @@ void MDIMain::MDIForm_Activate() {
     QCoreApplication::processEvents();
     mSubSetMousePointer(11);
     mSubCreateWindowArrays();
-    lblMessage_->setText(resText(88));
+    lblMessage_->setText(resText(kTextLoadingDatabases));
     QCoreApplication::processEvents();
 
     // Each loader shows its own critical message; the program then ends at once.
@@ -827,30 +828,36 @@ void MDIMain::mSubUpdateCaption() {
 }
 
 void MDIMain::mSubSetLanguageCaptions() {
-    msCaption = resText(31);
+    msCaption = resText(kTextMainWindowCaption);
     mSubUpdateCaption();
-    if (outTree_->ListCount() == 0) outTree_->AddItem(resText(203), 0);
+    if (outTree_->ListCount() == 0) outTree_->AddItem(resText(kTextProgramName), 0);
     const QString top = QString::fromLatin1(kTopBand);
-    activeBar_->setToolCaption(top, "vseToolNew", resText(325));
-    activeBar_->setToolCaption(top, "vseToolOpen", resText(328));
-    activeBar_->setToolCaption(top, "vseToolSave", resText(326));
-    activeBar_->setToolCaption(top, "vseToolHelp", resText(453));
+    activeBar_->setToolCaption(top, "vseToolNew", resText(kTextNew));
+    activeBar_->setToolCaption(top, "vseToolOpen", resText(kTextOpen));
+    activeBar_->setToolCaption(top, "vseToolSave", resText(kTextSave));
+    activeBar_->setToolCaption(top, "vseToolHelp", resText(kTextHelp));
     gsDecimalSeparator = msFctGetDecimalSeparator();
 
-    mnuFile_->setTitle(resText(510));
-    const std::pair<int, int16_t> file[] = {{0, 511}, {1, 512}, {2, 513}, {3, 514}, {kFileOptions, 111}, {kExitItem, 517}};
+    mnuFile_->setTitle(resText(kTextMenuFile));
+    const std::pair<int, int16_t> file[] = {{kFileNew, kTextMenuNew},
+                                             {kFileOpen, kTextMenuOpen},
+                                             {kFileSave, kTextMenuSave},
+                                             {kFileSaveAs, kTextMenuSaveAs},
+                                             {kFileOptions, kTextMenuOptions},
+                                             {kExitItem, kTextMenuExit}};
     for (const auto& [i, id] : file) mnuFileFunction_[static_cast<std::size_t>(i)]->setText(resText(id));
-    mnuAxis_->setTitle(resText(535));
-    const std::pair<int, int16_t> axis[] = {{0, 518}, {1, 519}, {2, 520}, {3, 521}, {5, 522}, {7, 625}};
+    mnuAxis_->setTitle(resText(kTextMenuAxis));
+    const std::pair<int, int16_t> axis[] = {{0, kTextMenuNewAxis},   {1, kTextMenuOpenAxis},   {2, kTextMenuCloseAxis},
+                                             {3, kTextMenuDeleteAxis}, {5, kTextMenuAxisTitle}, {7, kTextMenuStacking}};
     for (const auto& [i, id] : axis) mnuAxisSub_[static_cast<std::size_t>(i)]->setText(resText(id));
-    mnuUnits_->setTitle(resText(523));
-    const std::pair<int, int16_t> units[] = {{0, 524}, {1, 525}, {3, 526}};
+    mnuUnits_->setTitle(resText(kTextMenuUnits));
+    const std::pair<int, int16_t> units[] = {{0, kTextMenuEnglishEngineering}, {1, kTextMenuMetric}, {3, kTextMenuUnitsSetup}};
     for (const auto& [i, id] : units) mnuUnitsFunction_[static_cast<std::size_t>(i)]->setText(resText(id));
-    mnuWindowList_->setTitle(resText(527));
-    for (int i = 0; i < 4; ++i) mnuWindowsFunction_[static_cast<std::size_t>(i)]->setText(resText(static_cast<int16_t>(528 + i)));
-    mnuHelp_->setTitle(resText(532));
-    mnuHelpFunction_[0]->setText(resText(533));
-    mnuHelpFunction_[1]->setText(resText(534));
+    mnuWindowList_->setTitle(resText(kTextMenuWindow));
+    for (int i = 0; i < 4; ++i) mnuWindowsFunction_[static_cast<std::size_t>(i)]->setText(resText(static_cast<int16_t>(kTextMenuCascade + i)));
+    mnuHelp_->setTitle(resText(kTextMenuHelp));
+    mnuHelpFunction_[0]->setText(resText(kTextMenuContents));
+    mnuHelpFunction_[1]->setText(resText(kTextMenuAbout));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -891,8 +898,8 @@ void MDIMain::mnuAxisSub_Click(int16_t index) {
     if (index == 7) {
         if (mnFctGetAxisCount() < 2) {
             gMessageSystem.nStyle = kStyleWarning;
-            gMessageSystem.nTextID = 626;
-            gMessageSystem.sExtraText = msFctGetResText(627);
+            gMessageSystem.nTextID = kTextStackingNeedsAxes;
+            gMessageSystem.sExtraText = msFctGetResText(kTextSetUpMoreAxes);
             gMessageSystem.nMessageNumber = 2020;
             gMessageSystem.bShowError = false;
             gMessageSystem.nFctDisplay();
@@ -905,7 +912,7 @@ void MDIMain::mnuAxisSub_Click(int16_t index) {
 void MDIMain::mSubNewAxis() {
     if (mnFctGetAxisCount() == kMaxAxes) {
         gMessageSystem.nStyle = kStyleWarning;
-        gMessageSystem.nTextID = 100;
+        gMessageSystem.nTextID = kTextMaxAxesReached;
         gMessageSystem.nMessageNumber = 2001;
         gMessageSystem.bShowError = false;
         gMessageSystem.nFctDisplay();

@@ -15,6 +15,7 @@
 #include "core/recent_files.h"
 #include "core/settings.h"
 #include "core/startup.h"
+#include "core/text_ids.h"
 #include "core/texts.h"
 #include "shell/MDIMain.h"
 #include "shell/frmOptions.h"
@@ -107,11 +108,11 @@ std::string MDIMain::msFctShowFileDialog(bool bSave) {
 
     FileDialogRequest request;
     request.bSave = bSave;
-    request.sTitle = msFctGetResText(bSave ? 388 : 387);
+    request.sTitle = msFctGetResText(bSave ? kTextSaveFileTitle : kTextOpenFileTitle);
     request.sFolder = gsLastUsedPath;
     request.sDefaultSuffix = "Dat";
     // "Name|pattern|Name|pattern": the names already carry their patterns.
-    const QStringList parts = QString::fromStdString(msFctGetResText(97)).split('|');
+    const QStringList parts = QString::fromStdString(msFctGetResText(kTextFileFilter)).split('|');
     QStringList names;
     for (qsizetype i = 0; i < parts.size(); i += 2) names << parts[i];
     request.sFilter = names.join(QStringLiteral(";;")).toStdString();
@@ -173,7 +174,7 @@ int16_t MDIMain::mnFctUpdateDataToFile(bool bWithCancel) {
     // Without a message window there is nobody to ask: nothing is saved.
     if (mnFctIsAxisDataModified() == 1 && mFctGetMessagePresenter() != nullptr) {
         gMessageSystem.nButtons = bWithCancel ? 3 : 4;
-        gMessageSystem.nTextID = 96;
+        gMessageSystem.nTextID = kTextSetupModified;
         gMessageSystem.nMessageNumber = 4001;
         gMessageSystem.bShowError = false;
         gMessageSystem.nStyle = kStyleQuery;

@@ -17,6 +17,7 @@
 #include "core/message_system.h"
 #include "core/settings.h"
 #include "core/startup.h"
+#include "core/text_ids.h"
 #include "core/texts.h"
 #include "platform/qt/window_sizing.h"
 #include "shell/frmMultiAxes.h"
@@ -96,8 +97,8 @@ frmAxisControl::frmAxisControl(QWidget* parent, const QPixmap& logo) : QDialog(p
 void frmAxisControl::Form_Load() {
     mbFirstActivate = true;
     mSubSetColorScheme();
-    mcmdCommand[1]->setText(text(20));
-    mlblHelp->setText(text(245));
+    mcmdCommand[1]->setText(text(kTextCancel));
+    mlblHelp->setText(text(kTextPressF1));
     // Above the buttons, out to the window's edge, on two lines when one is not enough.
     platform::qt::fitLabelToText(*mlblHelp, width() - mlblHelp->x() - px(60), true);
     setWindowIcon(QApplication::windowIcon());
@@ -128,13 +129,13 @@ void frmAxisControl::Form_Activate() {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     QCoreApplication::processEvents();
     switch (mode()) {
-        case 1: mcmdCommand[0]->setText(text(105)); break;
-        case 2: mcmdCommand[0]->setText(text(106)); break;
-        case 3: mcmdCommand[0]->setText(text(109)); break;
+        case 1: mcmdCommand[0]->setText(text(kTextOpenButton)); break;
+        case 2: mcmdCommand[0]->setText(text(kTextCloseButton)); break;
+        case 3: mcmdCommand[0]->setText(text(kTextDeleteButton)); break;
         case 5:
-            mcmdCommand[0]->setText(text(107));
+            mcmdCommand[0]->setText(text(kTextModifyButton));
             mcmdCommand[2]->setVisible(true);
-            mcmdCommand[2]->setText(text(108));
+            mcmdCommand[2]->setText(text(kTextDoneButton));
             mtxtTitle->setVisible(true);
             setFixedSize(width(), px(2730 + 390 + 520) - (frameGeometry().height() - height()));
             break;
@@ -211,7 +212,7 @@ void frmAxisControl::cmdCommand_Click(int index) {
                     int16_t answer = kAnswerYes;
                     if (gbPromptForDeleteAxis) {
                         gMessageSystem.nButtons = 4;
-                        gMessageSystem.nTextID = 110;
+                        gMessageSystem.nTextID = kTextDeleteAxisQuestion;
                         gMessageSystem.sExtraText =
                             mlstAxes->currentItem() != nullptr ? mlstAxes->currentItem()->text().toStdString() : "";
                         gMessageSystem.nMessageNumber = 4002;

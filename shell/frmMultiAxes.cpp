@@ -23,6 +23,7 @@
 #include "core/number_helpers.h"
 #include "core/settings.h"
 #include "core/startup.h"
+#include "core/text_ids.h"
 #include "core/texts.h"
 #include "core/units.h"
 #include "platform/qt/window_sizing.h"
@@ -31,15 +32,10 @@
 namespace {
 
 constexpr int kRows = kStackingPositions;
-constexpr int16_t kWeightType = 11;
-constexpr int16_t kLinearStackLoad = 25;
-constexpr int16_t kRotaryStackLoad = 20;
-constexpr int16_t kTextAxisNumber = 204;     // "Axis #"
-constexpr int16_t kTextReplaceOwnLoad = 540; // "... already has a load. Replace it ...?"
 
 int16_t displayWeightUnit() {
     int16_t position = -1;
-    return mnFctGetUnitIDForSystem(kWeightType, position, gnUnits == 1 ? "M" : "EE");
+    return mnFctGetUnitIDForSystem(kUnitTypeWeight, position, gnUnits == 1 ? "M" : "EE");
 }
 
 double ownWeight(int16_t axis) {
@@ -54,20 +50,20 @@ void setCarriedLoad(int16_t axis, double carried, int16_t u) {
     if (axis <= 0 || !mbFctAxisExists(axis)) return;
     ParameterRecord record;
     if (mnFctGetMotorIdentifier(axis) == kMotorLinear) {
-        if (mnFctGetLoadIdentifier(axis) != kLinearStackLoad) mbFctSetLoadType(axis, kLinearStackLoad);
+        if (mnFctGetLoadIdentifier(axis) != kLoadLinearMass) mbFctSetLoadType(axis, kLoadLinearMass);
         mbFctGetLoadParameter(axis, 0, record);
         record.Data = record.UnitID > 0 && record.UnitID != u ? carried * mdFctGetConversionFactor(u, record.UnitID)
                                                               : carried;
         mSubSetLoadParameter(axis, 0, record);
     } else {
         mbFctGetLoadParameter(axis, 0, record);
-        if (record.UnitType == 0) record.UnitType = kWeightType;
+        if (record.UnitType == 0) record.UnitType = kUnitTypeWeight;
         record.Data = carried;
         record.UnitID = u;
         record.UnitText = msFctGetUnitText(u);
-        int16_t type = kWeightType;
+        int16_t type = kUnitTypeWeight;
         record.Factor = mdFctGetBasicUnitFactor(type, u);
-        mSubSetLoadIdentifier(axis, kRotaryStackLoad);
+        mSubSetLoadIdentifier(axis, kLoadRotaryWeight);
         mSubSetLoadDataNumber(axis, 1);
         mSubSetLoadParameter(axis, 0, record);
     }
@@ -81,7 +77,7 @@ bool hasOwnLoad(int16_t axis) {
 void warn(int16_t textId, int16_t number) {
     gMessageSystem.nStyle = kStyleWarning;
     gMessageSystem.nTextID = textId;
-    gMessageSystem.sExtraText = msFctGetResText(630);
+    gMessageSystem.sExtraText = msFctGetResText(kTextCheckSetup);
     gMessageSystem.nMessageNumber = number;
     gMessageSystem.bShowError = false;
     gMessageSystem.nFctDisplay();
@@ -216,7 +212,7 @@ void frmMultiAxes::Form_Load() {
         QComboBox* c = mcboAxisTitle[static_cast<std::size_t>(k)];
         c->setEnabled(true);
         c->clear();
-        c->addItem(QString::fromStdString(msFctGetResText(628)), 0);
+        c->addItem(QString::fromStdString(msFctGetResText(kTextNotSelected)), 0);
         for (int16_t i = 0; i < used; ++i) {
             const int16_t n = numbers[static_cast<std::size_t>(i)];
             c->addItem(QString::fromStdString(" " + std::to_string(n) + " - " + msFctGetAxisDescription(n)), n);

@@ -23,6 +23,7 @@
 #include "core/settings.h"
 #include "core/settings_database.h"
 #include "core/startup.h"
+#include "core/text_ids.h"
 #include "core/texts.h"
 #include "platform/qt/window_sizing.h"
 #include "selection/frmSelect.h"
@@ -35,8 +36,11 @@ namespace {
 
 constexpr int kBoxes = 7;
 constexpr double kDefaultFactors[kBoxes] = {1, 20, 0.01, 6, 10, 95, 98};
-constexpr int16_t kSwitchTexts[5] = {114, 115, 117, 116, 118};
-constexpr int16_t kDataTexts[kBoxes] = {315, 316, 360, 317, 318, 319, 320};
+constexpr int16_t kSwitchTexts[5] = {kTextShowTaskbar, kTextShowMessageBar, kTextCreateBackups, kTextLoadInitialAxis,
+                                      kTextPromptBeforeDelete};
+constexpr int16_t kDataTexts[kBoxes] = {kTextMinMargin,          kTextMaxMargin,          kTextMinInertiaRatio,
+                                        kTextWarnInertiaRatio,   kTextMaxInertiaRatio,    kTextTravelRangeWarning,
+                                        kTextTerminalVelocityWarning};
 constexpr int32_t kWhite = 16777215;
 
 QString text(int16_t id) { return QString::fromStdString(msFctGetResText(id)); }
@@ -195,20 +199,20 @@ void frmOptions::mSubSetColorScheme() {
 }
 
 void frmOptions::mSubSetOptionsCaptions() {
-    setWindowTitle(text(112));
-    mcmdCommand[0]->setText(text(19));
-    mcmdCommand[1]->setText(text(20));
-    mcmdCommand[2]->setText(text(311));
+    setWindowTitle(text(kTextOptionsTitle));
+    mcmdCommand[0]->setText(text(kTextOkay));
+    mcmdCommand[1]->setText(text(kTextCancel));
+    mcmdCommand[2]->setText(text(kTextSetDefaults));
     for (int i = 0; i < 5; ++i) mchkOptions[static_cast<std::size_t>(i)]->setText(text(kSwitchTexts[i]));
-    mlblHelp->setText(text(245));
+    mlblHelp->setText(text(kTextPressF1));
     for (int k = 0; k < kBoxes; ++k) mlblData[static_cast<std::size_t>(k)]->setText(text(kDataTexts[k]));
-    mcmdReport[0]->setText(text(322));
-    mcmdReport[1]->setText(text(323));
-    mcmdReport[2]->setText(text(311));
-    mlblFontSize->setText(text(324));
+    mcmdReport[0]->setText(text(kTextBackColor));
+    mcmdReport[1]->setText(text(kTextTextColor));
+    mcmdReport[2]->setText(text(kTextSetDefaults));
+    mlblFontSize->setText(text(kTextFontSize));
 
     // The pages keep their positions; a page whose function is off shows no tab.
-    const int16_t tabTexts[4] = {113, 312, 313, 314};
+    const int16_t tabTexts[4] = {kTextMiscTab, kTextSafetyFactorsTab, kTextReportTab, kTextGraphsTab};
     const bool shown[4] = {true, gbSafetyFactors, gbReportOptions, gbGraphOptions};
     for (int i = 0; i < 4; ++i) {
         mtabMain->setTabText(i, text(tabTexts[i]));
@@ -216,7 +220,7 @@ void frmOptions::mSubSetOptionsCaptions() {
     }
 
     QStringList lines;
-    for (int i = 0; i < 10; ++i) lines << text(321);
+    for (int i = 0; i < 10; ++i) lines << text(kTextSample);
     mtxtSample->setPlainText(lines.join(QStringLiteral("\r\n")));
 
     mcboFontSize->clear();
