@@ -26,6 +26,7 @@
 #include "core/help.h"
 #include "core/message_box.h"
 #include "core/message_system.h"
+#include "core/text_ids.h"
 #include "core/texts.h"
 #include "design/design_links.h"
 #include "design/logic/chain_pictures.h"
@@ -128,7 +129,8 @@ void frmAxisDesign::mSubSetOwnColors(const QColor& window, const QColor& panel) 
 void frmAxisDesign::Form_Load() {
     mSubInitializeChainPictures();
     cboLoad()->clear();
-    for (int16_t id : {119, 120, 121, 122, 123, 411}) cboLoad()->addItem(text(id));
+    for (int16_t id : {kTextLoadNoneEntry, kTextLoadWeightOnly, kTextLoadSolidCylinder, kTextLoadHollowCylinder,
+                        kTextLoadSolidRectangular, kTextLoadEnterInertia}) cboLoad()->addItem(text(id));
     cboLoad()->setCurrentIndex(0);
 
     // Top bar, palette, header bar.
@@ -211,7 +213,7 @@ void frmAxisDesign::mSubWriteLoadDataToTable() { noteRefresh("mSubWriteLoadDataT
 void frmAxisDesign::mSubChooseLoadType(int index) {
     // Entries 1 to 5 of the list are the rotary load types 20 to 24, entry 0 none.
     cboLoad()->setCurrentIndex(index);
-    mbFctSetLoadType(mnAxisNumber(), static_cast<int16_t>(index == 0 ? -1 : 19 + index));
+    mbFctSetLoadType(mnAxisNumber(), static_cast<int16_t>(index == 0 ? kLoadNone : kFirstRotaryLoad - 1 + index));
 }
 
 void frmAxisDesign::mSubWriteMotorDataToTable(bool bBrake, bool bModified, bool bOnlyIfVisible) {
@@ -748,7 +750,7 @@ void frmAxisDesign::mSubCorvaneGearTool() {
     switch (gnGearAction) {
         case 0:
             if (mnFctGetNumberOfMechanisms(mnAxisNumber()) >= kMaxChainMechanisms) {
-                mnFctMsgBox(msFctGetResText(639) + "\r\n" + msFctGetResText(640) + "\r\n\r\n" + msFctGetResText(641),
+                mnFctMsgBox(msFctGetResText(kTextReducerNotAttached) + "\r\n" + msFctGetResText(kTextTooManyMechanisms) + "\r\n\r\n" + msFctGetResText(kTextReducerInClipboard),
                             kMbOKOnly, QCoreApplication::applicationName().toStdString());
             } else {
                 mSubTakeSelectionOffChain();
@@ -793,7 +795,7 @@ void frmAxisDesign::mSubCorvaneActuatorTool(bool bEdit) {
         } else if (m != kMaxChainMechanisms) {
             placed = mbFctExecuteBufferOperation(QStringLiteral("vseToolAppend"));
         } else {
-            mnFctMsgBox(msFctGetResText(640) + "\r\n\r\n" + msFctGetResText(642), kMbOKOnly,
+            mnFctMsgBox(msFctGetResText(kTextTooManyMechanisms) + "\r\n\r\n" + msFctGetResText(kTextActuatorInClipboard), kMbOKOnly,
                         QCoreApplication::applicationName().toStdString());
         }
     });
@@ -818,7 +820,7 @@ bool frmAxisDesign::mbFctConfirmLinearDeviceRemoval(int16_t p) {
         return true;
     gMessageSystem.nStyle = kStyleQuery;
     gMessageSystem.nButtons = 4;
-    gMessageSystem.nTextID = 202;
+    gMessageSystem.nTextID = kTextProfileUsesLinearUnits;
     gMessageSystem.nMessageNumber = 4003;
     if (gMessageSystem.nFctDisplay() != kAnswerYes) return false;
     if (gDesignWindowLinks().chooseRotaryMotion) {
@@ -846,7 +848,7 @@ void frmAxisDesign::mSubDatabaseTool() {
     if (mbFctIsProfileEmpty(axis)) {
         gMessageSystem.nStyle = kStyleWarning;
         gMessageSystem.nButtons = 1;
-        gMessageSystem.nTextID = 554;
+        gMessageSystem.nTextID = kTextDefineProfileFirst;
         gMessageSystem.nFctDisplay();
         return;
     }
