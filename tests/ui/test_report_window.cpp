@@ -193,6 +193,12 @@ class TestReportWindow : public QObject {
         };
     }
 
+    // The report window of the sample's rotary axis 1 or linear axis 2.
+    std::unique_ptr<ReportWindow> openSample(bool rotary) {
+        if (rotary) return open<frmReport>(1);
+        return open<frmLinearReport>(2);
+    }
+
     template <typename W>
     std::unique_ptr<W> open(int16_t axis) {
         auto w = std::make_unique<W>();
@@ -294,11 +300,7 @@ private slots:
 
     void pdfHoldsTheReportLines() {
         for (bool rotary : {true, false}) {
-            std::unique_ptr<ReportWindow> w;
-            if (rotary)
-                w = open<frmReport>(1);
-            else
-                w = open<frmLinearReport>(2);
+            std::unique_ptr<ReportWindow> w = openSample(rotary);
             QTemporaryDir dir;
             const QString file = dir.filePath("report.pdf");
             QVERIFY(w->mbFctSavePdf(file));
@@ -323,11 +325,7 @@ private slots:
     // curves' colours; the graph pages hold them inside the margins under their headings.
     void graphPicturesAndPages() {
         for (bool rotary : {true, false}) {
-            std::unique_ptr<ReportWindow> w;
-            if (rotary)
-                w = open<frmReport>(1);
-            else
-                w = open<frmLinearReport>(2);
+            std::unique_ptr<ReportWindow> w = openSample(rotary);
             w->ActiveBar1()->clickTool("vseTopReportTools", "vseToolShow");
             QVERIFY(w->mbPreviewShown());
             const QImage velocity = w->picture("VelocityGraph"), torque = w->picture("TorqueGraph"),
@@ -403,11 +401,7 @@ private slots:
             QTemporaryDir dir;
             const std::string file = dir.filePath("Lift report.odt").toStdString();
             recordDialog({file});
-            std::unique_ptr<ReportWindow> w;
-            if (rotary)
-                w = open<frmReport>(1);
-            else
-                w = open<frmLinearReport>(2);
+            std::unique_ptr<ReportWindow> w = openSample(rotary);
             w->ActiveBar1()->clickTool("vseTopReportTools", "vseToolWordDoc");
             QCOMPARE(numbers(messages.shown), std::vector<int>{});
             QCOMPARE(dialog.opened, std::vector<std::string>{file});
