@@ -2,7 +2,8 @@
 // The report's word-processor document: the file chosen in a save dialog and the document
 // written as an OpenDocument text file, text in the report's fixed-pitch font with its columns
 // as space runs, page breaks, bold titles and the graph pictures embedded. The document needs
-// no template: its page setup is made here.
+// no template: it starts empty with the report's font as its default; Qt's writer stores no page
+// size or margins, so the reader's word processor lays it on its own default page.
 #include <QImage>
 
 #include <functional>

@@ -40,6 +40,7 @@
 #include "profile/frmProfile.h"
 #include "report/logic/report_body.h"
 #include "report/logic/report_graph_pages.h"
+#include "report/report_axes.h"
 #include "report/word_interface.h"
 #include "shell/window_arrays.h"
 #include "support/zip_reader.h"
@@ -546,6 +547,16 @@ private slots:
         r->mSubCreateWordDocument();
         QCOMPARE(numbers(messages.shown), std::vector<int>{2026});
         QVERIFY(std::filesystem::exists(folder + "E.odt"));
+    }
+
+    // A new axis takes the smallest of 1 to 5 that no axis uses (the sample uses 1 and 2).
+    void freeNumberIsTheSmallestUnused() {
+        const std::pair<std::vector<int16_t>, int16_t> cases[] = {{{}, 3}, {{3}, 4}, {{3, 5}, 4}, {{4}, 3}};
+        for (const auto& [added, free] : cases) {
+            for (int16_t n : added) mSubAddAxis(n, -1);
+            QCOMPARE(mnFctGetFreeNumber(), free);
+            for (int16_t n : added) mSubDeleteAxis(n);
+        }
     }
 };
 
