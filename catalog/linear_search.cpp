@@ -247,8 +247,7 @@ void LinearSearch::evaluatePair(const MotorRow& row, const PairingRow& pairing, 
         w.CurveDataOk = false;
     }
 
-    const bool requested = !a_.ProductKey.empty() && a_.ProductKey == w.ProductKey;
-    if (!((!a_.KeepOnlyPassing && requested) || (a_.KeepOnlyPassing && w.Passed))) return;
+    if (!mbFctListPair(a_.KeepOnlyPassing, a_.ProductKey, w.ProductKey, w.Passed)) return;
     if (a_.KeepOnlyPassing) {
         if (a_.CurveDataFlag && !w.CurveDataOk) return;
     } else if (a_.CurveDataFlag) {
@@ -277,7 +276,9 @@ void LinearSearch::modelPath(const MotorRow& row, const LinearCandidateRecord& w
     if (!motorSent) return;
     const ExclusionLists* ex = a_.Exclusions;
     for (int16_t a = 1; a <= a_.DriveCount; ++a) {
-        const DriveRecord* drive = mFctTestMotorOnDrive(binding_, a, a_.Status, test_, st_);
+        bool modelPassed = false;
+        const DriveRecord* drive =
+            mFctTestMotorOnDrive(binding_, a, a_.Status, test_, st_, !a_.KeepOnlyPassing, modelPassed);
         if (drive == nullptr) continue;
         if (a_.KeepOnlyPassing && ex != nullptr &&
             (mbFctIsExcludedName(a_.Family, ex->LinearFamilies) || mbFctIsExcludedName(drive->Dname, ex->LinearDrives)))
@@ -306,8 +307,13 @@ void LinearSearch::modelPath(const MotorRow& row, const LinearCandidateRecord& w
         c.OptPowerIndex = mnFctGetOptPowerIndex(a_.Axis);
         c.ChkUserDefinedValue = mnFctGetChkUserDefinedValue(a_.Axis);
         c.DriveVoltage = mdFctGetDriveVoltage(a_.Axis);
-        c.PeakCurveFound = c.PeakCurveOk = c.ContCurveFound = c.ContCurveOk = true;
-        c.PretestOk = c.ThermalOk = true;
+        c.PeakCurveFound = c.ContCurveFound = true;
+        c.PeakCurveOk = c.ContCurveOk = test_.PointsOk;
+        c.PretestOk = test_.PretestOk;
+        c.ThermalOk = test_.ThermalOk;
+        c.PretestText = test_.PretestText;
+        c.ThermalText = test_.ThermalText;
+        c.Passed = c.Passed && modelPassed;
         c.CandidateSortDone = false;
         c.CandidateSortRow.fill(kCandidateRowUnset);
         if (mbFctIsRepeatCandidate(candidates_, ofMotor_, c)) continue;

@@ -280,8 +280,7 @@ void RotarySearch::evaluatePair(const MotorRow& row, const PairingRow& pairing, 
         w.Passed = false;
     }
 
-    const bool requested = !a_.ProductKey.empty() && a_.ProductKey == w.ProductKey;
-    if (!((!a_.KeepOnlyPassing && requested) || (a_.KeepOnlyPassing && w.Passed))) return;
+    if (!mbFctListPair(a_.KeepOnlyPassing, a_.ProductKey, w.ProductKey, w.Passed)) return;
     if (a_.KeepOnlyPassing) {
         if (a_.CurveDataFlag && !w.CurveDataOk) return;
     } else if (a_.CurveDataFlag) {
@@ -313,7 +312,9 @@ void RotarySearch::modelPath(const MotorRow& row, const RotaryCandidateRecord& w
     if (!motorSent) return;  // the motor's drives cannot be tested: none is taken
     const ExclusionLists* ex = a_.Exclusions;
     for (int16_t a = 1; a <= a_.DriveCount; ++a) {
-        const DriveRecord* drive = mFctTestMotorOnDrive(binding_, a, a_.Status, test_, st_);
+        bool modelPassed = false;
+        const DriveRecord* drive =
+            mFctTestMotorOnDrive(binding_, a, a_.Status, test_, st_, !a_.KeepOnlyPassing, modelPassed);
         if (drive == nullptr) continue;
         if (a_.KeepOnlyPassing && ex != nullptr &&
             (mbFctIsExcludedName(a_.Family, ex->ServoFamilies) || mbFctIsExcludedName(drive->Dname, ex->ServoDrives)))
@@ -336,8 +337,13 @@ void RotarySearch::modelPath(const MotorRow& row, const RotaryCandidateRecord& w
         c.OptPowerIndex = mnFctGetOptPowerIndex(a_.Axis);
         c.ChkUserDefinedValue = mnFctGetChkUserDefinedValue(a_.Axis);
         c.DriveVoltage = mdFctGetDriveVoltage(a_.Axis);
-        c.PeakCurveFound = c.PeakCurveOk = c.ContCurveFound = c.ContCurveOk = true;
-        c.PretestOk = c.ThermalOk = true;
+        c.PeakCurveFound = c.ContCurveFound = true;
+        c.PeakCurveOk = c.ContCurveOk = test_.PointsOk;
+        c.PretestOk = test_.PretestOk;
+        c.ThermalOk = test_.ThermalOk;
+        c.PretestText = test_.PretestText;
+        c.ThermalText = test_.ThermalText;
+        c.Passed = c.Passed && modelPassed;
         append(c, row);
     }
 }
