@@ -1,7 +1,19 @@
 #include "selection/frmLinearSelect.h"
 
-frmLinearSelect::frmLinearSelect() : AxisWindow(false, AxisView::Selection, "frmLinearSelect") {}
+#include "design/frmLinearAxisDesign.h"
 
-void frmLinearSelect::mSubSetFormCaption() { mSubSetCaptionFromText(329); }
+frmLinearSelect::frmLinearSelect() : SelectWindow(false, "frmLinearSelect") {}
 
-void frmLinearSelect::mSubUpdateReqOverviewTable() { noteRefresh("mSubUpdateReqOverviewTable"); }
+int16_t frmLinearSelect::mnFctFindDesignWindow() const {
+    for (int16_t i = 1; i <= mnFctUpperBound(gfrmLinearAxisDesign); ++i) {
+        frmLinearAxisDesign* w = mFctSlotWindowIfAny(gfrmLinearAxisDesign, i);
+        if (w != nullptr && w->Tag() == Tag()) return i;
+    }
+    return -1;
+}
+
+void frmLinearSelect::mSubWriteDesignMotorTable(bool withBrake, bool afterRun) {
+    frmLinearAxisDesign* w = mFctSlotWindowIfAny(gfrmLinearAxisDesign, mnDesignWindowIndex());
+    if (w == nullptr) return;
+    w->mSubWriteMotorDataToTable(afterRun && withBrake, false);
+}
