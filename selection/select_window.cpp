@@ -590,6 +590,7 @@ void SelectWindow::keyPressEvent(QKeyEvent* event) {
 }
 
 bool SelectWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (mGrid == nullptr) return AxisWindow::eventFilter(watched, event);
     const QEvent::Type type = event->type();
     if (watched == mVoltage || watched == mAmbTemp) {
         auto commit = [&](bool enter) {
