@@ -43,7 +43,7 @@ constexpr int16_t kTextCaption = 329;
 constexpr int16_t kTextListHeader = 351;
 constexpr int16_t kTextAccessing = 374;
 constexpr int16_t kTextDefineProfile = 554;
-constexpr int16_t kTextAmbientNotANumber = 901;
+constexpr int16_t kTextAmbientNotANumber = 346;
 constexpr int16_t kMessageSelectWarning = 2017;
 constexpr int kGridMargin = 12;  // 180 twips
 constexpr int kRowHeight = 18;   // 270 twips
@@ -52,24 +52,20 @@ constexpr const char* kHelpTopic = "Motor_Selection.htm";
 QString qs(const std::string& s) { return QString::fromStdString(s); }
 std::string ss(const QString& s) { return s.toStdString(); }
 
-// Designed texts, by id (the window never changes them).
-struct DesignedText {
-    int16_t id;
-    const char* what;
-};
-constexpr int16_t kTextSearchParameters = 902;
-constexpr int16_t kTextServoSettings = 903;
-constexpr int16_t kTextFeaturedProducts = 904;
-constexpr int16_t kTextActiveProducts = 905;
-constexpr int16_t kTextVac = 906;
-constexpr int16_t kTextVdc = 907;
-constexpr int16_t kTextUserDefined = 908;
-constexpr int16_t kTextUseSelectedMotor = 909;
-constexpr int16_t kTextAccessCatalog = 910;
-constexpr int16_t kTextProducts = 911;
-constexpr int16_t kTextFeatured = 912;
-constexpr int16_t kTextActive = 913;
-constexpr int16_t kTextMature = 914;
+// Texts the window is designed with.
+constexpr int16_t kTextSearchParameters = 348;
+constexpr int16_t kTextServoSettings = 349;
+constexpr int16_t kTextFeaturedProducts = 350;
+constexpr int16_t kTextActiveProducts = 352;
+constexpr int16_t kTextVac = 353;
+constexpr int16_t kTextVdc = 354;
+constexpr int16_t kTextUserDefined = 355;
+constexpr int16_t kTextUseSelectedMotor = 356;
+constexpr int16_t kTextAccessCatalog = 357;
+constexpr int16_t kTextProducts = 368;
+constexpr int16_t kTextFeatured = 375;
+constexpr int16_t kTextActive = 376;
+constexpr int16_t kTextMature = 377;
 
 // The bottom tools saved and restored by a run, in their order.
 constexpr std::array<const char*, 7> kRunTools = {"vseToolSelect",    "vseToolAutoSelect", "vseToolCalculate",
@@ -371,6 +367,8 @@ void SelectWindow::mSubUpdateMotorLabel(const std::string& productKey) { mMotorL
 // ---------------------------------------------------------------- activation
 
 void SelectWindow::Form_Activate() {
+    // Loading shows the window before it knows its axis: the first activation waits for the tag.
+    if (Tag().isEmpty()) return;
     const int16_t n = axis();
     gnActiveTreeNode = mnFctTreeNode();
     if (mbFirstActive) {
