@@ -968,6 +968,7 @@ SelectionRunSettings SelectWindow::mFctRunSettings() const {
     s.PickManufacturer = gsPickManufacturer;
     s.PickFamily = gsPickProductFamily;
     s.PickProductKey = gsPickProductKey;
+    s.Statistics = mStatistics;
     return s;
 }
 

@@ -111,6 +111,8 @@ public:
     int16_t mnFctCandidateAtRow(int row) const;
     // The grid's current row (from 1; 0 none).
     int mnFctCurrentRow() const;
+    // Where the time of the next searches goes (none: nothing is measured).
+    void setStatistics(SearchStatistics* statistics) { mStatistics = statistics; }
     // What the last run reported.
     const SelectionRunReport& lastRunReport() const { return mReport; }
 
@@ -192,6 +194,7 @@ private:
     std::unique_ptr<MotorModelBinding> mBinding;
     std::unique_ptr<selection::CandidateList> mCandidates;
     SelectionRunReport mReport;
+    SearchStatistics* mStatistics = nullptr;
     selection::ProductStatus mStatus;
     selection::ExclusionSet mExclusions;
     bool mbFirstActive = true;
