@@ -310,6 +310,7 @@ void RotarySearch::modelPath(const MotorRow& row, const RotaryCandidateRecord& w
         }
     }
     if (!motorSent) return;  // the motor's drives cannot be tested: none is taken
+    binding_.mSubSetGearRatio(w.GearRatio);  // a gear motor's data are those of its motor shaft
     const ExclusionLists* ex = a_.Exclusions;
     for (int16_t a = 1; a <= a_.DriveCount; ++a) {
         bool modelPassed = false;
