@@ -211,6 +211,7 @@ void SelectWindow::mSubBuildControls() {
     mGrid->verticalHeader()->setVisible(false);
     mGrid->verticalHeader()->setDefaultSectionSize(kRowHeight);
     mGrid->horizontalHeader()->setStretchLastSection(true);
+    mGrid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);  // the columns share the width
     mGrid->setContextMenuPolicy(Qt::DefaultContextMenu);
     mGrid->installEventFilter(this);
     mGrid->viewport()->installEventFilter(this);
@@ -279,6 +280,7 @@ void SelectWindow::Form_Load() {
         mAmbTemp->clear();
         mPriority[0]->setChecked(true);
         mPriority[1]->setChecked(false);
+        mShowMode[1]->setChecked(true);  // only the motors that meet the requirements
     }
     mVoltage->setEnabled(false);
     mPower[0]->setEnabled(false);
@@ -619,6 +621,8 @@ bool SelectWindow::eventFilter(QObject* watched, QEvent* event) {
             mSubSetHighlight(false);
         }
     }
+    // The columns share the width the list is given.
+    if (watched == mGrid->viewport() && type == QEvent::Resize) mSubSizeMotorListColumns();
     if ((watched == mGrid || watched == mGrid->viewport()) && type == QEvent::ContextMenu) {
         mSubShowListMenu(static_cast<QContextMenuEvent*>(event)->globalPos());
         return true;
@@ -644,11 +648,16 @@ void SelectWindow::mSubInitializeMotorListGrid() {
         item->setTextAlignment(align | Qt::AlignVCenter);
         mGrid->setHorizontalHeaderItem(c, item);
     }
-    const std::array<int, 4> widths = selection::mFctMotorListColumnWidths(mGrid->width() - kGridMargin);
-    for (int c = 0; c < 4 && c < mGrid->columnCount(); ++c) mGrid->setColumnWidth(c, std::max(widths[static_cast<std::size_t>(c)], 8));
+    mSubSizeMotorListColumns();
     mGrid->setCurrentCell(-1, -1);
     mGrid->clearSelection();
     mGridTag.clear();
+}
+
+void SelectWindow::mSubSizeMotorListColumns() {
+    const std::array<int, 4> widths = selection::mFctMotorListColumnWidths(mGrid->viewport()->width() - kGridMargin);
+    for (int c = 0; c < 4 && c < mGrid->columnCount(); ++c)
+        mGrid->setColumnWidth(c, std::max(widths[static_cast<std::size_t>(c)], 8));
 }
 
 int16_t SelectWindow::mnFctCandidateAtRow(int row) const {

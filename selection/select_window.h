@@ -155,6 +155,7 @@ private:
     void mSubSetColorScheme();
     void mSubSetCaptions();
     void mSubInitializeMotorListGrid();
+    void mSubSizeMotorListColumns();
     int16_t mnFctFillMotorList(int16_t mode);
     void mSubFormatMotorList();
     void mSubPaintRow(int row, const QColor& color);
