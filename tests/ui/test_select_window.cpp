@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
 #include <QtTest/QtTest>
@@ -18,6 +19,7 @@
 
 #include "catalog/shipped_axes.h"
 #include "core/message_box.h"
+#include "core/help.h"
 #include "core/message_system.h"
 #include "core/progress.h"
 #include "core/texts.h"
@@ -483,6 +485,69 @@ private slots:
         int failed = 0;
         for (int r = 1; r <= all; ++r) failed += cell(w->vsfMotorList(), r, 1) == QString::fromStdString(msFctGetResText(385));
         QCOMPARE(failed, all - matching);
+    }
+
+    // The Database tool hands the pick over and runs the picked motor alone: every tested pair
+    // of it is listed; without a pick nothing changes.
+    void databasePickRunsThePickedMotor() {
+        QString caller;
+        gSelectionServices().PickDialog = [&caller](bool rotaryKind, QWidget*) {
+            QVERIFY(rotaryKind);
+            caller = QString::fromStdString(gsPickCallerTag);
+        };
+        open(true);
+        tool("vseToolAutoSelect");
+        const int16_t before = w->candidates().Count();
+        tool("Database");
+        QCOMPARE(caller, QString::number(kRotaryAxis));
+        QCOMPARE(w->candidates().Count(), before);  // no pick: unchanged
+        gSelectionServices().PickDialog = [](bool, QWidget*) {
+            gsPickDatabase = "CorvaneServos.UDB";
+            gsPickManufacturer = "Corvane";
+            gsPickProductFamily = "CSM";
+            gsPickProductKey = "CSM-060-064-230";
+        };
+        tool("Database");
+        gSelectionServices().PickDialog = nullptr;
+        const int16_t n = w->candidates().Count();
+        QVERIFY(n > 0);
+        for (int16_t k = 0; k < n; ++k) QCOMPARE(w->candidates().ProductKey(k), std::string("CSM-060-064-230"));
+        QVERIFY(w->optSelection(1)->isChecked());
+    }
+
+    // The filter button hands the window's lists to the dialog and takes them back on Okay only;
+    // F1 and the Help tool open the selection topic; Safety Factors names its window kind.
+    void filterHelpAndSafetyFactors() {
+        struct Help : HelpPresenter {
+            std::vector<std::string> pages;
+            void mSubShowHelpPage(const std::string& page) override { pages.push_back(page); }
+        } help;
+        mSubSetHelpPresenter(&help);
+        int16_t openedFrom = 0;
+        gSelectionServices().SafetyFactors = [&openedFrom](int16_t from) { openedFrom = from; };
+        bool okay = false;
+        gSelectionServices().FilterDialog = [&okay](bool rotaryKind, QWidget*) {
+            QVERIFY(!rotaryKind);
+            QCOMPARE(gFilterExchange.LinearFamilies.Count, int16_t(1));
+            gFilterExchange.LinearFamilies = {2, {"CLF", "CLT", ""}};
+            gbLinearFilterCancelled = !okay;
+        };
+        open(false);
+        w->exclusionLists().LinearFamilies = {1, {"CLU", ""}};
+        w->cmdFilter()->click();
+        QCOMPARE(w->exclusionLists().LinearFamilies.Count, int16_t(1));  // Cancel keeps them
+        okay = true;
+        w->cmdFilter()->click();
+        QCOMPARE(w->exclusionLists().LinearFamilies.Names, (std::vector<std::string>{"CLF", "CLT", ""}));
+        tool("vseToolSafetyFactors");
+        QCOMPARE(openedFrom, int16_t(2));
+        QTest::keyClick(w.get(), Qt::Key_F1);
+        tool("vseToolHelp");
+        QCOMPARE(help.pages.size(), std::size_t(2));
+        for (const std::string& page : help.pages) QVERIFY(page.find("Motor_Selection.htm") != std::string::npos);
+        gSelectionServices().FilterDialog = nullptr;
+        gSelectionServices().SafetyFactors = nullptr;
+        mSubSetHelpPresenter(nullptr);
     }
 
     // Auto Select on an axis without a profile shows message 554 and starts nothing.
