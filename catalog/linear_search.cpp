@@ -307,13 +307,7 @@ void LinearSearch::modelPath(const MotorRow& row, const LinearCandidateRecord& w
         c.OptPowerIndex = mnFctGetOptPowerIndex(a_.Axis);
         c.ChkUserDefinedValue = mnFctGetChkUserDefinedValue(a_.Axis);
         c.DriveVoltage = mdFctGetDriveVoltage(a_.Axis);
-        c.PeakCurveFound = c.ContCurveFound = true;
-        c.PeakCurveOk = c.ContCurveOk = test_.PointsOk;
-        c.PretestOk = test_.PretestOk;
-        c.ThermalOk = test_.ThermalOk;
-        c.PretestText = test_.PretestText;
-        c.ThermalText = test_.ThermalText;
-        c.Passed = c.Passed && modelPassed;
+        mSubTakeModelVerdict(c, test_, modelPassed);
         c.CandidateSortDone = false;
         c.CandidateSortRow.fill(kCandidateRowUnset);
         if (mbFctIsRepeatCandidate(candidates_, ofMotor_, c)) continue;

@@ -338,13 +338,7 @@ void RotarySearch::modelPath(const MotorRow& row, const RotaryCandidateRecord& w
         c.OptPowerIndex = mnFctGetOptPowerIndex(a_.Axis);
         c.ChkUserDefinedValue = mnFctGetChkUserDefinedValue(a_.Axis);
         c.DriveVoltage = mdFctGetDriveVoltage(a_.Axis);
-        c.PeakCurveFound = c.ContCurveFound = true;
-        c.PeakCurveOk = c.ContCurveOk = test_.PointsOk;
-        c.PretestOk = test_.PretestOk;
-        c.ThermalOk = test_.ThermalOk;
-        c.PretestText = test_.PretestText;
-        c.ThermalText = test_.ThermalText;
-        c.Passed = c.Passed && modelPassed;
+        mSubTakeModelVerdict(c, test_, modelPassed);
         append(c, row);
     }
 }

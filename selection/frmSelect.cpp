@@ -65,13 +65,7 @@ QWidget* frmSelect::mFctAfterEnterFocus() const { return mMotorType; }
 
 void frmSelect::mSubPrepareFilterDialog() { gnFilterMotorType = selection::mnFctFilterMotorType(mnFctGetMotorTypeComboListIndex()); }
 
-int16_t frmSelect::mnFctFindDesignWindow() const {
-    for (int16_t i = 1; i <= mnFctUpperBound(gfrmAxisDesign); ++i) {
-        frmAxisDesign* w = mFctSlotWindowIfAny(gfrmAxisDesign, i);
-        if (w != nullptr && w->Tag() == Tag()) return i;
-    }
-    return -1;
-}
+int16_t frmSelect::mnFctFindDesignWindow() const { return mnFctFindWindowByTag(gfrmAxisDesign, Tag()); }
 
 void frmSelect::mSubWriteDesignMotorTable(bool withBrake, bool afterRun) {
     frmAxisDesign* w = mFctSlotWindowIfAny(gfrmAxisDesign, mnDesignWindowIndex());

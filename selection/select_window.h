@@ -38,6 +38,16 @@ namespace platform::qt {
 class ToolBands;
 }
 
+// The first window of an array (from 1) whose tag is the tag given; -1 none.
+template <class W>
+int16_t mnFctFindWindowByTag(const std::vector<QPointer<W>>& windows, const QString& tag) {
+    for (int16_t i = 1; i <= mnFctUpperBound(windows); ++i) {
+        W* w = mFctSlotWindowIfAny(windows, i);
+        if (w != nullptr && w->Tag() == tag) return i;
+    }
+    return -1;
+}
+
 class SelectWindow : public AxisWindow {
     Q_OBJECT
 public:
