@@ -921,7 +921,7 @@ void SelectWindow::mSubRunSelectionCommand(int16_t mode) {
                     mSubUpdateReqOverviewTable();
                 } else {
                     mSubSearchMotorsByPriority();
-                    mSubAfterSearch(false);
+                    mSubAfterSearch();
                 }
                 mSubRestoreBottomTools();
                 break;
@@ -1004,11 +1004,9 @@ void SelectWindow::mSubSearchMotorsByPriority() {
         gProgress().mSubHideProgress();
         mSubShowStatusText(QString());
     });
-    mCandidates->mSubSearch(binding(), [&] {
-        mSubCopyFilterListsToDialog();
-        if (!mSelection[0]->isChecked()) mSubShowStatusText(text(kTextAccessing));
-        return mFctRunSettings();
-    }(), mReport);
+    mSubCopyFilterListsToDialog();
+    if (!mSelection[0]->isChecked()) mSubShowStatusText(text(kTextAccessing));
+    mCandidates->mSubSearch(binding(), mFctRunSettings(), mReport);
 }
 
 void SelectWindow::mSubAutoSelectMotor(bool picked, bool withBrake) {
@@ -1026,12 +1024,11 @@ void SelectWindow::mSubAutoSelectMotor(bool picked, bool withBrake) {
     }
     const double searchSeconds = static_cast<double>(clock.nsecsElapsed()) * 1e-9;
     clock.restart();
-    mSubAfterSearch(true);
+    mSubAfterSearch();
     const double fillSeconds = static_cast<double>(clock.nsecsElapsed()) * 1e-9;
     clock.restart();
     if (isVisible()) mGrid->viewport()->repaint();
     emit runTimed(searchSeconds, fillSeconds, static_cast<double>(clock.nsecsElapsed()) * 1e-9);
-    const int16_t n = axis();
     if (mCandidates->Optimum() != -1) {
         mSubUpdateMotorLabel(mCandidates->ProductKey(mCandidates->Optimum()));
         mSelection[0]->setEnabled(true);
@@ -1041,7 +1038,6 @@ void SelectWindow::mSubAutoSelectMotor(bool picked, bool withBrake) {
         mSubSetToolEnabled(0);
         mSubSetToolEnabled(5);
     } else {
-        (void)n;
         mSelection[0]->setEnabled(false);
         mSubFindAxisDesignWindow();
         mSubWriteDesignMotorTable(withBrake, true);
@@ -1054,8 +1050,7 @@ void SelectWindow::mSubAutoSelectMotor(bool picked, bool withBrake) {
     }
 }
 
-void SelectWindow::mSubAfterSearch(bool driver) {
-    (void)driver;
+void SelectWindow::mSubAfterSearch() {
     // The method "Use Selected Motor" searched nothing and changed nothing.
     if (!mReport.Searched && !mReport.AxisCheckFailed) return;
     const int16_t r = mnFctFillMotorList(0);

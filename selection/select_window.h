@@ -188,7 +188,7 @@ private:
     void mSubSelectCommand();
     void mSubAutoSelectMotor(bool picked, bool withBrake);
     void mSubSearchMotorsByPriority();
-    void mSubAfterSearch(bool driver);
+    void mSubAfterSearch();
     void mSubDatabaseTool();
     bool mbFctProfileDefined();
     SelectionRunSettings mFctRunSettings() const;
