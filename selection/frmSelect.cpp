@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QVBoxLayout>
+#include <QWidget>
 
 #include "calc/axis_data.h"
 #include "design/frmAxisDesign.h"
@@ -13,6 +14,7 @@ frmSelect::frmSelect() : SelectWindow(true, "frmSelect") {
     mMotorType->setObjectName("cboMotorType");
     layout->insertWidget(layout->indexOf(fraServo()) + 1, mMotorType);
     connect(mMotorType, &QComboBox::currentIndexChanged, this, [this](int) { cboMotorType_Click(); });
+    picClient()->setMinimumSize(picClient()->layout()->minimumSize());
 }
 
 void frmSelect::Form_Load() {

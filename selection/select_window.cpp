@@ -87,6 +87,9 @@ SelectWindow::SelectWindow(bool bRotary, const char* objectName)
       mBinding(std::make_unique<MotorModelBinding>(bRotary, int16_t{0})),
       mCandidates(selection::mFctCreateCandidateList(bRotary)) {
     mSubBuildControls();
+    // The window is never smaller than what its controls need.
+    picClient()->setMinimumSize(picClient()->layout()->minimumSize());
+    resize(840, 600);
 }
 
 SelectWindow::~SelectWindow() = default;
@@ -137,7 +140,7 @@ void SelectWindow::mSubBuildControls() {
     mOverview = new QFrame(mTabMain);
     mOverview->setObjectName("fraOverview");
     mOverview->setFrameShape(QFrame::StyledPanel);
-    mOverview->setMinimumHeight(96);
+    mOverview->setMinimumHeight(64);
     auto* overviewLayout = new QHBoxLayout(mOverview);
     mMotorLabel = new QLabel(mOverview);
     mMotorLabel->setObjectName("lblMotor");
@@ -658,6 +661,13 @@ void SelectWindow::mSubSizeMotorListColumns() {
     const std::array<int, 4> widths = selection::mFctMotorListColumnWidths(mGrid->viewport()->width() - kGridMargin);
     for (int c = 0; c < 4 && c < mGrid->columnCount(); ++c)
         mGrid->setColumnWidth(c, std::max(widths[static_cast<std::size_t>(c)], 8));
+    // A verdict is never cut: its column is at least as wide as its longest text.
+    if (mGrid->columnCount() < 2) return;
+    int widest = 0;
+    for (int r = 0; r < mGrid->rowCount(); ++r)
+        if (const QTableWidgetItem* item = mGrid->item(r, 1))
+            widest = std::max(widest, mGrid->fontMetrics().horizontalAdvance(item->text()));
+    mGrid->setColumnWidth(1, std::max(mGrid->columnWidth(1), widest + kGridMargin));
 }
 
 int16_t SelectWindow::mnFctCandidateAtRow(int row) const {
@@ -694,6 +704,7 @@ int16_t SelectWindow::mnFctFillMotorList(int16_t mode) {
         }
     }
     mGridTag.clear();
+    mSubSizeMotorListColumns();
     bool fallback = false;
     return mCandidates->mnFctOptimumRow(fallback);
 }
