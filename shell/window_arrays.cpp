@@ -95,7 +95,7 @@ int16_t upperBound(bool bRotary, AxisView view) {
     return withArray(bRotary, view, [](const auto& windows) { return mnFctUpperBound(windows); });
 }
 
-// The profile window's operations that the design window of its axis runs.
+// The profile and selection windows' operations that the design window of its axis runs.
 void linkDesignWindows() {
     DesignWindowLinks& links = gDesignWindowLinks();
     links.refillTorqueGraph = [](int16_t slot) {
@@ -104,6 +104,9 @@ void linkDesignWindows() {
     links.chooseRotaryMotion = [](int16_t slot) {
         if (auto* w = qobject_cast<frmProfile*>(windowIn(gfrmProfile, slot)))
             w->mbFctExecuteProfileTool(QStringLiteral("vseVelocityRotary"));
+    };
+    links.updateSelectedMotor = [](int16_t slot) {
+        if (auto* w = qobject_cast<SelectWindow*>(windowIn(gfrmSelect, slot))) w->mSubUpdateSelectedMotor();
     };
 }
 
