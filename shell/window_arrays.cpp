@@ -5,6 +5,8 @@
 #include "calc/axis_store.h"
 #include "design/design_links.h"
 #include "design/frmAxisDesign.h"
+#include "design/frmCorvaneActuators.h"
+#include "design/frmCorvaneGears.h"
 #include "design/frmLinearAxisDesign.h"
 #include "graphs/frmGraphs.h"
 #include "graphs/frmLinearGraphs.h"
@@ -98,6 +100,18 @@ void linkDesignWindows() {
     links.chooseRotaryMotion = [](int16_t slot) {
         if (auto* w = qobject_cast<frmProfile*>(windowIn(gfrmProfile, slot)))
             w->mbFctExecuteProfileTool(QStringLiteral("vseVelocityRotary"));
+    };
+    // The pickers are made afresh for each opening and shown modally over the design window.
+    links.showGearPicker = [](QWidget* parent, const std::string& tag) {
+        frmCorvaneGears picker(parent);
+        picker.setTag(QString::fromStdString(tag));
+        picker.exec();
+    };
+    links.showActuatorPicker = [](QWidget* parent, const std::string& tag) {
+        frmCorvaneActuators picker(parent);
+        if (!picker.loaded()) return;
+        picker.setTag(QString::fromStdString(tag));
+        picker.exec();
     };
 }
 
