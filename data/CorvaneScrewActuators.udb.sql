@@ -1,40 +1,22 @@
--- Linear actuator family "CorvaneScrewActuators.udb": ball-screw actuators: a screw of the given lead drives the carriage.
+-- Linear actuator family "CorvaneScrewActuators.udb":
+-- ball-screw actuators: a screw of the given lead drives the carriage.
 -- tools/gendb builds it into the program folder; the linear actuator picker only reads it. It is
 -- named in "FileNames.udb" and is not a motor catalog (the first-run scan leaves it out).
---
--- Rules this family keeps (the picker and the data tests rely on them):
--- - ScrewSelectors names the selector columns of ScrewActuators (Series, FrameSize, Lead, Stroke), at most six, in Priority
---   order; Type "A" sorts a selector's values as text, any other Type as numbers. Selector
---   columns are TEXT: the picker filters by the text it offers.
--- - DataGridFields names the columns of the parts view in Priority order; the first is PartNumber.
--- - Every part has every value the linear actuator element reads, none of them null:
---   DriveTrainInertia kg·cm² at the input shaft, the carriage included (unit 80);
---   LoadReflectedInertiaRatio kg·cm² per kg of load, the square of the travel per radian in cm;
---   LinearTravel the stroke in mm (unit 7), equal to Stroke; LinearDriveRatio the travel per
---   revolution in mm/rev (unit 41); Efficiency percent; FrictionCoefficient of the guides;
---   CarriageMass and TotalActuatorMass kg (unit 49); Friction the running torque at the input in
---   N·m (unit 55); TableMaxVelocity m/s (unit 18); TableMaxAccel m/s² (unit 33).
--- - The mass grows with the stroke (and so does the inertia where a screw or belt runs its
---   length); the maximum velocity never exceeds the travel per revolution at 3000 rpm.
+-- The tables and the rules every family keeps are in schema/actuator_family.sql; this family's
+-- selectors are Series, FrameSize, Lead, Stroke.
 
-CREATE TABLE ScrewSelectors (
-    Priority INTEGER NOT NULL,
-    FieldName TEXT NOT NULL,
-    AliasName TEXT NOT NULL,
-    Type TEXT NOT NULL
-);
+-- include: schema/actuator_family.sql
 
-INSERT INTO ScrewSelectors (Priority, FieldName, AliasName, Type) VALUES
+ALTER TABLE Parts ADD COLUMN Series TEXT NOT NULL DEFAULT '';
+ALTER TABLE Parts ADD COLUMN FrameSize TEXT NOT NULL DEFAULT '';
+ALTER TABLE Parts ADD COLUMN Lead TEXT NOT NULL DEFAULT '';
+ALTER TABLE Parts ADD COLUMN Stroke TEXT NOT NULL DEFAULT '';
+
+INSERT INTO Selectors (Priority, FieldName, AliasName, Type) VALUES
     (1, 'Series', 'Series', 'A'),
     (2, 'FrameSize', 'Frame Size', 'N'),
     (3, 'Lead', 'Lead [mm]', 'N'),
     (4, 'Stroke', 'Stroke [mm]', 'N');
-
-CREATE TABLE DataGridFields (
-    Priority INTEGER NOT NULL,
-    DataGridFieldNames TEXT NOT NULL,
-    Caption TEXT NOT NULL
-);
 
 INSERT INTO DataGridFields (Priority, DataGridFieldNames, Caption) VALUES
     (1, 'PartNumber', 'Part Number'),
@@ -44,26 +26,7 @@ INSERT INTO DataGridFields (Priority, DataGridFieldNames, Caption) VALUES
     (5, 'Stroke', 'Stroke [mm]'),
     (6, 'TableMaxVelocity', 'Max. Speed [m/s]');
 
-CREATE TABLE ScrewActuators (
-    PartNumber TEXT NOT NULL UNIQUE,
-    Series TEXT NOT NULL,
-    FrameSize TEXT NOT NULL,
-    Lead TEXT NOT NULL,
-    Stroke TEXT NOT NULL,
-    DriveTrainInertia REAL NOT NULL CHECK (DriveTrainInertia > 0),
-    LoadReflectedInertiaRatio REAL NOT NULL CHECK (LoadReflectedInertiaRatio > 0),
-    LinearTravel REAL NOT NULL CHECK (LinearTravel > 0),
-    LinearDriveRatio REAL NOT NULL CHECK (LinearDriveRatio > 0),
-    Efficiency REAL NOT NULL CHECK (Efficiency > 0 AND Efficiency <= 100),
-    FrictionCoefficient REAL NOT NULL CHECK (FrictionCoefficient >= 0),
-    CarriageMass REAL NOT NULL CHECK (CarriageMass > 0),
-    Friction REAL NOT NULL CHECK (Friction >= 0),
-    TableMaxVelocity REAL NOT NULL CHECK (TableMaxVelocity > 0),
-    TableMaxAccel REAL NOT NULL CHECK (TableMaxAccel > 0),
-    TotalActuatorMass REAL NOT NULL CHECK (TotalActuatorMass > CarriageMass)
-);
-
-INSERT INTO ScrewActuators (PartNumber, Series, FrameSize, Lead, Stroke,
+INSERT INTO Parts (PartNumber, Series, FrameSize, Lead, Stroke,
     DriveTrainInertia, LoadReflectedInertiaRatio, LinearTravel, LinearDriveRatio, Efficiency, FrictionCoefficient,
     CarriageMass, Friction, TableMaxVelocity, TableMaxAccel, TotalActuatorMass) VALUES
     ('LSA40-05-0200', 'LSA', '40', '5', '200', 0.10973, 0.0063326, 200, 5, 90, 0.01, 0.6, 0.05, 0.25, 10, 1.5461),

@@ -18,6 +18,6 @@ CREATE TABLE FileNames (
 );
 
 INSERT INTO FileNames (Type, Priority, Description, FileName, ParameterTableName, SelectorTableName) VALUES
-    ('RotaryToLinear', 1, 'Ball Screw Actuators', 'CorvaneScrewActuators.udb', 'ScrewActuators', 'ScrewSelectors'),
-    ('RotaryToLinear', 2, 'Belt Actuators', 'CorvaneBeltActuators.udb', 'BeltActuators', 'BeltSelectors'),
-    ('RotaryToLinear', 3, 'Rack and Pinion Actuators', 'CorvaneRackActuators.udb', 'RackActuators', 'RackSelectors');
+    ('RotaryToLinear', 1, 'Ball Screw Actuators', 'CorvaneScrewActuators.udb', 'Parts', 'Selectors'),
+    ('RotaryToLinear', 2, 'Belt Actuators', 'CorvaneBeltActuators.udb', 'Parts', 'Selectors'),
+    ('RotaryToLinear', 3, 'Rack and Pinion Actuators', 'CorvaneRackActuators.udb', 'Parts', 'Selectors');

@@ -36,6 +36,7 @@ constexpr int16_t kLoadUnit = 49;    // kg, the unit of the applied load input
 constexpr int16_t kForceUnit = 51;   // N, the unit of the thrust force input
 constexpr int16_t kInertiaUnit = 80;  // the catalog's inertia unit, in which the display shows
 constexpr int kTabsPerRow = 4;
+constexpr int kRowHeight = 20;
 constexpr const char* kSuppressed = "x";
 
 }  // namespace
@@ -84,6 +85,7 @@ frmCorvaneActuators::frmCorvaneActuators(QWidget* parent) : QDialog(parent) {
     vsfTable->setSelectionBehavior(QAbstractItemView::SelectRows);
     vsfTable->setSelectionMode(QAbstractItemView::SingleSelection);
     vsfTable->verticalHeader()->hide();
+    vsfTable->verticalHeader()->setDefaultSectionSize(kRowHeight);
     connect(vsfTable, &QTableWidget::currentCellChanged, this, [this] {
         if (!mbSwitching) mSubRefreshInertia();
     });

@@ -148,6 +148,7 @@ void frmCorvaneGears::mSubRefreshGearboxList() {
                 vsfGearTable->setItem(r, c, item);
             }
         }
+        vsfGearTable->resizeColumnToContents(1);
         vsfGearTable->setCurrentCell(0, 1);
         vsfGearTable->scrollToTop();
     }

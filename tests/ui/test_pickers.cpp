@@ -55,7 +55,7 @@ private slots:
         mSubResetSettingsDatabase();
         gsAppPath = dir->path();
         gsSettingsDatabase = dir->file("Corvane.Mdb");
-        gsDecimalSeparator = ".";
+        gsDecimalSeparator.assign(1, '.');
         gnUnits = 1;
         gnMWeight = gnEEWeight = -1;
         QVERIFY(mbFctOpenSettingsDatabase() && mbFctLoadUnitList() && mbFctLoadConversionFactors() &&
@@ -187,7 +187,7 @@ private slots:
         w.show();
         // LSA40-05-0200: J and k from its row; the display is J + k x load.
         SQLite::Database db(dir->file("CorvaneScrewActuators.udb"), SQLite::OPEN_READONLY);
-        SQLite::Statement q(db, "SELECT DriveTrainInertia, LoadReflectedInertiaRatio FROM ScrewActuators"
+        SQLite::Statement q(db, "SELECT DriveTrainInertia, LoadReflectedInertiaRatio FROM Parts"
                                 " WHERE PartNumber = ?");
         q.bind(1, cell(w.vsfTable, 0, 1).toStdString());
         QVERIFY(q.executeStep());
