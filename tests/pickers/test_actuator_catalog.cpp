@@ -170,6 +170,12 @@ TEST_F(ActuatorCatalog, InputsAreCleanedToNumbersInTheirRange) {
         {"45", ActuatorInput::Angle, 45},       {"400", ActuatorInput::Load, 400},
     };
     for (const Case& c : cases) EXPECT_EQ(msFctCleanActuatorInput(c.text, c.input), msFctFormatNumber(c.value)) << c.text;
+
+    // With the user's decimal comma a point is no separator.
+    gsDecimalSeparator = ",";
+    EXPECT_EQ(mFctParseTypedNumber("12,5"), 12.5);
+    EXPECT_EQ(mFctParseTypedNumber("12.5"), std::nullopt);
+    EXPECT_EQ(msFctCleanActuatorInput("7,25", ActuatorInput::Angle), msFctFormatNumber(7.25));
 }
 
 TEST_F(ActuatorCatalog, TheElementCarriesEverySlotInTheUnitsOfItsParameters) {

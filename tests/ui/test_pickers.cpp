@@ -202,6 +202,17 @@ private slots:
         w.txtThrustForce->setText(QStringLiteral("5"));
         QTest::keyClick(w.txtThrustForce, Qt::Key_Return);
         QCOMPARE(w.txtInertia->text().toStdString(), msFctFormatNumber(j + k * 20));
+
+        // A combination no part has: only the heading row, and Okay waits for a part.
+        QVERIFY(w.tool("Okay")->isEnabled());
+        w.cboSel[0]->setCurrentText(QStringLiteral("LSH"));
+        w.cboSel[1]->setCurrentText(QStringLiteral("40"));
+        QCOMPARE(w.vsfTable->rowCount(), 0);
+        QVERIFY(!w.tool("Okay")->isEnabled());
+        gbActuatorOk = false;
+        w.tool("Okay")->trigger();
+        QVERIFY(!gbActuatorOk);
+        QVERIFY(boxes.prompts.empty());
     }
 
     void aMissingFamilyFileIsReportedAndItsTabLeftOut() {
