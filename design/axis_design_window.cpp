@@ -161,8 +161,10 @@ AxisDesignWindow::AxisDesignWindow(bool bRotary, const char* objectName)
     mvseClose = new QPushButton(QStringLiteral("X"));
     mvseClose->setObjectName(QStringLiteral("vseClose"));
     listLayout->addWidget(mvseClose, 0, Qt::AlignRight);
-    connect(mvseClose, &QPushButton::clicked, mvseListBox, &QWidget::hide);
+    connect(mvseClose, &QPushButton::clicked, this, [this] { mSubHidePickLists(); });
     mvseListBox->hide();
+    mSubInitializePickListGrids();
+    mSubLoadGridEvents();
 
     mAddTopTool(QStringLiteral("vseToolAnalyze"), 40, "ToolAnalyze.png");
     mAddTopTool(QStringLiteral("ClearMotor"), 462, "ToolClearMotor.png");
@@ -271,6 +273,17 @@ void AxisDesignWindow::mSubSizeMotorGridRows(int32_t n) {
 bool AxisDesignWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == mvsfMotor && event->type() == QEvent::Resize && mnMotorRowCount > 0)
         mSubSizeMotorGridRows(mnMotorRowCount);
+    for (int16_t kind = 1; kind <= 3; ++kind) {
+        ParameterGrid* list = pickList(kind);
+        if (watched != list) continue;
+        if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+            mSubHidePickLists();
+            return true;
+        }
+        // The panel turns dark grey while its list has the focus.
+        if (event->type() == QEvent::FocusIn) setBack(mvseListBox, QColor(0x80, 0x80, 0x80));
+        if (event->type() == QEvent::FocusOut) setBack(mvseListBox, list->palette().color(QPalette::Highlight));
+    }
     return AxisWindow::eventFilter(watched, event);
 }
 
@@ -321,13 +334,6 @@ void AxisDesignWindow::mSubClearMotor() {
     mSubInitializeMotorDataGrid(mnMotorRowCount);
     mSubResetAxisMotor(mnAxisNumber());
     mSubWriteMotorPanel(true, true, false);
-}
-
-void AxisDesignWindow::mSubInitializeLoadDataGrid(int32_t n) {
-    mvsfLoad->clearCells();
-    mvsfLoad->setRowHeightAll(mnFctTwipsToPixels(kGridRowTwips));
-    mvsfLoad->mnLastRowInUse = n;
-    mnLoadRows = n;
 }
 
 void AxisDesignWindow::mSubMotorGridEvents() {

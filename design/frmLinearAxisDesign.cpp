@@ -6,6 +6,7 @@
 #include <QPixmap>
 
 #include "calc/axis_records.h"
+#include "calc/axis_store.h"
 #include "core/texts.h"
 #include "platform/qt/tool_bands.h"
 
@@ -66,9 +67,12 @@ void frmLinearAxisDesign::mSubFirstActivation() {
     mSubWriteMotorDataToTable(true, false);
 }
 
-void frmLinearAxisDesign::mSubGetAxisData(bool) { noteRefresh("mSubGetAxisData"); }
-
-void frmLinearAxisDesign::mSubWriteLoadDataToTable() { noteRefresh("mSubWriteLoadDataToTable"); }
+void frmLinearAxisDesign::mSubGetAxisData(bool bNotify) {
+    noteRefresh("mSubGetAxisData");
+    if (!mbFctAxisExists(mnAxisNumber())) return;
+    mSubShowLoadType(!bNotify);
+    mSubWriteLoadDataToTable();
+}
 
 void frmLinearAxisDesign::mSubWriteMotorDataToTable(bool bBrake, bool bModified) {
     mSubWriteMotorPanel(bBrake, bModified, false);
