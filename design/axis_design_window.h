@@ -77,6 +77,8 @@ public:
     // handling (guarded) or with it.
     void mSubShowLoadType(bool guarded);
     int32_t mnLoadRowsInUse() const { return mnLoadRows; }
+    // The grid from the axis record, for the window's own callers.
+    void mSubFillLoadGrid();
 
     // The pick lists. grid -1 the mechanism grid, else the load grid; the result is the list's
     // kind (0 none). With show False it only tells whether the row has a list.

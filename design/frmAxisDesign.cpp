@@ -209,7 +209,7 @@ void frmAxisDesign::keyPressEvent(QKeyEvent* event) {
 void frmAxisDesign::mSubUpdateLoad() {
     noteRefresh("mSubUpdateLoad");
     mSubShowLoadType(true);
-    mSubWriteLoadDataToTable();
+    mSubFillLoadGrid();
 }
 
 void frmAxisDesign::mSubChooseLoadType(int index) {

@@ -71,7 +71,7 @@ void frmLinearAxisDesign::mSubGetAxisData(bool bNotify) {
     noteRefresh("mSubGetAxisData");
     if (!mbFctAxisExists(mnAxisNumber())) return;
     mSubShowLoadType(!bNotify);
-    mSubWriteLoadDataToTable();
+    mSubFillLoadGrid();
 }
 
 void frmLinearAxisDesign::mSubWriteMotorDataToTable(bool bBrake, bool bModified) {

@@ -110,11 +110,20 @@ void AxisDesignWindow::mSubInitializeLoadDataGrid(int32_t n) {
 
 void AxisDesignWindow::mSubWriteLoadDataToTable() {
     noteRefresh("mSubWriteLoadDataToTable");
+    mSubFillLoadGrid();
+}
+
+void AxisDesignWindow::mSubFillLoadGrid() {
     const int16_t axis = mnAxisNumber();
     int16_t n = mnFctGetLoadDataNumber(axis);
     if (!mbRotary() && n == 0 && mbFctAxisExists(axis)) {
         mbFctSetLoadType(axis, 25);
         n = mnFctGetLoadDataNumber(axis);
+        // The empty load that shows the grid is no change when the saved axis had none either.
+        const int16_t index = mnFctGetAxisIndex(axis);
+        if (index >= 0 && static_cast<std::size_t>(index) < gAxesSaved.size() &&
+            gAxesSaved[static_cast<std::size_t>(index)].LoadDataNumber == 0)
+            mSubCopyLoadData(gAxes[static_cast<std::size_t>(index)], gAxesSaved[static_cast<std::size_t>(index)]);
     }
     // Every parameter of the load gets a row, also a sixth one.
     mSubInitializeLoadDataGrid(mnFctGridRowsFor(n, 5));
@@ -173,7 +182,7 @@ void AxisDesignWindow::mSubLoadTypeChanged(int position) {
             mbFctSetLoadType(axis, type);
         }
     }
-    mSubWriteLoadDataToTable();
+    mSubFillLoadGrid();
 }
 
 void AxisDesignWindow::mSubLoadAfterEdit(int row, int col) {
