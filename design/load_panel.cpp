@@ -188,7 +188,12 @@ void AxisDesignWindow::mSubLoadTypeChanged(int position) {
 void AxisDesignWindow::mSubLoadAfterEdit(int row, int col) {
     if (col != 2) return;
     ignoringErrors([&] {
-        const double value = mdFctVal(mvsfLoad->TextMatrix(row, 2).toStdString());
+        const std::string typed = mvsfLoad->TextMatrix(row, 2).toStdString();
+        // An edit that leaves the shown text keeps the stored value as it is, unrounded.
+        ParameterRecord p;
+        if (mbFctGetLoadParameter(mnAxisNumber(), static_cast<int16_t>(row - 1), p) && typed == msFctFormatNumber(p.Data))
+            return;
+        const double value = mdFctVal(typed);
         mSubSetLoadParameterValue(mnAxisNumber(), static_cast<int16_t>(row - 1), value);
         mvsfLoad->setTextMatrix(row, 2, qs(msFctFormatNumber(value)));
     });
@@ -346,10 +351,12 @@ void AxisDesignWindow::mSubPlacePickList(int16_t kind, int16_t grid, int32_t row
     // Beside the grid: right of the mechanism grid, left of the load grid, inside the window.
     int x = grid == -1 ? at.x() + owner->width() : mvseLoad->mapTo(client, QPoint(0, 0)).x() - width;
     x = std::clamp(x, 0, std::max(client->width() - width, 0));
-    const int top = std::clamp(mnFctTwipsToPixels(place.top), 0, std::max(client->height() - 60, 0));
     ParameterGrid* list = mvsfPickList[kind];
     list->setFixedHeight(std::max(mnFctTwipsToPixels(mnFctPickListHeight(kind, place.height)), 40));
-    mvseListBox->setGeometry(x, top, width, std::max(mnFctTwipsToPixels(place.height) + 30, 80));
+    // The close button's row above the list; the panel stays inside the window.
+    const int height = std::min(std::max(mnFctTwipsToPixels(place.height) + 30, 80), client->height());
+    const int top = std::clamp(mnFctTwipsToPixels(place.top), 0, std::max(client->height() - height, 0));
+    mvseListBox->setGeometry(x, top, width, height);
     const int w = std::max(width - 30, 60);
     const int shares[4][3] = {{0, 0, 0}, {65, 35, 0}, {50, 25, 25}, {70, 30, 0}};
     for (int c = 0; c + 1 < list->columnCount(); ++c) list->setColumnWidth(c, w * shares[kind][c] / 100);

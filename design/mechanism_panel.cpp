@@ -195,7 +195,14 @@ void frmAxisDesign::mSubMechanismAfterEdit(int row, int col) {
     try {
         const int16_t axis = mnAxisNumber();
         const int16_t k = mnFctGetChainPosition(mnEditPicture);
-        const double value = mdFctVal(mvsfMechanism->TextMatrix(mnEditRow, 2).toStdString());
+        const std::string typed = mvsfMechanism->TextMatrix(mnEditRow, 2).toStdString();
+        // An edit that leaves the shown text keeps the stored value as it is, unrounded.
+        MechanismRecord record;
+        const int16_t n = mnFctGetMechanism(axis, k, record);
+        if (mnEditRow >= 1 && mnEditRow <= n &&
+            typed == msFctFormatNumber(record.Parameters[static_cast<std::size_t>(mnEditRow - 1)].Data))
+            return;
+        const double value = mdFctVal(typed);
         mSubSetMechanismParameterValue(axis, k, static_cast<int16_t>(mnEditRow - 1), value);
         mvsfMechanism->setTextMatrix(row, 2, qs(msFctFormatNumber(value)));
         mSubShowMechanismInertia(axis, k);
