@@ -1089,6 +1089,48 @@ private slots:
         QCOMPARE(density.Data, 0.2836);
         QCOMPARE(w->vsfLoad()->TextMatrix(3, 2), QStringLiteral("0.2836"));
     }
+
+    // A record holding 14 parameters, or a load of six, shows and edits every one of them; a
+    // unit change elsewhere in the record leaves parameter 13 as it was.
+    void everyParameterOfARecordHasARow() {
+        mSubAddAxis(1, kRotaryAxisKind);
+        mSubAppendMechanism(1, 4);
+        MechanismRecord m;
+        mnFctGetMechanism(1, 0, m);
+        m.DataNumber = 14;
+        for (int16_t k = 4; k < 14; ++k) m.Parameters[static_cast<std::size_t>(k)] = m.Parameters[3];
+        m.Parameters[13].Data = 13.5;
+        mSubSetMechanism(1, 0, m);
+        mbFctSetLoadType(1, 20);
+        mSubSetLoadDataNumber(1, 6);
+        ParameterRecord weight;
+        mbFctGetLoadParameter(1, 0, weight);
+        for (int16_t k = 1; k < 6; ++k) mSubSetLoadParameter(1, k, weight);
+        const int16_t slot = mnFctOpenAxisWindows(true, 1);
+        frmAxisDesign* w = mFctSlotWindowIfAny(gfrmAxisDesign, slot);
+        // A small window: the grids scroll and have exactly one row per parameter.
+        w->showNormal();
+        w->resize(640, 480);
+        QCoreApplication::processEvents();
+        click(*w, 0);
+        auto* g = w->vsfMechanism();
+        QCOMPARE(g->Rows(), 15);
+        QCOMPARE(g->TextMatrix(14, 2), QStringLiteral("13.5"));
+        typeInto(g, 14, keysOf("21"));
+        QVERIFY(chooseUnit(g, 4, "g"));
+        mnFctGetMechanism(1, 0, m);
+        QCOMPARE(m.DataNumber, int16_t(14));
+        QCOMPARE(m.Parameters[13].Data, 21.0);
+        w->vsfLoad()->setFixedHeight(90);
+        QCoreApplication::processEvents();
+        w->mSubWriteLoadDataToTable();
+        QCOMPARE(w->vsfLoad()->Rows(), 7);
+        QCOMPARE(w->mnLoadRowsInUse(), int32_t(6));
+        typeInto(w->vsfLoad(), 6, keysOf("6"));
+        ParameterRecord sixth;
+        QVERIFY(mbFctGetLoadParameter(1, 5, sixth));
+        QCOMPARE(sixth.Data, 6.0);
+    }
 };
 
 QTEST_MAIN(TestAxisDesign)
