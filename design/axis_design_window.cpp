@@ -270,9 +270,36 @@ void AxisDesignWindow::mSubSizeMotorGridRows(int32_t n) {
     mvsfMotor->setRowHeightAll(mnFctTwipsToPixels(kGridRowTwips));
 }
 
+void AxisDesignWindow::mSubSetColumnShares(ParameterGrid* grid, const std::vector<int>& percents) {
+    bool known = false;
+    for (auto& [g, shares] : mColumnShares)
+        if (g == grid) {
+            shares = percents;
+            known = true;
+        }
+    if (!known) {
+        mColumnShares.emplace_back(grid, percents);
+        grid->installEventFilter(this);
+    }
+    grid->horizontalHeader()->setStretchLastSection(true);
+    mSubApplyColumnShares(grid);
+}
+
+void AxisDesignWindow::mSubApplyColumnShares(ParameterGrid* grid) {
+    for (const auto& [g, shares] : mColumnShares) {
+        if (g != grid) continue;
+        const int width = std::max(grid->viewport()->width(), 120);
+        for (std::size_t c = 0; c < shares.size() && static_cast<int>(c) + 1 < grid->columnCount(); ++c)
+            grid->setColumnWidth(static_cast<int>(c), width * shares[c] / 100);
+    }
+}
+
 bool AxisDesignWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == mvsfMotor && event->type() == QEvent::Resize && mnMotorRowCount > 0)
         mSubSizeMotorGridRows(mnMotorRowCount);
+    if (event->type() == QEvent::Resize)
+        for (const auto& entry : mColumnShares)
+            if (watched == entry.first) mSubApplyColumnShares(entry.first);
     for (int16_t kind = 1; kind <= 3; ++kind) {
         ParameterGrid* list = pickList(kind);
         if (watched != list) continue;

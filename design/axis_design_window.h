@@ -160,6 +160,9 @@ protected:
     int32_t mnLoadRows = 0;
 
     bool mbLoadListGuard = false;
+    // Column widths in percent of a grid's width, kept when the grid is resized (the last
+    // column takes the rest).
+    void mSubSetColumnShares(platform::qt::ParameterGrid* grid, const std::vector<int>& percents);
 
 private:
     void mSubMotorGridEvents();
@@ -179,6 +182,8 @@ private:
     int16_t mnPickOwner = 0;
     int32_t mnPickRow = 0;
     platform::qt::ParameterGrid* mvsfPickList[4] = {nullptr, nullptr, nullptr, nullptr};
+    std::vector<std::pair<platform::qt::ParameterGrid*, std::vector<int>>> mColumnShares;
+    void mSubApplyColumnShares(platform::qt::ParameterGrid* grid);
 
     platform::qt::ToolBands* mBands = nullptr;
     QVBoxLayout* mBody = nullptr;

@@ -94,11 +94,7 @@ void AxisDesignWindow::mSubInitializeLoadDataGrid(int32_t n) {
     mvseLoad->setTitle(text(93));
     mvsfLoad->setFormatString(text(293));
     mvsfLoad->setRowHeightAll(mnFctTwipsToPixels(kGridRowTwips));
-    const int width = std::max(mvsfLoad->viewport()->width(), 120);
-    mvsfLoad->setColumnWidth(0, width * 5 / 100);
-    mvsfLoad->setColumnWidth(1, width * 45 / 100);
-    mvsfLoad->setColumnWidth(2, width * 25 / 100);
-    mvsfLoad->horizontalHeader()->setStretchLastSection(true);
+    mSubSetColumnShares(mvsfLoad, {5, 45, 25});
     const GridRowLayout layout = mFctSizeGridRows(mvsfLoad->viewport()->height(), mnFctTwipsToPixels(kGridRowTwips), n);
     mvsfLoad->setVerticalScrollBarPolicy(layout.nScrollBars != 0 ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
     mvsfLoad->setRows(layout.nRows);

@@ -56,9 +56,7 @@ void frmAxisDesign::mSubInitializeMechanismDataGrid(int32_t n) {
     mvsfMechInfo->setRowHeightAll(mnFctTwipsToPixels(kGridRowTwips));
     mvsfMechInfo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     mvsfMechInfo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    const int infoWidth = std::max(mvsfMechInfo->viewport()->width(), 100);
-    mvsfMechInfo->setColumnWidth(0, infoWidth * 30 / 100);
-    mvsfMechInfo->horizontalHeader()->setStretchLastSection(true);
+    mSubSetColumnShares(mvsfMechInfo, {30});
     mvsfMechInfo->mnLastRowInUse = 2;
 
     bands()->setToolCaption(kHeader, QStringLiteral("Mechanism"), QString());
@@ -72,11 +70,7 @@ void frmAxisDesign::mSubInitializeMechanismDataGrid(int32_t n) {
     mvsfMechanism->clearCells();
     mvsfMechanism->setFormatString(text(241));
     mvsfMechanism->setRowHeightAll(mnFctTwipsToPixels(kGridRowTwips));
-    const int width = std::max(mvsfMechanism->viewport()->width(), 120);
-    mvsfMechanism->setColumnWidth(0, width * 5 / 100);
-    mvsfMechanism->setColumnWidth(1, width * 46 / 100);
-    mvsfMechanism->setColumnWidth(2, width * 25 / 100);
-    mvsfMechanism->horizontalHeader()->setStretchLastSection(true);
+    mSubSetColumnShares(mvsfMechanism, {5, 46, 25});
     const GridRowLayout layout =
         mFctSizeGridRows(mvsfMechanism->viewport()->height(), mnFctTwipsToPixels(kGridRowTwips), n);
     mvsfMechanism->setVerticalScrollBarPolicy(layout.nScrollBars != 0 ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
@@ -149,10 +143,12 @@ void frmAxisDesign::mSubShowMechanismInertia(int16_t axis, int16_t k) {
             v *= mdFctGetConversionFactor(kBasicInertiaUnit, u);
             label = qs(msFctFormatNumber(v) + " " + msFctGetUnitText(u));
         } else {
-            label = QStringLiteral("...");
+            // One ellipsis character: tool buttons drop the three dots of "..." from their text.
+            label = QStringLiteral("\u2026");
         }
     }
     bands()->setToolCaption(kHeader, QStringLiteral("Inertia"), label);
+    bands()->setToolTipText(kHeader, QStringLiteral("Inertia"), text(487));
     bands()->recalcLayout();
 }
 

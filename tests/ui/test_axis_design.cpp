@@ -865,7 +865,7 @@ private slots:
     // the engine works with: 1.2335 kg·cm².
     void inertiaLabelWorkedByHand() {
         frmAxisDesign* w = openWithMechanism(4);
-        QCOMPARE(w->bands()->toolCaption("Band1", "Inertia"), QStringLiteral("..."));
+        QCOMPARE(w->bands()->toolCaption("Band1", "Inertia"), QStringLiteral("\u2026"));
         typeInto(w->vsfMechanism(), 2, keysOf("2.5"));
         QCOMPARE(w->vsfMechanism()->TextMatrix(2, 3), QStringLiteral("kg·cm²"));
         QCOMPARE(w->bands()->toolCaption("Band1", "Inertia"), QStringLiteral("2.5 kg·cm²"));
