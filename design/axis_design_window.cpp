@@ -12,6 +12,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -288,7 +289,10 @@ void AxisDesignWindow::mSubSetColumnShares(ParameterGrid* grid, const std::vecto
 void AxisDesignWindow::mSubApplyColumnShares(ParameterGrid* grid) {
     for (const auto& [g, shares] : mColumnShares) {
         if (g != grid) continue;
-        const int width = std::max(grid->viewport()->width(), 120);
+        // From the grid's own width: a resize reaches this before the viewport follows.
+        const QScrollBar* bar = grid->verticalScrollBar();
+        const int inner = grid->width() - 2 * grid->frameWidth() - (bar != nullptr && bar->isVisible() ? bar->width() : 0);
+        const int width = std::max(inner, 120);
         for (std::size_t c = 0; c < shares.size() && static_cast<int>(c) + 1 < grid->columnCount(); ++c)
             grid->setColumnWidth(static_cast<int>(c), width * shares[c] / 100);
     }
