@@ -163,6 +163,9 @@ protected:
     // Column widths in percent of a grid's width, kept when the grid is resized (the last
     // column takes the rest).
     void mSubSetColumnShares(platform::qt::ParameterGrid* grid, const std::vector<int>& percents);
+    // Focus loss, Enter and the cursor rules of the load grid (grid 0) and the mechanism grid
+    // (grid -1) over their rows in use.
+    void mSubPanelGridMoves(platform::qt::ParameterGrid* g, int16_t grid, const int32_t* rowsInUse);
 
 private:
     void mSubMotorGridEvents();

@@ -258,25 +258,29 @@ void AxisDesignWindow::mSubLoadGridEvents() {
         if (mvsfLoad->Row() < 1) return;
         if (mvsfLoad->Col() < 2) mvsfLoad->setCurrentCellByProgram(mvsfLoad->Row(), 2);
     };
-    g->FocusLost = [this] {
-        const int c = mvsfLoad->Col() == 3 ? 2 : mvsfLoad->Col();
-        mvsfLoad->setCurrentCell(-1, c);
+    mSubPanelGridMoves(g, 0, &mnLoadRows);
+}
+
+void AxisDesignWindow::mSubPanelGridMoves(ParameterGrid* g, int16_t grid, const int32_t* rowsInUse) {
+    g->FocusLost = [g] {
+        const int c = g->Col() == 3 ? 2 : g->Col();
+        g->setCurrentCell(-1, c);
     };
-    g->EnterPressed = [this](bool inEditor) {
-        const PanelEnter m = mFctPanelEnter(mvsfLoad->Row(), mvsfLoad->Col(), inEditor, mnLoadRows);
-        if (m.row <= mvsfLoad->rowCount()) mvsfLoad->setCurrentCell(m.row - 1, inEditor ? m.col : std::max(mvsfLoad->Col(), 0));
-        if (m.toTop) mvsfLoad->setTopRow(1);
+    g->EnterPressed = [g, rowsInUse](bool inEditor) {
+        const PanelEnter m = mFctPanelEnter(g->Row(), g->Col(), inEditor, *rowsInUse);
+        if (m.row <= g->rowCount()) g->setCurrentCell(m.row - 1, m.col);
+        if (m.toTop) g->setTopRow(1);
         return true;
     };
-    g->RowColChange = [this] {
-        const int row = mvsfLoad->Row();
+    g->RowColChange = [this, g, grid, rowsInUse] {
+        const int row = g->Row();
         if (row < 1) return;
-        if (mvsfLoad->Col() == 0)
-            mSubShowLookupGrid(0, row, true);
+        if (g->Col() == 0)
+            mSubShowLookupGrid(grid, row, true);
         else
             mSubHidePickLists();
-        const PanelCell c = mFctPanelCursor(row, mvsfLoad->Col(), mnLoadRows);
-        mvsfLoad->setCurrentCellByProgram(c.row, c.col);
+        const PanelCell c = mFctPanelCursor(row, g->Col(), *rowsInUse);
+        g->setCurrentCellByProgram(c.row, c.col);
     };
 }
 

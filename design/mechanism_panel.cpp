@@ -314,26 +314,7 @@ void frmAxisDesign::mSubMechanismGridEvents() {
         if (mvsfMechanism->Row() >= 1 && mvsfMechanism->Col() < 2)
             mvsfMechanism->setCurrentCellByProgram(mvsfMechanism->Row(), 2);
     };
-    g->FocusLost = [this] {
-        const int c = mvsfMechanism->Col() == 3 ? 2 : mvsfMechanism->Col();
-        mvsfMechanism->setCurrentCell(-1, c);
-    };
-    g->EnterPressed = [this](bool inEditor) {
-        const PanelEnter m = mFctPanelEnter(mvsfMechanism->Row(), mvsfMechanism->Col(), inEditor, mnMechanismRows);
-        if (m.row <= mvsfMechanism->rowCount()) mvsfMechanism->setCurrentCell(m.row - 1, m.col);
-        if (m.toTop) mvsfMechanism->setTopRow(1);
-        return true;
-    };
-    g->RowColChange = [this] {
-        const int row = mvsfMechanism->Row();
-        if (row < 1) return;
-        if (mvsfMechanism->Col() == 0)
-            mSubShowLookupGrid(-1, row, true);
-        else
-            mSubHidePickLists();
-        const PanelCell c = mFctPanelCursor(row, mvsfMechanism->Col(), mnMechanismRows);
-        mvsfMechanism->setCurrentCellByProgram(c.row, c.col);
-    };
+    mSubPanelGridMoves(g, -1, &mnMechanismRows);
 
     ParameterGrid* info = mvsfMechInfo;
     info->IsFreeText = [](int, int) { return true; };
