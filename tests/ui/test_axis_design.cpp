@@ -1131,6 +1131,35 @@ private slots:
         QVERIFY(mbFctGetLoadParameter(1, 5, sixth));
         QCOMPARE(sixth.Data, 6.0);
     }
+
+    // Enter wraps from the last parameter row to row 1; a click below the rows in use lands on
+    // the last one; without the reference database a "?" row opens no list.
+    void gridMovesAndMissingReferenceTables() {
+        frmAxisDesign* w = openWithMechanism(4);
+        auto* g = w->vsfMechanism();
+        g->setFocus();
+        g->setCurrentCell(2, 2);
+        QTest::keyClick(g, Qt::Key_Return);
+        QCOMPARE(g->Row(), 4);
+        QTest::keyClick(g, Qt::Key_Return);
+        QCOMPARE(g->Row(), 1);
+        QCOMPARE(g->TopRow(), 1);
+        g->setCurrentCell(9, 1);
+        QCOMPARE(g->Row(), 4);
+        QCOMPARE(g->Col(), 2);
+        // A unit cell edited and left with Enter returns to the Data column.
+        g->setCurrentCell(1, 3);
+        g->mSubStartEdit();
+        QVERIFY(g->isEditing());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(g->Row(), 3);
+        QCOMPARE(g->Col(), 2);
+        gsAppPath = dir->path();
+        g->setCurrentCell(0, 0);
+        QCOMPARE(g->TextMatrix(1, 0), QStringLiteral("?"));
+        QVERIFY(!w->vseListBox()->isVisible());
+        QCOMPARE(g->Col(), 2);
+    }
 };
 
 QTEST_MAIN(TestAxisDesign)
