@@ -16,6 +16,7 @@
 
 #include "core/reference_tables.h"
 #include "core/settings_database.h"
+#include "design/logic/panel_rules.h"
 #include "windows/axis_window.h"
 
 class QComboBox;
@@ -176,6 +177,9 @@ private:
     bool mbFctIsCarrierAxis() const;
     void mSubInitializePickListGrids();
     bool mbFctLoadPickList(int16_t kind);
+    // Top and height of the pick-list panel for a row of the load (0) or mechanism grid (-1), in
+    // twips of the window.
+    design::PickListPlace mSubGetPickListPosition(int16_t grid, int32_t row) const;
     void mSubPlacePickList(int16_t kind, int16_t grid, int32_t row);
     bool mbLoadFirstKey = false;
     // The pick lists: load state per kind (0 not loaded, 1 loaded, 2 unavailable), the rows

@@ -181,21 +181,26 @@ int16_t frmAxisDesign::mvFctFindWindowSlot(int16_t axis) {
 }
 
 void frmAxisDesign::mSubFirstActivation() {
-    const int16_t axis = mnAxisNumber();
     mSubSizeMotorPicture(true);
     mSubInitializeMotorDataGrid(9);
     mSubResetMechanismPanel();
     mSubInitializeLoadDataGrid(5);
+    mSubRebuildChainAndLoad();
+    mSubMotorPictureClick();
+    mSubFindProfileWindow();
+    mSubAssignBufferIcon(mnFctGetBufferMechanismID());
+}
+
+void frmAxisDesign::mSubRebuildChainAndLoad() {
     // The pictures of the stored chain, then the load.
+    const int16_t axis = mnAxisNumber();
+    if (!mbFctAxisExists(axis)) return;
     const int16_t n = mnFctGetNumberOfMechanisms(axis);
     for (int16_t i = 0; i < n; ++i) {
         mSubAddChainPicture(mnFctGetMechanismID(axis, i));
         mSubDrawMechanismChain(i, false);
     }
     mSubUpdateLoad();
-    mSubMotorPictureClick();
-    mSubFindProfileWindow();
-    mSubAssignBufferIcon(mnFctGetBufferMechanismID());
 }
 
 void frmAxisDesign::keyPressEvent(QKeyEvent* event) {

@@ -136,6 +136,8 @@ private:
     bool mbFctReplaceChainPicture(int16_t p, int16_t kind);
     bool mbFctRemoveChainPicture(int16_t p);
 
+    // The first activation's chain pictures from the stored chain, then the load.
+    void mSubRebuildChainAndLoad();
     // Mechanism panel.
     void mSubMechanismGridEvents();
     void mSubMechanismAfterEdit(int row, int col);

@@ -339,14 +339,21 @@ bool AxisDesignWindow::mbFctLoadPickList(int16_t kind) {
     return true;
 }
 
+PickListPlace AxisDesignWindow::mSubGetPickListPosition(int16_t grid, int32_t row) const {
+    const QWidget* client = picClient();
+    ParameterGrid* owner = grid == -1 ? mechanismGrid() : mvsfLoad;
+    if (owner == nullptr) return {};
+    const QPoint at = owner->mapTo(client, QPoint(0, 0));
+    return mFctPickListPlace(grid == -1, at.y() * 15, owner->horizontalHeader()->height() * 15, row, owner->TopRow(),
+                             gbLargeScreen, client->height() * 15);
+}
+
 void AxisDesignWindow::mSubPlacePickList(int16_t kind, int16_t grid, int32_t row) {
     QWidget* client = picClient();
     ParameterGrid* owner = grid == -1 ? mechanismGrid() : mvsfLoad;
     if (owner == nullptr) return;
     const QPoint at = owner->mapTo(client, QPoint(0, 0));
-    const PickListPlace place =
-        mFctPickListPlace(grid == -1, at.y() * 15, owner->horizontalHeader()->height() * 15, row, owner->TopRow(),
-                          gbLargeScreen, client->height() * 15);
+    const PickListPlace place = mSubGetPickListPosition(grid, row);
     const int width = std::min(kPickListWidth, client->width());
     // Beside the grid: right of the mechanism grid, left of the load grid, inside the window.
     int x = grid == -1 ? at.x() + owner->width() : mvseLoad->mapTo(client, QPoint(0, 0)).x() - width;
