@@ -167,6 +167,9 @@ protected:
     // Focus loss, Enter and the cursor rules of the load grid (grid 0) and the mechanism grid
     // (grid -1) over their rows in use.
     void mSubPanelGridMoves(platform::qt::ParameterGrid* g, int16_t grid, const int32_t* rowsInUse);
+    // A load or mechanism grid cleared and laid out for n data rows: header by a format text,
+    // column shares, rows sized with a scroll bar when they do not fit, cursor on row 1.
+    void mSubLayOutPanelGrid(platform::qt::ParameterGrid* g, int16_t formatText, const std::vector<int>& shares, int32_t n);
 
 private:
     void mSubMotorGridEvents();

@@ -89,18 +89,23 @@ int AxisDesignWindow::mnFctFindUnitInList(int16_t kind, int32_t row, int16_t pos
 
 bool AxisDesignWindow::mbFctIsCarrierAxis() const { return !mbFctIsTopOfAxisStack(mnAxisNumber()); }
 
+void AxisDesignWindow::mSubLayOutPanelGrid(ParameterGrid* g, int16_t formatText, const std::vector<int>& shares,
+                                          int32_t n) {
+    g->clearCells();
+    g->setFormatString(text(formatText));
+    g->setRowHeightAll(mnFctTwipsToPixels(kGridRowTwips));
+    mSubSetColumnShares(g, shares);
+    const GridRowLayout layout = mFctSizeGridRows(g->viewport()->height(), mnFctTwipsToPixels(kGridRowTwips), n);
+    g->setVerticalScrollBarPolicy(layout.nScrollBars != 0 ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+    g->setRows(layout.nRows);
+    g->setCurrentCellByProgram(1, 2);
+    g->setTopRow(1);
+    g->mnLastRowInUse = n;
+}
+
 void AxisDesignWindow::mSubInitializeLoadDataGrid(int32_t n) {
-    mvsfLoad->clearCells();
     mvseLoad->setTitle(text(93));
-    mvsfLoad->setFormatString(text(293));
-    mvsfLoad->setRowHeightAll(mnFctTwipsToPixels(kGridRowTwips));
-    mSubSetColumnShares(mvsfLoad, {5, 45, 25});
-    const GridRowLayout layout = mFctSizeGridRows(mvsfLoad->viewport()->height(), mnFctTwipsToPixels(kGridRowTwips), n);
-    mvsfLoad->setVerticalScrollBarPolicy(layout.nScrollBars != 0 ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
-    mvsfLoad->setRows(layout.nRows);
-    mvsfLoad->setCurrentCellByProgram(1, 2);
-    mvsfLoad->setTopRow(1);
-    mvsfLoad->mnLastRowInUse = n;
+    mSubLayOutPanelGrid(mvsfLoad, 293, {5, 45, 25}, n);
     mnLoadRows = n;
 }
 

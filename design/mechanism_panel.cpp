@@ -67,17 +67,7 @@ void frmAxisDesign::mSubInitializeMechanismDataGrid(int32_t n) {
     for (const char* key : {"True", "False", "Help"}) bands()->setToolVisible(kHeader, QString::fromLatin1(key), false);
     bands()->recalcLayout();
 
-    mvsfMechanism->clearCells();
-    mvsfMechanism->setFormatString(text(241));
-    mvsfMechanism->setRowHeightAll(mnFctTwipsToPixels(kGridRowTwips));
-    mSubSetColumnShares(mvsfMechanism, {5, 46, 25});
-    const GridRowLayout layout =
-        mFctSizeGridRows(mvsfMechanism->viewport()->height(), mnFctTwipsToPixels(kGridRowTwips), n);
-    mvsfMechanism->setVerticalScrollBarPolicy(layout.nScrollBars != 0 ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
-    mvsfMechanism->setRows(layout.nRows);
-    mvsfMechanism->setCurrentCellByProgram(1, 2);
-    mvsfMechanism->setTopRow(1);
-    mvsfMechanism->mnLastRowInUse = n;
+    mSubLayOutPanelGrid(mvsfMechanism, 241, {5, 46, 25}, n);
     mnMechanismRows = n;
 }
 

@@ -785,6 +785,7 @@ private slots:
                          qPrintable(QString("type %1 row %2").arg(id).arg(r)));
                 QCOMPARE(g->TextMatrix(r, 3), other);
                 QCOMPARE(g->TextMatrix(r, 2), QString::fromStdString(msFctFormatNumber(p.Data)));
+                QVERIFY(messages.shown.empty());
                 break;
             }
         }
