@@ -32,10 +32,7 @@ inline constexpr int16_t kMsgSaveFailed = 1005;
 inline constexpr int16_t kMsgTemplateMissing = 1010;
 inline constexpr int16_t kMsgReadFailed = 1006;
 inline constexpr int16_t kMsgForeignFile = 1015;
-inline constexpr int16_t kTextNoBackup = 650;  // saved, but the backup could not be made
 inline constexpr int16_t kMsgNoBackup = 1016;
-inline constexpr int16_t kTextFileDamaged = 651;
-inline constexpr int16_t kTextFileDamagedOrInUse = 652;
 
 // Error numbers the file operations report with their messages (besides the engine's own).
 inline constexpr int32_t kErrAppFileOutOfBounds = 9;  // a count or number outside its bounds

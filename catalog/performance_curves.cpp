@@ -1,5 +1,6 @@
 #include "catalog/performance_curves.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "catalog/catalog_pointer.h"
@@ -115,21 +116,33 @@ int16_t tableCurve(const PerformanceTable& table, int16_t motorId, int16_t drive
     return count;
 }
 
+// The catalog and the (MotorData ID, Drives ID) of a motor and drive named as the window names
+// them; nullptr when the catalog is not open.
+Database* pairByNames(const std::string& catalog, const std::vector<std::string>& names,
+                      const CatalogDatabaseList& databases, const std::string& manufacturer,
+                      const std::string& family, const std::string& productKey, const std::string& driveName,
+                      int16_t& motorId, int16_t& driveId) {
+    Database* db = q::mFctFindCatalogDatabase(catalog, names, databases);
+    if (db == nullptr) return nullptr;
+    const int16_t manufacturerId = q::mnFctLookUpId(*db, "ManufacturerInfo", {{"Name", manufacturer}});
+    const int16_t familyId =
+        q::mnFctLookUpId(*db, "MotorFamilies", {{"Manufacturer", manufacturerId}, {"Name", family}});
+    motorId = q::mnFctLookUpId(
+        *db, "MotorData",
+        {{"Manufacturer", manufacturerId}, {"MotorFamily", familyId}, {"ProductKey", productKey}});
+    driveId = q::mnFctLookUpId(*db, "Drives", {{"MotorID", motorId}, {"Name", driveName}});
+    return db;
+}
+
 int16_t curveByNames(const std::string& catalog, const std::vector<std::string>& names,
                      const CatalogDatabaseList& databases, const std::string& manufacturer,
                      const std::string& family, const std::string& productKey, const std::string& driveName,
                      double busVoltage, std::vector<CurvePointRecord>& curve, bool peak, bool linear) {
     CatalogBusyPointer pointer;
     curve.assign(1, CurvePointRecord{});
-    Database* db = q::mFctFindCatalogDatabase(catalog, names, databases);
+    int16_t motorId = 0, driveId = 0;
+    Database* db = pairByNames(catalog, names, databases, manufacturer, family, productKey, driveName, motorId, driveId);
     if (db == nullptr) return 0;
-    const int16_t manufacturerId = q::mnFctLookUpId(*db, "ManufacturerInfo", {{"Name", manufacturer}});
-    const int16_t familyId =
-        q::mnFctLookUpId(*db, "MotorFamilies", {{"Manufacturer", manufacturerId}, {"Name", family}});
-    const int16_t motorId = q::mnFctLookUpId(
-        *db, "MotorData",
-        {{"Manufacturer", manufacturerId}, {"MotorFamily", familyId}, {"ProductKey", productKey}});
-    const int16_t driveId = q::mnFctLookUpId(*db, "Drives", {{"MotorID", motorId}, {"Name", driveName}});
     bool found = false;
     return readPoints(db, motorId, driveId, busVoltage, curve, peak, linear, found);
 }
@@ -164,6 +177,29 @@ int16_t mnFctGetLinearPerformanceCurve(const std::string& catalog, const std::ve
                                        std::vector<CurvePointRecord>& curve, bool peak) {
     return curveByNames(catalog, names, databases, manufacturer, family, productKey, driveName, busVoltage, curve,
                         peak, true);
+}
+
+std::vector<double> mFctGetPerformanceBusVoltages(const std::string& catalog, const std::vector<std::string>& names,
+                                                  const CatalogDatabaseList& databases, const std::string& manufacturer,
+                                                  const std::string& family, const std::string& productKey,
+                                                  const std::string& driveName, bool peak) {
+    CatalogBusyPointer pointer;
+    std::vector<double> voltages;
+    int16_t motorId = 0, driveId = 0;
+    Database* db = pairByNames(catalog, names, databases, manufacturer, family, productKey, driveName, motorId, driveId);
+    if (db == nullptr) return voltages;
+    try {
+        Recordset rs = q::mFctOpenQuery(*db, "MotorPerformance", {{"MotorID", motorId}, {"DriveID", driveId}});
+        for (; !rs.eof(); rs.moveNext()) {
+            const PerformanceRow row = readRow(rs);
+            if (row.Kind < 0 || (row.Kind == 1) != peak || !row.BusVoltageRead) continue;
+            if (std::find(voltages.begin(), voltages.end(), row.BusVoltage) == voltages.end())
+                voltages.push_back(row.BusVoltage);
+        }
+    } catch (const Error&) {
+        // the voltages read so far stay
+    }
+    return voltages;
 }
 
 bool PerformanceTable::mbFctRead(const std::string& catalog, const std::vector<std::string>& names,

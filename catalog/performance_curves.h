@@ -33,6 +33,13 @@ int16_t mnFctGetLinearPerformanceCurve(const std::string& catalog, const std::ve
                                        const std::string& driveName, double busVoltage,
                                        std::vector<CurvePointRecord>& curve, bool peak);
 
+// The distinct bus voltages of the peak (or continuous) rows of a motor and drive named as
+// above, in the order of their first row; empty when the pair has no such readable row.
+std::vector<double> mFctGetPerformanceBusVoltages(const std::string& catalog, const std::vector<std::string>& names,
+                                                  const CatalogDatabaseList& databases, const std::string& manufacturer,
+                                                  const std::string& family, const std::string& productKey,
+                                                  const std::string& driveName, bool peak);
+
 // One MotorPerformance row as the curves read it.
 struct PerformanceRow {
     int8_t Kind = -1;  // PeakCurve: 1 peak, 0 continuous, -1 unreadable (in no curve)

@@ -66,6 +66,7 @@ double gdTerminalVelocityWarning = 0;
 int32_t gnReportBackColor = 0;
 int32_t gnReportTextColor = 0;
 int16_t gnReportFontSize = 0;
+int16_t gnReportPaperSize = 0;
 
 std::function<WindowPlacement()> gfnMainWindowPlacement;
 
@@ -247,6 +248,7 @@ void mSubResetSettings() {
     for (const auto& n : kNumbers) *n.variable = 0;
     gnReportBackColor = gnReportTextColor = 0;
     gnReportFontSize = 0;
+    gnReportPaperSize = 0;
     for (const auto& l : kLists) {
         *l.count = 0;
         l.names->assign(1, std::string());
@@ -285,6 +287,7 @@ bool mbFctReadIniFile(const std::string& sFileName) {
     readWholeNumber(f, kOptions, "Report Back Color", 16777215, gnReportBackColor);
     readWholeNumber(f, kOptions, "Report Text Color", 0, gnReportTextColor);
     readInt(f, kOptions, "Report Font Size", 10, gnReportFontSize);
+    readInt(f, kOptions, "Report Paper Size", 0, gnReportPaperSize);
     return found;
 }
 
@@ -324,6 +327,7 @@ bool mSubWriteIniFile(const std::string& sFileName) {
     f.setValue(kOptions, "Report Back Color", std::to_string(gnReportBackColor));
     f.setValue(kOptions, "Report Text Color", std::to_string(gnReportTextColor));
     f.setValue(kOptions, "Report Font Size", std::to_string(gnReportFontSize));
+    f.setValue(kOptions, "Report Paper Size", std::to_string(gnReportPaperSize));
     return f.save(sFileName);
 }
 

@@ -60,6 +60,8 @@ extern double gdTerminalVelocityWarning;
 extern int32_t gnReportBackColor;
 extern int32_t gnReportTextColor;
 extern int16_t gnReportFontSize;
+// Paper of the report's pages: 0 A4, 1 Letter.
+extern int16_t gnReportPaperSize;
 
 // The main window's placement at the moment of writing (state 0 normal, 1 minimised,
 // 2 maximised; position and size in twips).

@@ -21,6 +21,7 @@
 #include "core/help.h"
 #include "core/number_helpers.h"
 #include "core/startup.h"
+#include "core/text_ids.h"
 #include "core/texts.h"
 #include "design/design_links.h"
 #include "design/frmAnalysis.h"
@@ -211,7 +212,7 @@ void AxisDesignWindow::mSubSetColors() {
     mSubSetOwnColors(kWindowGrey, kPanelGrey);
 }
 
-void AxisDesignWindow::mSubSetFormCaption() { mSubSetCaptionFromText(35); }
+void AxisDesignWindow::mSubSetFormCaption() { mSubSetCaptionFromText(kTextAxisDesign); }
 
 void AxisDesignWindow::Form_Activate() {
     gnActiveTreeNode = mnFctTreeNode();
@@ -250,8 +251,8 @@ void AxisDesignWindow::mSubInitializeMotorDataGrid(int32_t n) {
     mvsfMotorInfo->horizontalHeader()->setStretchLastSection(true);
     mvsfMotorInfo->setCurrentCellByProgram(1, 1);
     mvsfMotor->clearCells();
-    mvseMotor->setTitle(text(94));
-    mvsfMotor->setFormatString(text(292));
+    mvseMotor->setTitle(text(kTextMotorParameters));
+    mvsfMotor->setFormatString(text(kTextMotorParameterColumns));
     mvsfMotor->setRowHeightAll(mnFctTwipsToPixels(kGridRowTwips));
     const int width = std::max(mvsfMotor->viewport()->width(), 120);
     mvsfMotor->setColumnWidth(0, width / 2);
@@ -355,9 +356,9 @@ void AxisDesignWindow::mSubWriteMotorPanel(bool bBrake, bool bModified, bool bOn
         mvsfMotor->setCellForeColor(k + 1, 2, colour);
     }
     mvsfMotor->setCurrentCell(-1, -1);
-    mvsfMotorInfo->setTextMatrix(0, 0, text(261));
+    mvsfMotorInfo->setTextMatrix(0, 0, text(kTextManufacturer));
     mvsfMotorInfo->setTextMatrix(0, 1, QString::fromStdString(msFctGetMotorManufacturer(axis)));
-    mvsfMotorInfo->setTextMatrix(1, 0, text(262));
+    mvsfMotorInfo->setTextMatrix(1, 0, text(kTextProductKey));
     mvsfMotorInfo->setTextMatrix(1, 1, QString::fromStdString(msFctGetMotorProductKey(axis)));
 }
 

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "core/text_ids.h"
 #include "core/texts.h"
 #include "design/design_links.h"
 #include "design/logic/analysis_text.h"
@@ -20,7 +21,7 @@ frmAnalysis::frmAnalysis(QWidget* parent) : QDialog(parent) {
     setPalette(back);
     setAutoFillBackground(true);
     setWindowIcon(QApplication::windowIcon());
-    setWindowTitle(QString::fromStdString(msFctGetResText(438)));
+    setWindowTitle(QString::fromStdString(msFctGetResText(kTextAxisAnalysis)));
     mtxtAnalysis = new QPlainTextEdit;
     mtxtAnalysis->setObjectName(QStringLiteral("txtAnalysis"));
     mtxtAnalysis->setReadOnly(true);
@@ -28,7 +29,7 @@ frmAnalysis::frmAnalysis(QWidget* parent) : QDialog(parent) {
     fixed.setStyleHint(QFont::Monospace);
     fixed.setFixedPitch(true);
     mtxtAnalysis->setFont(fixed);
-    mcmdClose = new QPushButton(QString::fromStdString(msFctGetResText(439)));
+    mcmdClose = new QPushButton(QString::fromStdString(msFctGetResText(kTextClose)));
     mcmdClose->setObjectName(QStringLiteral("cmdClose"));
     connect(mcmdClose, &QPushButton::clicked, this, &QDialog::accept);
     auto* layout = new QVBoxLayout(this);

@@ -26,6 +26,7 @@
 #include "core/help.h"
 #include "core/message_box.h"
 #include "core/message_system.h"
+#include "core/text_ids.h"
 #include "core/texts.h"
 #include "design/design_links.h"
 #include "design/logic/chain_pictures.h"
@@ -130,7 +131,8 @@ void frmAxisDesign::mSubSetOwnColors(const QColor& window, const QColor& panel) 
 void frmAxisDesign::Form_Load() {
     mSubInitializeChainPictures();
     cboLoad()->clear();
-    for (int16_t id : {119, 120, 121, 122, 123, 411}) cboLoad()->addItem(text(id));
+    for (int16_t id : {kTextLoadNoneEntry, kTextLoadWeightOnly, kTextLoadSolidCylinder, kTextLoadHollowCylinder,
+                        kTextLoadSolidRectangular, kTextLoadEnterInertia}) cboLoad()->addItem(text(id));
     cboLoad()->setCurrentIndex(0);
 
     // Top bar, palette, header bar.
@@ -736,7 +738,7 @@ void frmAxisDesign::mSubCorvaneGearTool() {
     switch (gnGearAction) {
         case 0:
             if (mnFctGetNumberOfMechanisms(mnAxisNumber()) >= kMaxChainMechanisms) {
-                mnFctMsgBox(msFctGetResText(639) + "\r\n" + msFctGetResText(640) + "\r\n\r\n" + msFctGetResText(641),
+                mnFctMsgBox(msFctGetResText(kTextReducerNotAttached) + "\r\n" + msFctGetResText(kTextTooManyMechanisms) + "\r\n\r\n" + msFctGetResText(kTextReducerInClipboard),
                             kMbOKOnly, QCoreApplication::applicationName().toStdString());
             } else {
                 mSubTakeSelectionOffChain();
@@ -781,7 +783,7 @@ void frmAxisDesign::mSubCorvaneActuatorTool(bool bEdit) {
         } else if (m != kMaxChainMechanisms) {
             placed = mbFctExecuteBufferOperation(QStringLiteral("vseToolAppend"));
         } else {
-            mnFctMsgBox(msFctGetResText(640) + "\r\n\r\n" + msFctGetResText(642), kMbOKOnly,
+            mnFctMsgBox(msFctGetResText(kTextTooManyMechanisms) + "\r\n\r\n" + msFctGetResText(kTextActuatorInClipboard), kMbOKOnly,
                         QCoreApplication::applicationName().toStdString());
         }
     });
@@ -806,7 +808,7 @@ bool frmAxisDesign::mbFctConfirmLinearDeviceRemoval(int16_t p) {
         return true;
     gMessageSystem.nStyle = kStyleQuery;
     gMessageSystem.nButtons = 4;
-    gMessageSystem.nTextID = 202;
+    gMessageSystem.nTextID = kTextProfileUsesLinearUnits;
     gMessageSystem.nMessageNumber = 4003;
     if (gMessageSystem.nFctDisplay() != kAnswerYes) return false;
     if (gDesignWindowLinks().chooseRotaryMotion) {
@@ -834,7 +836,7 @@ void frmAxisDesign::mSubDatabaseTool() {
     if (mbFctIsProfileEmpty(axis)) {
         gMessageSystem.nStyle = kStyleWarning;
         gMessageSystem.nButtons = 1;
-        gMessageSystem.nTextID = 554;
+        gMessageSystem.nTextID = kTextDefineProfileFirst;
         gMessageSystem.nFctDisplay();
         return;
     }

@@ -7,6 +7,7 @@
 
 #include "calc/axis_records.h"
 #include "calc/axis_store.h"
+#include "core/text_ids.h"
 #include "core/texts.h"
 #include "platform/qt/tool_bands.h"
 
@@ -54,9 +55,9 @@ int16_t frmLinearAxisDesign::mnDefaultMotorType() const { return kMotorLinear; }
 
 void frmLinearAxisDesign::Form_Load() {
     cboLoad()->clear();
-    for (int16_t id : {588, 121, 122, 123}) cboLoad()->addItem(text(id));
+    for (int16_t id : {kTextLoadMassFriction, kTextLoadSolidCylinder, kTextLoadHollowCylinder, kTextLoadSolidRectangular}) cboLoad()->addItem(text(id));
     cboLoad()->setCurrentIndex(0);
-    mAddHeaderTool(QStringLiteral("Motor"), text(580), 0, nullptr);
+    mAddHeaderTool(QStringLiteral("Motor"), text(kTextLinearMotor), 0, nullptr);
     AxisDesignWindow::Form_Load();
 }
 

@@ -1,16 +1,24 @@
 #include "graphs/frmGraphs.h"
 
-#include "core/text_ids.h"
+#include "calc/rotary_torque_series.h"
+#include "profile/frmProfile.h"
 
 bool gbTorqueOverSpeed = true;
 
-frmGraphs::frmGraphs() : AxisWindow(true, AxisView::Graphs, "frmGraphs") {}
+frmGraphs::frmGraphs() : GraphsWindow(true, "frmGraphs") {}
 
-void frmGraphs::mSubSetFormCaption() { mSubSetCaptionFromText(kTextPerformanceCurves); }
+ProfileWindow* frmGraphs::mFctFindProfileWindow() const { return qobject_cast<ProfileWindow*>(mFctFindAxisWindow(true, AxisView::Profile, Tag())); }
 
-void frmGraphs::mSubDisplayPerformanceGraph(bool, bool, bool, bool) { noteRefresh("mSubDisplayPerformanceGraph"); }
+QObject* frmGraphs::mFctFindSelectWindow() const { return mFctFindAxisWindowOfAxis(true, AxisView::Selection, mnAxisNumber()); }
 
-void frmGraphs::Form_Activate() {
-    AxisWindow::Form_Activate();
-    if (gbRefreshTimeGraphs) mSubRedrawTimeGraphs();
+void frmGraphs::mSubGetJerkLimitedSeries(std::vector<double>& values, std::vector<double>& durations,
+                                         int16_t& unitId) {
+    mSubGetRotaryTorqueProfile(mnAxisNumber(), values, durations, unitId, true);
+}
+
+std::vector<GraphsWindow*> frmGraphs::mFctOpenGraphWindows() const {
+    std::vector<GraphsWindow*> windows;
+    for (AxisWindow* w : mFctLoadedAxisWindows(true, AxisView::Graphs))
+        if (auto* g = qobject_cast<GraphsWindow*>(w)) windows.push_back(g);
+    return windows;
 }

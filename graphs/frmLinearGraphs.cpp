@@ -1,18 +1,28 @@
 #include "graphs/frmLinearGraphs.h"
 
-#include "core/text_ids.h"
+#include "calc/linear_force_series.h"
+#include "profile/frmLinearProfile.h"
 
 bool gbLinearTorqueOverSpeed = true;
 
-frmLinearGraphs::frmLinearGraphs() : AxisWindow(false, AxisView::Graphs, "frmLinearGraphs") {}
+frmLinearGraphs::frmLinearGraphs() : GraphsWindow(false, "frmLinearGraphs") {}
 
-void frmLinearGraphs::mSubSetFormCaption() { mSubSetCaptionFromText(kTextPerformanceCurves); }
-
-void frmLinearGraphs::mSubDisplayPerformanceGraph(bool, bool, bool, bool) {
-    noteRefresh("mSubDisplayPerformanceGraph");
+ProfileWindow* frmLinearGraphs::mFctFindProfileWindow() const {
+    return qobject_cast<ProfileWindow*>(mFctFindAxisWindow(false, AxisView::Profile, Tag()));
 }
 
-void frmLinearGraphs::Form_Activate() {
-    AxisWindow::Form_Activate();
-    if (gbRefreshTimeGraphs) mSubRedrawTimeGraphs();
+QObject* frmLinearGraphs::mFctFindSelectWindow() const {
+    return mFctFindAxisWindowOfAxis(false, AxisView::Selection, mnAxisNumber());
+}
+
+void frmLinearGraphs::mSubGetJerkLimitedSeries(std::vector<double>& values, std::vector<double>& durations,
+                                               int16_t& unitId) {
+    mSubGetLinearForceProfile(mnAxisNumber(), values, durations, unitId, true);
+}
+
+std::vector<GraphsWindow*> frmLinearGraphs::mFctOpenGraphWindows() const {
+    std::vector<GraphsWindow*> windows;
+    for (AxisWindow* w : mFctLoadedAxisWindows(false, AxisView::Graphs))
+        if (auto* g = qobject_cast<GraphsWindow*>(w)) windows.push_back(g);
+    return windows;
 }

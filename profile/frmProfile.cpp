@@ -8,13 +8,9 @@
 #include "calc/rotary_axis.h"
 #include "calc/rotary_torque_series.h"
 #include "calc/segment_solver.h"
+#include "core/unit_codes.h"
 #include "core/units.h"
 #include "profile/logic/profile_graphs.h"
-
-namespace {
-constexpr int16_t kUnitRpm = 11;
-constexpr int16_t kUnitRev = 1;
-}  // namespace
 
 frmProfile::frmProfile() : ProfileWindow(true, "frmProfile") {}
 
@@ -31,15 +27,14 @@ void frmProfile::mSubGetJerkLimitedSeries(std::vector<double>& values, std::vect
 }
 
 void frmProfile::mSubScaleToMotorShaft(std::vector<double>& groups, std::string& leftTitle) {
-    int16_t velocityType = 5, accelerationType = 8, timeType = 22, distanceType = 2;
     ParameterRecord time;
     mSubGetSegmentParameter(axis(), 0, kSegParamTime, time);
-    const double velocity = mdFctGetBasicUnitFactor(velocityType, kUnitRpm);
-    const double acceleration = mdFctGetBasicUnitFactor(accelerationType, mnFctMapUnitCode(kUnitRpm));
-    const double seconds = time.UnitID > 0 ? mdFctGetBasicUnitFactor(timeType, time.UnitID) : 1.0;
-    const double distance = mdFctGetBasicUnitFactor(distanceType, kUnitRev);
+    const double velocity = mdFctGetBasicUnitFactor(kUnitTypeRotarySpeed, kRpmUnit);
+    const double acceleration = mdFctGetBasicUnitFactor(kUnitTypeRotaryAcceleration, mnFctMapUnitCode(kRpmUnit));
+    const double seconds = time.UnitID > 0 ? mdFctGetBasicUnitFactor(kUnitTypeTime, time.UnitID) : 1.0;
+    const double distance = mdFctGetBasicUnitFactor(kUnitTypeRotaryLength, kBasicRotaryLengthUnit);
     profile::mSubScaleGroups(groups, velocity, seconds, acceleration, distance);
-    leftTitle = msFctGetUnitText(kUnitRpm);
+    leftTitle = msFctGetUnitText(kRpmUnit);
 }
 
 void frmProfile::mSubGetMotorShaftProfile(std::vector<double>& values) {

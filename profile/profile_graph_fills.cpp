@@ -75,12 +75,6 @@ void ProfileWindow::mSubDisplaySecondGraph(bool draw) {
         int16_t unit = -1;
         try {
             mSubGetJerkLimitedSeries(values, durations, unit, mChkTorque->isChecked(), segmentOfPoint);
-            // The series runs in seconds; the time axis shows the segments' time unit.
-            ParameterRecord time;
-            mSubGetSegmentParameter(axis(), 0, kSegParamTime, time);
-            const double seconds = time.UnitID > 0 ? mdFctGetBasicUnitFactor(kUnitTypeTime, time.UnitID) : 1.0;
-            if (seconds > 0)
-                for (double& d : durations) d /= seconds;
         } catch (const std::exception&) {
             values.clear();
             durations.clear();
@@ -118,7 +112,14 @@ void ProfileWindow::mSubUpdateStepGraph(platform::view::ChartModel& chart, bool 
 void ProfileWindow::mSubUpdateJerkLimitedGraph(platform::view::ChartModel& chart, const std::vector<double>& values,
                                                const std::vector<double>& durations, const std::vector<double>& segmentValues,
                                                int16_t unitId, bool draw, const std::vector<int16_t>& segmentOfPoint) {
-    profile::mSubFillJerkLimitedChart(chart, values, durations, segmentValues, msFctGetUnitText(unitId), msSegmentText(3, 4),
+    // The series runs in seconds; the time axis shows the segments' time unit.
+    std::vector<double> shown = durations;
+    ParameterRecord time;
+    mSubGetSegmentParameter(axis(), 0, kSegParamTime, time);
+    const double seconds = time.UnitID > 0 ? mdFctGetBasicUnitFactor(kUnitTypeTime, time.UnitID) : 1.0;
+    if (seconds > 0)
+        for (double& d : shown) d /= seconds;
+    profile::mSubFillJerkLimitedChart(chart, values, shown, segmentValues, msFctGetUnitText(unitId), msSegmentText(3, 4),
                                       segmentOfPoint);
     if (draw) {
         chart.ThickLines = 1;

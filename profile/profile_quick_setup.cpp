@@ -28,6 +28,7 @@
 #include "core/number_helpers.h"
 #include "core/settings_database.h"
 #include "core/startup.h"
+#include "core/text_ids.h"
 #include "core/texts.h"
 #include "core/units.h"
 #include "platform/qt/chart_view.h"
@@ -44,9 +45,9 @@ using namespace profile_window;
 
 void ProfileWindow::mSubInitializeQuickSetupGrid() {
     mQuickSetup->clearCells();
-    mQuickSetupCaption->setText(text(127));
+    mQuickSetupCaption->setText(text(kTextQuickSetup));
     mQuickSetup->setRowHeightAll(kRowPixels);
-    mQuickSetup->setFormatString(text(247));
+    mQuickSetup->setFormatString(text(kTextQuickSetupColumns));
     mSubSizeColumns();
     mQuickSetup->setRows(7);
     mQuickSetup->setCurrentCellByProgram(1, std::max(mQuickSetup->Col(), 1));
@@ -83,7 +84,7 @@ bool ProfileWindow::mbFctCheckQuickSetup() {
 void ProfileWindow::mSubSetStatus(bool complete) {
     mbStatusComplete = complete;
     mStatus->setPixmap(complete ? mChecked : mUnchecked);
-    mQuickSetup->setToolTip(text(complete ? 555 : 556));
+    mQuickSetup->setToolTip(text(complete ? kTextQuickSetupComplete : kTextQuickSetupIncomplete));
     mStatus->setToolTip(mQuickSetup->toolTip());
 }
 
@@ -122,8 +123,8 @@ int ProfileWindow::mnFctGetQuickSetupUnitList(int row, QStringList& list) {
     mSubGetQuickSetupParameter(axis(), static_cast<int16_t>(row - 1), rec);
     const bool linear = mnFctGetMotionMode(axis()) == 1;
     int16_t type = rec.UnitType;
-    if (type == 4) type = linear ? 6 : 5;
-    if (type == 1) type = linear ? 3 : 2;
+    if (type == kUnitTypeSpeed) type = linear ? kUnitTypeLinearSpeed : kUnitTypeRotarySpeed;
+    if (type == kUnitTypeDistance) type = linear ? kUnitTypeLinearLength : kUnitTypeRotaryLength;
     std::vector<int16_t> positions;
     mnFctGetUnitsOfType(type, positions);
     for (int16_t p : positions)
@@ -138,8 +139,8 @@ bool ProfileWindow::mbQuickSetupValidateUnit(int row, int, const QString& chosen
     mSubGetQuickSetupParameter(n, static_cast<int16_t>(k), rec);
     const bool linearMode = mnFctGetMotionMode(n) == 1;
     int16_t type = rec.UnitType;
-    if (type == 4) type = linearMode ? 6 : 5;
-    if (type == 1) type = linearMode ? 3 : 2;
+    if (type == kUnitTypeSpeed) type = linearMode ? kUnitTypeLinearSpeed : kUnitTypeRotarySpeed;
+    if (type == kUnitTypeDistance) type = linearMode ? kUnitTypeLinearLength : kUnitTypeRotaryLength;
     std::vector<int16_t> positions;
     mnFctGetUnitsOfType(type, positions);
     int16_t newUnit = -1;
@@ -151,17 +152,18 @@ bool ProfileWindow::mbQuickSetupValidateUnit(int row, int, const QString& chosen
     const int16_t lastMechanism = mnFctGetLastMechanismID(n);
     const bool crossing = (mbFctIsLinearUnit(oldUnit) && mbFctIsRotaryUnit(newUnit)) ||
                           (mbFctIsRotaryUnit(oldUnit) && mbFctIsLinearUnit(newUnit));
-    if (mbFctIsLinearMechanism(lastMechanism) && (rec.UnitType == 4 || rec.UnitType == 7) && crossing) {
+    if (mbFctIsLinearMechanism(lastMechanism) && (rec.UnitType == kUnitTypeSpeed || rec.UnitType == kUnitTypeAcceleration) && crossing) {
         double cv = 0;
         int16_t cu = 0;
         mbFctGetAxisLinearConversion(n, cv, cu, false);
         if (!(cv > 0)) {
             gMessageSystem.nStyle = kStyleWarning;
             gMessageSystem.nButtons = 0;
-            gMessageSystem.nTextID = 140;
+            gMessageSystem.nTextID = kTextConversionImpossible;
             gMessageSystem.nMessageNumber = 2002;
-            if (lastMechanism == 1) gMessageSystem.sExtraText = msFctGetResText(142);
-            if (lastMechanism == 5 || lastMechanism == 6 || lastMechanism == 67) gMessageSystem.sExtraText = msFctGetResText(141);
+            if (lastMechanism == kMechConveyor) gMessageSystem.sExtraText = msFctGetResText(kTextEnterMotorPulleyFirst);
+            if (lastMechanism == kMechLeadscrew || lastMechanism == kMechRackPinion || lastMechanism == kMechCorvaneActuator)
+                gMessageSystem.sExtraText = msFctGetResText(kTextEnterPitchFirst);
             gMessageSystem.nFctDisplay();
             mQuickSetup->setTextMatrix(row, 1, qs(msFctFormatNumber(rec.Data)));
             mQuickSetup->setTextMatrix(row, 3, qs(rec.UnitText));
@@ -169,17 +171,17 @@ bool ProfileWindow::mbQuickSetupValidateUnit(int row, int, const QString& chosen
         }
         const int16_t neutral = rec.UnitType;
         if (mbFctIsRotaryUnit(oldUnit)) {
-            rec.UnitType = neutral == 4 ? 5 : 8;
+            rec.UnitType = neutral == kUnitTypeSpeed ? kUnitTypeRotarySpeed : kUnitTypeRotaryAcceleration;
             mSubConvertProfileToLinear(rec, newUnit, cv, cu);
         } else {
-            rec.UnitType = neutral == 4 ? 6 : 9;
+            rec.UnitType = neutral == kUnitTypeSpeed ? kUnitTypeLinearSpeed : kUnitTypeLinearAcceleration;
             mSubConvertProfileToRotary(rec, newUnit, cv, cu);
         }
         rec.UnitType = neutral;
     } else {
         const int16_t neutral = rec.UnitType;
-        if (neutral == 4) rec.UnitType = linearMode ? 6 : 5;
-        if (neutral == 1) rec.UnitType = linearMode ? 3 : 2;
+        if (neutral == kUnitTypeSpeed) rec.UnitType = linearMode ? kUnitTypeLinearSpeed : kUnitTypeRotarySpeed;
+        if (neutral == kUnitTypeDistance) rec.UnitType = linearMode ? kUnitTypeLinearLength : kUnitTypeRotaryLength;
         mSubConvertProfileValue(rec, newUnit);
         rec.UnitType = neutral;
     }

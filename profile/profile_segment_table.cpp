@@ -28,6 +28,7 @@
 #include "core/number_helpers.h"
 #include "core/settings_database.h"
 #include "core/startup.h"
+#include "core/text_ids.h"
 #include "core/texts.h"
 #include "core/units.h"
 #include "platform/qt/chart_view.h"
@@ -46,9 +47,9 @@ void ProfileWindow::mSubInitializeSegmentGrid(int rows) {
     platform::qt::ParameterGrid* g = mVelProfile;
     g->clearCells();
     mnSegmentRows = rows;
-    mVelProfileCaption->setText(text(126));
+    mVelProfileCaption->setText(text(kTextVelocityProfileCaption));
     g->setRowHeightAll(kRowPixels);
-    g->setFormatString(text(248));
+    g->setFormatString(text(kTextSegmentColumns));
     mSubSizeColumns();
     g->setRows(rows + 1);
     g->mnLastRowInUse = rows;

@@ -28,6 +28,7 @@
 #include "core/number_helpers.h"
 #include "core/settings_database.h"
 #include "core/startup.h"
+#include "core/text_ids.h"
 #include "core/texts.h"
 #include "core/units.h"
 #include "platform/qt/chart_view.h"
@@ -322,14 +323,14 @@ void ProfileWindow::mSubSetColors() {
 void ProfileWindow::mSubSetCaptions() {
     const QSignalBlocker guard(mProfileMode);
     mProfileMode->clear();
-    mProfileMode->addItem(text(130));
-    mProfileMode->addItem(text(131));
+    mProfileMode->addItem(text(kTextTriangular));
+    mProfileMode->addItem(text(kTextTrapezoidal));
     mProfileMode->setCurrentIndex(0);
-    mVelocityCaption->setText(text(250) + "  ");
-    mSecondCaption->setText(text(mbRotary() ? 249 : 581) + "  ");
-    if (mbRotary()) mChkVelocity->setText(text(440));
+    mVelocityCaption->setText(text(kTextVelocityGraph) + "  ");
+    mSecondCaption->setText(text(mbRotary() ? kTextTorqueGraph : kTextForceGraph) + "  ");
+    if (mbRotary()) mChkVelocity->setText(text(kTextVelocityAtMotorShaft));
     mChkVelocity->setVisible(mbRotary());
-    mChkTorque->setText(text(mbRotary() ? 441 : 608));
+    mChkTorque->setText(text(mbRotary() ? kTextIncludeMotorInertia : kTextIncludeForcerMass));
     const struct {
         const char* tool;
         const char* item;
@@ -343,12 +344,12 @@ void ProfileWindow::mSubSetCaptions() {
         mBands->setToolCaption(kBand, c.tool, text(c.id));
         if (c.item != nullptr) mBands->setToolCaption(kPopup, c.item, text(c.id));
     }
-    mBands->setToolCaption(kPopup, "Dummy", text(440));
+    mBands->setToolCaption(kPopup, "Dummy", text(kTextVelocityAtMotorShaft));
     // The linear window's pop-up knows neither the velocity box nor the motion modes.
     for (const char* item : {"Dummy", "RotaryMotion", "LinearMotion"}) mBands->setToolVisible(kPopup, item, mbRotary());
 }
 
-void ProfileWindow::mSubSetFormCaption() { mSubSetCaptionFromText(36); }
+void ProfileWindow::mSubSetFormCaption() { mSubSetCaptionFromText(kTextVelocityProfile); }
 
 // ---- activation and motion mode ----
 
@@ -437,7 +438,7 @@ void ProfileWindow::mSubMotionModeClick(int i) {
         if (!mbFctGetAxisLinearConversion(n, cv, cu, false)) {
             gMessageSystem.nStyle = kStyleWarning;
             gMessageSystem.nButtons = 0;
-            gMessageSystem.nTextID = 201;
+            gMessageSystem.nTextID = kTextMotionModeNeedsPitch;
             gMessageSystem.nMessageNumber = 2010;
             gMessageSystem.nFctDisplay();
             mSubSelectOptionQuietly(mnFctGetMotionMode(n) == 1 ? 1 : 0);
@@ -528,6 +529,7 @@ void ProfileWindow::mSubToggleJerkLimitation() {
         mJerkInput->setEnabled(false);
         mPercentAction->setEnabled(false);
         mSubSetAxisJerkLimitation(n, mdFctVal(msJerkPercentage), false);
+        mSubSetGraphsJerkLimitation(false);
     } else {
         mbJerkActive = true;
         mBands->setToolChecked(kBand, "vseJerkLimitation", true);
@@ -539,9 +541,16 @@ void ProfileWindow::mSubToggleJerkLimitation() {
             msJerkPercentage = box;
         }
         mSubSetAxisJerkLimitation(n, mdFctVal(msJerkPercentage), true);
+        mSubSetGraphsJerkLimitation(true);
     }
     mSubDisplayVelocityGraph(true);
     mSubDisplaySecondGraph(true);
+}
+
+void ProfileWindow::mSubSetGraphsJerkLimitation(bool on) {
+    QObject* graphs = mFctFindAxisWindow(mbRotary(), AxisView::Graphs, Tag());
+    if (graphs != nullptr)
+        QMetaObject::invokeMethod(graphs, "mSubSetJerkLimitation", Qt::DirectConnection, Q_ARG(bool, on));
 }
 
 void ProfileWindow::mSubClearProfile() {
@@ -645,8 +654,8 @@ void ProfileWindow::mSubLayout() {
         box->setToolTip(full);
         box->move(std::max(panelWidth - box->width() - 6, 0), 1);
     };
-    placeBox(mChkVelocity, mbRotary() ? text(440) : QString(), vw, mVelocityCaption->sizeHint().width());
-    placeBox(mChkTorque, text(mbRotary() ? 441 : 608), tw, mSecondCaption->sizeHint().width());
+    placeBox(mChkVelocity, mbRotary() ? text(kTextVelocityAtMotorShaft) : QString(), vw, mVelocityCaption->sizeHint().width());
+    placeBox(mChkTorque, text(mbRotary() ? kTextIncludeMotorInertia : kTextIncludeForcerMass), tw, mSecondCaption->sizeHint().width());
     // The captions end where the check boxes begin.
     mVelocityCaption->setFixedWidth(std::max((mChkVelocity->isVisibleTo(this) ? mChkVelocity->x() : vw) - 8, 0));
     mSecondCaption->setFixedWidth(std::max(mChkTorque->x() - 8, 0));

@@ -125,6 +125,8 @@ private:
     void mSubCheckLinearMotionTool();
     void mSubClearProfile();
     void mSubToggleJerkLimitation();
+    // The graph window of the same axis and kind follows the S-curve state.
+    void mSubSetGraphsJerkLimitation(bool on);
     void mSubProfileModeChanged(int index);
     void mSubVelocityBoxClicked();
     void mSubLayout();

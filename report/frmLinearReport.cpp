@@ -1,9 +1,9 @@
 #include "report/frmLinearReport.h"
 
-#include "core/text_ids.h"
+#include "calc/axis_checks.h"
 
-frmLinearReport::frmLinearReport() : AxisWindow(false, AxisView::Report, "frmLinearReport") {}
+frmLinearReport::frmLinearReport() : ReportWindow(false, "frmLinearReport") {}
 
-void frmLinearReport::mSubSetFormCaption() { mSubSetCaptionFromText(kTextReportGenerator); }
-
-void frmLinearReport::mSubUpdateScreenToUnitClass() { noteRefresh("mSubUpdateScreenToUnitClass"); }
+bool frmLinearReport::mbFctCheckAxis(int16_t axis, std::string& message) {
+    return mbFctCheckLinearAxisSetup(axis, message);
+}

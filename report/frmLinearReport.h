@@ -1,16 +1,14 @@
 #pragma once
 // The linear report window of one axis: report text, preview, print and export.
 // One instance per open axis, kept in gfrmLinearReport; the axis number is in its tag text.
-#include "windows/axis_window.h"
+#include "report/report_window.h"
 
-class frmLinearReport : public AxisWindow {
+class frmLinearReport : public ReportWindow {
     Q_OBJECT
 public:
     frmLinearReport();
 
-    // Text 37 "Report Generator", " - " and the axis title (or its number).
-    void mSubSetFormCaption() override;
-
-    // Nothing: a report is built from the axis when it is shown.
-    void mSubUpdateScreenToUnitClass();
+protected:
+    bool mbFctCheckAxis(int16_t axis, std::string& message) override;
+    int16_t mnOptionsOpenedFrom() const override { return 2; }
 };

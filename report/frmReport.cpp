@@ -1,9 +1,7 @@
 #include "report/frmReport.h"
 
-#include "core/text_ids.h"
+#include "calc/axis_checks.h"
 
-frmReport::frmReport() : AxisWindow(true, AxisView::Report, "frmReport") {}
+frmReport::frmReport() : ReportWindow(true, "frmReport") {}
 
-void frmReport::mSubSetFormCaption() { mSubSetCaptionFromText(kTextReportGenerator); }
-
-void frmReport::mSubUpdateScreenToUnitClass() { noteRefresh("mSubUpdateScreenToUnitClass"); }
+bool frmReport::mbFctCheckAxis(int16_t axis, std::string& message) { return mbFctCheckRotaryAxisSetup(axis, message); }

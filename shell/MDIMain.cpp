@@ -4,7 +4,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QFileDialog>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QLabel>
@@ -19,7 +18,6 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <filesystem>
 #include <exception>
 #include <iterator>
 
@@ -38,6 +36,7 @@
 #include "core/settings.h"
 #include "core/settings_database.h"
 #include "core/startup.h"
+#include "core/text_ids.h"
 #include "core/texts.h"
 #include "core/ui/frmMessageDisplay.h"
 #include "core/ui/frmProgress.h"
@@ -46,15 +45,18 @@
 #include "platform/qt/help_viewer.h"
 #include "platform/qt/tool_bands.h"
 #include "report/report_axes.h"
+#include "report/report_window.h"
 #include "shell/axis_refresh.h"
 #include "shell/command_failure.h"
 #include "shell/frmMotorTechnologySelection.h"
 #include "shell/frmMultiAxes.h"
 #include "shell/frmAbout.h"
-#include "shell/frmAxisManager.h"
+#include "shell/frmAxisControl.h"
 #include "shell/frmOptions.h"
-#include "shell/frmStart.h"
+#include "selection/select_services.h"
+#include "shell/frmOpenFileList.h"
 #include "shell/frmUnits.h"
+#include "shell/main_menu_entries.h"
 #include "shell/mdi_arrange.h"
 #include "shell/window_sets.h"
 #include "windows/axis_tree.h"
@@ -62,7 +64,6 @@
 #include "shell/window_arrays.h"
 
 MainWindowDialogs gMainWindowDialogs;
-std::function<std::string(const FileDialogRequest&)> gfnShowFileDialog;
 
 namespace {
 MDIMain* gpMainWindow = nullptr;
@@ -70,7 +71,27 @@ MDIMain* gpMainWindow = nullptr;
 
 MDIMain* mFctMainWindow() { return gpMainWindow; }
 
+namespace {
+// The picture the dialogs show in a corner: the main window's logo, when there is a main window.
+QPixmap dialogLogo(const MDIMain* main) { return main != nullptr ? main->imgLogo() : QPixmap(); }
+}  // namespace
+
+void mSubShowOptionsDialog(int16_t openedFrom, int firstTab) {
+    gnOptionsOpenedFrom = openedFrom;
+    MDIMain* main = mFctMainWindow();
+    frmOptions dialog(
+        [main] {
+            if (main != nullptr) main->mSubShowBars();
+        },
+        main, dialogLogo(main));
+    QCoreApplication::processEvents();
+    dialog.tabMain()->setCurrentIndex(firstTab);
+    dialog.exec();
+}
+
 void mSubInstallMainWindowDialogs() {
+    // The report windows open the options on their own tab.
+    gpfnShowReportOptions = &mSubShowOptionsDialog;
     gMainWindowDialogs.showStartDialog = [] {
         MDIMain* main = mFctMainWindow();
         if (main == nullptr) return;
@@ -79,23 +100,31 @@ void mSubInstallMainWindowDialogs() {
         dialog.exec();
     };
     gMainWindowDialogs.showOptionsDialog = [] { mSubShowOptionsDialog(gnOptionsOpenedFrom, 0); };
+    // The selection windows: the status text while a search reads the catalogs, and Safety Factors.
+    gSelectionServices().StatusText = [](const QString& text) {
+        if (MDIMain* main = mFctMainWindow(); main != nullptr && main->lblMessage() != nullptr)
+            main->lblMessage()->setText(text);
+    };
+    gSelectionServices().SafetyFactors = [](int16_t openedFrom) { mSubShowOptionsDialog(openedFrom, 1); };
     gMainWindowDialogs.showUnitsDialog = [] {
         MDIMain* main = mFctMainWindow();
         frmUnits dialog(
             [main] {
                 if (main != nullptr) main->mSubEndAfterCatalogueFailure();
             },
-            main);
+            main, dialogLogo(main));
         dialog.exec();
     };
     gMainWindowDialogs.showAxisControl = [](const std::string& caption, const std::string& tag) {
-        frmAxisControl dialog(mFctMainWindow());
+        MDIMain* main = mFctMainWindow();
+        frmAxisControl dialog(main, dialogLogo(main));
         dialog.setWindowTitle(QString::fromStdString(caption));
         dialog.setTag(QString::fromStdString(tag));
         dialog.exec();
     };
     gMainWindowDialogs.showStackingDialog = [] {
-        frmMultiAxes dialog(mFctMainWindow());
+        MDIMain* main = mFctMainWindow();
+        frmMultiAxes dialog(main, dialogLogo(main));
         dialog.exec();
     };
     gMainWindowDialogs.showAboutBox = [] {
@@ -109,20 +138,6 @@ namespace {
 // Twips at 96 dots per inch.
 constexpr int kTwipsPerPixel = 15;
 constexpr int px(int twips) { return twips / kTwipsPerPixel; }
-
-// File menu entries.
-constexpr int kFileNew = 0;
-constexpr int kFileOpen = 1;
-constexpr int kFileSave = 2;
-constexpr int kFileSaveAs = 3;
-constexpr int kFileOptions = 9;
-constexpr int kFileLanguage = 11;
-constexpr int kFirstRecentItem = 12;  // the separator before the recent files
-constexpr int kRecentFiles = 10;
-constexpr int kExitItem = 24;
-
-// Axis menu entries switched on once an axis exists.
-constexpr int kAxisEntriesWithAxes[] = {1, 2, 3, 5, 7};
 
 constexpr const char* kTopBand = "vseTopToolbar";
 // The tree pane: its designed width and the narrowest the splitter leaves it (twips).
@@ -578,7 +593,7 @@ void MDIMain::mSubApplyWindowPlacement() {
 int MDIMain::mnFctDefaultTreeWidth() const {
     // Wide enough for the view nodes, marked, whatever the font.
     int width = px(kTreeWidth);
-    for (int16_t id : {35, 36, 329, 37, 413}) width = std::max(width, outTree_->mnFctWidthFor(resText(id), 2) + 4);
+    for (int16_t id : {kTextAxisDesign, kTextVelocityProfile, kTextMotorSelection, kTextReportGenerator, kTextPerformanceCurves}) width = std::max(width, outTree_->mnFctWidthFor(resText(id), 2) + 4);
     return width;
 }
 
@@ -625,7 +640,7 @@ void MDIMain::MDIForm_Activate() {
     QCoreApplication::processEvents();
     mSubSetMousePointer(11);
     mSubCreateWindowArrays();
-    lblMessage_->setText(resText(88));
+    lblMessage_->setText(resText(kTextLoadingDatabases));
     QCoreApplication::processEvents();
 
     // Each loader shows its own critical message; the program then ends at once.
@@ -823,136 +838,40 @@ void MDIMain::mSubUpdateCaption() {
 }
 
 void MDIMain::mSubSetLanguageCaptions() {
-    msCaption = resText(31);
+    msCaption = resText(kTextMainWindowCaption);
     mSubUpdateCaption();
-    if (outTree_->ListCount() == 0) outTree_->AddItem(resText(203), 0);
+    if (outTree_->ListCount() == 0) outTree_->AddItem(resText(kTextProgramName), 0);
     const QString top = QString::fromLatin1(kTopBand);
-    activeBar_->setToolCaption(top, "vseToolNew", resText(325));
-    activeBar_->setToolCaption(top, "vseToolOpen", resText(328));
-    activeBar_->setToolCaption(top, "vseToolSave", resText(326));
-    activeBar_->setToolCaption(top, "vseToolHelp", resText(453));
+    activeBar_->setToolCaption(top, "vseToolNew", resText(kTextNew));
+    activeBar_->setToolCaption(top, "vseToolOpen", resText(kTextOpen));
+    activeBar_->setToolCaption(top, "vseToolSave", resText(kTextSave));
+    activeBar_->setToolCaption(top, "vseToolHelp", resText(kTextHelp));
     gsDecimalSeparator = msFctGetDecimalSeparator();
 
-    mnuFile_->setTitle(resText(510));
-    const std::pair<int, int16_t> file[] = {{0, 511}, {1, 512}, {2, 513}, {3, 514}, {kFileOptions, 111}, {kExitItem, 517}};
+    mnuFile_->setTitle(resText(kTextMenuFile));
+    const std::pair<int, int16_t> file[] = {{kFileNew, kTextMenuNew},
+                                             {kFileOpen, kTextMenuOpen},
+                                             {kFileSave, kTextMenuSave},
+                                             {kFileSaveAs, kTextMenuSaveAs},
+                                             {kFileOptions, kTextMenuOptions},
+                                             {kExitItem, kTextMenuExit}};
     for (const auto& [i, id] : file) mnuFileFunction_[static_cast<std::size_t>(i)]->setText(resText(id));
-    mnuAxis_->setTitle(resText(535));
-    const std::pair<int, int16_t> axis[] = {{0, 518}, {1, 519}, {2, 520}, {3, 521}, {5, 522}, {7, 625}};
+    mnuAxis_->setTitle(resText(kTextMenuAxis));
+    const std::pair<int, int16_t> axis[] = {{0, kTextMenuNewAxis},   {1, kTextMenuOpenAxis},   {2, kTextMenuCloseAxis},
+                                             {3, kTextMenuDeleteAxis}, {5, kTextMenuAxisTitle}, {7, kTextMenuStacking}};
     for (const auto& [i, id] : axis) mnuAxisSub_[static_cast<std::size_t>(i)]->setText(resText(id));
-    mnuUnits_->setTitle(resText(523));
-    const std::pair<int, int16_t> units[] = {{0, 524}, {1, 525}, {3, 526}};
+    mnuUnits_->setTitle(resText(kTextMenuUnits));
+    const std::pair<int, int16_t> units[] = {{0, kTextMenuEnglishEngineering}, {1, kTextMenuMetric}, {3, kTextMenuUnitsSetup}};
     for (const auto& [i, id] : units) mnuUnitsFunction_[static_cast<std::size_t>(i)]->setText(resText(id));
-    mnuWindowList_->setTitle(resText(527));
-    for (int i = 0; i < 4; ++i) mnuWindowsFunction_[static_cast<std::size_t>(i)]->setText(resText(static_cast<int16_t>(528 + i)));
-    mnuHelp_->setTitle(resText(532));
-    mnuHelpFunction_[0]->setText(resText(533));
-    mnuHelpFunction_[1]->setText(resText(534));
+    mnuWindowList_->setTitle(resText(kTextMenuWindow));
+    for (int i = 0; i < 4; ++i) mnuWindowsFunction_[static_cast<std::size_t>(i)]->setText(resText(static_cast<int16_t>(kTextMenuCascade + i)));
+    mnuHelp_->setTitle(resText(kTextMenuHelp));
+    mnuHelpFunction_[0]->setText(resText(kTextMenuContents));
+    mnuHelpFunction_[1]->setText(resText(kTextMenuAbout));
 }
 
 // ---------------------------------------------------------------------------------------------
 // Commands
-
-void MDIMain::mnuFileFunction_Click(int16_t index) {
-    if (index == kFileNew) {
-        // New: the current application gives way to one new axis.
-        if (mnFctUpdateDataToFile(true) == kAnswerCancel) return;
-        mSubUpdateToolbarState(false);
-        gnMarkedTreeNode = 2;
-        gnActiveTreeNode = 2;
-        mSubCloseAllAxes();
-        mnuAxisSub_Click(0);
-        mSubEnableSaveCommands();
-        mSubUpdateToolbarState(true);
-    } else if (index == kFileOpen) {
-        if (mnFctUpdateDataToFile(true) == kAnswerCancel) return;
-        mSubOpenAppFile(msFctShowFileDialog(false));
-    } else if (index == kFileSave) {
-        mbFctSave();
-    } else if (index == kFileSaveAs) {
-        mbFctSaveAs();
-    } else if (index == kFileOptions) {
-        gnOptionsOpenedFrom = 0;
-        if (gMainWindowDialogs.showOptionsDialog) gMainWindowDialogs.showOptionsDialog();
-    } else if (index > kFirstRecentItem && index <= kFirstRecentItem + kRecentFiles) {
-        if (mnFctUpdateDataToFile(true) == kAnswerCancel) return;
-        // A copy: the open reorders the list.
-        const std::string path = gsLastApp[static_cast<std::size_t>(index - kFirstRecentItem - 1)];
-        mSubOpenAppFile(path);
-    } else if (index == kExitItem) {
-        if (mnFctUpdateDataToFile(true) == kAnswerCancel) return;
-        mSubCloseAllAxes();
-        mbUnloadedByProgram = true;
-        close();
-    }
-}
-
-bool MDIMain::mbFctSave() {
-    if (gsAppFile.empty()) return mbFctSaveAs();
-    if (!mbFctWriteAppFile(gsAppFile)) {
-        gbFileOperationFailed = true;
-        return false;
-    }
-    mSubSnapshotAxes();
-    return true;
-}
-
-bool MDIMain::mbFctSaveAs() {
-    const std::string path = msFctShowFileDialog(true);
-    if (path == kCancelledFileName) {
-        // Cancelled: the command that asked stops; nothing is lost.
-        gbFileOperationFailed = true;
-        return false;
-    }
-    gsLastUsedPath = msFctGetPath(path);
-    if (!mbFctWriteAppFile(path)) {
-        // The application keeps its old name (or none).
-        gbFileOperationFailed = true;
-        return false;
-    }
-    gsAppFile = path;
-    std::string shown = gsAppFile;
-    int16_t length = 80;
-    lblFilename_->setText(QString::fromStdString(msFctShortenPath(shown, length)));
-    mSubBuildAxisTree();
-    mSubAddRecentFile(gsAppFile);
-    mSubUpdateRecentFileMenu(kFirstRecentItem);
-    mSubSnapshotAxes();
-    return true;
-}
-
-std::string MDIMain::msFctShowFileDialog(bool bSave) {
-    namespace fs = std::filesystem;
-    bool anyFile = false;
-    std::error_code ec;
-    for (fs::directory_iterator it(gsLastUsedPath.empty() ? fs::path(".") : fs::path(gsLastUsedPath), ec), end;
-         !ec && it != end; it.increment(ec)) {
-        if (it->is_regular_file(ec)) {
-            anyFile = true;
-            break;
-        }
-    }
-    if (gsLastUsedPath.empty() || !anyFile) gsLastUsedPath = gsDataPath;
-
-    FileDialogRequest request;
-    request.bSave = bSave;
-    request.sTitle = msFctGetResText(bSave ? 388 : 387);
-    request.sFolder = gsLastUsedPath;
-    request.sDefaultSuffix = "Dat";
-    // "Name|pattern|Name|pattern": the names already carry their patterns.
-    const QStringList parts = QString::fromStdString(msFctGetResText(97)).split('|');
-    QStringList names;
-    for (qsizetype i = 0; i < parts.size(); i += 2) names << parts[i];
-    request.sFilter = names.join(QStringLiteral(";;")).toStdString();
-
-    if (gfnShowFileDialog) return gfnShowFileDialog(request);
-    QFileDialog dialog(this, QString::fromStdString(request.sTitle), QString::fromStdString(request.sFolder),
-                       QString::fromStdString(request.sFilter));
-    dialog.setAcceptMode(bSave ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    dialog.setFileMode(bSave ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-    dialog.setDefaultSuffix(QString::fromStdString(request.sDefaultSuffix));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return kCancelledFileName;
-    return dialog.selectedFiles().front().toStdString();
-}
 
 void MDIMain::ActiveBar1_ToolClick(const QString& tool) {
     if (tool == QLatin1String("vseToolNew")) {
@@ -989,8 +908,8 @@ void MDIMain::mnuAxisSub_Click(int16_t index) {
     if (index == 7) {
         if (mnFctGetAxisCount() < 2) {
             gMessageSystem.nStyle = kStyleWarning;
-            gMessageSystem.nTextID = 626;
-            gMessageSystem.sExtraText = msFctGetResText(627);
+            gMessageSystem.nTextID = kTextStackingNeedsAxes;
+            gMessageSystem.sExtraText = msFctGetResText(kTextSetUpMoreAxes);
             gMessageSystem.nMessageNumber = 2020;
             gMessageSystem.bShowError = false;
             gMessageSystem.nFctDisplay();
@@ -1003,7 +922,7 @@ void MDIMain::mnuAxisSub_Click(int16_t index) {
 void MDIMain::mSubNewAxis() {
     if (mnFctGetAxisCount() == kMaxAxes) {
         gMessageSystem.nStyle = kStyleWarning;
-        gMessageSystem.nTextID = 100;
+        gMessageSystem.nTextID = kTextMaxAxesReached;
         gMessageSystem.nMessageNumber = 2001;
         gMessageSystem.bShowError = false;
         gMessageSystem.nFctDisplay();
@@ -1158,72 +1077,6 @@ void MDIMain::outTree_Click() {
 void MDIMain::outTree_Collapse(int index) {
     // The tree always shows all its items.
     outTree_->SetExpanded(index, true);
-}
-
-void MDIMain::mSubOpenAppFile(const std::string& sFile) {
-    // No choice at all (an empty start choice) opens nothing either.
-    if (sFile == kCancelledFileName || sFile.empty()) return;
-    const std::string path = sFile;
-    mSubCloseAllAxes();
-    const bool ok = mbFctReadAppFile(path);
-    gsLastUsedPath = msFctGetPath(path);
-    if (!ok) {
-        // The read has said why; the application stays empty and names no file, so that no
-        // later Save can overwrite the file that was refused.
-        gbFileOperationFailed = true;
-        mSubCloseAllAxes();
-        return;
-    }
-    gsAppFile = path;
-    mSubAddRecentFile(gsAppFile);
-    mSubUpdateRecentFileMenu(kFirstRecentItem);
-    std::string shown = gsAppFile;
-    int16_t length = 60;
-    lblFilename_->setText(QString::fromStdString(msFctShortenPath(shown, length)));
-    mSubUpdateToolbarState(false);
-    mSubSnapshotAxes();
-    mSubOpenAllAxisWindows();
-    mSubEnableSaveCommands();
-    mSubUpdateToolbarState(true);
-    mSubActivateAxisDesign(true);
-}
-
-void MDIMain::mSubOpenAllAxisWindows() {
-    std::vector<int16_t> numbers;
-    const int16_t count = mnFctGetUsedAxes(numbers);
-    for (int16_t i = 0; i < count; ++i) {
-        const int16_t n = numbers[static_cast<std::size_t>(i)];
-        int16_t slot = -1;
-        mSubActivateNewAxis(mnFctGetMotorIdentifier(n) != kMotorLinear, n, slot);
-    }
-    mSubBuildAxisTree();
-    mSubEnableSaveCommands();
-    for (int i : kAxisEntriesWithAxes) mnuAxisSub_[static_cast<std::size_t>(i)]->setEnabled(true);
-}
-
-int16_t MDIMain::mnFctUpdateDataToFile(bool bWithCancel) {
-    int16_t answer = kAnswerNo;
-    gbFileOperationFailed = false;
-    // Without a message window there is nobody to ask: nothing is saved.
-    if (mnFctIsAxisDataModified() == 1 && mFctGetMessagePresenter() != nullptr) {
-        gMessageSystem.nButtons = bWithCancel ? 3 : 4;
-        gMessageSystem.nTextID = 96;
-        gMessageSystem.nMessageNumber = 4001;
-        gMessageSystem.bShowError = false;
-        gMessageSystem.nStyle = kStyleQuery;
-        answer = gMessageSystem.nFctDisplay();
-        if (answer == kAnswerYes) mbFctSave();
-    }
-    if (gbFileOperationFailed) answer = kAnswerCancel;
-    return answer;
-}
-
-void MDIMain::mSubCloseAllAxes() {
-    gsAppFile.clear();
-    lblFilename_->clear();
-    mSubResetAxisStore();
-    mSubCloseAllAxisWindows();
-    mSubBuildAxisTree();
 }
 
 MDIMain* Main() {

@@ -2,7 +2,8 @@
 // The main window: the multiple-document frame whose child windows are the five windows of
 // every open axis. It continues the start-up (settings and catalog databases, the start
 // choice), carries the File, Axis, Units, Window and Help menus, the tool bands, the axis tree
-// and the status bar, and ends the program when it is closed.
+// and the status bar, and ends the program when it is closed. The file commands are in
+// MDIMain_file_commands.cpp.
 #include <QMainWindow>
 #include <QPixmap>
 #include <QPointer>
@@ -44,6 +45,9 @@ struct MainWindowDialogs {
 extern MainWindowDialogs gMainWindowDialogs;
 // Fills gMainWindowDialogs with the program's own dialogs; the program calls it before Main().
 void mSubInstallMainWindowDialogs();
+// Opens the options dialog modally the way every opener does: who opens it (gnOptionsOpenedFrom),
+// and the first page (0 misc., 1 safety factors, 2 report).
+void mSubShowOptionsDialog(int16_t openedFrom, int firstTab);
 
 // What the open and save dialogs of the file commands are shown with.
 struct FileDialogRequest {

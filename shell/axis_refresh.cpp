@@ -79,7 +79,7 @@ void mSubRefreshAllAxes() {
     forEachTaken(gReportSlots, gfrmReport, [](frmReport& w) { w.mSubUpdateScreenToUnitClass(); }, failure);
     forEachTaken(
         gGraphsSlots, gfrmGraphs,
-        [](frmGraphs& w) { w.mSubDisplayPerformanceGraph(false, true, gbTorqueOverSpeed, false); }, failure);
+        [](frmGraphs& w) { w.mSubDisplayPerformanceGraph(0, -1, gbTorqueOverSpeed, 0); }, failure);
     forEachTaken(
         gLinearAxisDesignSlots, gfrmLinearAxisDesign,
         [](frmLinearAxisDesign& w) {
@@ -95,7 +95,7 @@ void mSubRefreshAllAxes() {
                  failure);
     forEachTaken(
         gLinearGraphsSlots, gfrmLinearGraphs,
-        [](frmLinearGraphs& w) { w.mSubDisplayPerformanceGraph(false, true, gbLinearTorqueOverSpeed, false); },
+        [](frmLinearGraphs& w) { w.mSubDisplayPerformanceGraph(0, -1, gbLinearTorqueOverSpeed, 0); },
         failure);
     failure.show();
 }

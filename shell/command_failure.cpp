@@ -3,14 +3,8 @@
 #include "calc/axis_store.h"
 #include "calc/calc_error.h"
 #include "core/message_system.h"
+#include "core/text_ids.h"
 #include "core/texts.h"
-
-namespace {
-
-constexpr int16_t kTextCommandFailed = 541;  // "The command could not be completed. ..."
-constexpr int16_t kTextAxisNumber = 204;     // "Axis #"
-
-}  // namespace
 
 int16_t mnFctFailedAxis(const std::exception& failure, int16_t axis) {
     if (const auto* onAxis = dynamic_cast<const AxisCalculationError*>(&failure)) return onAxis->nAxis;

@@ -9,6 +9,7 @@
 
 #include "catalog/catalog_databases.h"
 #include "core/catalog_lists.h"
+#include "core/text_ids.h"
 #include "core/texts.h"
 #include "motormodel/motor_model_acx.h"
 #include "platform/qt/window_sizing.h"
@@ -50,15 +51,15 @@ void frmAbout::Form_Load() {
     QPalette palette = mcmdOkay->palette();
     palette.setColor(QPalette::Button, QColor(205, 205, 205));
     mcmdOkay->setPalette(palette);
-    mcmdOkay->setText(text(19));
-    mlblVersion->setText(text(26));
-    mlblDisclaimer->setText(text(27) + text(28));
-    mlblStatement->setText(text(298) + QStringLiteral("\r\n") + text(299));
+    mcmdOkay->setText(text(kTextOkay));
+    mlblVersion->setText(text(kTextVersion));
+    mlblDisclaimer->setText(text(kTextDisclaimer) + text(kTextDisclaimerResponsibility));
+    mlblStatement->setText(text(kTextCopyrightStatement) + QStringLiteral("\r\n") + text(kTextLegalNotice));
     static constexpr const char* catalogs[] = {"CorvaneServos.UDB", "CorvaneSteppers.UDB", "CorvaneDirectDrive.UDB"};
     for (int i = 0; i < 3; ++i) {
         try {
             mlblDBVersion[static_cast<std::size_t>(i)]->setText(
-                text(static_cast<int16_t>(573 + i)) +
+                text(static_cast<int16_t>(kTextServoDatabaseVersion + i)) +
                 QString::fromStdString(msFctGetDBVersion(catalogs[i], gsUserDatabases, goUserDatabases)));
         } catch (const std::exception&) {
             // The label keeps its design text.
@@ -67,7 +68,7 @@ void frmAbout::Form_Load() {
     // The library's own instance: no selection window has to exist or be loaded for it.
     try {
         const Dynastrel_V4::MotorModelACX model;
-        mlblDBVersion[3]->setText(text(576) + QString::fromStdString(model.GetVersionNumber()));
+        mlblDBVersion[3]->setText(text(kTextSizingControlVersion) + QString::fromStdString(model.GetVersionNumber()));
     } catch (const std::exception&) {
     }
 }

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "core/text_ids.h"
 #include "core/texts.h"
 #include "platform/qt/window_sizing.h"
 
@@ -46,10 +47,10 @@ void frmMotorTechnologySelection::Form_Load() {
     QPalette palette = mcmdCommand[0]->palette();
     palette.setColor(QPalette::Button, QColor(205, 205, 205));
     for (QPushButton* b : mcmdCommand) b->setPalette(palette);
-    mcmdCommand[0]->setText(QString::fromStdString(msFctGetResText(577)));
-    mcmdCommand[1]->setText(QString::fromStdString(msFctGetResText(578)));
-    mcmdCommand[2]->setText(QString::fromStdString(msFctGetResText(20)));
-    mlblMessage->setText(QString::fromStdString(msFctGetResText(579)));
+    mcmdCommand[0]->setText(QString::fromStdString(msFctGetResText(kTextRotary)));
+    mcmdCommand[1]->setText(QString::fromStdString(msFctGetResText(kTextLinear)));
+    mcmdCommand[2]->setText(QString::fromStdString(msFctGetResText(kTextCancel)));
+    mlblMessage->setText(QString::fromStdString(msFctGetResText(kTextSelectMotorTechnology)));
 }
 
 void frmMotorTechnologySelection::cmdCommand_Click(int index) {

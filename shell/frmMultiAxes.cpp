@@ -23,24 +23,19 @@
 #include "core/number_helpers.h"
 #include "core/settings.h"
 #include "core/startup.h"
+#include "core/text_ids.h"
 #include "core/texts.h"
 #include "core/units.h"
 #include "platform/qt/window_sizing.h"
-#include "shell/MDIMain.h"
 #include "shell/axis_refresh.h"
 
 namespace {
 
 constexpr int kRows = kStackingPositions;
-constexpr int16_t kWeightType = 11;
-constexpr int16_t kLinearStackLoad = 25;
-constexpr int16_t kRotaryStackLoad = 20;
-constexpr int16_t kTextAxisNumber = 204;     // "Axis #"
-constexpr int16_t kTextReplaceOwnLoad = 540; // "... already has a load. Replace it ...?"
 
 int16_t displayWeightUnit() {
     int16_t position = -1;
-    return mnFctGetUnitIDForSystem(kWeightType, position, gnUnits == 1 ? "M" : "EE");
+    return mnFctGetUnitIDForSystem(kUnitTypeWeight, position, gnUnits == 1 ? "M" : "EE");
 }
 
 double ownWeight(int16_t axis) {
@@ -55,20 +50,20 @@ void setCarriedLoad(int16_t axis, double carried, int16_t u) {
     if (axis <= 0 || !mbFctAxisExists(axis)) return;
     ParameterRecord record;
     if (mnFctGetMotorIdentifier(axis) == kMotorLinear) {
-        if (mnFctGetLoadIdentifier(axis) != kLinearStackLoad) mbFctSetLoadType(axis, kLinearStackLoad);
+        if (mnFctGetLoadIdentifier(axis) != kLoadLinearMass) mbFctSetLoadType(axis, kLoadLinearMass);
         mbFctGetLoadParameter(axis, 0, record);
         record.Data = record.UnitID > 0 && record.UnitID != u ? carried * mdFctGetConversionFactor(u, record.UnitID)
                                                               : carried;
         mSubSetLoadParameter(axis, 0, record);
     } else {
         mbFctGetLoadParameter(axis, 0, record);
-        if (record.UnitType == 0) record.UnitType = kWeightType;
+        if (record.UnitType == 0) record.UnitType = kUnitTypeWeight;
         record.Data = carried;
         record.UnitID = u;
         record.UnitText = msFctGetUnitText(u);
-        int16_t type = kWeightType;
+        int16_t type = kUnitTypeWeight;
         record.Factor = mdFctGetBasicUnitFactor(type, u);
-        mSubSetLoadIdentifier(axis, kRotaryStackLoad);
+        mSubSetLoadIdentifier(axis, kLoadRotaryWeight);
         mSubSetLoadDataNumber(axis, 1);
         mSubSetLoadParameter(axis, 0, record);
     }
@@ -82,7 +77,7 @@ bool hasOwnLoad(int16_t axis) {
 void warn(int16_t textId, int16_t number) {
     gMessageSystem.nStyle = kStyleWarning;
     gMessageSystem.nTextID = textId;
-    gMessageSystem.sExtraText = msFctGetResText(630);
+    gMessageSystem.sExtraText = msFctGetResText(kTextCheckSetup);
     gMessageSystem.nMessageNumber = number;
     gMessageSystem.bShowError = false;
     gMessageSystem.nFctDisplay();
@@ -122,7 +117,7 @@ void mSubRemoveAxisFromStack(int16_t number) {
     gbStackingModified = true;
 }
 
-frmMultiAxes::frmMultiAxes(QWidget* parent) : QDialog(parent) {
+frmMultiAxes::frmMultiAxes(QWidget* parent, const QPixmap& logo) : QDialog(parent) {
     setObjectName("frmMultiAxes");
     setWindowTitle(QStringLiteral("Stacking Option"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -173,6 +168,7 @@ frmMultiAxes::frmMultiAxes(QWidget* parent) : QDialog(parent) {
     auto* bottom = new QHBoxLayout;
     mimgLogo = new QLabel(this);
     mimgLogo->setObjectName("imgLogo");
+    mimgLogo->setPixmap(logo);
     bottom->addWidget(mimgLogo);
     bottom->addStretch();
     const char* commandTexts[] = {"Okay", "Cancel"};
@@ -199,7 +195,6 @@ frmMultiAxes::~frmMultiAxes() { Form_Unload(); }
 
 void frmMultiAxes::Form_Load() {
     mnUnit = displayWeightUnit();
-    if (const MDIMain* main = mFctMainWindow()) mimgLogo->setPixmap(main->imgLogo());
     setWindowIcon(QApplication::windowIcon());
     const QString unitText = QString::fromStdString(msFctGetUnitText(mnUnit));
     for (QLabel* l : mlblWeightUnit) l->setText(unitText);
@@ -217,7 +212,7 @@ void frmMultiAxes::Form_Load() {
         QComboBox* c = mcboAxisTitle[static_cast<std::size_t>(k)];
         c->setEnabled(true);
         c->clear();
-        c->addItem(QString::fromStdString(msFctGetResText(628)), 0);
+        c->addItem(QString::fromStdString(msFctGetResText(kTextNotSelected)), 0);
         for (int16_t i = 0; i < used; ++i) {
             const int16_t n = numbers[static_cast<std::size_t>(i)];
             c->addItem(QString::fromStdString(" " + std::to_string(n) + " - " + msFctGetAxisDescription(n)), n);

@@ -3,6 +3,7 @@
 // and their weights. Okay checks the assignment, stores it in the stacking values and makes the
 // load of every carrying axis the weight of the axes above it.
 #include <QDialog>
+#include <QPixmap>
 
 #include <array>
 #include <cstdint>
@@ -22,7 +23,8 @@ void mSubRemoveAxisFromStack(int16_t number);
 class frmMultiAxes : public QDialog {
     Q_OBJECT
 public:
-    explicit frmMultiAxes(QWidget* parent = nullptr);
+    // logo: the picture in the lower corner (the main window's).
+    explicit frmMultiAxes(QWidget* parent = nullptr, const QPixmap& logo = QPixmap());
     ~frmMultiAxes() override;
 
     // 0 Okay, 1 Cancel.

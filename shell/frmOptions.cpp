@@ -1,7 +1,6 @@
 #include "shell/frmOptions.h"
 
 #include <QApplication>
-#include <QCoreApplication>
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QComboBox>
@@ -24,10 +23,10 @@
 #include "core/settings.h"
 #include "core/settings_database.h"
 #include "core/startup.h"
+#include "core/text_ids.h"
 #include "core/texts.h"
 #include "platform/qt/window_sizing.h"
 #include "selection/frmSelect.h"
-#include "shell/MDIMain.h"
 #include "shell/window_arrays.h"
 
 int16_t gnOptionsOpenedFrom = 0;
@@ -37,8 +36,11 @@ namespace {
 
 constexpr int kBoxes = 7;
 constexpr double kDefaultFactors[kBoxes] = {1, 20, 0.01, 6, 10, 95, 98};
-constexpr int16_t kSwitchTexts[5] = {114, 115, 117, 116, 118};
-constexpr int16_t kDataTexts[kBoxes] = {315, 316, 360, 317, 318, 319, 320};
+constexpr int16_t kSwitchTexts[5] = {kTextShowTaskbar, kTextShowMessageBar, kTextCreateBackups, kTextLoadInitialAxis,
+                                      kTextPromptBeforeDelete};
+constexpr int16_t kDataTexts[kBoxes] = {kTextMinMargin,          kTextMaxMargin,          kTextMinInertiaRatio,
+                                        kTextWarnInertiaRatio,   kTextMaxInertiaRatio,    kTextTravelRangeWarning,
+                                        kTextTerminalVelocityWarning};
 constexpr int32_t kWhite = 16777215;
 
 QString text(int16_t id) { return QString::fromStdString(msFctGetResText(id)); }
@@ -67,7 +69,7 @@ void setBackground(QWidget* w, const QColor& c, QPalette::ColorRole role = QPale
 
 }  // namespace
 
-frmOptions::frmOptions(std::function<void()> onApplied, QWidget* parent)
+frmOptions::frmOptions(std::function<void()> onApplied, QWidget* parent, const QPixmap& logo)
     : QDialog(parent), mOnApplied(std::move(onApplied)) {
     setObjectName("frmOptions");
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -138,6 +140,7 @@ frmOptions::frmOptions(std::function<void()> onApplied, QWidget* parent)
     auto* bottom = new QHBoxLayout;
     mimgLogo = new QLabel(this);
     mimgLogo->setObjectName("imgLogo");
+    mimgLogo->setPixmap(logo);
     mlblHelp = new QLabel(this);
     mlblHelp->setObjectName("lblHelp");
     bottom->addWidget(mimgLogo);
@@ -169,7 +172,6 @@ void frmOptions::Form_Load() {
     mSubSetColorScheme();
     mSubSetOptionsCaptions();
     setWindowIcon(QApplication::windowIcon());
-    if (const MDIMain* main = mFctMainWindow()) mimgLogo->setPixmap(main->imgLogo());
     for (int i = 0; i < 5; ++i) mchkOptions[static_cast<std::size_t>(i)]->setChecked(*switchGlobal(i));
     for (int k = 0; k < kBoxes; ++k)
         mtxtData[static_cast<std::size_t>(k)]->setText(QString::fromStdString(msFctFormatNumber(*factorGlobal(k))));
@@ -197,20 +199,20 @@ void frmOptions::mSubSetColorScheme() {
 }
 
 void frmOptions::mSubSetOptionsCaptions() {
-    setWindowTitle(text(112));
-    mcmdCommand[0]->setText(text(19));
-    mcmdCommand[1]->setText(text(20));
-    mcmdCommand[2]->setText(text(311));
+    setWindowTitle(text(kTextOptionsTitle));
+    mcmdCommand[0]->setText(text(kTextOkay));
+    mcmdCommand[1]->setText(text(kTextCancel));
+    mcmdCommand[2]->setText(text(kTextSetDefaults));
     for (int i = 0; i < 5; ++i) mchkOptions[static_cast<std::size_t>(i)]->setText(text(kSwitchTexts[i]));
-    mlblHelp->setText(text(245));
+    mlblHelp->setText(text(kTextPressF1));
     for (int k = 0; k < kBoxes; ++k) mlblData[static_cast<std::size_t>(k)]->setText(text(kDataTexts[k]));
-    mcmdReport[0]->setText(text(322));
-    mcmdReport[1]->setText(text(323));
-    mcmdReport[2]->setText(text(311));
-    mlblFontSize->setText(text(324));
+    mcmdReport[0]->setText(text(kTextBackColor));
+    mcmdReport[1]->setText(text(kTextTextColor));
+    mcmdReport[2]->setText(text(kTextSetDefaults));
+    mlblFontSize->setText(text(kTextFontSize));
 
     // The pages keep their positions; a page whose function is off shows no tab.
-    const int16_t tabTexts[4] = {113, 312, 313, 314};
+    const int16_t tabTexts[4] = {kTextMiscTab, kTextSafetyFactorsTab, kTextReportTab, kTextGraphsTab};
     const bool shown[4] = {true, gbSafetyFactors, gbReportOptions, gbGraphOptions};
     for (int i = 0; i < 4; ++i) {
         mtabMain->setTabText(i, text(tabTexts[i]));
@@ -218,7 +220,7 @@ void frmOptions::mSubSetOptionsCaptions() {
     }
 
     QStringList lines;
-    for (int i = 0; i < 10; ++i) lines << text(321);
+    for (int i = 0; i < 10; ++i) lines << text(kTextSample);
     mtxtSample->setPlainText(lines.join(QStringLiteral("\r\n")));
 
     mcboFontSize->clear();
@@ -379,15 +381,3 @@ bool frmOptions::eventFilter(QObject* watched, QEvent* e) {
     return QDialog::eventFilter(watched, e);
 }
 
-void mSubShowOptionsDialog(int16_t openedFrom, int firstTab) {
-    gnOptionsOpenedFrom = openedFrom;
-    MDIMain* main = mFctMainWindow();
-    frmOptions dialog(
-        [main] {
-            if (main != nullptr) main->mSubShowBars();
-        },
-        main);
-    QCoreApplication::processEvents();
-    dialog.tabMain()->setCurrentIndex(firstTab);
-    dialog.exec();
-}

@@ -4,6 +4,7 @@
 // copies every value into its option global and pushes the bars and the rotary selection
 // windows' requirements overviews; Cancel keeps every global.
 #include <QDialog>
+#include <QPixmap>
 
 #include <array>
 #include <cstdint>
@@ -23,15 +24,13 @@ extern int16_t gnOptionsOpenedFrom;
 // there; false when cancelled. Empty: Qt's colour dialog.
 extern std::function<bool(int32_t& colour)> gfnChooseColor;
 
-// Opens the dialog modally the way every opener does: who opens it, and the first page (0 misc.,
-// 1 safety factors, 2 report).
-void mSubShowOptionsDialog(int16_t openedFrom, int firstTab);
-
 class frmOptions : public QDialog {
     Q_OBJECT
 public:
-    // onApplied runs after Okay has copied the values (the main window's bars and layout).
-    explicit frmOptions(std::function<void()> onApplied = {}, QWidget* parent = nullptr);
+    // onApplied runs after Okay has copied the values (the main window's bars and layout); logo is
+    // the picture in the lower corner.
+    explicit frmOptions(std::function<void()> onApplied = {}, QWidget* parent = nullptr,
+                        const QPixmap& logo = QPixmap());
 
     // The rotary selection windows of every taken slot rebuild their requirements overviews.
     static void mSubUpdateAllReqOverviewTables();

@@ -17,10 +17,10 @@
 #include "core/settings.h"
 #include "core/settings_database.h"
 #include "core/startup.h"
+#include "core/text_ids.h"
 #include "core/texts.h"
 #include "core/units.h"
 #include "platform/qt/window_sizing.h"
-#include "shell/MDIMain.h"
 #include "shell/axis_refresh.h"
 
 namespace {
@@ -34,13 +34,25 @@ struct UnitRow {
 
 // The rows in the order the dialog handles them.
 const UnitRow kRows[19] = {
-    {43, 2, "NA", &gnRotaryLength},       {45, 5, "NA", &gnRotaryVelocity},       {47, 8, "NA", &gnRotaryAcceleration},
-    {44, 3, "EE", &gnEELinearLength},     {46, 6, "EE", &gnEELinearVelocity},     {48, 9, "EE", &gnEELinearAcceleration},
-    {49, 10, "EE", &gnEEPitchLead},       {50, 11, "EE", &gnEEWeight},            {51, 12, "EE", &gnEETorque},
-    {52, 13, "EE", &gnEEInertia},         {53, 17, "EE", &gnEEKt},                {44, 3, "M", &gnMLinearLength},
-    {46, 6, "M", &gnMLinearVelocity},     {48, 9, "M", &gnMLinearAcceleration},   {49, 10, "M", &gnMPitchLead},
-    {50, 11, "M", &gnMWeight},            {51, 12, "M", &gnMTorque},              {52, 13, "M", &gnMInertia},
-    {53, 17, "M", &gnMKt},
+    {kTextQuantityRotaryLength, kUnitTypeRotaryLength, "NA", &gnRotaryLength},
+    {kTextQuantityRotaryVelocity, kUnitTypeRotarySpeed, "NA", &gnRotaryVelocity},
+    {kTextQuantityRotaryAcceleration, kUnitTypeRotaryAcceleration, "NA", &gnRotaryAcceleration},
+    {kTextQuantityLinearLength, kUnitTypeLinearLength, "EE", &gnEELinearLength},
+    {kTextQuantityLinearVelocity, kUnitTypeLinearSpeed, "EE", &gnEELinearVelocity},
+    {kTextQuantityLinearAcceleration, kUnitTypeLinearAcceleration, "EE", &gnEELinearAcceleration},
+    {kTextQuantityPitchLead, kUnitTypePitch, "EE", &gnEEPitchLead},
+    {kTextWeight, kUnitTypeWeight, "EE", &gnEEWeight},
+    {kTextQuantityTorque, kUnitTypeTorque, "EE", &gnEETorque},
+    {kTextQuantityInertia, kUnitTypeInertia, "EE", &gnEEInertia},
+    {kTextQuantityKt, kUnitTypeTorqueConstant, "EE", &gnEEKt},
+    {kTextQuantityLinearLength, kUnitTypeLinearLength, "M", &gnMLinearLength},
+    {kTextQuantityLinearVelocity, kUnitTypeLinearSpeed, "M", &gnMLinearVelocity},
+    {kTextQuantityLinearAcceleration, kUnitTypeLinearAcceleration, "M", &gnMLinearAcceleration},
+    {kTextQuantityPitchLead, kUnitTypePitch, "M", &gnMPitchLead},
+    {kTextWeight, kUnitTypeWeight, "M", &gnMWeight},
+    {kTextQuantityTorque, kUnitTypeTorque, "M", &gnMTorque},
+    {kTextQuantityInertia, kUnitTypeInertia, "M", &gnMInertia},
+    {kTextQuantityKt, kUnitTypeTorqueConstant, "M", &gnMKt},
 };
 
 QString text(int16_t id) { return QString::fromStdString(msFctGetResText(id)); }
@@ -63,7 +75,7 @@ void setColour(QWidget* w, QPalette::ColorRole role, const QColor& c) {
 
 }  // namespace
 
-frmUnits::frmUnits(std::function<void()> onReloadFailed, QWidget* parent)
+frmUnits::frmUnits(std::function<void()> onReloadFailed, QWidget* parent, const QPixmap& logo)
     : QDialog(parent), mOnReloadFailed(std::move(onReloadFailed)) {
     setObjectName("frmUnits");
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -107,6 +119,7 @@ frmUnits::frmUnits(std::function<void()> onReloadFailed, QWidget* parent)
     auto* bottom = new QHBoxLayout;
     mimgLogo = new QLabel(this);
     mimgLogo->setObjectName("imgLogo");
+    mimgLogo->setPixmap(logo);
     mlblHelp = new QLabel(this);
     mlblHelp->setObjectName("lblHelp");
     bottom->addWidget(mimgLogo);
@@ -141,7 +154,6 @@ void frmUnits::Form_Load() {
     mSubSetColorScheme();
     mSubSetUnitsCaptions();
     setWindowIcon(QApplication::windowIcon());
-    if (const MDIMain* main = mFctMainWindow()) mimgLogo->setPixmap(main->imgLogo());
     mtabMain->setCurrentIndex(gnUnits != 0 ? 1 : 0);
 }
 
@@ -158,19 +170,19 @@ void frmUnits::mSubSetColorScheme() {
 }
 
 void frmUnits::mSubSetUnitsCaptions() {
-    setWindowTitle(text(57));
-    mcmdCommand[0]->setText(text(19));
-    mcmdCommand[1]->setText(text(20));
-    mcmdCommand[2]->setText(text(42));
-    mlblSelectedUnit->setText(text(56));
+    setWindowTitle(text(kTextUnitsSetupTitle));
+    mcmdCommand[0]->setText(text(kTextOkay));
+    mcmdCommand[1]->setText(text(kTextCancel));
+    mcmdCommand[2]->setText(text(kTextDefaultButton));
+    mlblSelectedUnit->setText(text(kTextSelectedUnit));
     for (int i = 0; i < 3; ++i) mlblGeneral[static_cast<std::size_t>(i)]->setText(text(kRows[i].label));
     for (int i = 0; i < 8; ++i) {
         mlblUS[static_cast<std::size_t>(i)]->setText(text(kRows[3 + i].label));
         mlblMetric[static_cast<std::size_t>(i)]->setText(text(kRows[11 + i].label));
     }
-    mlblHelp->setText(text(245));
-    mtabMain->setTabText(0, QStringLiteral("&") + text(54));
-    mtabMain->setTabText(1, QStringLiteral("&") + text(55));
+    mlblHelp->setText(text(kTextPressF1));
+    mtabMain->setTabText(0, QStringLiteral("&") + text(kTextEnglishEngineering));
+    mtabMain->setTabText(1, QStringLiteral("&") + text(kTextMetric));
 }
 
 void frmUnits::showEvent(QShowEvent* e) {
@@ -190,8 +202,8 @@ void frmUnits::Form_Activate() {
 
 void frmUnits::mSubFillUnitCombos() {
     mcboUnit->clear();
-    mcboUnit->addItem(text(54));
-    mcboUnit->addItem(text(55));
+    mcboUnit->addItem(text(kTextEnglishEngineering));
+    mcboUnit->addItem(text(kTextMetric));
     mcboUnit->setCurrentIndex(gnUnits != 0 ? 1 : 0);
     for (int r = 0; r < 19; ++r) fillList(unitList(r), kRows[r], *kRows[r].global);
 }

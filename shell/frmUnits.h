@@ -3,6 +3,7 @@
 // systems and eight for each system. Okay stores the choices, reloads the parameter catalogue
 // and, when the system changed, converts every axis and refreshes its windows.
 #include <QDialog>
+#include <QPixmap>
 
 #include <array>
 #include <cstdint>
@@ -18,7 +19,9 @@ class frmUnits : public QDialog {
 public:
     // onReloadFailed runs when the parameter catalogue cannot be reloaded after Okay (the main
     // window offers to save the application and ends the program).
-    explicit frmUnits(std::function<void()> onReloadFailed = {}, QWidget* parent = nullptr);
+    // logo: the picture in the lower corner (the main window's).
+    explicit frmUnits(std::function<void()> onReloadFailed = {}, QWidget* parent = nullptr,
+                      const QPixmap& logo = QPixmap());
 
     // 0 Okay, 1 Cancel, 2 Default.
     void cmdCommand_Click(int index);

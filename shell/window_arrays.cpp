@@ -5,6 +5,8 @@
 #include "calc/axis_store.h"
 #include "design/design_links.h"
 #include "design/frmAxisDesign.h"
+#include "design/frmCorvaneActuators.h"
+#include "design/frmCorvaneGears.h"
 #include "design/frmLinearAxisDesign.h"
 #include "graphs/frmGraphs.h"
 #include "graphs/frmLinearGraphs.h"
@@ -74,22 +76,28 @@ AxisWindow* windowIn(const std::vector<QPointer<W>>& windows, int16_t slot) {
                                                                        : nullptr;
 }
 
-AxisWindow* windowAt(bool bRotary, AxisView view, int16_t slot) {
+// Runs f on the array of a kind and view.
+template <class F>
+auto withArray(bool bRotary, AxisView view, F f) {
     switch (view) {
-        case AxisView::Design: return bRotary ? windowIn(gfrmAxisDesign, slot) : windowIn(gfrmLinearAxisDesign, slot);
-        case AxisView::Profile: return bRotary ? windowIn(gfrmProfile, slot) : windowIn(gfrmLinearProfile, slot);
-        case AxisView::Selection: return bRotary ? windowIn(gfrmSelect, slot) : windowIn(gfrmLinearSelect, slot);
-        case AxisView::Report: return bRotary ? windowIn(gfrmReport, slot) : windowIn(gfrmLinearReport, slot);
-        case AxisView::Graphs: return bRotary ? windowIn(gfrmGraphs, slot) : windowIn(gfrmLinearGraphs, slot);
+        case AxisView::Design: return bRotary ? f(gfrmAxisDesign) : f(gfrmLinearAxisDesign);
+        case AxisView::Profile: return bRotary ? f(gfrmProfile) : f(gfrmLinearProfile);
+        case AxisView::Selection: return bRotary ? f(gfrmSelect) : f(gfrmLinearSelect);
+        case AxisView::Report: return bRotary ? f(gfrmReport) : f(gfrmLinearReport);
+        case AxisView::Graphs: break;
     }
-    return nullptr;
+    return bRotary ? f(gfrmGraphs) : f(gfrmLinearGraphs);
 }
 
-int16_t upperBound(bool bRotary, AxisView) {
-    return bRotary ? mnFctUpperBound(gfrmProfile) : mnFctUpperBound(gfrmLinearProfile);
+AxisWindow* windowAt(bool bRotary, AxisView view, int16_t slot) {
+    return withArray(bRotary, view, [slot](const auto& windows) { return windowIn(windows, slot); });
 }
 
-// The profile window's operations that the design window of its axis runs.
+int16_t upperBound(bool bRotary, AxisView view) {
+    return withArray(bRotary, view, [](const auto& windows) { return mnFctUpperBound(windows); });
+}
+
+// The operations of other windows and dialogs that the design window of its axis runs.
 void linkDesignWindows() {
     DesignWindowLinks& links = gDesignWindowLinks();
     links.refillTorqueGraph = [](int16_t slot) {
@@ -99,13 +107,33 @@ void linkDesignWindows() {
         if (auto* w = qobject_cast<frmProfile*>(windowIn(gfrmProfile, slot)))
             w->mbFctExecuteProfileTool(QStringLiteral("vseVelocityRotary"));
     };
+    links.updateSelectedMotor = [](int16_t slot) {
+        if (auto* w = qobject_cast<SelectWindow*>(windowIn(gfrmSelect, slot))) w->mSubUpdateSelectedMotor();
+    };
+    // The pickers are made afresh for each opening and shown modally over the design window.
+    links.showGearPicker = [](QWidget* parent, const std::string& tag) {
+        frmCorvaneGears picker(parent);
+        picker.setTag(QString::fromStdString(tag));
+        picker.exec();
+    };
+    links.showActuatorPicker = [](QWidget* parent, const std::string& tag) {
+        frmCorvaneActuators picker(parent);
+        if (!picker.loaded()) return;
+        picker.setTag(QString::fromStdString(tag));
+        picker.exec();
+    };
 }
+
+// The windows reach their companions through the arrays from the program's start on.
+const bool gbArraysInstalled = [] {
+    mSubSetAxisWindowArrays({&windowAt, &upperBound});
+    linkDesignWindows();
+    return true;
+}();
 
 }  // namespace
 
 void mSubCreateWindowArrays() {
-    mSubSetAxisWindowArrays({&windowAt, &upperBound});
-    linkDesignWindows();
     mSubResetWindowSlots();
     gfrmProfile.assign(1, {});
     gfrmAxisDesign.assign(1, {});

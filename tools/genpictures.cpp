@@ -717,6 +717,20 @@ void drawRefusal(QPainter& p, const QSize&) {
     p.drawLine(QPointF(22, 10), QPointF(10, 22));
 }
 
+// Header of the report's first page, 480 x 64: the mark and the program's name on a light band.
+void drawReportHeader(QPainter& p, const QSize& size) {
+    const double w = size.width(), h = size.height();
+    p.fillRect(QRectF(0, 0, w, h), Qt::white);
+    p.fillRect(QRectF(0, h - 6, w, 3), kAccent);
+    drawMark(p, QRectF(8, 8, 44, 44), kNavy, Qt::white);
+    p.setPen(kNavy);
+    p.setFont(font(22, true));
+    p.drawText(QRectF(64, 4, w - 72, 34), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("CorvaneAxiplan"));
+    p.setPen(kSteel);
+    p.setFont(font(10));
+    p.drawText(QRectF(66, 36, w - 72, 18), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Axis sizing report"));
+}
+
 struct Drawing {
     const char* name;
     int width;
@@ -729,6 +743,7 @@ struct Drawing {
 const Drawing kDrawings[] = {
     {"Splash.BMP", 510, 428, false, drawSplash},
     {"Logo.BMP", 80, 27, false, drawLogo},
+    {"ReportHeader.BMP", 480, 64, false, drawReportHeader},
     {"Icon.png", 64, 64, true, drawIcon},
     {"ToolNew.png", 20, 20, true, drawToolNew},
     {"ToolOpen.png", 20, 20, true, drawToolOpen},

@@ -123,3 +123,27 @@ int16_t mnFctFindCompanionWindow(bool bRotary, AxisView view, const QString& tag
     }
     return -1;
 }
+
+AxisWindow* mFctFindAxisWindow(bool bRotary, AxisView view, const QString& tag) {
+    const int16_t slot = mnFctFindCompanionWindow(bRotary, view, tag);
+    return slot < 0 ? nullptr : mFctAxisWindowAt(bRotary, view, slot);
+}
+
+AxisWindow* mFctFindAxisWindowOfAxis(bool bRotary, AxisView view, int16_t nAxis) {
+    const int16_t n = mnFctAxisWindowUpperBound(bRotary, view);
+    for (int16_t i = 1; i <= n; ++i) {
+        AxisWindow* w = mFctAxisWindowAt(bRotary, view, i);
+        if (w != nullptr && w->mnAxisNumber() == nAxis) return w;
+    }
+    return nullptr;
+}
+
+std::vector<AxisWindow*> mFctLoadedAxisWindows(bool bRotary, AxisView view) {
+    std::vector<AxisWindow*> windows;
+    const int16_t n = mnFctAxisWindowUpperBound(bRotary, view);
+    for (int16_t i = 1; i <= n; ++i) {
+        AxisWindow* w = mFctAxisWindowAt(bRotary, view, i);
+        if (w != nullptr && w->mbLoaded()) windows.push_back(w);
+    }
+    return windows;
+}

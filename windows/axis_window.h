@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <vector>
 
 #include "windows/window_slots.h"
 
@@ -31,6 +32,11 @@ AxisWindow* mFctAxisWindowAt(bool bRotary, AxisView view, int16_t slot);
 int16_t mnFctAxisWindowUpperBound(bool bRotary, AxisView view);
 // The slot of the window of that kind and view whose tag is tag; -1 for none.
 int16_t mnFctFindCompanionWindow(bool bRotary, AxisView view, const QString& tag);
+// The window of that kind and view whose tag is tag, or that belongs to the axis; nullptr for none.
+AxisWindow* mFctFindAxisWindow(bool bRotary, AxisView view, const QString& tag);
+AxisWindow* mFctFindAxisWindowOfAxis(bool bRotary, AxisView view, int16_t nAxis);
+// The loaded windows of that kind and view.
+std::vector<AxisWindow*> mFctLoadedAxisWindows(bool bRotary, AxisView view);
 
 class AxisWindow : public QMdiSubWindow {
     Q_OBJECT

@@ -36,7 +36,7 @@ void ChartModel::DataReset() {
 }
 
 void ChartModel::setNumSets(int n) {
-    mnSets = std::max(n, 1);
+    mnSets = std::max(n, 0);
     mData.resize(static_cast<std::size_t>(mnSets), std::vector<ChartPoint>(static_cast<std::size_t>(mnPoints)));
 }
 

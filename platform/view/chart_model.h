@@ -46,7 +46,7 @@ public:
     void DataReset();
 
     int NumSets() const { return mnSets; }
-    // At least 1; new sets start empty (their points read 0).
+    // 0 or more (0: nothing to draw); new sets start empty (their points read 0).
     void setNumSets(int n);
     int NumPoints() const { return mnPoints; }
     // At least 1; a lower number cuts every set, a higher one adds zero points.

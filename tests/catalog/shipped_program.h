@@ -1,149 +1,23 @@
 #pragma once
-// The shipped program folder as the searches see it: the settings database's units and parameter
-// catalogue, the default options, the four shipped catalogs as the user catalogs, and the two
-// axes of the sample application built in memory (as the sample's generator builds them):
-//   1 a rotary servo axis: gearbox 2:1 and a 5 mm leadscrew moving 20 kg; at the screw 0 to
-//     1200 rpm in 0.2 s, 0.6 s at 1200 rpm, back to 0 in 0.2 s, 0.5 s dwell;
-//   2 a linear-motor axis moving 8 kg with 10 N friction; 0 to 1000 mm/s in 0.1 s, 0.3 s at
-//     1000 mm/s, back to 0 in 0.1 s, 0.4 s dwell.
+// The shipped program folder and the two sample axes (support/sample_axes.h) as a GoogleTest
+// fixture; skipped when CORVANE_PROGRAM_DIR names no program folder.
 #include <gtest/gtest.h>
 
-#include <array>
 #include <cstdlib>
-#include <span>
 #include <string>
-#include <vector>
 
-#include "calc/axis_data.h"
-#include "calc/axis_records.h"
-#include "calc/axis_store.h"
-#include "calc/calc.h"
-#include "calc/chain_walk.h"
-#include "calc/mechanism_chain.h"
-#include "calc/stacking.h"
-#include "catalog/catalog.h"
-#include "catalog/catalog_databases.h"
-#include "core/catalog_lists.h"
-#include "core/settings.h"
-#include "core/settings_database.h"
-#include "core/startup.h"
-#include "core/units.h"
+#include "support/sample_axes.h"
 
 namespace shipped_test {
-
-inline constexpr int16_t kRotaryAxis = 1;
-inline constexpr int16_t kLinearAxis = 2;
-
-struct Move {
-    double startVelocity, endVelocity, time, acceleration, distance;
-};
-
-inline MotionSegmentRecord rotarySegment(const Move& m) {
-    // Catalogue order: start and end velocity, time, acceleration, distance, the two flags; the
-    // record keeps acceleration before time.
-    static constexpr int16_t kRecordField[kSegmentFieldCount] = {0, 1, 3, 2, 4, 5, 6};
-    std::array<ParameterRecord, kSegmentFieldCount> rows{};
-    mnFctFillParametersFromCatalogue(kOwnerMotionSegment, rows);
-    const double values[kSegmentFieldCount] = {m.startVelocity, m.endVelocity, m.time, m.acceleration, m.distance, 1,
-                                               1};
-    MotionSegmentRecord segment;
-    for (int16_t p = 0; p < kSegmentFieldCount; ++p) {
-        rows[p].Data = values[p];
-        *mFctSegmentField(segment, kRecordField[p]) = rows[p];
-    }
-    return segment;
-}
-
-inline void toLinearUnit(ParameterRecord& record, int16_t linearType) {
-    int16_t position = -1;
-    record.UnitID = mnFctGetUnitIDForSystem(linearType, position, "M");
-    int16_t type = -1;
-    record.Factor = mdFctGetBasicUnitFactor(type, record.UnitID);
-    record.UnitText = msFctGetUnitText(record.UnitID);
-}
-
-inline void setProfile(int16_t number, std::span<const Move> moves, bool linear) {
-    AxisRecord& axis = *mFctFindAxis(number);
-    axis.NumberOfMotionSegments = static_cast<int16_t>(moves.size());
-    for (std::size_t k = 0; k < moves.size(); ++k) {
-        MotionSegmentRecord s = rotarySegment(moves[k]);
-        if (linear) {
-            toLinearUnit(s.StartVelocity, 6);
-            toLinearUnit(s.EndVelocity, 6);
-            toLinearUnit(s.Acceleration, 9);
-            toLinearUnit(s.Distance, 3);
-        }
-        axis.Segments[k] = s;
-    }
-    axis.JerkLimitationActive = false;
-    axis.QuickSetupDefined = false;
-    mnFctFillParametersFromCatalogue(kOwnerQuickSetup, axis.QuickSetupParameters);
-    if (linear) axis.MotionMode = 1;
-}
-
-inline void buildRotaryAxis() {
-    mSubAddAxis(kRotaryAxis, kRotaryAxisKind);
-    mSubAppendMechanism(kRotaryAxis, kMechGearbox);
-    const double gearbox[] = {95, 0.1, 2, 0.8};
-    for (int16_t p = 0; p < 4; ++p) mSubSetMechanismParameterValue(kRotaryAxis, 0, p, gearbox[p]);
-    mSubAppendMechanism(kRotaryAxis, kMechLeadscrew);
-    const double leadscrew[] = {16, 500, 7.85, 5, 90, 0.1, 0.05, 0, 10, 0, 0, 3000};
-    for (int16_t p = 0; p < 12; ++p) mSubSetMechanismParameterValue(kRotaryAxis, 1, p, leadscrew[p]);
-    mbFctSetLoadType(kRotaryAxis, kFirstRotaryLoad);
-    mSubSetLoadParameterValue(kRotaryAxis, 0, 20);
-    const Move moves[] = {{0, 1200, 0.2, 6000, 2}, {1200, 1200, 0.6, 0, 12}, {1200, 0, 0.2, -6000, 2}, {0, 0, 0.5, 0, 0}};
-    setProfile(kRotaryAxis, moves, false);
-}
-
-inline void buildLinearAxis() {
-    mSubAddAxis(kLinearAxis, 0);
-    mbFctSetLoadType(kLinearAxis, kFirstLinearLoad);
-    mSubSetLoadParameterValue(kLinearAxis, 0, 8);
-    mSubSetLoadParameterValue(kLinearAxis, 1, 10);
-    const Move moves[] = {
-        {0, 1000, 0.1, 10000, 50}, {1000, 1000, 0.3, 0, 300}, {1000, 0, 0.1, -10000, 50}, {0, 0, 0.4, 0, 0}};
-    setProfile(kLinearAxis, moves, true);
-}
 
 class ShippedProgram : public ::testing::Test {
 protected:
     void SetUp() override {
         const char* dir = std::getenv("CORVANE_PROGRAM_DIR");
         if (dir == nullptr) GTEST_SKIP() << "CORVANE_PROGRAM_DIR names no program folder";
-        mSubResetSettings();
-        mSubResetSettingsDatabase();
-        mbFctReadIniFile(std::string(dir) + "/no-such-settings.ini");  // the default options
-        gnLanguage = 0;
-        gnUnits = 1;
-        for (int16_t* position :
-             {&gnRotaryLength, &gnRotaryVelocity, &gnRotaryAcceleration, &gnEELinearLength, &gnEELinearVelocity,
-              &gnEELinearAcceleration, &gnEEPitchLead, &gnEEWeight, &gnEETorque, &gnEEInertia, &gnEEKt,
-              &gnMLinearLength, &gnMLinearVelocity, &gnMLinearAcceleration, &gnMPitchLead, &gnMWeight, &gnMTorque,
-              &gnMInertia, &gnMKt})
-            *position = -1;
-        gsAppPath = std::string(dir) + "/";
-        gsSettingsDatabase = gsAppPath + "Corvane.Mdb";
-        gsDecimalSeparator = ".";
-        ASSERT_TRUE(mbFctOpenSettingsDatabase() && mbFctLoadUnitList() && mbFctLoadConversionFactors() &&
-                    mbFctLoadParameterSetup());
-        mSubCloseSettingsDatabase();
-        mSubResetCalcState();
-        mSubResetCatalogLists();
-        mSubResetCatalogAccess();
-        gsUserDatabases = {"CorvaneSteppers.UDB", "CorvaneServos.UDB", "CorvaneDirectDrive.UDB", "CorvaneLinear.UDB",
-                           ""};
-        gnNumberOfUserDatabases = 4;
-        ASSERT_TRUE(mbFctOpenCatalogDatabases(false));
-        buildRotaryAxis();
-        buildLinearAxis();
+        ASSERT_TRUE(mbFctLoadShippedProgram(dir));
     }
-    void TearDown() override {
-        mSubResetCatalogLists();
-        mSubResetCatalogAccess();
-        mSubResetCalcState();
-        mSubResetSettingsDatabase();
-        mSubResetSettings();
-    }
+    void TearDown() override { mSubUnloadShippedProgram(); }
 };
 
 }  // namespace shipped_test

@@ -115,3 +115,16 @@ TEST(ChartView, TickIntervalIsTheLabelSpacingWhenTheRangeHoldsTwo) {
     for (const auto& c : cases)
         EXPECT_EQ(platform::view::mdFctTickInterval(c.xMin, c.xMax, c.every), c.interval) << c.xMax << "/" << c.every;
 }
+
+TEST(ChartModel, NoSetsLeaveNothingToDraw) {
+    ChartModel chart;
+    chart.setNumSets(3);
+    chart.setNumSets(0);
+    EXPECT_EQ(chart.NumSets(), 0);
+    EXPECT_TRUE(chart.Series(1).empty());
+    chart.setThisSet(1);
+    chart.setGraphData(5);
+    EXPECT_EQ(chart.GraphData(), 0);
+    chart.setNumSets(1);
+    EXPECT_EQ(chart.Series(1), (std::vector<ChartPoint>{{0, 0}}));
+}

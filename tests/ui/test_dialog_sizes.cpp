@@ -15,11 +15,11 @@
 #include "core/settings_database.h"
 #include "core/startup.h"
 #include "shell/frmAbout.h"
-#include "shell/frmAxisManager.h"
+#include "shell/frmAxisControl.h"
 #include "shell/frmMotorTechnologySelection.h"
 #include "shell/frmMultiAxes.h"
 #include "shell/frmOptions.h"
-#include "shell/frmStart.h"
+#include "shell/frmOpenFileList.h"
 #include "shell/frmUnits.h"
 #include "support/temp_dir.h"
 

@@ -26,7 +26,7 @@
 #include "core/startup.h"
 #include "shell/frmAbout.h"
 #include "shell/frmOptions.h"
-#include "shell/frmStart.h"
+#include "shell/frmOpenFileList.h"
 #include "shell/frmUnits.h"
 #include "support/temp_dir.h"
 

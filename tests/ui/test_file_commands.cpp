@@ -3,6 +3,7 @@
 // refused and failed files and the recent files) and Exit; the axis manager on the axes and
 // windows of the main window; the stacking dialog.
 #include <QApplication>
+#include <QImage>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -30,7 +31,7 @@
 #include "core/settings_database.h"
 #include "core/startup.h"
 #include "shell/MDIMain.h"
-#include "shell/frmAxisManager.h"
+#include "shell/frmAxisControl.h"
 #include "shell/frmMultiAxes.h"
 #include "shell/frmOptions.h"
 #include "shell/window_sets.h"
@@ -112,6 +113,12 @@ private slots:
             std::filesystem::copy_file(std::filesystem::path(program) / f, dir->file(f));
         std::filesystem::copy(std::filesystem::path(program) / "Help", dir->file("Help"));
         std::filesystem::create_directory(dir->file("Data"));
+        // A logo of the program's own, for the dialogs to copy.
+        std::filesystem::create_directory(dir->file("Images"));
+        QImage logo(12, 5, QImage::Format_RGB32);
+        logo.fill(QColor(200, 30, 60));
+        logo.setPixel(3, 2, qRgb(0, 0, 255));
+        QVERIFY(logo.save(QString::fromStdString(dir->file("Images/Logo.BMP")), "BMP"));
         dir->write("Corvane.Ini", "[System Settings]\r\nVersion=L\r\n[Unit Settings]\r\nUnits=0\r\n");
         dialogs = {};
         gfnShowFileDialog = [this](const FileDialogRequest& r) { return dialogs(r); };
@@ -354,6 +361,40 @@ private slots:
         QCOMPARE(dialogs.shown.size(), std::size_t(1));
         QCOMPARE(gsAppFile, other);
         QCOMPARE(mnFctGetAxisCount(), int16_t(1));
+    }
+
+    // The dialogs the main window opens show its logo.
+    void dialogsShowTheMainWindowsLogo() {
+        const QImage logo = w->imgLogo().toImage();
+        QCOMPARE(logo.size(), QSize(12, 5));
+        changedApplication({{1, true}, {2, true}});
+        gMainWindowDialogs = {};
+        mSubInstallMainWindowDialogs();
+        const std::pair<const char*, std::function<void()>> openers[] = {
+            {"frmOptions", [] { gMainWindowDialogs.showOptionsDialog(); }},
+            {"frmUnits", [] { gMainWindowDialogs.showUnitsDialog(); }},
+            {"frmAxisControl", [] { gMainWindowDialogs.showAxisControl("Open", "1"); }},
+            {"frmMultiAxes", [] { gMainWindowDialogs.showStackingDialog(); }},
+        };
+        for (const auto& [name, open] : openers) {
+            QString seen;
+            QImage shown;
+            QTimer timer;
+            timer.setInterval(10);
+            QObject::connect(&timer, &QTimer::timeout, [&] {
+                if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                    timer.stop();
+                    seen = d->objectName();
+                    if (auto* l = d->findChild<QLabel*>("imgLogo")) shown = l->pixmap().toImage();
+                    d->reject();
+                }
+            });
+            timer.start();
+            open();
+            QCOMPARE(seen, QString::fromLatin1(name));
+            QVERIFY2(shown == logo, name);
+        }
+        gMainWindowDialogs = {};
     }
 
     // The options dialog's Okay pushes the bars into the main window.

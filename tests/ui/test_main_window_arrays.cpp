@@ -289,7 +289,7 @@ private slots:
         mnFctOpenAxisWindows(true, 1);
         QCOMPARE(calls, QStringList{});
         gfrmGraphs[1]->Form_Activate();
-        QCOMPARE(calls, QStringList{"mSubRedrawTimeGraphs"});
+        QCOMPARE(calls, QStringList{"mSubRefreshGraph"});
     }
 
     // fit = Height / RowHeight - 1, rounded half to even.

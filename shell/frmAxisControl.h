@@ -3,6 +3,7 @@
 // retitles the one picked. The mode is the window's tag: "1" open, "2" close, "3" delete,
 // "5" titles.
 #include <QDialog>
+#include <QPixmap>
 
 #include <array>
 #include <cstdint>
@@ -17,7 +18,8 @@ class QPushButton;
 class frmAxisControl : public QDialog {
     Q_OBJECT
 public:
-    explicit frmAxisControl(QWidget* parent = nullptr);
+    // logo: the picture in the upper corner (the main window's).
+    explicit frmAxisControl(QWidget* parent = nullptr, const QPixmap& logo = QPixmap());
 
     void setTag(const QString& tag) { msTag = tag; }
     QString Tag() const { return msTag; }

@@ -1,4 +1,4 @@
-#include "shell/frmStart.h"
+#include "shell/frmOpenFileList.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -14,6 +14,7 @@
 #include "core/number_helpers.h"
 #include "core/settings.h"
 #include "core/startup.h"
+#include "core/text_ids.h"
 #include "core/texts.h"
 
 namespace {
@@ -79,11 +80,11 @@ void frmOpenFileList::mSubSetColorScheme() {
 
 void frmOpenFileList::mSubSetOpenFileListCaptions() {
     auto text = [](int16_t id) { return QString::fromStdString(msFctGetResText(id)); };
-    setWindowTitle(text(446));
-    mcmdCommand[0]->setText(text(19));
-    mcmdCommand[1]->setText(text(464));
-    mcmdCommand[2]->setText(text(325));
-    mlblHelp->setText(text(245));
+    setWindowTitle(text(kTextOpenExistingFileTitle));
+    mcmdCommand[0]->setText(text(kTextOkay));
+    mcmdCommand[1]->setText(text(kTextBrowse));
+    mcmdCommand[2]->setText(text(kTextNew));
+    mlblHelp->setText(text(kTextPressF1));
     // The label's designed width is narrow for this platform's fonts: shrink the font to fit.
     QFont font = mlblHelp->font();
     while (font.pointSizeF() > 6 && QFontMetrics(font).horizontalAdvance(mlblHelp->text()) > mlblHelp->width()) {

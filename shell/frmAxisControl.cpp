@@ -1,4 +1,4 @@
-#include "shell/frmAxisManager.h"
+#include "shell/frmAxisControl.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -17,9 +17,9 @@
 #include "core/message_system.h"
 #include "core/settings.h"
 #include "core/startup.h"
+#include "core/text_ids.h"
 #include "core/texts.h"
 #include "platform/qt/window_sizing.h"
-#include "shell/MDIMain.h"
 #include "shell/frmMultiAxes.h"
 #include "shell/window_sets.h"
 #include "windows/axis_tree.h"
@@ -50,7 +50,7 @@ std::string entryText(int16_t number, const std::string& title) {
 
 }  // namespace
 
-frmAxisControl::frmAxisControl(QWidget* parent) : QDialog(parent) {
+frmAxisControl::frmAxisControl(QWidget* parent, const QPixmap& logo) : QDialog(parent) {
     setObjectName("frmAxisControl");
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(px(6690), px(2775));
@@ -89,6 +89,7 @@ frmAxisControl::frmAxisControl(QWidget* parent) : QDialog(parent) {
     mlblHelp->setGeometry(px(5220), px(1530), px(1335), px(255));
     mimgLogo = new QLabel(this);
     mimgLogo->setObjectName("imgLogo");
+    mimgLogo->setPixmap(logo);
     mimgLogo->setGeometry(px(5280), px(120), px(1200), px(405));
     Form_Load();
 }
@@ -96,11 +97,10 @@ frmAxisControl::frmAxisControl(QWidget* parent) : QDialog(parent) {
 void frmAxisControl::Form_Load() {
     mbFirstActivate = true;
     mSubSetColorScheme();
-    mcmdCommand[1]->setText(text(20));
-    mlblHelp->setText(text(245));
+    mcmdCommand[1]->setText(text(kTextCancel));
+    mlblHelp->setText(text(kTextPressF1));
     // Above the buttons, out to the window's edge, on two lines when one is not enough.
     platform::qt::fitLabelToText(*mlblHelp, width() - mlblHelp->x() - px(60), true);
-    if (const MDIMain* main = mFctMainWindow()) mimgLogo->setPixmap(main->imgLogo());
     setWindowIcon(QApplication::windowIcon());
     mnEditIndex = -1;
 }
@@ -129,13 +129,13 @@ void frmAxisControl::Form_Activate() {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     QCoreApplication::processEvents();
     switch (mode()) {
-        case 1: mcmdCommand[0]->setText(text(105)); break;
-        case 2: mcmdCommand[0]->setText(text(106)); break;
-        case 3: mcmdCommand[0]->setText(text(109)); break;
+        case 1: mcmdCommand[0]->setText(text(kTextOpenButton)); break;
+        case 2: mcmdCommand[0]->setText(text(kTextCloseButton)); break;
+        case 3: mcmdCommand[0]->setText(text(kTextDeleteButton)); break;
         case 5:
-            mcmdCommand[0]->setText(text(107));
+            mcmdCommand[0]->setText(text(kTextModifyButton));
             mcmdCommand[2]->setVisible(true);
-            mcmdCommand[2]->setText(text(108));
+            mcmdCommand[2]->setText(text(kTextDoneButton));
             mtxtTitle->setVisible(true);
             setFixedSize(width(), px(2730 + 390 + 520) - (frameGeometry().height() - height()));
             break;
@@ -212,7 +212,7 @@ void frmAxisControl::cmdCommand_Click(int index) {
                     int16_t answer = kAnswerYes;
                     if (gbPromptForDeleteAxis) {
                         gMessageSystem.nButtons = 4;
-                        gMessageSystem.nTextID = 110;
+                        gMessageSystem.nTextID = kTextDeleteAxisQuestion;
                         gMessageSystem.sExtraText =
                             mlstAxes->currentItem() != nullptr ? mlstAxes->currentItem()->text().toStdString() : "";
                         gMessageSystem.nMessageNumber = 4002;

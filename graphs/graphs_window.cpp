@@ -1,0 +1,365 @@
+#include "graphs/graphs_window.h"
+
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QMenu>
+#include <QResizeEvent>
+#include <QToolBar>
+
+#include <exception>
+
+#include "calc/axis_data.h"
+#include "calc/axis_store.h"
+#include "calc/profile_sampling.h"
+#include "calc/scurve.h"
+#include "calc/segment_solver.h"
+#include "catalog/motor_model_binding.h"
+#include "core/help.h"
+#include "core/startup.h"
+#include "core/texts.h"
+#include "platform/qt/chart_view.h"
+#include "platform/qt/tool_bands.h"
+#include "profile/profile_window.h"
+#include "windows/axis_tree.h"
+
+namespace {
+
+constexpr const char* kTools = "vseTools";
+constexpr const char* kMenu = "MnuBand1";
+constexpr int kTwipsPerPixel = 15;
+constexpr int kLegendWidth = 3000 / kTwipsPerPixel;
+
+struct ToolCaption {
+    const char* band;
+    const char* tool;
+    int16_t text;
+};
+constexpr ToolCaption kCaptions[] = {
+    {kTools, "vseVelocity", 448},       {kTools, "vseTorque", 447},       {kTools, "vseJerkLimitation", 461},
+    {kTools, "vseContTorque", 449},     {kTools, "vsePeakTorque", 450},   {kTools, "vseSafetyFactor", 451},
+    {kTools, "Export", 637},            {kTools, "vseHelp", 453},         {kMenu, "TorqueOverSpeed", 454},
+    {kMenu, "SpeedOverTorque", 455},    {kMenu, "Velocity", 456},         {kMenu, "Torque", 457},
+    {kMenu, "JerkLimitation", 461},     {kMenu, "ContTorque", 458},       {kMenu, "PeakTorque", 459},
+    {kMenu, "SafetyFactor", 460},
+};
+constexpr const char* kCheckable[] = {"vseVelocity",   "vseTorque",     "vseJerkLimitation", "vseContTorque",
+                                      "vsePeakTorque", "vseSafetyFactor", "TorqueOverSpeed", "SpeedOverTorque",
+                                      "Velocity",      "Torque",        "JerkLimitation",    "ContTorque",
+                                      "PeakTorque",    "SafetyFactor"};
+// The legend rows' colours, top down.
+const QColor kSwatchColours[] = {QColor(0, 0, 128), QColor(0, 128, 0), QColor(0, 0, 255), QColor(0, 255, 0)};
+
+QString text(int16_t id) { return QString::fromStdString(msFctGetResText(id)); }
+
+}  // namespace
+
+GraphsWindow::GraphsWindow(bool bRotary, const char* objectName) : AxisWindow(bRotary, AxisView::Graphs, objectName) {}
+
+GraphsWindow::~GraphsWindow() = default;
+
+void GraphsWindow::Form_Load() {
+    if (mBands == nullptr) {
+        QWidget* client = picClient();
+        mBands = new platform::qt::ToolBands(client);
+        mToolBar = mBands->addToolBarBand(kTools);
+        mToolBar->setParent(client);
+        mToolBar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+        mBands->addPopupBand(kMenu);
+        for (const ToolCaption& c : kCaptions) mBands->addTool(c.band, c.tool, QString());
+        for (const char* name : kCheckable) {
+            for (const char* band : {kTools, kMenu})
+                if (QAction* a = mBands->tool(band, name)) a->setCheckable(true);
+        }
+        mBands->setToolVisible(kTools, "vseJerkLimitation", false);
+        mBands->setClickHandler([this](const QString&, const QString& tool) {
+            try {
+                mSubToolClick(tool);
+            } catch (const std::exception&) {
+            }
+        });
+        for (int i = 0; i < 2; ++i) {
+            mGraphs[static_cast<std::size_t>(i)] = new platform::qt::ChartView(client);
+            mGraphs[static_cast<std::size_t>(i)]->setObjectName(QStringLiteral("grpGraph%1").arg(i));
+        }
+        mLegend = new QFrame(client);
+        mLegend->setObjectName("vseLegend");
+        mLegend->setFrameShape(QFrame::StyledPanel);
+        mLegend->setAutoFillBackground(true);
+        for (std::size_t k = 0; k < 4; ++k) {
+            auto* swatch = new QFrame(mLegend);
+            swatch->setObjectName(QStringLiteral("LineLegend%1").arg(k));
+            swatch->setFixedSize(24, 3);
+            QPalette p = swatch->palette();
+            p.setColor(QPalette::Window, kSwatchColours[k]);
+            swatch->setPalette(p);
+            swatch->setAutoFillBackground(true);
+            auto* label = new QLabel(mLegend);
+            label->setObjectName(QStringLiteral("lblLegend%1").arg(k));
+            label->setWordWrap(true);
+            label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+            mSwatches[k] = swatch;
+            mLabels[k] = label;
+        }
+    }
+    mbFirstActivation = true;
+    mSubSetToolCaptions();
+    setWindowIcon(QApplication::windowIcon());
+    if (gbJerkLimitation) mBands->setToolVisible(kTools, "vseJerkLimitation", true);
+    mbVelocity = mbTorque = mbJerk = false;
+    mbContTorque = mbPeakTorque = mbSafetyFactor = true;
+    mbOrientation() = true;
+    mbFctApplyTool(QString());
+    mSubLayout();
+}
+
+void GraphsWindow::mSubSetToolCaptions() {
+    for (const ToolCaption& c : kCaptions) mBands->setToolCaption(c.band, c.tool, text(c.text));
+}
+
+void GraphsWindow::mSubSetFormCaption() {
+    mSubSetCaptionFromText(413);
+    if (mbVelocity || mbTorque) mSubRefreshGraph();
+}
+
+void GraphsWindow::mSubSetJerkLimitation(bool bJerkLimitation) {
+    if (bJerkLimitation != mbJerk) mbFctApplyTool(QStringLiteral("vseJerkLimitation"));
+}
+
+void GraphsWindow::Form_Activate() {
+    gnActiveTreeNode = mnFctTreeNode();
+    // An activation while the window loads, before it has its tag, is not the first one.
+    if (mbFirstActivation && !Tag().isEmpty()) {
+        mSubSetFormCaption();
+        if (gbJerkLimitation) {
+            bool active = false;
+            mdFctGetJerkLimitation(mnAxisNumber(), active);
+            mbJerk = active;
+            mBands->setToolChecked(kTools, "vseJerkLimitation", mbJerk);
+        }
+        mbFirstActivation = false;
+        mBands->setToolChecked(kMenu, "TorqueOverSpeed", true);
+        mBands->setToolChecked(kMenu, "SpeedOverTorque", false);
+    }
+    mSubMarkActiveTreeNode();
+    if (gbRefreshTimeGraphs) mSubRefreshGraph();
+}
+
+bool GraphsWindow::mbFctApplyTool(const QString& name) {
+    bool changed = true;
+    if (name == "vseVelocity") {
+        mbVelocity = !mbVelocity;
+        mbTorque = mbContTorque = mbPeakTorque = false;
+    } else if (name == "vseTorque") {
+        mbTorque = !mbTorque;
+        mbVelocity = mbContTorque = mbPeakTorque = false;
+    } else if (name == "vseJerkLimitation") {
+        mbJerk = !mbJerk;
+    } else if (name == "vseContTorque") {
+        mbContTorque = !mbContTorque;
+        mbVelocity = mbTorque = false;
+    } else if (name == "vsePeakTorque") {
+        mbPeakTorque = !mbPeakTorque;
+        mbVelocity = mbTorque = false;
+    } else if (name == "vseSafetyFactor") {
+        mbSafetyFactor = !mbSafetyFactor;
+    } else if (name == "vseHelp") {
+        mSubShowHelpTopic("PerformanceGraphs.htm");
+    } else if (name == "Export") {
+        // The selection window exports the spec sheet and reports by itself.
+        if (QObject* select = mFctFindSelectWindow())
+            QMetaObject::invokeMethod(select, "mSubExportExcelSpecSheet", Qt::DirectConnection);
+        changed = false;
+    } else {
+        changed = false;
+    }
+    mSubSetMarks();
+    if (!name.isEmpty() && changed && name != "vseHelp") mSubRefreshGraph();
+    return changed;
+}
+
+void GraphsWindow::mSubSetMarks() {
+    const bool timeView = mbVelocity || mbTorque;
+    const std::pair<const char*, bool> states[] = {{"Velocity", mbVelocity},           {"Torque", mbTorque},
+                                                   {"JerkLimitation", mbJerk},         {"ContTorque", mbContTorque},
+                                                   {"PeakTorque", mbPeakTorque},       {"SafetyFactor", mbSafetyFactor}};
+    for (const auto& [menuName, on] : states) {
+        mBands->setToolChecked(kTools, QStringLiteral("vse") + menuName, on);
+        mBands->setToolChecked(kMenu, menuName, on);
+    }
+    mBands->setToolEnabled(kTools, "vseJerkLimitation", timeView);
+    mBands->setToolEnabled(kTools, "vseSafetyFactor", !timeView);
+    const bool orientation = mbOrientation();
+    mBands->setToolChecked(kMenu, "TorqueOverSpeed", orientation);
+    mBands->setToolChecked(kMenu, "SpeedOverTorque", !orientation);
+    for (const char* name : {"SafetyFactor", "TorqueOverSpeed", "SpeedOverTorque"})
+        mBands->setToolEnabled(kMenu, name, !timeView);
+}
+
+void GraphsWindow::mSubSetOrientation(bool torqueOverSpeed) {
+    mbOrientation() = torqueOverSpeed;
+    mSubShowPerformanceView(0, -1, torqueOverSpeed, 0);
+    // Every graph window of the kind shares the orientation: its marks follow.
+    for (GraphsWindow* w : mFctOpenGraphWindows())
+        if (w != nullptr && w->mBands != nullptr) w->mbFctApplyTool(QString());
+    mbFctApplyTool(QString());
+}
+
+void GraphsWindow::mSubToolClick(const QString& tool) {
+    if (mbFctApplyTool(tool)) return;
+    if (tool == "TorqueOverSpeed")
+        mSubSetOrientation(true);
+    else if (tool == "SpeedOverTorque")
+        mSubSetOrientation(false);
+    else if (tool == "Velocity")
+        mbFctApplyTool("vseVelocity");
+    else if (tool == "Torque")
+        mbFctApplyTool("vseTorque");
+    else if (tool == "JerkLimitation")
+        mbFctApplyTool("vseJerkLimitation");
+    else if (tool == "ContTorque")
+        mbFctApplyTool("vseContTorque");
+    else if (tool == "PeakTorque")
+        mbFctApplyTool("vsePeakTorque");
+    else if (tool == "SafetyFactor")
+        mbFctApplyTool("vseSafetyFactor");
+}
+
+graphs::PerformanceCurveSource GraphsWindow::mFctCurveSource() {
+    const int16_t axis = mnAxisNumber();
+    if (!mBinding) mBinding = std::make_unique<MotorModelBinding>(mbRotary(), axis);
+    mBinding->mSubSetAxisNumber(axis);
+    return {mBinding.get(), graphs::mFctCurveCatalogs(mbRotary())};
+}
+
+void GraphsWindow::mSubUpdatePerformanceGraph(platform::view::ChartModel& chart, int16_t mode, bool includeSafetyFactor,
+                                              bool torqueOverSpeed, bool chartLegend, bool showContinuous,
+                                              bool showPeak) {
+    graphs::PerformancePlotOptions o;
+    o.IncludeSafetyFactor = includeSafetyFactor;
+    o.TorqueOverSpeed = torqueOverSpeed;
+    o.ChartLegend = chartLegend;
+    o.ShowContinuous = showContinuous;
+    o.ShowPeak = showPeak;
+    o.Draw = mode == 0;
+    graphs::PerformanceLegend legend;
+    graphs::mSubUpdatePerformanceGraph(chart, mbRotary(), mnAxisNumber(), mFctCurveSource(), o, &legend);
+    if (chartLegend) return;
+    for (std::size_t k = 0; k < 4; ++k) {
+        mSwatches[k]->setVisible(legend.Visible[k]);
+        mLabels[k]->setVisible(legend.Visible[k]);
+        if (legend.Visible[k]) mLabels[k]->setText(QString::fromStdString(legend.Caption[k]).replace("\r\n", "\n"));
+    }
+    mSubLayout();
+}
+
+void GraphsWindow::mSubDisplayPerformanceGraph(int16_t mode, int16_t safetyChoice, bool torqueOverSpeed,
+                                               int16_t legend) {
+    noteRefresh("mSubDisplayPerformanceGraph");
+    // A time view stays what the tools show.
+    if (mbVelocity || mbTorque)
+        mSubRefreshGraph();
+    else
+        mSubShowPerformanceView(mode, safetyChoice, torqueOverSpeed, legend);
+}
+
+void GraphsWindow::mSubShowPerformanceView(int16_t mode, int16_t safetyChoice, bool torqueOverSpeed, int16_t legend) {
+    const bool safety = safetyChoice == 0 ? false : safetyChoice == 1 ? true : mbSafetyFactor;
+    mGraphs[0]->setVisible(true);
+    mGraphs[1]->setVisible(false);
+    mLegend->setVisible(true);
+    mLegend->raise();
+    QApplication::processEvents();
+    mSubUpdatePerformanceGraph(mGraphs[0]->model(), mode, safety, torqueOverSpeed, legend != 0, mbContTorque,
+                               mbPeakTorque);
+}
+
+void GraphsWindow::mSubRefreshGraph() {
+    noteRefresh("mSubRefreshGraph");
+    const int16_t axis = mnAxisNumber();
+    if (mbContTorque || mbPeakTorque) {
+        mSubShowPerformanceView(0, -1, mbOrientation(), 0);
+        return;
+    }
+    platform::view::ChartModel& chart = mGraphs[1]->model();
+    ProfileWindow* profile = mFctFindProfileWindow();
+    std::string title = msFctGetAxisDescription(axis);
+    if (title.empty()) title = msFctGetResText(204) + " " + std::to_string(axis);
+    if (mbTorque || mbVelocity) {
+        if (profile != nullptr) {
+            if (mbTorque && mbJerk) {
+                std::vector<double> shares, values, durations;
+                int16_t unit = -1;
+                mnFctGetSegmentValues(axis, shares);
+                mSubGetJerkLimitedSeries(values, durations, unit);
+                profile->mSubUpdateJerkLimitedGraph(chart, values, durations, shares, unit, false);
+            } else if (mbTorque) {
+                profile->mSubUpdateStepGraph(chart, false);
+            } else {
+                std::vector<double> points;
+                if (mbJerk)
+                    mSubGetProfilePoints(axis, points, false, false);
+                else
+                    mSubCalcMotionProfile(axis, -1, points, false, false);
+                profile->mSubUpdateVelocityGraph(chart, points, false);
+            }
+        }
+        chart.setThisSet(1);
+        chart.setThisPoint(1);
+        chart.GraphTitle = title + " - " + msFctGetResText(mbTorque ? mnSecondGraphText() : 250);
+        chart.setColorData(mbTorque ? 2 : 9);
+        chart.ThickLines = 1;
+        chart.setDrawMode(3);
+    } else {
+        chart.DataReset();
+        chart.RandomData = 0;
+        chart.LineStats = 0;
+        chart.LeftTitle = chart.BottomTitle = chart.GraphTitle = "";
+        chart.setThisSet(1);
+        for (int k = 1; k <= 4; ++k) {
+            chart.setThisPoint(k);
+            chart.setColorData(0);
+        }
+        chart.ThickLines = 0;
+        chart.setDrawMode(3);
+    }
+    mGraphs[1]->setVisible(true);
+    mLegend->setVisible(false);
+    mGraphs[0]->setVisible(false);
+}
+
+void GraphsWindow::resizeEvent(QResizeEvent* event) {
+    AxisWindow::resizeEvent(event);
+    mSubLayout();
+}
+
+void GraphsWindow::mSubLayout() {
+    if (mBands == nullptr || isMinimized()) return;
+    QWidget* client = picClient();
+    const int w = client->width(), h = client->height();
+    const int top = mToolBar->sizeHint().height();
+    mToolBar->setGeometry(0, 0, w, top);
+    const int height = std::max(h - top, 0);
+    mLegend->setGeometry(std::max(w - kLegendWidth, 0), top, std::min(kLegendWidth, w), height);
+    // The chart draws to its own edge: it ends where the legend begins, so that no curve lies
+    // under the legend.
+    mGraphs[0]->setGeometry(0, top, std::max(mLegend->x(), 0), height);
+    mGraphs[1]->setGeometry(0, top, w, height);
+    // The legend rows: swatch and label, top down, each label as high as its text.
+    int y = 12;
+    for (std::size_t k = 0; k < 4; ++k) {
+        if (!mLabels[k]->isVisibleTo(mLegend)) continue;
+        mSwatches[k]->move(8, y + 7);
+        const int labelWidth = mLegend->width() - 44;
+        const int labelHeight = mLabels[k]->heightForWidth(labelWidth);
+        mLabels[k]->setGeometry(38, y, labelWidth, std::max(labelHeight, 16));
+        y += std::max(labelHeight, 16) + 10;
+    }
+    mLegend->raise();
+}
+
+void GraphsWindow::contextMenuEvent(QContextMenuEvent* event) {
+    const QString tool = mBands->popupMenu(kMenu, event->globalPos());
+    if (!tool.isEmpty()) mSubToolClick(tool);
+}

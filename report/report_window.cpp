@@ -1,0 +1,318 @@
+#include "report/report_window.h"
+
+#include <QApplication>
+#include <QDate>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QPlainTextEdit>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QStackedWidget>
+#include <QTextEdit>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+#include <exception>
+
+#include "catalog/motor_model_binding.h"
+#include "core/help.h"
+#include "core/message_system.h"
+#include "core/settings.h"
+#include "core/startup.h"
+#include "core/texts.h"
+#include "platform/qt/print_preview.h"
+#include "platform/qt/tool_bands.h"
+#include "report/logic/report_body.h"
+#include "report/logic/report_motor_check.h"
+#include "windows/axis_tree.h"
+
+namespace {
+
+const QString kTop = QStringLiteral("vseTopReportTools");
+const QString kBottom = QStringLiteral("vseBottonReportTools");
+const QString kPage = QStringLiteral("vsePage");
+const char* const kPicture = "ReportHeader";
+constexpr int kTwipsPerPixel = 15;
+constexpr int16_t kTextPrinterError = 181;
+constexpr int16_t kMessagePrinterError = 2009;
+constexpr int16_t kTextSavePdf = 589;
+
+struct ToolText {
+    const char* band;
+    const char* key;
+    int16_t textId;
+    int index;  // the preview tool's index; -1 for a top tool
+};
+const ToolText kTools[] = {
+    {"vseTopReportTools", "vseToolShow", 39, -1},
+    {"vseTopReportTools", "vseToolPrint", 199, -1},
+    {"vseTopReportTools", "vseToolWordDoc", 38, -1},
+    {"vseTopReportTools", "vseToolPdf", kTextSavePdf, -1},
+    {"vseTopReportTools", "vseToolOptions", 112, -1},
+    {"vseTopReportTools", "vseToolHelp", 453, -1},
+    {"vseBottonReportTools", "vseToolZoomIn", 301, report::kZoomIn},
+    {"vseBottonReportTools", "vseToolZoomOut", 302, report::kZoomOut},
+    {"vseBottonReportTools", "vseToolZoomDefault", 308, report::kZoomDefault},
+    {"vseBottonReportTools", "FirstPage", 538, report::kFirstPage},
+    {"vseBottonReportTools", "LastPage", 539, report::kLastPage},
+    {"vseBottonReportTools", "vseToolPrevPage", 303, report::kPrevPage},
+    {"vseBottonReportTools", "vseToolNextPage", 304, report::kNextPage},
+};
+
+QString text(int16_t id) { return QString::fromStdString(msFctGetResText(id)); }
+
+}  // namespace
+
+ReportWindow::ReportWindow(bool bRotary, const char* objectName)
+    : AxisWindow(bRotary, AxisView::Report, objectName) {
+    mSubBuildControls();
+}
+
+ReportWindow::~ReportWindow() = default;
+
+void ReportWindow::mSubBuildControls() {
+    QWidget* client = picClient();
+    auto* layout = new QVBoxLayout(client);
+    layout->setContentsMargins(1, 1, 1, 1);
+    layout->setSpacing(0);
+    mBands = new platform::qt::ToolBands(client);
+    QToolBar* top = mBands->addToolBarBand(kTop);
+    QToolBar* bottom = mBands->addToolBarBand(kBottom);
+    for (const ToolText& t : kTools) mBands->addTool(QString::fromLatin1(t.band), QString::fromLatin1(t.key), QString());
+    mBands->addTool(kTop, kPage, QString());
+    mBands->setToolVisible(kTop, kPage, false);
+    mBands->setClickHandler([this](const QString&, const QString& tool) {
+        // Nothing may escape into the event loop.
+        try {
+            mSubToolClick(tool);
+        } catch (const std::exception&) {
+        }
+    });
+    layout->addWidget(top);
+    layout->addWidget(bottom);
+    mViews = new QStackedWidget(client);
+    mtxtReport = new QTextEdit(mViews);
+    mtxtReport->setObjectName("txtReport");
+    mtxtReport->setReadOnly(true);
+    mPreview = new platform::qt::PrintPreview(mViews);
+    mPreview->setObjectName("vsPrinter");
+    mViews->addWidget(mtxtReport);
+    mViews->addWidget(mPreview);
+    layout->addWidget(mViews, 1);
+    mtxtReportCopy = new QPlainTextEdit(client);
+    mtxtReportCopy->setObjectName("txtReportCopy");
+    mtxtReportCopy->hide();
+    resize(900, 700);
+}
+
+void ReportWindow::Form_Load() {
+    mbFirstActivation = true;
+    mSubSetReportColors();
+    mSubSetCaptions();
+    mWriter.mbBold = mWriter.mbItalic = mWriter.mbCaptureLines = false;
+    mWriter.mnCapturedLineCount = 0;
+    for (int i = 0; i < 10; ++i) mWriter.msCapturedLines[static_cast<std::size_t>(i)].clear();
+    QFont font(platform::qt::msFctReportFontFamily());
+    font.setStyleHint(QFont::Monospace);
+    font.setFixedPitch(true);
+    mtxtReport->setFont(font);
+    mViews->setCurrentWidget(mtxtReport);
+    mSubApplyToolStates();
+}
+
+void ReportWindow::mSubSetCaptions() {
+    msFooterText = text(305);
+    msHeaderText = text(306) + text(26);
+    for (const ToolText& t : kTools) {
+        const QString band = QString::fromLatin1(t.band), key = QString::fromLatin1(t.key);
+        // The zoom and paging tools have no pictures of their own: their tips are their captions too.
+        mBands->setToolCaption(band, key, text(t.textId));
+        if (band == kBottom) mBands->setToolTipText(band, key, text(t.textId));
+    }
+}
+
+void ReportWindow::mSubSetReportColors() {
+    if (gnColorDepth < 257) return;
+    setStyleSheet(QStringLiteral("ReportWindow > QWidget#picClient { background: rgb(225,225,225); }"));
+    mtxtReport->setStyleSheet(QStringLiteral("QTextEdit { background: rgb(245,245,245); }"));
+}
+
+void ReportWindow::mSubSetFormCaption() { mSubSetCaptionFromText(37); }
+
+void ReportWindow::mSubUpdateScreenToUnitClass() { noteRefresh("mSubUpdateScreenToUnitClass"); }
+
+void ReportWindow::Form_Activate() {
+    if (Tag().isEmpty()) return;  // activated while loading, before the axis is named
+    gnActiveTreeNode = mnFctTreeNode();
+    if (mbFirstActivation) {
+        QApplication::processEvents();
+        mSubSetFormCaption();
+        const QImage picture(QString::fromStdString(gsImagesPath + "ReportHeader.BMP"));
+        mHeader = picture;
+        mbFirstActivation = false;
+    }
+    mSubMarkActiveTreeNode();
+}
+
+bool ReportWindow::mbPreviewShown() const { return mViews->currentWidget() == mPreview; }
+
+QString ReportWindow::pageLabel() const { return mBands->toolCaption(kTop, kPage); }
+
+void ReportWindow::mSubToolClick(const QString& key) {
+    if (mbBuilding) return;
+    for (const ToolText& t : kTools) {
+        if (key != QString::fromLatin1(t.key)) continue;
+        if (t.index >= 0) return mSubSetPreviewView(t.index);
+        break;
+    }
+    if (key == "vseToolShow") {
+        mSubShowReport();
+    } else if (key == "vseToolPrint") {
+        mSubPrintReport();
+    } else if (key == "vseToolPdf") {
+        const QString file = QFileDialog::getSaveFileName(this, text(kTextSavePdf), QString(), QStringLiteral("PDF (*.pdf)"));
+        if (!file.isEmpty()) mbFctSavePdf(file);
+    } else if (key == "vseToolOptions") {
+        mSubShowOptions();
+    } else if (key == "vseToolHelp") {
+        mSubShowHelpTopic("ReportGenerator.htm");
+    }
+}
+
+// The preview needs no printer: its pages are laid out on the paper of the settings.
+void ReportWindow::mSubShowReport() { mSubPreviewReport(); }
+
+void ReportWindow::mSubShowOptions() {
+    if (gpfnShowReportOptions != nullptr) gpfnShowReportOptions(mnOptionsOpenedFrom(), 2);
+    mDoc.TextColor = gnReportTextColor;
+}
+
+bool ReportWindow::mbFctBuildDocument(bool showFailure) {
+    if (mbBuilding) return false;
+    const int16_t axis = mnAxisNumber();
+    std::string message;
+    if (!mbFctCheckAxis(axis, message)) {
+        if (showFailure) {
+            mViews->setCurrentWidget(mtxtReport);
+            QApplication::processEvents();
+            mtxtReport->setPlainText(QString::fromStdString(message).replace("\r\n", "\n"));
+        }
+        return false;
+    }
+    mbBuilding = true;
+    mSubSetAllToolsEnabled(false);
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    QApplication::processEvents();
+
+    mDoc.SetPageSetup(platform::view::mFctPageSetup(gnReportPaperSize == 1 ? platform::view::PaperSize::Letter
+                                                                            : platform::view::PaperSize::A4));
+    mDoc.Header = msHeaderText.toStdString();
+    mDoc.Footer = msFooterText.toStdString();
+    mDoc.StartDoc();
+    mWriter.SetDocument(&mDoc);
+    mWriter.ClearPrintErrors();
+    mWriter.mSubSetReportPageHeader(mHeader.width() * kTwipsPerPixel, mHeader.height() * kTwipsPerPixel, kPicture);
+    report::mSubCalcAxisForReport(mbRotary(), axis);
+    report::ReportRun run;
+    run.Axis = axis;
+    run.Tag = Tag().toStdString();
+    run.AppFile = gsAppFile;
+    run.Date = QDate::currentDate().toString(QStringLiteral("MM-dd-yyyy")).toStdString();
+    run.CompareSelectedMotor = [this](int16_t n) {
+        if (!mBinding) mBinding = std::make_unique<MotorModelBinding>(mbRotary(), n);
+        return mbFctRetestSelectedMotor(mbRotary(), n, *mBinding);
+    };
+    try {
+        report::mSubBuildAxisReport(mWriter, mbRotary(), run);
+        mSubWriteGraphPages();
+    } catch (const std::exception&) {
+        // The report writes what it could.
+    }
+    mDoc.EndDoc();
+    mtxtReportCopy->setPlainText(QString::fromStdString(mWriter.msReportCopy));
+    mbDocumentBuilt = true;
+    QApplication::processEvents();
+    QGuiApplication::restoreOverrideCursor();
+    mbBuilding = false;
+    mSubSetAllToolsEnabled(true);
+    mSubApplyToolStates();
+    if (mWriter.mnPrintErrors > 0) {
+        // Once per build, whatever the number of failing lines.
+        gMessageSystem.nTextID = kTextPrinterError;
+        gMessageSystem.nStyle = kStyleWarning;
+        gMessageSystem.nMessageNumber = kMessagePrinterError;
+        gMessageSystem.sExtraText = "\r\n" + mWriter.msFirstPrintError;
+        gMessageSystem.nFctDisplay();
+    }
+    return true;
+}
+
+void ReportWindow::mSubPreviewReport() {
+    report::mSubDisableTools(mState);
+    mSubApplyToolStates();
+    if (!mbFctBuildDocument(true)) {
+        mSubUpdatePageLabel(true);
+        return;
+    }
+    mViews->setCurrentWidget(mPreview);
+    mPreview->setDocument(&mDoc, [this](const std::string&) { return mHeader; });
+    report::mSubPreviewBuilt(mState, mPreview->PageCount(), gbLargeScreen);
+    mPreview->setZoom(mState.Zoom);
+    mPreview->setPreviewPage(mState.Page);
+    mSubApplyToolStates();
+    mSubUpdatePageLabel(mState.Count == 0);
+}
+
+void ReportWindow::mSubSetPreviewView(int index) {
+    if (index < 0 || index > 6) return;
+    report::mSubSetPreviewView(mState, index, gbLargeScreen);
+    mPreview->setZoom(mState.Zoom);
+    mPreview->setPreviewPage(mState.Page);
+    mSubApplyToolStates();
+    if (index == report::kPrevPage || index == report::kNextPage || index == report::kFirstPage ||
+        index == report::kLastPage)
+        mSubUpdatePageLabel(false);
+}
+
+void ReportWindow::mSubUpdatePageLabel(bool hide) {
+    const QString label =
+        hide ? QString() : QString::fromStdString(report::msFctPageLabel(msFctGetResText(309), mState.Page, mState.Count));
+    mBands->setToolVisible(kTop, kPage, !hide);
+    mBands->setToolCaption(kTop, kPage, label);
+    mBands->recalcLayout();
+}
+
+void ReportWindow::mSubSetAllToolsEnabled(bool enabled) {
+    for (const ToolText& t : kTools) mBands->setToolEnabled(QString::fromLatin1(t.band), QString::fromLatin1(t.key), enabled);
+}
+
+void ReportWindow::mSubApplyToolStates() {
+    if (mbBuilding) return;
+    for (const char* key : {"vseToolZoomIn", "vseToolZoomOut", "vseToolZoomDefault"})
+        mBands->setToolEnabled(kBottom, key, mState.ZoomTools);
+    for (const char* key : {"vseToolPrevPage", "FirstPage"}) mBands->setToolEnabled(kBottom, key, mState.PrevFirst);
+    for (const char* key : {"vseToolNextPage", "LastPage"}) mBands->setToolEnabled(kBottom, key, mState.NextLast);
+}
+
+void ReportWindow::mSubPrintReport() {
+    // Where no printer is installed the dialog's print to file takes the pages.
+    QPrinter printer(QPrinter::HighResolution);
+    QPrintDialog dialog(&printer, this);
+    if (dialog.exec() != QDialog::Accepted) return;
+    if (!mbFctBuildDocument(true)) return;
+    platform::qt::mSubSetPrinterPage(printer, mDoc);
+    if (!platform::qt::mbFctPaintDocument(printer, mDoc, [this](const std::string&) { return mHeader; })) {
+        gMessageSystem.nTextID = kTextPrinterError;
+        gMessageSystem.nStyle = kStyleWarning;
+        gMessageSystem.nMessageNumber = kMessagePrinterError;
+        gMessageSystem.nFctDisplay();
+    }
+    // A shown preview keeps showing the document just printed.
+    if (mbPreviewShown()) mPreview->setDocument(&mDoc, [this](const std::string&) { return mHeader; });
+}
+
+bool ReportWindow::mbFctSavePdf(const QString& fileName) {
+    if (!mbDocumentBuilt && !mbFctBuildDocument(true)) return false;
+    return platform::qt::mbFctWritePdf(fileName, mDoc, [this](const std::string&) { return mHeader; },
+                                       windowTitle());
+}

@@ -1,0 +1,442 @@
+// The whole report of four axes built on the sample application: the rotary axis without a
+// motor, the same axis with a geared servo whose re-test fails its peak curve, with a stepper
+// carrying a stacked axis, and the linear axis.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "calc/axis_data.h"
+#include "calc/motor_check.h"
+#include "calc/stacking.h"
+#include "catalog/candidate_records.h"
+#include "catalog/motor_model_binding.h"
+#include "catalog/shipped_program.h"
+#include "core/texts.h"
+#include "platform/view/page_model.h"
+#include "report/logic/report_body.h"
+#include "report/logic/report_motor_check.h"
+
+using namespace report;
+using shipped_test::kLinearAxis;
+using shipped_test::kRotaryAxis;
+
+namespace {
+
+std::vector<std::string> splitCopy(const std::string& copy) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    for (std::size_t p; (p = copy.find("\r\n", start)) != std::string::npos; start = p + 2)
+        lines.push_back(copy.substr(start, p - start));
+    return lines;
+}
+
+// Label at 8, value at 38.
+std::string labelLine(const std::string& label, const std::string& value) {
+    std::string line = std::string(8, ' ') + label;
+    line.resize(std::max<std::size_t>(line.size(), 38), ' ');
+    return line + value;
+}
+
+// Label at 8, value at 38, unit at 51.
+std::string valueLine(const std::string& label, const std::string& value, const std::string& unit) {
+    std::string line = labelLine(label, value);
+    line.resize(std::max<std::size_t>(line.size(), 51), ' ');
+    return line + unit;
+}
+
+// The first line from `from` on that starts with the text.
+std::size_t indexOfPrefix(const std::vector<std::string>& lines, const std::string& prefix, std::size_t from = 0) {
+    for (std::size_t i = from; i < lines.size(); ++i)
+        if (lines[i].rfind(prefix, 0) == 0) return i;
+    return lines.size();
+}
+
+// The value text of the first line that starts with the label at column 8.
+double valueOf(const std::vector<std::string>& lines, const std::string& label, std::size_t from = 0) {
+    for (std::size_t i = from; i < lines.size(); ++i)
+        if (lines[i].rfind(std::string(8, ' ') + label + " ", 0) == 0 && lines[i].size() > 38)
+            return std::stod(lines[i].substr(38));
+    ADD_FAILURE() << "no line " << label;
+    return 0;
+}
+
+std::size_t indexOf(const std::vector<std::string>& lines, const std::string& line, std::size_t from = 0) {
+    const auto it = std::find(lines.begin() + static_cast<std::ptrdiff_t>(from), lines.end(), line);
+    return static_cast<std::size_t>(it - lines.begin());
+}
+
+// Checks that the lines hold the block, from the first line equal to its first line on; returns
+// where it starts.
+std::size_t expectBlock(const std::vector<std::string>& lines, const std::vector<std::string>& block) {
+    const std::size_t at = indexOf(lines, block.front());
+    if (at + block.size() > lines.size()) {
+        ADD_FAILURE() << "no block from " << block.front();
+        return at;
+    }
+    EXPECT_EQ(std::vector<std::string>(lines.begin() + static_cast<std::ptrdiff_t>(at),
+                                       lines.begin() + static_cast<std::ptrdiff_t>(at + block.size())),
+              block);
+    return at;
+}
+
+bool contains(const std::vector<std::string>& lines, const std::string& line) {
+    return indexOf(lines, line) < lines.size();
+}
+
+class ReportBody : public shipped_test::ShippedProgram {
+protected:
+    std::vector<std::string> build(bool rotary, int16_t axis, std::function<bool(int16_t)> compare = {}) {
+        ReportRun run;
+        run.Axis = axis;
+        run.Tag = std::to_string(axis);
+        run.AppFile = "/home/user/Demo.Dat";
+        run.Date = "12-19-2026";
+        run.CompareSelectedMotor = std::move(compare);
+        doc.StartDoc();
+        ReportWriter w(&doc);
+        mSubCalcAxisForReport(rotary, axis);
+        mSubBuildAxisReport(w, rotary, run);
+        doc.EndDoc();
+        EXPECT_EQ(w.PendingLine(), "");
+        return splitCopy(w.msReportCopy);
+    }
+
+    // A motor of the catalogue's rows for its type, with the values in the rows' units.
+    void setMotor(int16_t axis, int16_t type, const std::string& drive, const std::vector<double>& values) {
+        MotorRecord m;
+        m.MotorIdentifier = type;
+        m.MotorManufacturer = "Corvane";
+        m.MotorProductFamily = "TST";
+        m.MotorProductKey = "T-100";
+        m.Drive = drive;
+        m.dVoltage = 230;
+        m.MotorDataNumber = mnFctFillParametersFromCatalogue(type, m.Parameters);
+        for (std::size_t k = 0; k < values.size() && k < m.Parameters.size(); ++k) m.Parameters[k].Data = values[k];
+        mSubSetMotorRecord(axis, m, false);
+    }
+
+    platform::view::PageDocument doc;
+};
+
+std::vector<std::string> titleBlock() {
+    return {"", "", "", "", "", "", msFctGetResText(298), ""};
+}
+
+}  // namespace
+
+TEST_F(ReportBody, RotaryAxisWithoutMotor) {
+    const std::vector<std::string> lines = build(true, kRotaryAxis);
+    std::vector<std::string> head = titleBlock();
+    const std::vector<std::string> rest = {
+        "Date :  12-19-2026",
+        "File :  /home/user/Demo.Dat",
+        "",
+        "Axis :  1",
+        // Motor none, gearbox 0.8 kg, screw pi 0.8² 50 cm³ x 7.85 g/cm³ = 0.789 kg and table 10 kg,
+        // load 20 kg.
+        valueLine("Axis Weight incl. Load", "31.589", "kg"),
+        "",
+        "    Selected Motor :",
+        labelLine("Manufacturer", "N/A"),
+        labelLine("Product Family", "N/A"),
+        labelLine("Product Key", "N/A"),
+        "",
+        labelLine("Drive/Amp. Module", "N/A"),
+        "",
+        valueLine("Rated Speed", "0", ""),
+        valueLine("Rated Torque", "0", ""),
+        valueLine("Max. (Peak) Torque", "0", ""),
+        valueLine("Rotor Inertia", "0", ""),
+        "",
+        "    Motor Performance :",
+        "    No Motor Defined",
+        "    " + msFctGetResText(kTextNotChecked),
+        "",
+        "    Motor Load Data :",
+        // 1200 rpm at the screw through the 2:1 gearbox.
+        valueLine("Max. Velocity", "2400", "rpm"),
+    };
+    head.insert(head.end(), rest.begin(), rest.end());
+    ASSERT_GE(lines.size(), head.size());
+    EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(head.size())), head);
+
+    // No motor: straight from the load inertia to the mechanism blocks.
+    const std::size_t inertia = indexOfPrefix(lines, "        Load Inertia ");
+    ASSERT_LT(inertia, lines.size());
+    EXPECT_EQ(lines[inertia + 1], "");
+    EXPECT_EQ(lines[inertia + 2], "    Mechanism No. 1 : Gearbox");
+    EXPECT_FALSE(contains(lines, "    System Data (incl. Rotor Inertia) :"));
+    // The travel range only in the leadscrew's block: 500 mm screw less the 420 mm the profile
+    // travels at the screw's 5 mm per rev (16 rev).
+    const std::size_t screw = indexOf(lines, "    Mechanism No. 2 : Leadscrew");
+    EXPECT_LT(screw, lines.size());
+    EXPECT_EQ(indexOf(lines, valueLine("Max. Travel Range", "80", "mm")), indexOf(lines, "        Calculation Results :", screw) + 1);
+    EXPECT_EQ(indexOfPrefix(lines, "        Max. Travel Range"), indexOf(lines, valueLine("Max. Travel Range", "80", "mm")));
+}
+
+TEST_F(ReportBody, RotaryAxisClosesWithProfileAndDisclaimer) {
+    const std::vector<std::string> lines = build(true, kRotaryAxis);
+    const std::vector<std::string> load = {
+        "    Load Parameters :",
+        labelLine("Type", "Weight Only"),
+        valueLine("Weight", "20", "kg"),
+        "",
+        valueLine("Weight", "20", "kg"),
+        "",
+        "    Velocity Profile :",
+        "        Segment No. 1",
+        valueLine("Initial Velocity", "0", "rpm"),
+        valueLine("Final Velocity", "1200", "rpm"),
+        valueLine("Duration", "0.2", "s"),
+        valueLine("Acceleration", "6000", "rpm/s"),
+        valueLine("Distance", "2", "rev"),
+        "        Load Weight Is Applied",
+        "        Thrust Forces Are Applied",
+        "",
+    };
+    expectBlock(lines, load);
+    // The dwell segment: no torque, no speed, no power and so no suffix.
+    const std::size_t dwell = indexOf(lines, "        Segment No. 4");
+    EXPECT_EQ(lines[dwell + 9], valueLine("System (Total) Torque", "0", "N·m"));
+    EXPECT_EQ(lines[dwell + 10], valueLine("Max. Velocity at Motor Shaft", "0", "rpm"));
+    EXPECT_EQ(lines[dwell + 11], valueLine("System Power", "0", "kW"));
+    EXPECT_NE(lines[indexOf(lines, "        Segment No. 1") + 11].find("kW (Motoring)"), std::string::npos);
+    // No motor constant: no current lines.
+    EXPECT_EQ(lines[dwell + 12], "");
+    const std::vector<std::string> disclaimer = {
+        "",
+        "This software package is made available as an aid to the selection of",
+        "electrical motors, drives, and additional components. Corvane Corporation",
+        "does not guarantee the results and cannot accept the responsibility for their",
+        "interpretation. Consult a qualified representative of the components' vendors",
+        "to confirm the final selection.",
+    };
+    EXPECT_EQ(std::vector<std::string>(lines.end() - 6, lines.end()), disclaimer);
+    EXPECT_EQ(doc.AllLines().size(), lines.size());
+    EXPECT_EQ(doc.PageCount(), static_cast<int>((lines.size() + 63) / 64));
+}
+
+namespace {
+bool failPeakCurve(int16_t) {
+    gSelectedMotorCheck.assign(2, RotaryCandidateRecord{});
+    RotaryCandidateRecord& r = gSelectedMotorCheck[0];
+    r.BrakeOk = true;
+    r.PeakCurveFound = true;
+    r.PeakCurveOk = false;
+    r.ContCurveFound = true;
+    r.ContCurveOk = false;
+    r.MotorTypeID = 11;  // not the motor-model type: its messages stay out
+    r.PretestText = "pretest failed";
+    return true;
+}
+}  // namespace
+
+TEST_F(ReportBody, GearedServoWithFindingsAndSafetyNote) {
+    gdMinTorqueFactor = 1.5;
+    // Rated 3000 rpm, 0.5 and 1.5 N·m, rotor 1 kg·cm², Kt 0.5 N·m/A, 2 kg, no brake, gear 10:1
+    // with 0.5 kg·cm²; no drive.
+    setMotor(kRotaryAxis, 11, "", {3000, 0.5, 1.5, 1, 0.5, 2, 0, 10, 0.5});
+    const std::vector<std::string> lines = build(true, kRotaryAxis, failPeakCurve);
+    const std::vector<std::string> motor = {
+        "    Selected Motor :",
+        labelLine("Manufacturer", "Corvane"),
+        labelLine("Product Family", "TST"),
+        labelLine("Product Key", "T-100"),
+        valueLine("Voltage", "230", "Volt"),
+        "",
+        labelLine("Drive/Amp. Module", "N/A"),
+        "",
+        valueLine("Rated Speed", "3000", "rpm"),
+        valueLine("Rated Torque", "0.5", "N·m"),
+        valueLine("Max. (Peak) Torque", "1.5", "N·m"),
+        valueLine("Rotor Inertia", "1", "kg·cm²"),
+        valueLine("Kt", "0.5", "N·m/A"),
+        valueLine("Gear Ratio", "10", ":1"),
+        valueLine("Gear Inertia", "0.5", "kg·cm²"),
+        valueLine("Weight", "2", "kg"),
+        "",
+        "    Motor Performance :",
+        "    Motor performance does not meet the torque/speed requirements.",
+        "    Note: The torque safety factor is set to 1.5",
+        "",
+        "    Gear Motor Calculations :",
+        // 1 / 10² and + 0.5.
+        valueLine("Refl. Motor Inertia At Shaft", "0.01", "kg·cm²"),
+        valueLine("Total Motor Inertia At Shaft", "0.51", "kg·cm²"),
+    };
+    const std::size_t at = expectBlock(lines, motor);
+    EXPECT_EQ(lines[at - 2], valueLine("Axis Weight incl. Load", "33.589", "kg"));  // 31.589 and the motor's 2 kg
+    // The load reflected by the chain is at the motor already; the ratio as the selection rates it.
+    const double load = valueOf(lines, "Load Inertia");
+    EXPECT_NEAR(valueOf(lines, "Refl. Load Inertia At Motor"), load, 1e-8);
+    EXPECT_NEAR(valueOf(lines, "Total Load Inertia At Motor"), load + 0.5, 1e-8);
+    EXPECT_NEAR(valueOf(lines, "Ratio Load/Rotor Inertia"), load / 100 + 0.5, 1e-8);
+    // Geared, not a stepper: no ratio line in the load data; system data with the currents at
+    // Kt 0.5 and the total inertia of rotor and load.
+    const std::size_t system = indexOf(lines, "    System Data (incl. Rotor Inertia) :");
+    ASSERT_LT(system, lines.size());
+    EXPECT_EQ(lines[system - 1], "");
+    EXPECT_EQ(lines[system - 2].rfind("        Load Inertia ", 0), 0u);
+    const double rms = valueOf(lines, "RMS Torque", system), peak = valueOf(lines, "Peak Torque", system);
+    EXPECT_NEAR(valueOf(lines, "RMS Torque w/ Safety Factor"), rms * 1.5, 1e-8);
+    EXPECT_NEAR(valueOf(lines, "Peak Torque w/ Safety Factor"), peak * 1.5, 1e-8);
+    EXPECT_NEAR(valueOf(lines, "RMS Current"), rms / 0.5, 1e-8);
+    EXPECT_NEAR(valueOf(lines, "Peak Current"), peak / 0.5, 1e-8);
+    EXPECT_NEAR(valueOf(lines, "Total Inertia", system), 1 + load, 1e-3);  // four figures
+    // Power: the accelerating segment motors, the braking one generates.
+    const std::size_t power = indexOfPrefix(lines, "        Max. Power");
+    ASSERT_LT(power + 1, lines.size());
+    EXPECT_NE(lines[power].find("kW (Motoring)"), std::string::npos);
+    EXPECT_EQ(lines[power + 1].substr(0, 38), std::string(38, ' '));
+    EXPECT_NE(lines[power + 1].find("kW (Generating)"), std::string::npos);
+    // Segment current = |torque| / Kt.
+    const std::size_t braking = indexOf(lines, "        Segment No. 3");
+    EXPECT_NEAR(valueOf(lines, "System Current", braking), -valueOf(lines, "System (Total) Torque", braking) / 0.5, 1e-8);
+}
+
+TEST_F(ReportBody, StepperWithAStackedLoad) {
+    // Axis 3 rides on axis 1 in the stacking set-up.
+    mSubAddAxis(3, kRotaryAxisKind);
+    mSubSetAxisDescription(3, "Lift");
+    gnCboIndex = {1, 3, 0, 0, 0};
+    gnNumberOfAxes = 2;
+    setMotor(kRotaryAxis, kMotorStepper, "SD-2", {600, 1, 1.2, 2});
+    const std::vector<std::string> lines = build(true, kRotaryAxis);
+    EXPECT_TRUE(contains(lines, labelLine("Type", "Axis #3: Lift")));
+    EXPECT_TRUE(contains(lines, labelLine("Drive/Amp. Module", "SD-2")));
+    // A stepper gets the ratio line: load inertia over the 2 kg·cm² rotor.
+    const double load = valueOf(lines, "Load Inertia");
+    EXPECT_NEAR(valueOf(lines, "Ratio Load/Rotor Inertia"), load / 2, 1e-8);
+    EXPECT_EQ(lines[indexOfPrefix(lines, "        Ratio Load/Rotor Inertia")].substr(51), ": 1");
+    // No Kt: no current lines; the power lines follow the total inertia.
+    const std::size_t total = indexOfPrefix(lines, "        Total Inertia ");
+    EXPECT_EQ(lines[total + 1].rfind("        Max. Power", 0), 0u);
+    // The top axis of the stack, and an axis that is in no stack, write their own load type.
+    const std::vector<std::string> top = build(true, 3);
+    EXPECT_TRUE(contains(top, labelLine("Type", "None")));
+    gnCboIndex = {0, 0, 0, 0, 0};
+    EXPECT_TRUE(contains(build(true, kRotaryAxis), labelLine("Type", "Weight Only")));
+}
+
+TEST_F(ReportBody, LinearAxis) {
+    const std::vector<std::string> lines = build(false, kLinearAxis);
+    const std::vector<std::string> load = {
+        "    Motor Load Data :",
+        valueLine("Max. Velocity", "1000", "mm/s"),
+        // Forces 8 kg x 10 m/s² + 10 N = 90 N for 0.1 s, 10 N for 0.3 s, -70 N for 0.1 s, 0 for
+        // 0.4 s: sqrt((810 + 30 + 490) / 0.9) = 38.442 N.
+        valueLine("RMS Force", "38.442", "N"),
+        valueLine("Peak Force", "90", "N"),
+        "",
+        "    Load Parameters :",
+        labelLine("Type", "Mass & Friction Force"),
+        valueLine("Weight", "8", "kg"),
+        valueLine("Friction Force", "10", "N"),
+        "",
+        "    Velocity Profile :",
+        "        Segment No. 1",
+        valueLine("Initial Velocity", "0", "mm/s"),
+        valueLine("Final Velocity", "1000", "mm/s"),
+        valueLine("Duration", "0.1", "s"),
+        valueLine("Acceleration", "10000", "mm/s²"),
+        valueLine("Distance", "50", "mm"),
+        "        Load Weight Is Applied",
+        "",
+        valueLine("System (Total) Force", "90", "N"),
+        "",
+        "        Segment No. 2",
+    };
+    const std::size_t at = expectBlock(lines, load);
+    EXPECT_EQ(lines[at - 1], "");
+    EXPECT_EQ(lines[at - 2], "    " + msFctGetResText(kTextNotChecked));
+    EXPECT_EQ(valueOf(lines, "System (Total) Force", indexOf(lines, "        Segment No. 3")), -70);
+    EXPECT_EQ(lines[at - 21], valueLine("Axis Weight incl. Load", "8", "kg"));  // motor none, load 8 kg
+    EXPECT_FALSE(contains(lines, "        Thrust Forces Are Applied"));
+    EXPECT_EQ(indexOfPrefix(lines, "    Mechanism No."), lines.size());
+    // A load type with no linear text reads "None" and closes its line.
+    mbFctSetLoadType(kLinearAxis, kFirstRotaryLoad);
+    EXPECT_TRUE(contains(build(false, kLinearAxis), labelLine("Type", "None")));
+}
+
+TEST(GearMotorLines, ReflectEachInertiaOnce) {
+    // i 10, rotor 1, brake 0, gear 0.5, load reflected to the motor 200 (basic units).
+    const GearMotorInertias g = mFctGearMotorInertias(1, 0, 10, 0.5, 200);
+    EXPECT_DOUBLE_EQ(g.MotorAtShaft, 0.01);
+    EXPECT_DOUBLE_EQ(g.TotalMotorAtShaft, 0.51);
+    EXPECT_DOUBLE_EQ(g.LoadAtMotor, 200);
+    EXPECT_DOUBLE_EQ(g.TotalLoadAtMotor, 200.5);
+    EXPECT_DOUBLE_EQ(g.Ratio, 2.5);
+    // Rotor 1.5 and brake 0.5 at ratio 4: 2 / 16; no rotor or brake: no ratio.
+    EXPECT_DOUBLE_EQ(mFctGearMotorInertias(1.5, 0.5, 4, 0, 8).MotorAtShaft, 0.125);
+    EXPECT_DOUBLE_EQ(mFctGearMotorInertias(1.5, 0.5, 4, 0, 8).Ratio, 0.25);
+    EXPECT_DOUBLE_EQ(mFctGearMotorInertias(0, 0, 4, 1, 8).Ratio, 0);
+}
+
+TEST_F(ReportBody, PerformanceFindingsFollowTheComparisonRecord) {
+    setMotor(kRotaryAxis, kMotorDcServoBrushless, "D", {3000, 0.5, 1.5, 1, 0.5});
+    mSubCalcAxisForReport(true, kRotaryAxis);
+    std::string meets;
+    ASSERT_EQ(mnFctCheckRotaryMotor(kRotaryAxis, meets, 4, false, 1), 0);
+    ASSERT_EQ(meets, "    " + msFctGetResText(264));
+    struct Case {
+        bool brake, peakFound, peakOk, contFound, contOk, pretest, thermal;
+        double factor;
+        std::string text;
+        int16_t n;
+    } cases[] = {
+        {true, true, true, true, true, true, true, 1.5, meets, 0},
+        {false, true, false, true, false, false, false, 1.5, meets, 0},
+        {true, true, false, false, false, true, true, 1, "    " + msFctGetResText(570), 1},
+        {true, false, false, true, false, true, true, 1.5, "    " + msFctGetResText(570) + "\r\n    " + msFctGetResText(429) + " 1.5", 1},
+        {true, true, true, true, true, false, false, 1, "   P\r\n   T", 2},
+    };
+    for (const Case& c : cases) {
+        gdMinTorqueFactor = c.factor;
+        gSelectedMotorCheck.assign(2, RotaryCandidateRecord{});
+        RotaryCandidateRecord& r = gSelectedMotorCheck[0];
+        r.BrakeOk = c.brake, r.PeakCurveFound = c.peakFound, r.PeakCurveOk = c.peakOk;
+        r.ContCurveFound = c.contFound, r.ContCurveOk = c.contOk;
+        r.PretestOk = c.pretest, r.PretestText = "P", r.ThermalOk = c.thermal, r.ThermalText = "T";
+        r.MotorTypeID = kMotorDcServoBrushless;
+        int16_t n = 0;
+        EXPECT_EQ(msFctMotorPerformanceText(true, kRotaryAxis, true, n), c.text);
+        EXPECT_EQ(n, c.n);
+    }
+    // Not compared: the record is not read and the report says so.
+    int16_t n = 0;
+    EXPECT_EQ(msFctMotorPerformanceText(true, kRotaryAxis, false, n), meets + "\r\n    " + msFctGetResText(kTextNotChecked));
+}
+
+TEST_F(ReportBody, AnAxisThatIsNotThereStillGetsTheWholeReport) {
+    // Nothing can be read: the lines that need a value show "-" or nothing, and the report ends.
+    const std::vector<std::string> lines = build(true, 9);
+    EXPECT_TRUE(contains(lines, "Axis :  9"));
+    EXPECT_TRUE(contains(lines, labelLine("Manufacturer", "N/A")));
+    EXPECT_TRUE(contains(lines, "    Motor Load Data :"));
+    EXPECT_TRUE(contains(lines, labelLine("Type", "None")));
+    EXPECT_EQ(lines.back(), "to confirm the final selection.");
+}
+
+TEST_F(ReportBody, TheMotorOfTheSampleIsRetestedAndAnAxisWithoutMotorIsNot) {
+    MotorModelBinding binding(true, kRotaryAxis);
+    // A record of an earlier comparison is never read for an axis that cannot be re-tested.
+    gSelectedMotorCheck.assign(2, RotaryCandidateRecord{});
+    EXPECT_FALSE(mbFctRetestSelectedMotor(true, kRotaryAxis, binding));
+    EXPECT_TRUE(gSelectedMotorCheck.empty());
+    // A catalog motor: its re-test is in record 0, the axis keeps its motor.
+    setMotor(kRotaryAxis, 11, "", {});
+    MotorRecord motor;
+    mnFctGetMotorRecord(kRotaryAxis, motor);
+    motor.MotorManufacturer = "Corvane";
+    motor.MotorProductFamily = "CSM";
+    motor.MotorProductKey = "CSM-060-064-230";
+    motor.Drive = "CDA-230-03";
+    mSubSetMotorRecord(kRotaryAxis, motor, false);
+    EXPECT_TRUE(mbFctRetestSelectedMotor(true, kRotaryAxis, binding));
+    ASSERT_FALSE(gSelectedMotorCheck.empty());
+    EXPECT_EQ(gSelectedMotorCheck[0].ProductKey, "CSM-060-064-230");
+    EXPECT_EQ(msFctGetMotorProductKey(kRotaryAxis), "CSM-060-064-230");
+}
