@@ -21,6 +21,7 @@
 #include "core/reference_tables.h"
 #include "core/settings.h"
 #include "core/startup.h"
+#include "core/text_ids.h"
 #include "core/texts.h"
 #include "core/units.h"
 #include "design/axis_design_window.h"
@@ -104,8 +105,8 @@ void AxisDesignWindow::mSubLayOutPanelGrid(ParameterGrid* g, int16_t formatText,
 }
 
 void AxisDesignWindow::mSubInitializeLoadDataGrid(int32_t n) {
-    mvseLoad->setTitle(text(93));
-    mSubLayOutPanelGrid(mvsfLoad, 293, {5, 45, 25}, n);
+    mvseLoad->setTitle(text(kTextLoadParameters));
+    mSubLayOutPanelGrid(mvsfLoad, kTextLoadGridFormat, {5, 45, 25}, n);
     mnLoadRows = n;
 }
 
@@ -118,7 +119,7 @@ void AxisDesignWindow::mSubFillLoadGrid() {
     const int16_t axis = mnAxisNumber();
     int16_t n = mnFctGetLoadDataNumber(axis);
     if (!mbRotary() && n == 0 && mbFctAxisExists(axis)) {
-        mbFctSetLoadType(axis, 25);
+        mbFctSetLoadType(axis, kLoadLinearMass);
         n = mnFctGetLoadDataNumber(axis);
         // The empty load that shows the grid is no change when the saved axis had none either.
         const int16_t index = mnFctGetAxisIndex(axis);
@@ -160,8 +161,8 @@ void AxisDesignWindow::mSubLoadTypeChanged(int position) {
     if (mbFctIsCarrierAxis()) {
         gMessageSystem.nStyle = kStyleWarning;
         gMessageSystem.nButtons = 0;
-        gMessageSystem.nTextID = 635;
-        gMessageSystem.sExtraText = msFctGetResText(636);
+        gMessageSystem.nTextID = kTextStackedAxisLoad;
+        gMessageSystem.sExtraText = msFctGetResText(kTextStackingSetupHint);
         gMessageSystem.nMessageNumber = rotary ? 2025 : 2028;
         gMessageSystem.nFctDisplay();
         mbLoadListGuard = true;
@@ -171,10 +172,10 @@ void AxisDesignWindow::mSubLoadTypeChanged(int position) {
     } else {
         const int16_t type = mnFctLoadTypeOfEntry(rotary, position);
         if (type == -2) return;
-        if (type == 20 && !mbFctMotorNeedsLinearOutput(axis)) {
+        if (type == kLoadRotaryWeight && !mbFctMotorNeedsLinearOutput(axis)) {
             gMessageSystem.nStyle = kStyleWarning;
             gMessageSystem.nButtons = 0;
-            gMessageSystem.nTextID = 420;
+            gMessageSystem.nTextID = kTextWeightOnlyNotRotary;
             gMessageSystem.nMessageNumber = 3001;
             gMessageSystem.nFctDisplay();
             // The load the axis had stays, with its values, and the list shows it again.
@@ -238,8 +239,8 @@ void AxisDesignWindow::mSubLoadGridEvents() {
         if (row != 1 || !mbFctIsCarrierAxis()) return true;
         gMessageSystem.nStyle = kStyleWarning;
         gMessageSystem.nButtons = 0;
-        gMessageSystem.nTextID = 635;
-        gMessageSystem.sExtraText = msFctGetResText(636);
+        gMessageSystem.nTextID = kTextStackedAxisLoad;
+        gMessageSystem.sExtraText = msFctGetResText(kTextStackingSetupHint);
         gMessageSystem.nMessageNumber = mbRotary() ? 2027 : 2026;
         gMessageSystem.nFctDisplay();
         mvsfLoad->mbFirstKey = false;
@@ -296,7 +297,7 @@ ParameterGrid* AxisDesignWindow::pickList(int16_t kind) const {
 }
 
 void AxisDesignWindow::mSubInitializePickListGrids() {
-    static const int16_t formats[4] = {0, 294, 295, 296};
+    static const int16_t formats[4] = {0, kTextCoefficientListFormat, kTextDensityListFormat, kTextEfficiencyListFormat};
     static const char* names[4] = {"", "vsfCoefficient", "vsfDensity", "vsfEfficiency"};
     auto* layout = static_cast<QVBoxLayout*>(mvseListBox->layout());
     for (int16_t kind = 1; kind <= 3; ++kind) {

@@ -14,6 +14,7 @@
 #include "core/message_system.h"
 #include "core/number_helpers.h"
 #include "core/settings.h"
+#include "core/text_ids.h"
 #include "core/texts.h"
 #include "core/units.h"
 #include "design/frmAxisDesign.h"
@@ -67,7 +68,7 @@ void frmAxisDesign::mSubInitializeMechanismDataGrid(int32_t n) {
     for (const char* key : {"True", "False", "Help"}) bands()->setToolVisible(kHeader, QString::fromLatin1(key), false);
     bands()->recalcLayout();
 
-    mSubLayOutPanelGrid(mvsfMechanism, 241, {5, 46, 25}, n);
+    mSubLayOutPanelGrid(mvsfMechanism, kTextMechanismGridFormat, {5, 46, 25}, n);
     mnMechanismRows = n;
 }
 
@@ -115,9 +116,9 @@ void frmAxisDesign::mSubWriteMechanismDataToTable(int16_t& k) {
         mvsfMechanism->setCellForeColor(r, 3, colour);
     }
     mvsfMechanism->setCurrentCell(-1, -1);
-    mvsfMechInfo->setTextMatrix(1, 0, text(261));
+    mvsfMechInfo->setTextMatrix(1, 0, text(kTextManufacturer));
     mvsfMechInfo->setTextMatrix(1, 1, qs(msFctGetMechanismManufacturer(axis, k)));
-    mvsfMechInfo->setTextMatrix(2, 0, text(262));
+    mvsfMechInfo->setTextMatrix(2, 0, text(kTextProductKey));
     mvsfMechInfo->setTextMatrix(2, 1, qs(msFctGetMechanismProductKey(axis, k)));
     mvsfMechInfo->setCurrentCell(-1, -1);
 }
@@ -138,7 +139,7 @@ void frmAxisDesign::mSubShowMechanismInertia(int16_t axis, int16_t k) {
         }
     }
     bands()->setToolCaption(kHeader, QStringLiteral("Inertia"), label);
-    bands()->setToolTipText(kHeader, QStringLiteral("Inertia"), text(487));
+    bands()->setToolTipText(kHeader, QStringLiteral("Inertia"), text(kTextMechanismInertiaTip));
     bands()->recalcLayout();
 }
 
@@ -223,7 +224,7 @@ bool frmAxisDesign::mbMechanismValidateUnit(int row, const QString& chosen) {
         if (value == 0) {
             gMessageSystem.nStyle = kStyleWarning;
             gMessageSystem.nButtons = 0;
-            gMessageSystem.nTextID = 140;
+            gMessageSystem.nTextID = kTextConversionImpossible;
             gMessageSystem.nMessageNumber = 2002;
             const int16_t hint = mnFctConversionHintText(record.Identifier);
             if (hint != 0) gMessageSystem.sExtraText = msFctGetResText(hint);

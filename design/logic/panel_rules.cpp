@@ -1,5 +1,8 @@
 #include "design/logic/panel_rules.h"
 
+#include "calc/axis_records.h"
+#include "core/text_ids.h"
+
 #include <algorithm>
 #include <cctype>
 #include <charconv>
@@ -17,20 +20,20 @@ struct MechanismFacts {
 
 const std::vector<MechanismFacts>& facts() {
     static const std::vector<MechanismFacts> table = {
-        {0, "BeltPulley.htm", 0, {{3, kPickDensity}, {8, kPickDensity}, {10, kPickEfficiency}}},
-        {1, "Conveyor.htm", 142, {{6, kPickCoefficient}, {7, kPickEfficiency}}},
-        {2, "MechanismsParameters.htm", 0, {{4, kPickDensity}}},
-        {3, "Disk.htm", 0, {{3, kPickDensity}}},
-        {4, "Gearbox.htm", 0, {{0, kPickEfficiency}}},
-        {5, "Leadscrew.htm", 141, {{2, kPickDensity}, {4, kPickEfficiency}, {5, kPickCoefficient}}},
-        {6, "RackPinion.htm", 141, {{4, kPickDensity}, {6, kPickEfficiency}, {7, kPickCoefficient}}},
-        {7, "RotaryTable.htm", 0, {{0, kPickEfficiency}, {3, kPickCoefficient}, {6, kPickDensity}}},
-        {9, "MechanismsParameters.htm", 473, {{3, kPickDensity}, {8, kPickDensity}}},
-        {61, "MechanismsParameters.htm", 0, {{3, kPickDensity}, {8, kPickDensity}}},
-        {62, "MechanismsParameters.htm", 0, {{3, kPickDensity}, {8, kPickDensity}}},
-        {65, "Generic.htm", 0, {}},
-        {66, "MechanismsParameters.htm", 0, {{3, kPickEfficiency}}},
-        {67, "MechanismsParameters.htm", 141, {{4, kPickEfficiency}, {5, kPickCoefficient}}},
+        {kMechBeltPulley, "BeltPulley.htm", 0, {{3, kPickDensity}, {8, kPickDensity}, {10, kPickEfficiency}}},
+        {kMechConveyor, "Conveyor.htm", kTextEnterMotorPulleyFirst, {{6, kPickCoefficient}, {7, kPickEfficiency}}},
+        {kMechCoupling, "MechanismsParameters.htm", 0, {{4, kPickDensity}}},
+        {kMechDisk, "Disk.htm", 0, {{3, kPickDensity}}},
+        {kMechGearbox, "Gearbox.htm", 0, {{0, kPickEfficiency}}},
+        {kMechLeadscrew, "Leadscrew.htm", kTextEnterPitchFirst, {{2, kPickDensity}, {4, kPickEfficiency}, {5, kPickCoefficient}}},
+        {kMechRackPinion, "RackPinion.htm", kTextEnterPitchFirst, {{4, kPickDensity}, {6, kPickEfficiency}, {7, kPickCoefficient}}},
+        {kMechRotaryTable, "RotaryTable.htm", 0, {{0, kPickEfficiency}, {3, kPickCoefficient}, {6, kPickDensity}}},
+        {kMechNipRoll, "MechanismsParameters.htm", kTextEnterDriveRollerFirst, {{3, kPickDensity}, {8, kPickDensity}}},
+        {kMechWinder1, "MechanismsParameters.htm", 0, {{3, kPickDensity}, {8, kPickDensity}}},
+        {kMechWinder2, "MechanismsParameters.htm", 0, {{3, kPickDensity}, {8, kPickDensity}}},
+        {kMechGeneric, "Generic.htm", 0, {}},
+        {kMechCorvaneGear, "MechanismsParameters.htm", 0, {{3, kPickEfficiency}}},
+        {kMechCorvaneActuator, "MechanismsParameters.htm", kTextEnterPitchFirst, {{4, kPickEfficiency}, {5, kPickCoefficient}}},
     };
     return table;
 }
@@ -71,21 +74,23 @@ int16_t mnFctConversionHintText(int16_t mechanismId) {
 
 int16_t mnFctLoadTypeOfEntry(bool rotary, int position) {
     if (rotary) {
-        if (position == 0) return -1;
-        if (position >= 1 && position <= 5) return static_cast<int16_t>(19 + position);
+        if (position == 0) return kLoadNone;
+        if (position >= 1 && position <= kLastRotaryLoad - kFirstRotaryLoad + 1)
+            return static_cast<int16_t>(kFirstRotaryLoad - 1 + position);
         return -2;
     }
-    if (position >= 0 && position <= 3) return static_cast<int16_t>(25 + position);
+    if (position >= 0 && position <= kLastLinearLoad - kFirstLinearLoad)
+        return static_cast<int16_t>(kFirstLinearLoad + position);
     return -2;
 }
 
 int mnFctLoadEntryOfType(bool rotary, int16_t loadType) {
     if (rotary) {
-        if (loadType == -1) return 0;
-        if (loadType >= 20 && loadType <= 24) return loadType - 19;
+        if (loadType == kLoadNone) return 0;
+        if (loadType >= kFirstRotaryLoad && loadType <= kLastRotaryLoad) return loadType - kFirstRotaryLoad + 1;
         return -1;
     }
-    if (loadType >= 26 && loadType <= 28) return loadType - 25;
+    if (loadType > kFirstLinearLoad && loadType <= kLastLinearLoad) return loadType - kFirstLinearLoad;
     return 0;
 }
 
