@@ -99,9 +99,8 @@ std::optional<double> mFctPickNumber(const std::string& text) {
     while (start < text.size() && !(std::isdigit(static_cast<unsigned char>(text[start])) || text[start] == '.'))
         ++start;
     if (start >= text.size()) return std::nullopt;
-    std::string number = text.substr(start);
     // ".47" is read as 0.47.
-    if (number[0] == '.') number.insert(0, "0");
+    const std::string number = (text[start] == '.' ? std::string("0") : std::string()) + text.substr(start);
     double value = 0;
     const auto [end, ec] = std::from_chars(number.data(), number.data() + number.size(), value);
     if (ec != std::errc() || end == number.data()) return std::nullopt;
