@@ -247,8 +247,7 @@ void CatalogSearch<Kind>::evaluatePair(const MotorRow& row, const PairingRow& pa
         }
     }
 
-    const bool requested = !a_.ProductKey.empty() && a_.ProductKey == w.ProductKey;
-    if (!((!a_.KeepOnlyPassing && requested) || (a_.KeepOnlyPassing && w.Passed))) return;
+    if (!mbFctListPair(a_.KeepOnlyPassing, a_.ProductKey, w.ProductKey, w.Passed)) return;
     if (a_.KeepOnlyPassing) {
         if (a_.CurveDataFlag && !w.CurveDataOk) return;
     } else if (a_.CurveDataFlag) {
@@ -279,9 +278,13 @@ void CatalogSearch<Kind>::modelPath(const MotorRow& row, const Candidate& w) {
         }
     }
     if (!motorSent) return;  // the motor's drives cannot be tested: none is taken
+    // A gear motor's data are those of its motor shaft.
+    if constexpr (Kind::kRotary) binding_.mSubSetGearRatio(w.GearRatio);
     const ExclusionLists* ex = a_.Exclusions;
     for (int16_t a = 1; a <= a_.DriveCount; ++a) {
-        const DriveRecord* drive = mFctTestMotorOnDrive(binding_, a, a_.Status, test_, st_);
+        bool modelPassed = false;
+        const DriveRecord* drive =
+            mFctTestMotorOnDrive(binding_, a, a_.Status, test_, st_, !a_.KeepOnlyPassing, modelPassed);
         if (drive == nullptr) continue;
         if (a_.KeepOnlyPassing && ex != nullptr && Kind::mbFctIsExcludedModelPair(a_.Family, drive->Dname, *ex))
             continue;
@@ -298,8 +301,7 @@ void CatalogSearch<Kind>::modelPath(const MotorRow& row, const Candidate& w) {
         c.OptPowerIndex = mnFctGetOptPowerIndex(a_.Axis);
         c.ChkUserDefinedValue = mnFctGetChkUserDefinedValue(a_.Axis);
         c.DriveVoltage = mdFctGetDriveVoltage(a_.Axis);
-        c.PeakCurveFound = c.PeakCurveOk = c.ContCurveFound = c.ContCurveOk = true;
-        c.PretestOk = c.ThermalOk = true;
+        mSubTakeModelVerdict(c, test_, modelPassed);
         if (!append(c, row)) return;
     }
 }

@@ -1,5 +1,7 @@
 #include "catalog/motor_model_binding.h"
 
+#include <cmath>
+
 #include <algorithm>
 #include <cctype>
 #include <charconv>
@@ -279,6 +281,7 @@ bool MotorModelBinding::mbFctSendMotorRecord(const MotorModelRecord& m, std::str
     failure.clear();
     mbMotorCurrent = false;
     mbProfileCurrent = false;
+    mdGearRatio = 0;
     const double Lm = (m.MaxInductance + m.MinInductance) / 2000;
     const double Jm = mbRotary ? m.InertiaOrForcerMass * kRotorInertiaToModel : m.InertiaOrForcerMass;
     const double Rthwa = m.WindingThermalResistance + m.MotorThermalResistance;
@@ -455,6 +458,12 @@ bool MotorModelBinding::mbFctPrepareProfile(int16_t axisNumber, std::string& fai
     return true;
 }
 
+void MotorModelBinding::mSubSetGearRatio(double ratio) {
+    const double r = std::isfinite(ratio) && ratio > 0 ? ratio : 0;
+    if (r != mdGearRatio) mbProfileCurrent = false;
+    mdGearRatio = r;
+}
+
 bool MotorModelBinding::mbFctSendPreparedProfile(std::string& failure) {
     failure.clear();
     mbProfileCurrent = false;
@@ -464,8 +473,18 @@ bool MotorModelBinding::mbFctSendPreparedProfile(std::string& failure) {
         return false;
     }
     try {
-        mPort->setArrays(mProfileTorque, mProfileTime, mProfileVi, mProfileVf, gdMinTorqueFactor,
-                         mbRotary ? "Rotary" : "Linear");
+        if (mbRotary && mdGearRatio > 0) {
+            std::array<double, 21> torque = mProfileTorque, vi = mProfileVi, vf = mProfileVf;
+            for (std::size_t k = 0; k < torque.size(); ++k) {
+                torque[k] /= mdGearRatio;
+                vi[k] *= mdGearRatio;
+                vf[k] *= mdGearRatio;
+            }
+            mPort->setArrays(torque, mProfileTime, vi, vf, gdMinTorqueFactor, "Rotary");
+        } else {
+            mPort->setArrays(mProfileTorque, mProfileTime, mProfileVi, mProfileVf, gdMinTorqueFactor,
+                             mbRotary ? "Rotary" : "Linear");
+        }
     } catch (const std::exception& e) {
         failure = e.what();
         reportFailure("Sub DLLSubSendTSProfile: ", failure);

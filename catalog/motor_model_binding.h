@@ -181,6 +181,11 @@ public:
     bool mbFctPrepareProfile(int16_t axisNumber, std::string& failure);
     bool mbFctSendPreparedProfile(std::string& failure);
     bool mbFctHasPreparedProfile() const { return mbProfilePrepared; }
+    // A motor with its gearhead in the catalog (ratio above 0) carries the data of its motor shaft:
+    // the profile then reaches the model at the motor shaft, speeds times the ratio and torques
+    // divided by it. Set after the motor is sent; every motor sent starts without a gearhead.
+    void mSubSetGearRatio(double ratio);
+    double mdFctGetGearRatio() const { return mdGearRatio; }
     // True while the model holds the motor last sent, and a profile sent after it.
     bool mbFctIsMotorCurrent() const { return mbMotorCurrent; }
     bool mbFctIsProfileCurrent() const { return mbProfileCurrent; }
@@ -240,6 +245,7 @@ private:
     int mnCollecting = 0;
 
     bool mbProfilePrepared = false;
+    double mdGearRatio = 0;
     bool mbMotorCurrent = false;
     bool mbProfileCurrent = false;
     std::array<double, 21> mProfileTorque{}, mProfileTime{}, mProfileVi{}, mProfileVf{};

@@ -211,11 +211,10 @@ void searchByPriority(MotorModelBinding& binding, const SelectionRunSettings& se
         mSubSolveSearchContext(axis, rotary, context);
         bool append = false;
         bool rated = false;
-        const std::vector<std::string>& excludedFamilies =
-            rotary ? settings.Exclusions.ServoFamilies : settings.Exclusions.LinearFamilies;
         for (int16_t i = 0; i < entries.Count; ++i) {
             const std::size_t k = static_cast<std::size_t>(i);
-            if (mbFctIsExcludedName(entries.Families[k], excludedFamilies)) continue;
+            if (mbFctIsExcludedName(entries.Families[k], mFctExcludedFamiliesOf(entries.Databases[k], settings.Exclusions)))
+                continue;
             bool rateNow = !rotary && i == entries.Count - 1;
             bool cancelled = false;
             searchEntry(binding, state, entries.Databases[k], entries.Manufacturers[k], entries.Families[k], "", demand,
@@ -313,26 +312,36 @@ int16_t mnFctCollectDatabaseFamilies(SearchEntries& entries, int16_t nStart, con
     std::vector<std::string> manufacturers;
     std::vector<int16_t> ids;
     const int16_t makers = mnFctGetManufacturerList(sDatabase, gsUserDatabases, goUserDatabases, manufacturers, ids);
-    const std::string first = makers > 0 ? manufacturers[0] : std::string();
-    std::vector<std::string> families;
-    std::vector<int16_t> types;
-    const int16_t n = mnFctGetMotorTypes(sDatabase, gsUserDatabases, goUserDatabases, families, types, first, false);
-    const int32_t total = std::min<int32_t>(int32_t{nStart} + n, INT16_MAX - 1);
-    const std::size_t size = static_cast<std::size_t>(total) + 1;
-    entries.Databases.resize(size);
-    entries.Manufacturers.resize(size);
-    entries.Families.resize(size);
-    for (int32_t k = 0; nStart + k < total; ++k) {
-        const std::size_t e = static_cast<std::size_t>(nStart + k);
-        entries.Databases[e] = sDatabase;
-        entries.Manufacturers[e] = first;
-        entries.Families[e] = families[static_cast<std::size_t>(k)];
+    // Without a manufacturer row the empty name reads every family of the catalog.
+    if (makers <= 0) manufacturers.assign(1, std::string());
+    const std::size_t makerCount = makers > 0 ? static_cast<std::size_t>(makers) : 1;
+    int32_t total = nStart;
+    entries.Databases.resize(static_cast<std::size_t>(total));
+    entries.Manufacturers.resize(static_cast<std::size_t>(total));
+    entries.Families.resize(static_cast<std::size_t>(total));
+    for (std::size_t m = 0; m < makerCount; ++m) {
+        std::vector<std::string> families;
+        std::vector<int16_t> types;
+        const int16_t n =
+            mnFctGetMotorTypes(sDatabase, gsUserDatabases, goUserDatabases, families, types, manufacturers[m], false);
+        for (int16_t k = 0; k < n && total < INT16_MAX - 1; ++k, ++total) {
+            entries.Databases.push_back(sDatabase);
+            entries.Manufacturers.push_back(manufacturers[m]);
+            entries.Families.push_back(families[static_cast<std::size_t>(k)]);
+        }
     }
-    entries.Databases.back().clear();
-    entries.Manufacturers.back().clear();
-    entries.Families.back().clear();
+    entries.Databases.emplace_back();
+    entries.Manufacturers.emplace_back();
+    entries.Families.emplace_back();
     entries.Count = static_cast<int16_t>(total);
     return entries.Count;
+}
+
+const std::vector<std::string>& mFctExcludedFamiliesOf(const std::string& database, const ExclusionLists& lists) {
+    if (database == kStepperCatalog) return lists.StepperFamilies;
+    if (database == kDirectDriveCatalog) return lists.DirectDriveFamilies;
+    if (database == kLinearCatalog) return lists.LinearFamilies;
+    return lists.ServoFamilies;
 }
 
 int16_t mnFctBuildSearchEntries(bool rotary, int16_t motorTypeIndex, SearchEntries& entries) {
@@ -352,9 +361,14 @@ int16_t mnFctBuildSearchEntries(bool rotary, int16_t motorTypeIndex, SearchEntri
 }
 
 int16_t mnFctProvideDatabaseList(bool rotary, SearchEntries& entries, std::vector<std::string>& asDatabases) {
-    int16_t n = mnFctCollectDatabaseFamilies(entries, 0, kStepperCatalog);
-    n = mnFctCollectDatabaseFamilies(entries, n, rotary ? kServoCatalog : kLinearCatalog);
-    n = mnFctCollectDatabaseFamilies(entries, n, kDirectDriveCatalog);
+    int16_t n = 0;
+    if (rotary) {
+        n = mnFctCollectDatabaseFamilies(entries, 0, kStepperCatalog);
+        n = mnFctCollectDatabaseFamilies(entries, n, kServoCatalog);
+        n = mnFctCollectDatabaseFamilies(entries, n, kDirectDriveCatalog);
+    } else {
+        n = mnFctCollectDatabaseFamilies(entries, 0, kLinearCatalog);
+    }
     asDatabases.assign(entries.Databases.begin(), entries.Databases.begin() + n);
     asDatabases.emplace_back();
     return n;

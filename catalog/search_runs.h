@@ -39,16 +39,16 @@ struct SearchEntries {
     int16_t Count = 0;
 };
 
-// Appends at nStart (0: the lists start anew) every family of the catalog's first manufacturer
-// by name (every family of the catalog when it has no manufacturer), each family once, in the
-// catalog's order; returns the new count.
+// Appends at nStart (0: the lists start anew) the families of every manufacturer of the catalog,
+// manufacturers by name, each family once per manufacturer in the catalog's order (every family
+// of the catalog with an empty manufacturer when it has none); returns the new count.
 int16_t mnFctCollectDatabaseFamilies(SearchEntries& entries, int16_t nStart, const std::string& sDatabase);
 // The entries of the catalogs a motor-type index chooses: rotary 0 stepper, servo and direct
 // drive (in this order), 1 stepper, 2 servo, 3 direct drive, any other none; linear the linear
 // catalog. Returns the count.
 int16_t mnFctBuildSearchEntries(bool rotary, int16_t motorTypeIndex, SearchEntries& entries);
-// Rebuilds the entries of the window's three catalogs (rotary: stepper, servo, direct drive;
-// linear: stepper, linear, direct drive) and gives each entry's catalog name (count + spare).
+// Rebuilds the entries of the window's catalogs (rotary: stepper, servo, direct drive; linear:
+// the linear catalog) and gives each entry's catalog name (count + spare).
 int16_t mnFctProvideDatabaseList(bool rotary, SearchEntries& entries, std::vector<std::string>& asDatabases);
 
 // What the window's controls show when a run starts.
@@ -89,6 +89,9 @@ struct SelectionRunReport {
     std::string Messages;           // the collected messages, shown once
     bool MotorTaken = false;        // run driver: the optimum became the axis's motor (else cleared)
 };
+
+// The family exclusion list of the technology of an entry's catalog.
+const std::vector<std::string>& mFctExcludedFamiliesOf(const std::string& database, const ExclusionLists& lists);
 
 // The automatic search (nothing happens with UseSelectedMotor).
 void mSubSearchMotorsByPriority(MotorModelBinding& binding, const SelectionRunSettings& settings,

@@ -213,16 +213,29 @@ void mSubToForceCurve(const std::vector<CurvePointRecord>& curve, std::vector<Cu
 }
 
 const DriveRecord* mFctTestMotorOnDrive(MotorModelBinding& binding, int16_t a, const StatusCodes& status,
-                                         PairTestResult& test, SearchStatistics* statistics) {
+                                         PairTestResult& test, SearchStatistics* statistics, bool listFailed,
+                                         bool& passed) {
     int16_t position = a;
     int16_t drives = 0;
     const DriveRecord* drive = binding.mFctGetDrive(position, drives);
-    bool rejected = drive == nullptr || !mbFctIsStatusChosen(drive->AmpRanking, status);
+    const bool chosen = drive != nullptr && mbFctIsStatusChosen(drive->AmpRanking, status);
     {
         SearchTimer t(statistics ? &statistics->ModelSeconds : nullptr);
         if (statistics) ++statistics->ModelPairs;
         binding.mSubTestDrive(position, a == 1, test);
     }
-    if (!test.Tested || !test.PretestOk || !test.PointsOk || !test.ThermalOk) rejected = true;
-    return rejected ? nullptr : drive;
+    passed = test.Tested && test.PretestOk && test.PointsOk && test.ThermalOk;
+    if (!chosen || !test.Tested) return nullptr;
+    return passed || listFailed ? drive : nullptr;
+}
+
+const DriveRecord* mFctTestMotorOnDrive(MotorModelBinding& binding, int16_t a, const StatusCodes& status,
+                                         PairTestResult& test, SearchStatistics* statistics) {
+    bool passed = false;
+    return mFctTestMotorOnDrive(binding, a, status, test, statistics, false, passed);
+}
+
+bool mbFctListPair(bool keepOnlyPassing, const std::string& pickedKey, const std::string& productKey, bool passed) {
+    if (keepOnlyPassing) return passed;
+    return pickedKey.empty() || pickedKey == productKey;
 }

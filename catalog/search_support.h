@@ -176,3 +176,25 @@ bool mbFctIsRepeatCandidate(std::vector<Candidate>& candidates, const std::vecto
 // passed every check of the model, else nullptr; the test result is left in `test`.
 const DriveRecord* mFctTestMotorOnDrive(MotorModelBinding& binding, int16_t a, const StatusCodes& status,
                                          PairTestResult& test, SearchStatistics* statistics);
+// The same for a list of every tested pair: with listFailed a drive of a chosen status whose pair
+// was tested is returned also when it failed the model's checks; passed tells which.
+const DriveRecord* mFctTestMotorOnDrive(MotorModelBinding& binding, int16_t a, const StatusCodes& status,
+                                         PairTestResult& test, SearchStatistics* statistics, bool listFailed,
+                                         bool& passed);
+
+// The model's verdicts on a pair into its candidate: both curves found and judged by the
+// profile-point check, the pretest and thermal check with their texts; passed or not.
+template <typename Candidate, typename Test>
+void mSubTakeModelVerdict(Candidate& c, const Test& test, bool passed) {
+    c.PeakCurveFound = c.ContCurveFound = true;
+    c.PeakCurveOk = c.ContCurveOk = test.PointsOk;
+    c.PretestOk = test.PretestOk;
+    c.ThermalOk = test.ThermalOk;
+    c.PretestText = test.PretestText;
+    c.ThermalText = test.ThermalText;
+    c.Passed = c.Passed && passed;
+}
+
+// Whether a search lists a pair: only the passing ones when it keeps only passing pairs; else the
+// pairs of the picked product key, or every pair when no key is picked (the list of all motors).
+bool mbFctListPair(bool keepOnlyPassing, const std::string& pickedKey, const std::string& productKey, bool passed);

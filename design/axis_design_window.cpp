@@ -12,6 +12,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -162,8 +163,10 @@ AxisDesignWindow::AxisDesignWindow(bool bRotary, const char* objectName)
     mvseClose = new QPushButton(QStringLiteral("X"));
     mvseClose->setObjectName(QStringLiteral("vseClose"));
     listLayout->addWidget(mvseClose, 0, Qt::AlignRight);
-    connect(mvseClose, &QPushButton::clicked, mvseListBox, &QWidget::hide);
+    connect(mvseClose, &QPushButton::clicked, this, [this] { mSubHidePickLists(); });
     mvseListBox->hide();
+    mSubInitializePickListGrids();
+    mSubLoadGridEvents();
 
     mAddTopTool(QStringLiteral("vseToolAnalyze"), 40, "ToolAnalyze.png");
     mAddTopTool(QStringLiteral("ClearMotor"), 462, "ToolClearMotor.png");
@@ -269,9 +272,50 @@ void AxisDesignWindow::mSubSizeMotorGridRows(int32_t n) {
     mvsfMotor->setRowHeightAll(mnFctTwipsToPixels(kGridRowTwips));
 }
 
+void AxisDesignWindow::mSubSetColumnShares(ParameterGrid* grid, const std::vector<int>& percents) {
+    bool known = false;
+    for (auto& [g, shares] : mColumnShares)
+        if (g == grid) {
+            shares = percents;
+            known = true;
+        }
+    if (!known) {
+        mColumnShares.emplace_back(grid, percents);
+        grid->installEventFilter(this);
+    }
+    grid->horizontalHeader()->setStretchLastSection(true);
+    mSubApplyColumnShares(grid);
+}
+
+void AxisDesignWindow::mSubApplyColumnShares(ParameterGrid* grid) {
+    for (const auto& [g, shares] : mColumnShares) {
+        if (g != grid) continue;
+        // From the grid's own width: a resize reaches this before the viewport follows.
+        const QScrollBar* bar = grid->verticalScrollBar();
+        const int inner = grid->width() - 2 * grid->frameWidth() - (bar != nullptr && bar->isVisible() ? bar->width() : 0);
+        const int width = std::max(inner, 120);
+        for (std::size_t c = 0; c < shares.size() && static_cast<int>(c) + 1 < grid->columnCount(); ++c)
+            grid->setColumnWidth(static_cast<int>(c), width * shares[c] / 100);
+    }
+}
+
 bool AxisDesignWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == mvsfMotor && event->type() == QEvent::Resize && mnMotorRowCount > 0)
         mSubSizeMotorGridRows(mnMotorRowCount);
+    if (event->type() == QEvent::Resize)
+        for (const auto& entry : mColumnShares)
+            if (watched == entry.first) mSubApplyColumnShares(entry.first);
+    for (int16_t kind = 1; kind <= 3; ++kind) {
+        ParameterGrid* list = pickList(kind);
+        if (watched != list) continue;
+        if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+            mSubHidePickLists();
+            return true;
+        }
+        // The panel turns dark grey while its list has the focus.
+        if (event->type() == QEvent::FocusIn) setBack(mvseListBox, QColor(0x80, 0x80, 0x80));
+        if (event->type() == QEvent::FocusOut) setBack(mvseListBox, list->palette().color(QPalette::Highlight));
+    }
     return AxisWindow::eventFilter(watched, event);
 }
 
@@ -322,13 +366,6 @@ void AxisDesignWindow::mSubClearMotor() {
     mSubInitializeMotorDataGrid(mnMotorRowCount);
     mSubResetAxisMotor(mnAxisNumber());
     mSubWriteMotorPanel(true, true, false);
-}
-
-void AxisDesignWindow::mSubInitializeLoadDataGrid(int32_t n) {
-    mvsfLoad->clearCells();
-    mvsfLoad->setRowHeightAll(mnFctTwipsToPixels(kGridRowTwips));
-    mvsfLoad->mnLastRowInUse = n;
-    mnLoadRows = n;
 }
 
 void AxisDesignWindow::mSubMotorGridEvents() {

@@ -7,14 +7,20 @@
 #include <QLabel>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
+#include "core/reference_tables.h"
+#include "core/settings_database.h"
+#include "design/logic/panel_rules.h"
 #include "windows/axis_window.h"
 
 class QComboBox;
+
 class QFrame;
 class QGroupBox;
 class QGridLayout;
@@ -63,8 +69,25 @@ public:
     // The Clear Motor tool: the axis gets no motor, then the default motor is shown as a change.
     void mSubClearMotor();
 
-    // The load panel's place (the load editor fills it).
+    // The load editor. The grid laid out empty for n data rows (more when the load holds more).
     void mSubInitializeLoadDataGrid(int32_t n);
+    // One row per load parameter of the axis: label, value and unit; the linear window first
+    // gives an axis without load parameters an empty "Mass & Friction Force" load.
+    void mSubWriteLoadDataToTable();
+    // The load-type list entry for the axis's stored load type, chosen without its change
+    // handling (guarded) or with it.
+    void mSubShowLoadType(bool guarded);
+    int32_t mnLoadRowsInUse() const { return mnLoadRows; }
+    // The grid from the axis record, for the window's own callers.
+    void mSubFillLoadGrid();
+
+    // The pick lists. grid -1 the mechanism grid, else the load grid; the result is the list's
+    // kind (0 none). With show False it only tells whether the row has a list.
+    int16_t mSubShowLookupGrid(int16_t grid, int32_t row, bool show);
+    // A double-click on row r of the shown list: its number into the pick row's Data cell.
+    void mSubPickFromList(int16_t kind, int r);
+    void mSubHidePickLists();
+    platform::qt::ParameterGrid* pickList(int16_t kind) const;
 
     // Controls, for the windows' own parts and for tests.
     platform::qt::ToolBands* bands() const { return mBands; }
@@ -98,6 +121,24 @@ protected:
     virtual bool mbBrakeRowApplies() const = 0;
     // Extra colouring of the kind's own controls.
     virtual void mSubSetOwnColors(const QColor&, const QColor&) {}
+    // The mechanism grid's part in the pick lists (rotary): the list of a grid row, the grid,
+    // and a pick into a row.
+    virtual int16_t mnFctMechanismPickKind(int32_t) const { return 0; }
+    virtual platform::qt::ParameterGrid* mechanismGrid() const { return nullptr; }
+    virtual void mSubPickIntoMechanism(int32_t, const QString&) {}
+    virtual bool mbFctMechanismParameterOfRow(int32_t, ParameterRecord&) const { return false; }
+    // The lists a window opens (the linear window: densities only).
+    virtual bool mbOffersPickList(int16_t) const { return true; }
+    // The position of a unit text in the unit list of a row (kind 0 mechanism, 1 load); -1
+    // when it is not there.
+    int mnFctFindUnitInList(int16_t kind, int32_t row, int16_t position, const QString& unitText) const;
+    virtual void mSubGetMechanismUnitList(int32_t, int16_t, QStringList& list, std::vector<int16_t>& ids) const {
+        list.clear();
+        ids.clear();
+    }
+    void mSubGetLoadUnitList(int32_t row, QStringList& list, std::vector<int16_t>& ids) const;
+    // The load type chosen in the load-type list.
+    void mSubLoadTypeChanged(int position);
 
     void Form_Load() override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -119,9 +160,40 @@ protected:
     int32_t mnMotorRowCount = 0;
     int32_t mnLoadRows = 0;
 
+    bool mbLoadListGuard = false;
+    // Column widths in percent of a grid's width, kept when the grid is resized (the last
+    // column takes the rest).
+    void mSubSetColumnShares(platform::qt::ParameterGrid* grid, const std::vector<int>& percents);
+    // Focus loss, Enter and the cursor rules of the load grid (grid 0) and the mechanism grid
+    // (grid -1) over their rows in use.
+    void mSubPanelGridMoves(platform::qt::ParameterGrid* g, int16_t grid, const int32_t* rowsInUse);
+    // A load or mechanism grid cleared and laid out for n data rows: header by a format text,
+    // column shares, rows sized with a scroll bar when they do not fit, cursor on row 1.
+    void mSubLayOutPanelGrid(platform::qt::ParameterGrid* g, int16_t formatText, const std::vector<int>& shares, int32_t n);
+
 private:
     void mSubMotorGridEvents();
     void mSubSizeMotorGridRows(int32_t n);
+    void mSubLoadGridEvents();
+    void mSubLoadAfterEdit(int row, int col);
+    bool mbLoadValidateUnit(int row, const QString& chosen);
+    bool mbFctIsCarrierAxis() const;
+    void mSubInitializePickListGrids();
+    bool mbFctLoadPickList(int16_t kind);
+    // Top and height of the pick-list panel for a row of the load (0) or mechanism grid (-1), in
+    // twips of the window.
+    design::PickListPlace mSubGetPickListPosition(int16_t grid, int32_t row) const;
+    void mSubPlacePickList(int16_t kind, int16_t grid, int32_t row);
+    bool mbLoadFirstKey = false;
+    // The pick lists: load state per kind (0 not loaded, 1 loaded, 2 unavailable), the rows
+    // read, the owner grid and the pick row.
+    int16_t mnPickState[4] = {0, 0, 0, 0};
+    std::vector<ReferenceTableRow> mPickRows[4];
+    int16_t mnPickOwner = 0;
+    int32_t mnPickRow = 0;
+    platform::qt::ParameterGrid* mvsfPickList[4] = {nullptr, nullptr, nullptr, nullptr};
+    std::vector<std::pair<platform::qt::ParameterGrid*, std::vector<int>>> mColumnShares;
+    void mSubApplyColumnShares(platform::qt::ParameterGrid* grid);
 
     platform::qt::ToolBands* mBands = nullptr;
     QVBoxLayout* mBody = nullptr;

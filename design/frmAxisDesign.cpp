@@ -86,7 +86,9 @@ frmAxisDesign::frmAxisDesign() : AxisDesignWindow(true, "frmAxisDesign") {
     mechLayout->addWidget(mvsfMechInfo);
     mvsfMechanism = new ParameterGrid;
     mvsfMechanism->setObjectName(QStringLiteral("vsfMechanism"));
+    mvsfMechanism->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     mechLayout->addWidget(mvsfMechanism, 1);
+    mSubMechanismGridEvents();
     mvseMechanism->setFocusPolicy(Qt::StrongFocus);
     mvseMechanism->setFocusProxy(mvsfMechanism);
     panelPlace()->addWidget(mvseMechanism, 0, 0);
@@ -181,21 +183,26 @@ int16_t frmAxisDesign::mvFctFindWindowSlot(int16_t axis) {
 }
 
 void frmAxisDesign::mSubFirstActivation() {
-    const int16_t axis = mnAxisNumber();
     mSubSizeMotorPicture(true);
     mSubInitializeMotorDataGrid(9);
     mSubResetMechanismPanel();
     mSubInitializeLoadDataGrid(5);
+    mSubRebuildChainAndLoad();
+    mSubMotorPictureClick();
+    mSubFindProfileWindow();
+    mSubAssignBufferIcon(mnFctGetBufferMechanismID());
+}
+
+void frmAxisDesign::mSubRebuildChainAndLoad() {
     // The pictures of the stored chain, then the load.
+    const int16_t axis = mnAxisNumber();
+    if (!mbFctAxisExists(axis)) return;
     const int16_t n = mnFctGetNumberOfMechanisms(axis);
     for (int16_t i = 0; i < n; ++i) {
         mSubAddChainPicture(mnFctGetMechanismID(axis, i));
         mSubDrawMechanismChain(i, false);
     }
     mSubUpdateLoad();
-    mSubMotorPictureClick();
-    mSubFindProfileWindow();
-    mSubAssignBufferIcon(mnFctGetBufferMechanismID());
 }
 
 void frmAxisDesign::keyPressEvent(QKeyEvent* event) {
@@ -206,14 +213,19 @@ void frmAxisDesign::keyPressEvent(QKeyEvent* event) {
     AxisDesignWindow::keyPressEvent(event);
 }
 
-void frmAxisDesign::mSubUpdateLoad() { noteRefresh("mSubUpdateLoad"); }
-
-void frmAxisDesign::mSubWriteLoadDataToTable() { noteRefresh("mSubWriteLoadDataToTable"); }
+void frmAxisDesign::mSubUpdateLoad() {
+    noteRefresh("mSubUpdateLoad");
+    mSubShowLoadType(true);
+    mSubFillLoadGrid();
+}
 
 void frmAxisDesign::mSubChooseLoadType(int index) {
-    // Entries 1 to 5 of the list are the rotary load types 20 to 24, entry 0 none.
-    cboLoad()->setCurrentIndex(index);
-    mbFctSetLoadType(mnAxisNumber(), static_cast<int16_t>(index == 0 ? kLoadNone : kFirstRotaryLoad - 1 + index));
+    // The program's choice runs the load-type change as the user's does, also for the entry
+    // already shown.
+    if (cboLoad()->currentIndex() == index)
+        mSubLoadTypeChanged(index);
+    else
+        cboLoad()->setCurrentIndex(index);
 }
 
 void frmAxisDesign::mSubWriteMotorDataToTable(bool bBrake, bool bModified, bool bOnlyIfVisible) {
@@ -221,34 +233,11 @@ void frmAxisDesign::mSubWriteMotorDataToTable(bool bBrake, bool bModified, bool 
     noteRefresh("mSubWriteMotorDataToTable");
 }
 
-// ---- Mechanism panel (its grids are the mechanism editor's) ----
-
-void frmAxisDesign::mSubWriteMechanismDataToTable(bool) {
-    const int16_t axis = mnAxisNumber();
-    if (mnSelected >= 0 && mnSelected < mnFctGetNumberOfMechanisms(axis)) {
-        MechanismRecord record;
-        mnFctGetMechanism(axis, mnSelected, record);
-        bands()->setToolCaption(kHeader, QStringLiteral("Mechanism"), text(record.TextID));
-        bands()->setToolVisible(kHeader, QStringLiteral("Help"), true);
-        bands()->setToolVisible(kHeader, QStringLiteral("Edit"), record.Identifier == kKindCorvaneActuator);
-        mSubShowDataEntryStatus(axis, mnSelected);
-    }
-    noteRefresh("mSubWriteMechanismDataToTable");
-}
-
-void frmAxisDesign::mSubResetMechanismPanel() {
-    // The empty layout: no mechanism named, no status.
-    mvsfMechanism->clearCells();
-    mvsfMechInfo->clearCells();
-    mnMechanismRows = 0;
-    bands()->setToolCaption(kHeader, QStringLiteral("Mechanism"), QString());
-    for (const char* key : {"Inertia", "True", "False", "Help", "Edit"})
-        bands()->setToolVisible(kHeader, QString::fromLatin1(key), false);
-    bands()->recalcLayout();
-}
+void frmAxisDesign::mSubResetMechanismPanel() { mSubInitializeMechanismDataGrid(13); }
 
 void frmAxisDesign::mSubShowSelectedMechanism() {
-    mSubWriteMechanismDataToTable(false);
+    int16_t k = -1;
+    mSubWriteMechanismDataToTable(k);
 }
 
 void frmAxisDesign::mSubShowDataEntryStatus(int16_t axis, int16_t p) {
@@ -487,8 +476,7 @@ void frmAxisDesign::mSubHeaderToolClick(const QString& key) {
     if (key == QLatin1String("Edit")) {
         mSubCorvaneActuatorTool(true);
     } else if (key == QLatin1String("Help")) {
-        // The mechanism editor names the help page of the selected mechanism type.
-        noteRefresh("mSubShowMechanismHelp");
+        mSubShowMechanismHelp();
     }
 }
 

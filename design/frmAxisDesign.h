@@ -34,12 +34,21 @@ public:
     ~frmAxisDesign() override;
 
     // Refreshes from the axis record (after a change of the units or of the loads).
-    // The load type into the load-type box and the load table rewritten.
+    // The load type into the load-type box (without its change handling) and the load table
+    // rewritten.
     void mSubUpdateLoad();
-    // One row per load parameter: label, value and unit.
-    void mSubWriteLoadDataToTable();
-    // The mechanism panel for the selected chain position.
+    // The mechanism panel for chain position k; k -1 is the selected position, handed back in
+    // k (nothing happens while no chain picture is selected).
+    void mSubWriteMechanismDataToTable(int16_t& k);
+    // The same for the selected position (the unit refresh's call).
     void mSubWriteMechanismDataToTable(bool bUnitRefresh);
+    // The panel reset: both grids empty, laid out for n parameter rows, the labels empty.
+    void mSubInitializeMechanismDataGrid(int32_t n);
+    // The "Inertia" label of chain position k, in the user's inertia unit ("..." when the
+    // inertia is not above 0).
+    void mSubShowMechanismInertia(int16_t axis, int16_t k);
+    // The help page of the selected mechanism's type.
+    void mSubShowMechanismHelp();
     // The motor panel (see AxisDesignWindow::mSubWriteMotorPanel).
     void mSubWriteMotorDataToTable(bool bBrake, bool bModified, bool bOnlyIfVisible);
     // The Buffer tool shows a kind (its palette picture and "Buffer: name"); -1 copies the
@@ -79,6 +88,10 @@ public:
     QLabel* imgCancel() const { return mimgCancel; }
     QTimer* tmrSystem() const { return mtmrSystem; }
     QGroupBox* vseMechanism() const { return mvseMechanism; }
+    platform::qt::ParameterGrid* vsfMechanism() const { return mvsfMechanism; }
+    // Info rows 0 (Manufacturer) and 1 (Product Key) are the grid's rows 1 and 2.
+    platform::qt::ParameterGrid* vsfMechInfo() const { return mvsfMechInfo; }
+    int32_t mnMechanismRowsInUse() const { return mnMechanismRows; }
     ChainPictureLabel* chainPicture(int16_t position) const;
     int16_t mnProfileWindowIndex() const { return mnProfileWindow; }
     int16_t mnSelectWindowIndex() const { return mnSelectWindow; }
@@ -94,8 +107,14 @@ protected:
     void Form_Load() override;
     void Form_Unload() override;
     void keyPressEvent(QKeyEvent* event) override;
-    // The load editor's reaction to a load type chosen by the program (entry of cboLoad).
+    // An entry of the load-type list chosen by the program, handled as the user's choice.
     virtual void mSubChooseLoadType(int index);
+    int16_t mnFctMechanismPickKind(int32_t row) const override;
+    platform::qt::ParameterGrid* mechanismGrid() const override { return mvsfMechanism; }
+    void mSubPickIntoMechanism(int32_t row, const QString& text) override;
+    bool mbFctMechanismParameterOfRow(int32_t row, ParameterRecord& p) const override;
+    void mSubGetMechanismUnitList(int32_t row, int16_t position, QStringList& list,
+                                  std::vector<int16_t>& ids) const override;
 
 private:
     // Pictures.
@@ -116,6 +135,15 @@ private:
     bool mbFctInsertChainPicture(int16_t p, int16_t kind);
     bool mbFctReplaceChainPicture(int16_t p, int16_t kind);
     bool mbFctRemoveChainPicture(int16_t p);
+
+    // The first activation's chain pictures from the stored chain, then the load.
+    void mSubRebuildChainAndLoad();
+    // Mechanism panel.
+    void mSubMechanismGridEvents();
+    void mSubMechanismAfterEdit(int row, int col);
+    bool mbMechanismValidateUnit(int row, const QString& chosen);
+    void mSubWriteMechanismRow(int row, const ParameterRecord& p);
+    int16_t mnFctSelectedKind() const;
 
     // Editor.
     void mSubUncheckPaletteTools();
@@ -151,6 +179,11 @@ private:
     int16_t mnProfileWindow = -1;
     int16_t mnSelectWindow = -1;
     int32_t mnMechanismRows = 0;
+    // The row and chain picture at the start of an edit of the parameter and information grids.
+    int32_t mnEditRow = 0;
+    int16_t mnEditPicture = -1;
+    int32_t mnInfoEditRow = 0;
+    int16_t mnInfoEditPicture = -1;
     int16_t mnBlinkTicks = 0;
 
     QWidget* mpicActiveBar2 = nullptr;

@@ -6,6 +6,7 @@
 #include <QPixmap>
 
 #include "calc/axis_records.h"
+#include "calc/axis_store.h"
 #include "core/text_ids.h"
 #include "core/texts.h"
 #include "platform/qt/tool_bands.h"
@@ -67,9 +68,12 @@ void frmLinearAxisDesign::mSubFirstActivation() {
     mSubWriteMotorDataToTable(true, false);
 }
 
-void frmLinearAxisDesign::mSubGetAxisData(bool) { noteRefresh("mSubGetAxisData"); }
-
-void frmLinearAxisDesign::mSubWriteLoadDataToTable() { noteRefresh("mSubWriteLoadDataToTable"); }
+void frmLinearAxisDesign::mSubGetAxisData(bool bNotify) {
+    noteRefresh("mSubGetAxisData");
+    if (!mbFctAxisExists(mnAxisNumber())) return;
+    mSubShowLoadType(!bNotify);
+    mSubFillLoadGrid();
+}
 
 void frmLinearAxisDesign::mSubWriteMotorDataToTable(bool bBrake, bool bModified) {
     mSubWriteMotorPanel(bBrake, bModified, false);

@@ -10,8 +10,10 @@ public:
 
     // Refreshes from the axis record (after a change of the units or of the loads).
     // The axis's load type into the load-type box and the load table rewritten.
-    void mSubGetAxisData(bool bInitial);
-    void mSubWriteLoadDataToTable();
+    // bNotify False chooses the list entry without its change handling.
+    void mSubGetAxisData(bool bNotify);
+    // The load grid's pick list of a row (densities only): 0 or 2.
+    int16_t mSubShowPickList(int32_t row, bool show) { return mSubShowLookupGrid(0, row, show); }
     // The motor grid from the axis's motor record; an axis without motor data first gets the
     // Linear Motor, also into the saved copy's motor unless bModified.
     void mSubWriteMotorDataToTable(bool bBrake, bool bModified);
@@ -22,5 +24,6 @@ protected:
     void mSubFirstActivation() override;
     bool mbAlwaysGreyColours() const override { return true; }
     bool mbBrakeRowApplies() const override { return false; }
+    bool mbOffersPickList(int16_t kind) const override { return kind == 2; }
     void Form_Load() override;
 };

@@ -1,9 +1,13 @@
 #include "selection/frmLinearSelect.h"
 
-#include "core/text_ids.h"
+#include "design/frmLinearAxisDesign.h"
 
-frmLinearSelect::frmLinearSelect() : AxisWindow(false, AxisView::Selection, "frmLinearSelect") {}
+frmLinearSelect::frmLinearSelect() : SelectWindow(false, "frmLinearSelect") {}
 
-void frmLinearSelect::mSubSetFormCaption() { mSubSetCaptionFromText(kTextMotorSelection); }
+int16_t frmLinearSelect::mnFctFindDesignWindow() const { return mnFctFindCompanionWindow(false, AxisView::Design, Tag()); }
 
-void frmLinearSelect::mSubUpdateReqOverviewTable() { noteRefresh("mSubUpdateReqOverviewTable"); }
+void frmLinearSelect::mSubWriteDesignMotorTable(bool withBrake, bool afterRun) {
+    frmLinearAxisDesign* w = qobject_cast<frmLinearAxisDesign*>(mFctAxisWindowAt(false, AxisView::Design, mnDesignWindowIndex()));
+    if (w == nullptr) return;
+    w->mSubWriteMotorDataToTable(afterRun && withBrake, false);
+}

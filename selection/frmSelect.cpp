@@ -1,9 +1,79 @@
 #include "selection/frmSelect.h"
 
-#include "core/text_ids.h"
+#include <QComboBox>
+#include <QGroupBox>
+#include <QVBoxLayout>
+#include <QWidget>
 
-frmSelect::frmSelect() : AxisWindow(true, AxisView::Selection, "frmSelect") {}
+#include "calc/axis_data.h"
+#include "design/frmAxisDesign.h"
 
-void frmSelect::mSubSetFormCaption() { mSubSetCaptionFromText(kTextMotorSelection); }
+frmSelect::frmSelect() : SelectWindow(true, "frmSelect") {
+    QVBoxLayout* layout = searchLayout();
+    mMotorType = new QComboBox(fraServo()->parentWidget());
+    mMotorType->setObjectName("cboMotorType");
+    layout->insertWidget(layout->indexOf(fraServo()) + 1, mMotorType);
+    connect(mMotorType, &QComboBox::currentIndexChanged, this, [this](int) { cboMotorType_Click(); });
+    picClient()->setMinimumSize(picClient()->layout()->minimumSize());
+}
 
-void frmSelect::mSubUpdateReqOverviewTable() { noteRefresh("mSubUpdateReqOverviewTable"); }
+void frmSelect::Form_Load() {
+    mnPreviousMotorType = 0;
+    SelectWindow::Form_Load();
+    mSupplyStates = mFctSupplyControlStates();
+}
+
+void frmSelect::mSubSetTechnologyCaptions() {
+    const QSignalBlocker block(mMotorType);
+    mMotorType->clear();
+    for (int16_t id : {547, 260, 257, 548}) mMotorType->addItem(text(id));
+    mMotorType->setCurrentIndex(-1);
+    // Setting the index runs the list's handling.
+    mMotorType->blockSignals(false);
+    mMotorType->setCurrentIndex(0);
+}
+
+int16_t frmSelect::mnFctGetMotorTypeComboListIndex() const { return static_cast<int16_t>(mMotorType->currentIndex()); }
+
+void frmSelect::mSubSetMotorTechnology(int16_t& nIndex) {
+    if (mMotorType->currentIndex() == nIndex)
+        cboMotorType_Click();
+    else
+        mMotorType->setCurrentIndex(nIndex);
+}
+
+void frmSelect::mSubRestoreTechnology() {
+    int16_t index = selection::mnFctMotorTypeIndex(mnFctGetMotorIdentifier(axis()));
+    mSubSetMotorTechnology(index);
+}
+
+void frmSelect::cboMotorType_Click() {
+    const int16_t index = mnFctGetMotorTypeComboListIndex();
+    if (selection::mbFctMotorTypeWithoutSupply(index)) {
+        if (!selection::mbFctMotorTypeWithoutSupply(mnPreviousMotorType)) {
+            mSupplyStates = mFctSupplyControlStates();
+            mSubSetSupplyControlsEnabled(false);
+        }
+    } else {
+        if (mbFirstActivation()) return;
+        if (selection::mbFctMotorTypeWithoutSupply(mnPreviousMotorType)) mSubSetSupplyControlStates(mSupplyStates);
+        mSubSetSupplyControlsEnabled(true);
+        mSubSetSupplyControlStates(mSupplyStates);
+    }
+    mnPreviousMotorType = index;
+}
+
+QWidget* frmSelect::mFctAfterEnterFocus() const { return mMotorType; }
+
+void frmSelect::mSubPrepareFilterDialog() { gnFilterMotorType = selection::mnFctFilterMotorType(mnFctGetMotorTypeComboListIndex()); }
+
+int16_t frmSelect::mnFctFindDesignWindow() const { return mnFctFindCompanionWindow(true, AxisView::Design, Tag()); }
+
+void frmSelect::mSubWriteDesignMotorTable(bool withBrake, bool afterRun) {
+    frmAxisDesign* w = qobject_cast<frmAxisDesign*>(mFctAxisWindowAt(true, AxisView::Design, mnDesignWindowIndex()));
+    if (w == nullptr) return;
+    if (afterRun)
+        w->mSubWriteMotorDataToTable(withBrake, false, true);
+    else
+        w->mSubWriteMotorDataToTable(false, false, true);
+}

@@ -53,6 +53,7 @@
 #include "shell/frmAbout.h"
 #include "shell/frmAxisControl.h"
 #include "shell/frmOptions.h"
+#include "selection/select_services.h"
 #include "shell/frmOpenFileList.h"
 #include "shell/frmUnits.h"
 #include "shell/main_menu_entries.h"
@@ -99,6 +100,12 @@ void mSubInstallMainWindowDialogs() {
         dialog.exec();
     };
     gMainWindowDialogs.showOptionsDialog = [] { mSubShowOptionsDialog(gnOptionsOpenedFrom, 0); };
+    // The selection windows: the status text while a search reads the catalogs, and Safety Factors.
+    gSelectionServices().StatusText = [](const QString& text) {
+        if (MDIMain* main = mFctMainWindow(); main != nullptr && main->lblMessage() != nullptr)
+            main->lblMessage()->setText(text);
+    };
+    gSelectionServices().SafetyFactors = [](int16_t openedFrom) { mSubShowOptionsDialog(openedFrom, 1); };
     gMainWindowDialogs.showUnitsDialog = [] {
         MDIMain* main = mFctMainWindow();
         frmUnits dialog(

@@ -1,5 +1,7 @@
 #include "windows/axis_window.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QMdiArea>
@@ -61,6 +63,13 @@ void AxisWindow::mSubLoad() {
     if (QMdiArea* area = mFctAxisWindowArea()) area->addSubWindow(this);
     Form_Load();
     show();
+    // A window starts inside its area, its top left corner never left of or above it.
+    if (QMdiArea* area = mdiArea()) {
+        const QSize room = area->viewport()->size();
+        const int x = std::max(0, std::min(pos().x(), room.width() - width()));
+        const int y = std::max(0, std::min(pos().y(), room.height() - height()));
+        if (x != pos().x() || y != pos().y()) move(x, y);
+    }
 }
 
 void AxisWindow::mSubUnload() {

@@ -79,6 +79,7 @@ public:
         }
         if (key->key() == Qt::Key_Escape) return QStyledItemDelegate::eventFilter(object, event);
         if (qobject_cast<QLineEdit*>(editor) != nullptr) {
+            if (mGrid->mbFreeTextEdit()) return QStyledItemDelegate::eventFilter(object, event);
             QString text = key->text();
             if (key->key() == Qt::Key_Backspace) text = QStringLiteral("\b");
             if (!text.isEmpty() && (text[0].isPrint() || text == QStringLiteral("\b"))) {
@@ -311,9 +312,22 @@ void ParameterGrid::setEditText(const QString& text) {
     if (auto* box = qobject_cast<QComboBox*>(mEditor.data())) box->setCurrentIndex(std::max(0, static_cast<int>(box->findText(text))));
 }
 
+bool ParameterGrid::mbFreeTextEdit() const { return IsFreeText && IsFreeText(Row(), Col()); }
+
 void ParameterGrid::mSubTypeKey(const QString& key) {
     auto* line = qobject_cast<QLineEdit*>(mEditor.data());
     if (line == nullptr) return;
+    if (mbFreeTextEdit()) {
+        if (key == QStringLiteral("\b")) {
+            line->backspace();
+        } else {
+            if (mbFirstKey) line->setText(QString());
+            line->insert(key);
+        }
+        mbFirstKey = false;
+        return;
+    }
+    if (EditorKey && !EditorKey(Row(), Col(), key)) return;
     const MinusRule rule = MinusRuleOf ? MinusRuleOf(Row(), Col()) : MinusRule::Never;
     // An editor opened with its text selected holds the whole text as the one to replace.
     const KeyVerdict v = mFctFilterNumericKey(line->text().toStdString(), key.toStdString(), mbFirstKey, rule, gsDecimalSeparator);

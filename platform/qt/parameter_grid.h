@@ -72,6 +72,7 @@ public:
     void mSubCommitEdit();
     // Types a key into the open editor through the key filter (tests and the grid itself).
     void mSubTypeKey(const QString& key);
+    bool mbFreeTextEdit() const;
 
     // Hooks (all optional).
     // Before an edit: false cancels it. A list cell sets the offered texts with setEditList.
@@ -79,6 +80,10 @@ public:
     void setEditList(const QStringList& texts) { mEditList = texts; }
     // The minus rule of a value cell (default: never).
     std::function<MinusRule(int row, int col)> MinusRuleOf;
+    // A key typed into a value editor, before the key filter: false drops it.
+    std::function<bool(int row, int col, const QString& key)> EditorKey;
+    // A text cell: its editor takes every key as typed, without the key filter.
+    std::function<bool(int row, int col)> IsFreeText;
     // A list cell's chosen text before it is written: false keeps the old text.
     std::function<bool(int row, int col, const QString& text)> ValidateEdit;
     std::function<void(int row, int col)> AfterEdit;

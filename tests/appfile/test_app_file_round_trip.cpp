@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "app_file_fixture.h"
+#include "calc/mechanism_chain.h"
 #include "calc/stacking.h"
 
 using appfile_test::AxisSpec;
@@ -143,4 +144,16 @@ TEST_F(AppFileFixture, SavingLeavesTheStoreAndItsNumbersAlone) {
     const std::vector<AxisRecord> after = appfile_test::UsedAxes();
     ASSERT_EQ(after.size(), before.size());
     for (std::size_t k = 0; k < before.size(); ++k) appfile_test::ExpectSameAxis(before[k], after[k]);
+}
+
+// Texts the user types into a mechanism's information grid reach the file as data: quotes,
+// semicolons and wildcards come back as typed.
+TEST_F(AppFileFixture, TypedMechanismTextsComeBackAsTyped) {
+    appfile_test::BuildApplication({{1, false, {kMechDisk}, 1, 1, 1}});
+    mSubSetMechanismManufacturer(1, 0, "O'Brien \"Drives\"; DROP TABLE MechData;--");
+    mSubSetMechanismProductKey(1, 0, "%_*?[x]'");
+    const std::string path = SaveAndClear();
+    ASSERT_TRUE(mbFctReadAppFile(path));
+    EXPECT_EQ(msFctGetMechanismManufacturer(1, 0), "O'Brien \"Drives\"; DROP TABLE MechData;--");
+    EXPECT_EQ(msFctGetMechanismProductKey(1, 0), "%_*?[x]'");
 }

@@ -149,7 +149,8 @@ TEST_F(ShippedCatalogs, TheFirstRunScanRegistersTheMotorCatalogsAndTheirVersions
         EXPECT_GE(mnFctFindInList(c.file, gsUserDatabases), 0);
         EXPECT_NE(msFctGetDBVersion(c.file, gsUserDatabases, goUserDatabases), kDBVersionFailure);
     }
-    for (const char* other : {"Template.Udb", "Gearboxes.udb", "FileNames.udb"})
+    for (const char* other : {"Template.Udb", "Gearboxes.udb", "FileNames.udb", "CorvaneScrewActuators.udb",
+                              "CorvaneBeltActuators.udb", "CorvaneRackActuators.udb"})
         EXPECT_EQ(mnFctFindInList(other, gsUserDatabases), -1) << other;
     for (std::size_t i = 0; i < listed.size(); ++i) EXPECT_NE(goUserDatabases[i], nullptr) << listed[i];
     EXPECT_EQ(msFctGetDBVersion("CorvaneServos.UDB", gsUserDatabases, goUserDatabases), "1.10");

@@ -178,17 +178,29 @@ TEST_F(Searches, PickKeepsTheRequestedMotorWhateverTheCatalogChecksSay) {
     a.KeepOnlyPassing = false;
     a.Status = {1, 2, 3};
     a.ProductKey = "CSM-D";  // its inertia ratio fails the catalog checks
-    ASSERT_EQ(mnFctSearchRotaryMotors(gsUserDatabases, goUserDatabases, a, c, binding), 1);
-    EXPECT_EQ(keysAndDrives(c), (std::vector<std::string>{"CSM-D CDA-230-03"}));
+    ASSERT_EQ(mnFctSearchRotaryMotors(gsUserDatabases, goUserDatabases, a, c, binding), 2);
+    EXPECT_EQ(keysAndDrives(c), (std::vector<std::string>{"CSM-D CDA-230-03", "CSM-D CDA-230-03R"}));
     EXPECT_FALSE(c[0].Passed);
     EXPECT_FALSE(c[0].InertiaRatioOk);
     EXPECT_TRUE(c[0].PretestOk);
-    // A drive the model rejects is not kept even in a pick: CSM-C cannot reach 600 rpm.
+    // Every drive of a chosen status that the model tested is listed with its verdict, also when
+    // it fails: CSM-C cannot reach 600 rpm; CDA-230-03R fails the pretest (feedback).
     a.ProductKey = "CSM-C";
-    EXPECT_EQ(mnFctSearchRotaryMotors(gsUserDatabases, goUserDatabases, a, c, binding), 0);
-    // Without a requested key nothing is kept.
+    ASSERT_EQ(mnFctSearchRotaryMotors(gsUserDatabases, goUserDatabases, a, c, binding), 2);
+    EXPECT_EQ(keysAndDrives(c), (std::vector<std::string>{"CSM-C CDA-230-03", "CSM-C CDA-230-03R"}));
+    EXPECT_FALSE(c[0].Passed);
+    EXPECT_FALSE(c[1].Passed);
+    EXPECT_FALSE(c[1].PretestOk);
+    EXPECT_FALSE(c[1].PretestText.empty());
+    // Without a requested key every tested pair is listed (the list of all motors): A, C and D on
+    // the two drives of status 1; B is of status 0, E cannot reach the model.
     a.ProductKey.clear();
-    EXPECT_EQ(mnFctSearchRotaryMotors(gsUserDatabases, goUserDatabases, a, c, binding), 0);
+    ASSERT_EQ(mnFctSearchRotaryMotors(gsUserDatabases, goUserDatabases, a, c, binding), 6);
+    EXPECT_EQ(keysAndDrives(c), (std::vector<std::string>{"CSM-A CDA-230-03", "CSM-A CDA-230-03R", "CSM-C CDA-230-03",
+                                                          "CSM-C CDA-230-03R", "CSM-D CDA-230-03",
+                                                          "CSM-D CDA-230-03R"}));
+    EXPECT_TRUE(c[0].Passed);
+    for (std::size_t k = 1; k < 6; ++k) EXPECT_FALSE(c[k].Passed) << k;
 }
 
 TEST_F(Searches, StepperSearchJudgesThePairingsOnTheirCatalogData) {

@@ -235,6 +235,30 @@ TEST_F(Binding, ProfileArraysCarryTheDemandWithoutTheMotorsOwnInertiaAndAnEndMar
     EXPECT_EQ(call->numbers.back(), 1.5);
 }
 
+// A motor with its gearhead (ratio 5) is modelled at its motor shaft: five times the speeds of
+// the profile, a fifth of its torques; the next motor sent starts without a gearhead.
+TEST_F(Binding, GearMotorSeesTheProfileAtItsMotorShaft) {
+    MotorModelBinding binding = make(true);
+    int16_t axis = kRotaryAxis;
+    binding.DLLSubSendTSProfile(axis);
+    std::string failure;
+    binding.mSubSetGearRatio(5);
+    ASSERT_TRUE(binding.mbFctSendPreparedProfile(failure));
+    const RecordingModel::Call* call = model->last("setArrays");
+    ASSERT_NE(call, nullptr);
+    const double load = kTwoPi * 200 * kLoadInertia / kOunceInch;  // oz-in at the gearhead output
+    EXPECT_NEAR(call->numbers[0], load / 5, 1e-9);
+    EXPECT_NEAR(call->numbers[2], -load / 5, 1e-9);
+    EXPECT_NEAR(call->numbers[21], 0.05, 1e-12);  // times stay
+    EXPECT_NEAR(call->numbers[42 + 1], 3000, 1e-9);  // 600 rpm at the output
+    EXPECT_NEAR(call->numbers[63 + 0], 3000, 1e-9);
+    int16_t first = -1;
+    binding.DLLSubSendMotorParameters(first);
+    EXPECT_EQ(binding.mdFctGetGearRatio(), 0);
+    ASSERT_TRUE(binding.mbFctSendPreparedProfile(failure));
+    EXPECT_NEAR(model->last("setArrays")->numbers[42 + 1], 600, 1e-9);
+}
+
 TEST_F(Binding, LinearProfileIsSentInMetresPerSecondWithoutTheForcer) {
     MotorModelBinding binding = make(false);
     LinearCandidateRecord motor;

@@ -67,7 +67,7 @@ protected:
 
 }  // namespace
 
-TEST_F(Runs, EntriesCoverTheFamiliesOfTheFirstManufacturerOfEachCatalogInOrder) {
+TEST_F(Runs, EntriesCoverTheFamiliesOfEveryManufacturerOfEachCatalogInOrder) {
     makeCatalog("CorvaneDirectDrive.UDB",
                 "INSERT INTO ManufacturerInfo VALUES (2, 'Zeta'), (1, 'Alpha');\n"
                 "INSERT INTO MotorFamilies VALUES (1, 'Z1', 2, 200), (2, 'A2', 1, 200), (3, 'A1', 1, 200),"
@@ -77,12 +77,13 @@ TEST_F(Runs, EntriesCoverTheFamiliesOfTheFirstManufacturerOfEachCatalogInOrder) 
     openUserCatalogs({"CorvaneSteppers.UDB", "CorvaneServos.UDB", "CorvaneLinear.UDB", "CorvaneDirectDrive.UDB",
                       "NoMaker.UDB"});
     SearchEntries e;
-    ASSERT_EQ(mnFctBuildSearchEntries(true, 0, e), 4);
+    ASSERT_EQ(mnFctBuildSearchEntries(true, 0, e), 5);
     EXPECT_EQ(e.Databases, (std::vector<std::string>{"CorvaneSteppers.UDB", "CorvaneServos.UDB",
-                                                     "CorvaneDirectDrive.UDB", "CorvaneDirectDrive.UDB", ""}));
-    // Only Alpha, the first by name; its duplicate family once, in table order.
-    EXPECT_EQ(e.Manufacturers, (std::vector<std::string>{"Corvane", "Corvane", "Alpha", "Alpha", ""}));
-    EXPECT_EQ(e.Families, (std::vector<std::string>{"CST", "CSM", "A2", "A1", ""}));
+                                                     "CorvaneDirectDrive.UDB", "CorvaneDirectDrive.UDB",
+                                                     "CorvaneDirectDrive.UDB", ""}));
+    // Manufacturers by name, Alpha before Zeta; Alpha's duplicate family once, in table order.
+    EXPECT_EQ(e.Manufacturers, (std::vector<std::string>{"Corvane", "Corvane", "Alpha", "Alpha", "Zeta", ""}));
+    EXPECT_EQ(e.Families, (std::vector<std::string>{"CST", "CSM", "A2", "A1", "Z1", ""}));
     EXPECT_EQ(mnFctBuildSearchEntries(true, 2, e), 1);
     EXPECT_EQ(mnFctBuildSearchEntries(true, 7, e), 0);
     EXPECT_EQ(e.Families, (std::vector<std::string>{""}));
@@ -92,9 +93,11 @@ TEST_F(Runs, EntriesCoverTheFamiliesOfTheFirstManufacturerOfEachCatalogInOrder) 
     ASSERT_EQ(mnFctCollectDatabaseFamilies(e, 0, "NoMaker.UDB"), 2);
     EXPECT_EQ(e.Manufacturers, (std::vector<std::string>{"", "", ""}));
     std::vector<std::string> names;
-    ASSERT_EQ(mnFctProvideDatabaseList(false, e, names), 4);
-    EXPECT_EQ(names, (std::vector<std::string>{"CorvaneSteppers.UDB", "CorvaneLinear.UDB", "CorvaneDirectDrive.UDB",
-                                               "CorvaneDirectDrive.UDB", ""}));
+    // The linear window's list holds the linear catalog alone.
+    ASSERT_EQ(mnFctProvideDatabaseList(false, e, names), 1);
+    EXPECT_EQ(names, (std::vector<std::string>{"CorvaneLinear.UDB", ""}));
+    ASSERT_EQ(mnFctProvideDatabaseList(true, e, names), 5);
+    EXPECT_EQ(names.back(), "");
 }
 
 TEST_F(Runs, AutomaticSelectionTakesTheOptimumIntoTheAxisAndRestoresNothingElse) {
@@ -120,6 +123,29 @@ TEST_F(Runs, AutomaticSelectionTakesTheOptimumIntoTheAxisAndRestoresNothingElse)
     EXPECT_EQ(boxes.boxes.size(), 1u);
     EXPECT_EQ(report.Messages, boxes.boxes[0].prompt);
     EXPECT_TRUE(messages.shown.empty());
+}
+
+// A family name excluded for one technology skips only that technology's entries.
+TEST_F(Runs, FamilyExclusionsBelongToTheTechnologyOfTheEntry) {
+    struct Case {
+        const char* what;
+        ExclusionLists exclusions;
+        int16_t searched;
+    };
+    ExclusionLists servoCst, stepperCst, servoCsm;
+    servoCst.ServoFamilies = {"CST"};
+    stepperCst.StepperFamilies = {"CST"};
+    servoCsm.ServoFamilies = {"CSM"};
+    const Case cases[] = {
+        {"a servo family named like the stepper family", servoCst, 2},
+        {"the stepper family itself", stepperCst, 1},
+        {"the servo family", servoCsm, 1},
+    };
+    for (const Case& k : cases) {
+        settings.Exclusions = k.exclusions;
+        mSubSearchMotorsByPriority(binding, settings, state, report);
+        EXPECT_EQ(report.EntriesSearched, k.searched) << k.what;
+    }
 }
 
 TEST_F(Runs, FailedAxisCheckNeverTakesAnEarlierOptimum) {
@@ -178,7 +204,8 @@ TEST_F(Runs, RunWithoutAPassingCandidateClearsTheAxisMotor) {
     settings.PickFamily = "CSM";
     settings.PickProductKey = "CSM-D";  // inertia ratio 20: fails
     mSubAutoSelectMotor(binding, true, false, settings, state, report);
-    EXPECT_EQ(report.Found, 1);  // on CDA-230-03; a pick admits no drive of status 0
+    // On CDA-230-03 and on CDA-230-03R (its pretest fails); a pick admits no drive of status 0.
+    EXPECT_EQ(report.Found, 2);
     EXPECT_TRUE(report.Fallback);
     EXPECT_EQ(report.OptimumRow, 1);
     EXPECT_EQ(state.Optimum, -1);

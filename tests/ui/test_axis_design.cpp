@@ -37,6 +37,7 @@
 #include "core/settings_database.h"
 #include "core/startup.h"
 #include "core/texts.h"
+#include "core/units.h"
 #include "design/design_links.h"
 #include "design/frmAnalysis.h"
 #include "design/frmAxisDesign.h"
@@ -114,6 +115,36 @@ void installPickers(double actuatorLoad) {
         gdActuatorLoad = actuatorLoad;
     };
 }
+
+// Types keys into the Data cell (column 2) of a grid row, as the user's click and keys would.
+void typeInto(platform::qt::ParameterGrid* g, int row, const QStringList& keys) {
+    g->setCurrentCell(row - 1, 2);
+    g->mSubStartEdit();
+    QVERIFY(g->isEditing());
+    for (const QString& k : keys) g->mSubTypeKey(k);
+    g->mSubCommitEdit();
+}
+QStringList keysOf(const QString& typed) {
+    QStringList keys;
+    for (QChar c : typed) keys << QString(c);
+    return keys;
+}
+// Picks a unit from the Unit cell's list; False when the cell offers no list.
+bool chooseUnit(platform::qt::ParameterGrid* g, int row, const QString& unit) {
+    g->setCurrentCell(row - 1, 3);
+    g->mSubStartEdit();
+    if (!g->isEditing()) return false;
+    g->setEditText(unit);
+    g->mSubCommitEdit();
+    return true;
+}
+// The row of a pick list whose first column reads the text; -1 when none.
+int listRow(platform::qt::ParameterGrid* list, const QString& first) {
+    for (int r = 1; r < list->Rows(); ++r)
+        if (list->TextMatrix(r, 0) == first) return r;
+    return -1;
+}
+double physical(const ParameterRecord& p) { return p.Data * p.Factor; }
 
 }  // namespace
 
@@ -687,6 +718,448 @@ private slots:
         w->mSubUnload();
         QCOMPARE(gAxisDesignSlots[1].SlotState, kSlotFree);
         QCOMPARE(gAxisDesignSlots[1].SlotAxis, int16_t(1));
+    }
+
+    // The panel of one mechanism: its chain picture selected in a fresh window.
+    frmAxisDesign* openWithMechanism(int16_t id) {
+        mSubAddAxis(1, kRotaryAxisKind);
+        mSubAppendMechanism(1, id);
+        const int16_t slot = mnFctOpenAxisWindows(true, 1);
+        frmAxisDesign* w = mFctSlotWindowIfAny(gfrmAxisDesign, slot);
+        click(*w, 0);
+        return w;
+    }
+
+    // Every mechanism type: each parameter has its row; a value typed into row 1 lands in the
+    // record in the row's unit (refused for the actuator, whose data come from its picker); a
+    // unit picked for the first parameter with a unit list keeps the physical value.
+    void mechanismValueAndUnitEdits() {
+        for (int16_t id : {0, 1, 2, 3, 4, 5, 6, 7, 9, 61, 62, 65, 66, 67}) {
+            cleanup();
+            init();
+            frmAxisDesign* w = openWithMechanism(id);
+            MechanismRecord m;
+            const int16_t n = mnFctGetMechanism(1, 0, m);
+            QVERIFY(n > 0);
+            QCOMPARE(w->mnMechanismRowsInUse(), int32_t(n));
+            QCOMPARE(w->vsfMechanism()->TextMatrix(n, 1), text(m.Parameters[n - 1].TextID));
+            QCOMPARE(w->vsfMechanism()->TextMatrix(n + 1, 1), QString());
+            QCOMPARE(w->bands()->toolCaption("Band1", "Mechanism"), text(m.TextID));
+            QCOMPARE(w->vsfMechanism()->TextMatrix(0, 2), QStringLiteral("Data"));
+            auto* g = w->vsfMechanism();
+            g->setCurrentCell(0, 2);
+            g->mSubStartEdit();
+            if (id == 67) {
+                QVERIFY2(!g->isEditing(), "the actuator's data are read-only");
+            } else {
+                for (const QString& k : keysOf("2.5")) g->mSubTypeKey(k);
+                g->mSubCommitEdit();
+                mnFctGetMechanism(1, 0, m);
+                QCOMPARE(m.Parameters[0].Data, 2.5);
+                QCOMPARE(g->TextMatrix(1, 2), QStringLiteral("2.5"));
+            }
+            // A unit change of the first row whose type has two units or more.
+            for (int r = 1; r <= n; ++r) {
+                const ParameterRecord before = m.Parameters[static_cast<std::size_t>(r - 1)];
+                std::vector<int16_t> units;
+                if (mnFctGetUnitsOfType(before.UnitType, units) < 2) continue;
+                mSubSetMechanismParameterValue(1, 0, static_cast<int16_t>(r - 1), 4.0);
+                QString other;
+                for (int16_t u : units) {
+                    const QString t = QString::fromStdString(gUnitList[static_cast<std::size_t>(u)].Text);
+                    const int16_t unitId = gUnitList[static_cast<std::size_t>(u)].ID;
+                    // Within its own kind, so that no conversion value is needed.
+                    if (unitId != before.UnitID && mbFctIsLinearUnit(unitId) == mbFctIsLinearUnit(before.UnitID) &&
+                        mbFctIsRotaryUnit(unitId) == mbFctIsRotaryUnit(before.UnitID)) {
+                        other = t;
+                        break;
+                    }
+                }
+                if (other.isEmpty()) continue;
+                QVERIFY(chooseUnit(g, r, other));
+                MechanismRecord after;
+                mnFctGetMechanism(1, 0, after);
+                const ParameterRecord& p = after.Parameters[static_cast<std::size_t>(r - 1)];
+                QCOMPARE(QString::fromStdString(p.UnitText), other);
+                QVERIFY2(qAbs(physical(p) - 4.0 * before.Factor) < 1e-9 * qMax(1.0, qAbs(4.0 * before.Factor)),
+                         qPrintable(QString("type %1 row %2").arg(id).arg(r)));
+                QCOMPARE(g->TextMatrix(r, 3), other);
+                QCOMPARE(g->TextMatrix(r, 2), QString::fromStdString(msFctFormatNumber(p.Data)));
+                QVERIFY(messages.shown.empty());
+                break;
+            }
+        }
+    }
+
+    // The one parameter per type that may be negative takes a leading "-"; no other does.
+    void negativeParameterTakesTheMinus() {
+        struct Case {
+            int16_t id;
+            int row;
+        };
+        for (Case c : {Case{1, 9}, Case{5, 8}, Case{6, 9}, Case{61, 10}, Case{62, 10}}) {
+            cleanup();
+            init();
+            frmAxisDesign* w = openWithMechanism(c.id);
+            auto* g = w->vsfMechanism();
+            typeInto(g, c.row, {"-", "3", "-"});
+            MechanismRecord m;
+            mnFctGetMechanism(1, 0, m);
+            QCOMPARE(m.Parameters[static_cast<std::size_t>(c.row - 1)].Data, -3.0);
+            typeInto(g, c.row - 1, {"-", "3"});
+            mnFctGetMechanism(1, 0, m);
+            QCOMPARE(m.Parameters[static_cast<std::size_t>(c.row - 2)].Data, 3.0);
+        }
+        // Letters and a second separator are dropped; the first key replaces the old text.
+        frmAxisDesign* w = openWithMechanism(4);
+        typeInto(w->vsfMechanism(), 3, {"7", "x", ".", "5", ".", "2"});
+        QCOMPARE(w->vsfMechanism()->TextMatrix(3, 2), QStringLiteral("7.52"));
+        typeInto(w->vsfMechanism(), 3, {"9"});
+        QCOMPARE(w->vsfMechanism()->TextMatrix(3, 2), QStringLiteral("9"));
+        typeInto(w->vsfMechanism(), 3, {"\b"});
+        MechanismRecord m;
+        mnFctGetMechanism(1, 0, m);
+        QCOMPARE(m.Parameters[2].Data, 0.0);  // an emptied cell stores 0
+        QCOMPARE(w->vsfMechanism()->TextMatrix(3, 2), QStringLiteral("0"));
+    }
+
+    // The leadscrew's maximum velocity (row 12): a linear unit needs the pitch/lead; with 5
+    // mm/rev, 600 rpm are 10 rev/s x 5 mm = 50 mm/s, and back.
+    void rotaryLinearUnitCrossing() {
+        frmAxisDesign* w = openWithMechanism(5);
+        auto* g = w->vsfMechanism();
+        typeInto(g, 12, keysOf("600"));
+        QCOMPARE(g->TextMatrix(12, 3), QStringLiteral("rpm"));
+        QVERIFY(chooseUnit(g, 12, "mm/s"));
+        QCOMPARE(messages.shown.size(), std::size_t(1));
+        QVERIFY(QString::fromStdString(messages.shown[0].sCaption).endsWith("2002"));
+        QCOMPARE(QString::fromStdString(messages.shown[0].sMessage), text(140) + "\r\n\r\n" + text(141));
+        MechanismRecord m;
+        mnFctGetMechanism(1, 0, m);
+        QCOMPARE(QString::fromStdString(m.Parameters[11].UnitText), QStringLiteral("rpm"));
+        QCOMPARE(g->TextMatrix(12, 3), QStringLiteral("rpm"));
+        QCOMPARE(g->TextMatrix(12, 2), QStringLiteral("600"));
+        typeInto(g, 4, {"5"});
+        QCOMPARE(g->TextMatrix(4, 3), QStringLiteral("mm/rev"));
+        QVERIFY(chooseUnit(g, 12, "mm/s"));
+        QCOMPARE(messages.shown.size(), std::size_t(1));
+        mnFctGetMechanism(1, 0, m);
+        QCOMPARE(QString::fromStdString(m.Parameters[11].UnitText), QStringLiteral("mm/s"));
+        QVERIFY(qAbs(m.Parameters[11].Data - 50.0) < 1e-9);
+        QCOMPARE(m.Parameters[11].UnitType, int16_t(4));
+        QCOMPARE(g->TextMatrix(12, 2), QStringLiteral("50"));
+        QVERIFY(chooseUnit(g, 12, "rpm"));
+        mnFctGetMechanism(1, 0, m);
+        QVERIFY(qAbs(m.Parameters[11].Data - 600.0) < 1e-9);
+        // A unit text that is not in the list changes nothing.
+        g->setCurrentCell(11, 3);
+        g->mSubStartEdit();
+        QVERIFY(g->ValidateEdit(12, 3, "furlong/s") == false);
+        g->mSubCommitEdit();
+        mnFctGetMechanism(1, 0, m);
+        QCOMPARE(QString::fromStdString(m.Parameters[11].UnitText), QStringLiteral("rpm"));
+    }
+
+    // The "Inertia" label against values worked by hand: a gearbox's 2.5 kg·cm² at its input;
+    // a steel screw of 20 mm x 1000 mm, J = pi rho L r^4 / 2 = pi x 7.85e-3 g/mm³ x 1000 mm x
+    // (10 mm)^4 / 2 = 123307.5 g·mm² = 1.2331 kg·cm², times 9.81 / 9.8067 for the weight constants
+    // the engine works with: 1.2335 kg·cm².
+    void inertiaLabelWorkedByHand() {
+        frmAxisDesign* w = openWithMechanism(4);
+        QCOMPARE(w->bands()->toolCaption("Band1", "Inertia"), QStringLiteral("\u2026"));
+        typeInto(w->vsfMechanism(), 2, keysOf("2.5"));
+        QCOMPARE(w->vsfMechanism()->TextMatrix(2, 3), QStringLiteral("kg·cm²"));
+        QCOMPARE(w->bands()->toolCaption("Band1", "Inertia"), QStringLiteral("2.5 kg·cm²"));
+        // Data entry complete once the ratio is in.
+        QVERIFY(w->bands()->toolVisible("Band1", "False"));
+        typeInto(w->vsfMechanism(), 3, {"3"});
+        QVERIFY(w->bands()->toolVisible("Band1", "True"));
+        cleanup();
+        init();
+        w = openWithMechanism(5);
+        typeInto(w->vsfMechanism(), 1, keysOf("20"));
+        typeInto(w->vsfMechanism(), 2, keysOf("1000"));
+        typeInto(w->vsfMechanism(), 3, keysOf("7.85"));
+        QCOMPARE(w->vsfMechanism()->TextMatrix(1, 3), QStringLiteral("mm"));
+        QCOMPARE(w->vsfMechanism()->TextMatrix(3, 3), QStringLiteral("g/cm³"));
+        QCOMPARE(w->bands()->toolCaption("Band1", "Inertia"), QStringLiteral("1.2335 kg·cm²"));
+        // The English system shows the English inertia unit: 1 lb·in² = 0.45359237 kg x 6.4516 cm²
+        // = 2.9263965 kg·cm², so 1.2334901 kg·cm² are 0.4215048 lb·in².
+        gnUnits = 0;
+        w->mSubShowMechanismInertia(1, 0);
+        const QString english = w->bands()->toolCaption("Band1", "Inertia");
+        QVERIFY(english.endsWith(" lb·in²"));
+        QVERIFY(qAbs(english.section(' ', 0, 0).toDouble() - 1.2334901 / 2.9263965) < 1e-6);
+    }
+
+    // Help per type, the actuator's Edit tool, the information grid's free text.
+    void mechanismHelpEditToolAndInfo() {
+        frmAxisDesign* w = openWithMechanism(6);
+        w->bands()->clickTool("Band1", "Help");
+        QCOMPARE(help.pages.size(), std::size_t(1));
+        QVERIFY(QString::fromStdString(help.pages[0]).endsWith("/RackPinion.html"));
+        QVERIFY(w->bands()->toolVisible("Band1", "Inertia"));
+        QVERIFY(!w->bands()->toolVisible("Band1", "Edit"));
+        auto* info = w->vsfMechInfo();
+        QCOMPARE(info->TextMatrix(1, 0), text(261));
+        QCOMPARE(info->TextMatrix(2, 0), text(262));
+        info->setCurrentCell(0, 1);
+        info->mSubStartEdit();
+        for (const QString& k : keysOf("Acme-1' ;x")) info->mSubTypeKey(k);
+        info->mSubCommitEdit();
+        QCOMPARE(msFctGetMechanismManufacturer(1, 0), std::string("Acme-1' ;x"));
+        info->setCurrentCell(1, 0);
+        QCOMPARE(info->Col(), 1);  // the label column takes no cursor
+        cleanup();
+        init();
+        w = openWithMechanism(67);
+        QVERIFY(!w->bands()->toolVisible("Band1", "Inertia"));
+        QVERIFY(w->bands()->toolVisible("Band1", "Edit"));
+        w->bands()->clickTool("Band1", "Help");
+        QCOMPARE(help.pages.size(), std::size_t(1));
+        QVERIFY(QString::fromStdString(help.pages[0]).endsWith("/MechanismsParameters.html"));
+    }
+
+    // Every rotary load type sets its parameters; Weight Only needs a linear output and is
+    // otherwise refused with the load kept; a carrier axis keeps its load and its weight.
+    void rotaryLoadTypes() {
+        frmAxisDesign* w = openWithMechanism(4);
+        const int16_t types[] = {-1, 20, 21, 22, 23, 24};
+        for (int e : {2, 3, 4, 5, 0}) {
+            w->cboLoad()->setCurrentIndex(e);
+            QCOMPARE(mnFctGetLoadIdentifier(1), types[e]);
+            const int16_t n = mnFctGetLoadDataNumber(1);
+            QCOMPARE(w->mnLoadRowsInUse(), int32_t(n));
+            for (int16_t k = 0; k < n; ++k) {
+                ParameterRecord p;
+                QVERIFY(mbFctGetLoadParameter(1, k, p));
+                QCOMPARE(w->vsfLoad()->TextMatrix(k + 1, 1), text(p.TextID));
+                QCOMPARE(w->vsfLoad()->TextMatrix(k + 1, 3), QString::fromStdString(p.UnitText));
+            }
+            if (n > 0) {
+                typeInto(w->vsfLoad(), n, keysOf("12.5"));
+                ParameterRecord p;
+                mbFctGetLoadParameter(1, static_cast<int16_t>(n - 1), p);
+                QCOMPARE(p.Data, 12.5);
+            }
+        }
+        QCOMPARE(w->vsfLoad()->TextMatrix(1, 1), QString());  // None: an empty grid
+        // Weight Only on a gearbox chain: message 3001, the solid cylinder stays with its length.
+        w->cboLoad()->setCurrentIndex(2);
+        typeInto(w->vsfLoad(), 1, keysOf("100"));
+        QCOMPARE(w->vsfLoad()->TextMatrix(3, 0), QStringLiteral("?"));
+        messages.shown.clear();
+        w->cboLoad()->setCurrentIndex(1);
+        QCOMPARE(messages.shown.size(), std::size_t(1));
+        QVERIFY(QString::fromStdString(messages.shown[0].sCaption).endsWith("3001"));
+        QCOMPARE(mnFctGetLoadIdentifier(1), int16_t(21));
+        QCOMPARE(w->cboLoad()->currentIndex(), 2);
+        ParameterRecord length;
+        mbFctGetLoadParameter(1, 0, length);
+        QCOMPARE(length.Data, 100.0);
+        QCOMPARE(w->vsfLoad()->TextMatrix(1, 2), QStringLiteral("100"));
+        // With a leadscrew at the end, Weight Only is taken.
+        mSubAppendMechanism(1, 5);
+        w->cboLoad()->setCurrentIndex(1);
+        QCOMPARE(mnFctGetLoadIdentifier(1), int16_t(20));
+        QCOMPARE(messages.shown.size(), std::size_t(1));
+        // A unit change keeps the weight: 10 kg are 98.0665 N.
+        typeInto(w->vsfLoad(), 1, keysOf("10"));
+        QCOMPARE(w->vsfLoad()->TextMatrix(1, 3), QStringLiteral("kg"));
+        QVERIFY(chooseUnit(w->vsfLoad(), 1, "N"));
+        ParameterRecord weight;
+        mbFctGetLoadParameter(1, 0, weight);
+        QVERIFY(qAbs(weight.Data - 98.0665) < 1e-9);
+        QCOMPARE(w->vsfLoad()->TextMatrix(1, 2), QString::fromStdString(msFctFormatNumber(weight.Data)));
+        // Axis 1 carries axis 2: the load type snaps back (2025) and row 1 takes no key (2027).
+        mSubAddAxis(2, kRotaryAxisKind);
+        gnNumberOfAxes = 2;
+        gnCboIndex[0] = 1;
+        gnCboIndex[1] = 2;
+        messages.shown.clear();
+        w->cboLoad()->setCurrentIndex(3);
+        QCOMPARE(messages.shown.size(), std::size_t(1));
+        QVERIFY(QString::fromStdString(messages.shown[0].sCaption).endsWith("2025"));
+        QCOMPARE(QString::fromStdString(messages.shown[0].sMessage), text(635) + "\r\n\r\n" + text(636));
+        QCOMPARE(w->cboLoad()->currentIndex(), 1);
+        QCOMPARE(mnFctGetLoadIdentifier(1), int16_t(20));
+        typeInto(w->vsfLoad(), 1, {"5"});
+        QCOMPARE(messages.shown.size(), std::size_t(2));
+        QVERIFY(QString::fromStdString(messages.shown[1].sCaption).endsWith("2027"));
+        mbFctGetLoadParameter(1, 0, weight);
+        QVERIFY(qAbs(weight.Data - 98.0665) < 1e-9);
+        // Its unit stays editable: back to kg.
+        QVERIFY(chooseUnit(w->vsfLoad(), 1, "kg"));
+        mbFctGetLoadParameter(1, 0, weight);
+        QVERIFY(qAbs(weight.Data - 10.0) < 1e-9);
+        QCOMPARE(messages.shown.size(), std::size_t(2));
+    }
+
+    // The linear load: an empty Mass & Friction Force at once, the four types, the carrier
+    // messages 2028 and 2026, the density "?" rows only.
+    void linearLoadTypes() {
+        frmLinearAxisDesign* w = openLinear(1);
+        QCOMPARE(mnFctGetLoadIdentifier(1), int16_t(25));
+        QCOMPARE(w->vsfLoad()->TextMatrix(1, 1), text(71));
+        QCOMPARE(w->vsfLoad()->TextMatrix(1, 0), QString());
+        QCOMPARE(w->vsfLoad()->TextMatrix(2, 0), QString());
+        for (int e : {1, 2, 3, 0}) {
+            w->cboLoad()->setCurrentIndex(e);
+            QCOMPARE(mnFctGetLoadIdentifier(1), int16_t(25 + e));
+            const int densityRow = e == 1 ? 3 : e >= 2 ? 4 : 0;
+            for (int r = 1; r <= 4; ++r)
+                QCOMPARE(w->vsfLoad()->TextMatrix(r, 0), r == densityRow ? QStringLiteral("?") : QString());
+        }
+        typeInto(w->vsfLoad(), 2, keysOf("7.5"));
+        ParameterRecord friction;
+        mbFctGetLoadParameter(1, 1, friction);
+        QCOMPARE(friction.Data, 7.5);
+        mSubAddAxis(2, 0);
+        gnNumberOfAxes = 2;
+        gnCboIndex[0] = 1;
+        gnCboIndex[1] = 2;
+        w->cboLoad()->setCurrentIndex(2);
+        QVERIFY(QString::fromStdString(messages.shown.back().sCaption).endsWith("2028"));
+        QCOMPARE(w->cboLoad()->currentIndex(), 0);
+        typeInto(w->vsfLoad(), 1, {"5"});
+        QVERIFY(QString::fromStdString(messages.shown.back().sCaption).endsWith("2026"));
+        // The stored load comes back into the list without its change handling.
+        mSubResetStackingState();
+        mbFctSetLoadType(1, 27);
+        messages.shown.clear();
+        w->mSubGetAxisData(false);
+        QCOMPARE(w->cboLoad()->currentIndex(), 2);
+        QVERIFY(messages.shown.empty());
+    }
+
+    // A pick from each list lands in its cell with the whole number, in the row's unit; the
+    // panel opens inside the window beside its grid and closes after the pick.
+    void picksFromEachList() {
+        frmAxisDesign* w = openWithMechanism(5);
+        auto* g = w->vsfMechanism();
+        QCOMPARE(g->TextMatrix(6, 0), QStringLiteral("?"));
+        QCOMPARE(g->TextMatrix(7, 0), QString());
+        // Coefficient: the leadscrew's row 6.
+        g->setFocus();
+        g->setCurrentCell(5, 0);
+        QVERIFY(w->vseListBox()->isVisible());
+        QVERIFY(w->pickList(1)->isVisible());
+        QCOMPARE(g->Col(), 2);
+        const QRect inside = w->vseListBox()->parentWidget()->rect();
+        QVERIFY2(inside.contains(w->vseListBox()->geometry()),
+                 qPrintable(QString("%1,%2 %3x%4").arg(w->vseListBox()->x()).arg(w->vseListBox()->y()).arg(w->vseListBox()->width()).arg(w->vseListBox()->height())));
+        w->mSubPickFromList(1, listRow(w->pickList(1), "Linear ball guide"));
+        QVERIFY(!w->vseListBox()->isVisible());
+        MechanismRecord m;
+        mnFctGetMechanism(1, 0, m);
+        QCOMPARE(m.Parameters[5].Data, 0.003);
+        QCOMPARE(g->TextMatrix(6, 2), QStringLiteral("0.003"));
+        // Efficiency: row 5, "~90" gives 90.
+        g->setCurrentCell(4, 0);
+        QVERIFY(w->pickList(3)->isVisible());
+        w->mSubPickFromList(3, listRow(w->pickList(3), "Ball screw"));
+        mnFctGetMechanism(1, 0, m);
+        QCOMPARE(m.Parameters[4].Data, 90.0);
+        // Density: row 3 in g/cm³, then in kg/m³ (7.85 g/cm³ are 7850 kg/m³).
+        g->setCurrentCell(2, 0);
+        QVERIFY(w->pickList(2)->isVisible());
+        w->mSubPickFromList(2, listRow(w->pickList(2), "Steel"));
+        mnFctGetMechanism(1, 0, m);
+        QCOMPARE(m.Parameters[2].Data, 7.85);
+        QVERIFY(chooseUnit(g, 3, "kg/m³"));
+        g->setCurrentCell(2, 0);
+        w->mSubPickFromList(2, listRow(w->pickList(2), "Aluminium"));
+        mnFctGetMechanism(1, 0, m);
+        QVERIFY(qAbs(m.Parameters[2].Data - 2700.0) < 1e-9);
+        // Escape closes the list.
+        g->setCurrentCell(5, 0);
+        QVERIFY(w->vseListBox()->isVisible());
+        QTest::keyClick(w->pickList(1), Qt::Key_Escape);
+        QVERIFY(!w->vseListBox()->isVisible());
+        // The load grid's density in the English system takes the lb/in³ column.
+        gnUnits = 0;
+        w->cboLoad()->setCurrentIndex(2);
+        QCOMPARE(w->vsfLoad()->TextMatrix(3, 3), QStringLiteral("lb/in³"));
+        w->vsfLoad()->setFocus();
+        w->vsfLoad()->setCurrentCell(2, 0);
+        QVERIFY(w->pickList(2)->isVisible());
+        QVERIFY(inside.contains(w->vseListBox()->geometry()));
+        w->mSubPickFromList(2, listRow(w->pickList(2), "Steel"));
+        ParameterRecord density;
+        mbFctGetLoadParameter(1, 2, density);
+        QCOMPARE(density.Data, 0.2836);
+        QCOMPARE(w->vsfLoad()->TextMatrix(3, 2), QStringLiteral("0.2836"));
+    }
+
+    // A record holding 14 parameters, or a load of six, shows and edits every one of them; a
+    // unit change elsewhere in the record leaves parameter 13 as it was.
+    void everyParameterOfARecordHasARow() {
+        mSubAddAxis(1, kRotaryAxisKind);
+        mSubAppendMechanism(1, 4);
+        MechanismRecord m;
+        mnFctGetMechanism(1, 0, m);
+        m.DataNumber = 14;
+        for (int16_t k = 4; k < 14; ++k) m.Parameters[static_cast<std::size_t>(k)] = m.Parameters[3];
+        m.Parameters[13].Data = 13.5;
+        mSubSetMechanism(1, 0, m);
+        mbFctSetLoadType(1, 20);
+        mSubSetLoadDataNumber(1, 6);
+        ParameterRecord weight;
+        mbFctGetLoadParameter(1, 0, weight);
+        for (int16_t k = 1; k < 6; ++k) mSubSetLoadParameter(1, k, weight);
+        const int16_t slot = mnFctOpenAxisWindows(true, 1);
+        frmAxisDesign* w = mFctSlotWindowIfAny(gfrmAxisDesign, slot);
+        // A small window: the grids scroll and have exactly one row per parameter.
+        w->showNormal();
+        w->resize(640, 480);
+        QCoreApplication::processEvents();
+        click(*w, 0);
+        auto* g = w->vsfMechanism();
+        QCOMPARE(g->Rows(), 15);
+        QCOMPARE(g->TextMatrix(14, 2), QStringLiteral("13.5"));
+        typeInto(g, 14, keysOf("21"));
+        QVERIFY(chooseUnit(g, 4, "g"));
+        mnFctGetMechanism(1, 0, m);
+        QCOMPARE(m.DataNumber, int16_t(14));
+        QCOMPARE(m.Parameters[13].Data, 21.0);
+        w->vsfLoad()->setFixedHeight(90);
+        QCoreApplication::processEvents();
+        w->mSubWriteLoadDataToTable();
+        QCOMPARE(w->vsfLoad()->Rows(), 7);
+        QCOMPARE(w->mnLoadRowsInUse(), int32_t(6));
+        typeInto(w->vsfLoad(), 6, keysOf("6"));
+        ParameterRecord sixth;
+        QVERIFY(mbFctGetLoadParameter(1, 5, sixth));
+        QCOMPARE(sixth.Data, 6.0);
+    }
+
+    // Enter wraps from the last parameter row to row 1; a click below the rows in use lands on
+    // the last one; without the reference database a "?" row opens no list.
+    void gridMovesAndMissingReferenceTables() {
+        frmAxisDesign* w = openWithMechanism(4);
+        auto* g = w->vsfMechanism();
+        g->setFocus();
+        g->setCurrentCell(2, 2);
+        QTest::keyClick(g, Qt::Key_Return);
+        QCOMPARE(g->Row(), 4);
+        QTest::keyClick(g, Qt::Key_Return);
+        QCOMPARE(g->Row(), 1);
+        QCOMPARE(g->TopRow(), 1);
+        g->setCurrentCell(9, 1);
+        QCOMPARE(g->Row(), 4);
+        QCOMPARE(g->Col(), 2);
+        // A unit cell edited and left with Enter returns to the Data column.
+        g->setCurrentCell(1, 3);
+        g->mSubStartEdit();
+        QVERIFY(g->isEditing());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(g->Row(), 3);
+        QCOMPARE(g->Col(), 2);
+        gsAppPath = dir->path();
+        g->setCurrentCell(0, 0);
+        QCOMPARE(g->TextMatrix(1, 0), QStringLiteral("?"));
+        QVERIFY(!w->vseListBox()->isVisible());
+        QCOMPARE(g->Col(), 2);
     }
 };
 

@@ -278,6 +278,22 @@ private slots:
         }
     }
 
+    // In an area smaller than the windows every window starts with its top left corner inside it.
+    void windowsStartInsideASmallArea() {
+        for (bool rotary : {true, false}) {
+            init();
+            area->resize(420, 300);
+            addAxes({1}, rotary);
+            const int16_t slot = mnFctOpenAxisWindows(rotary, 1);
+            for (AxisView v : kViews) {
+                AxisWindow* w = mFctAxisWindowIfAny(rotary, v, slot);
+                QVERIFY(w != nullptr);
+                QVERIFY2(w->pos().x() >= 0 && w->pos().y() >= 0,
+                         qPrintable(QString("%1 at %2,%3").arg(w->objectName()).arg(w->pos().x()).arg(w->pos().y())));
+            }
+        }
+    }
+
     // The graphs window redraws its time graphs on activation, but not while it is created.
     void graphsWindowSkipsTheTimeGraphsWhileItIsCreated() {
         addAxes({1});

@@ -1,0 +1,117 @@
+// Auto Select in the selection window of each sample axis, on the offscreen platform with the
+// progress window of the program: from the tool's click to the filled and drawn list. Besides the
+// time per run (median of the repetitions), the shares of the search, of filling the list and of
+// drawing it, and the share of the progress ticks with their repainting.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "appfile/app_file.h"
+#include "catalog/catalog.h"
+#include "catalog/catalog_databases.h"
+#include "core/catalog_lists.h"
+#include "core/message_box.h"
+#include "core/message_system.h"
+#include "core/progress.h"
+#include "core/settings.h"
+#include "core/settings_database.h"
+#include "core/startup.h"
+#include "core/ui/frmProgress.h"
+#include "selection/frmLinearSelect.h"
+#include "selection/frmSelect.h"
+
+namespace {
+
+class Silent : public MessagePresenter, public PlainMessageBoxPresenter {
+public:
+    int16_t mnFctShowModal(const MessageLayout&) override { return kAnswerOK; }
+    int16_t mnFctShow(const std::string&, int32_t, const std::string&) override { return 1; }
+};
+
+QApplication& application() {
+    static int argc = 1;
+    static char name[] = "bench_select_window";
+    static char* argv[] = {name, nullptr};
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static QApplication app(argc, argv);
+    return app;
+}
+
+// The settings database, the sample application and the shipped catalogs of the program folder.
+bool loadProgram() {
+    const char* dir = std::getenv("CORVANE_PROGRAM_DIR");
+    const std::string folder = dir != nullptr ? dir : "build/CorvaneAxiplan";
+    mSubResetSettings();
+    mbFctReadIniFile((std::filesystem::path(folder) / "no-such-settings.ini").string());
+    gnLanguage = 0;
+    gnUnits = 1;
+    gsAppPath = folder;
+    gsAppPath.push_back('/');
+    gsSettingsDatabase = gsAppPath + "Corvane.Mdb";
+    gsTemplateDatabase = gsAppPath + "DATATEMP.MDB";
+    gsDecimalSeparator.assign(1, '.');
+    if (!(mbFctOpenSettingsDatabase() && mbFctLoadUnitList() && mbFctLoadConversionFactors() &&
+          mbFctLoadParameterSetup()))
+        return false;
+    mSubCloseSettingsDatabase();
+    if (!mbFctReadAppFile(gsAppPath + "Demo.Dat")) return false;
+    mSubResetCatalogLists();
+    mSubResetCatalogAccess();
+    gsUserDatabases = {"CorvaneSteppers.UDB", "CorvaneServos.UDB", "CorvaneDirectDrive.UDB", "CorvaneLinear.UDB", ""};
+    gnNumberOfUserDatabases = 4;
+    return mbFctOpenCatalogDatabases(false);
+}
+
+template <typename Window>
+void autoSelect(benchmark::State& state, int16_t axis) {
+    application();
+    if (!loadProgram()) {
+        state.SkipWithError("the program folder cannot be loaded (set CORVANE_PROGRAM_DIR)");
+        return;
+    }
+    Silent silent;
+    mSubSetMessagePresenter(&silent);
+    mSubSetPlainMessageBoxPresenter(&silent);
+    QtProgressReporter progress;
+    mSubSetProgressReporter(&progress);
+    Window window;
+    window.setTag(QString::number(axis));
+    window.Form_Activate();
+    window.resize(900, 640);
+    window.show();
+    window.ActiveBar1_ToolClick("vseAccessCatalog");
+    QApplication::processEvents();
+    SearchStatistics stats;
+    window.setStatistics(&stats);
+    double search = 0, fill = 0, draw = 0;
+    QObject::connect(&window, &SelectWindow::runTimed, [&](double s, double f, double d) {
+        search += s, fill += f, draw += d;
+    });
+    for (auto _ : state) {
+        window.ActiveBar1_ToolClick("vseToolAutoSelect");
+        benchmark::DoNotOptimize(window.mnOptimumMotor());
+    }
+    if (window.mnOptimumMotor() < 0) state.SkipWithError("the sample axis found no optimum");
+    const double total = search + fill + draw > 0 ? search + fill + draw : 1;
+    state.counters["search_share"] = search / total;
+    state.counters["fill_share"] = fill / total;
+    state.counters["draw_share"] = draw / total;
+    state.counters["progress_share"] = stats.ProgressSeconds / total;
+    state.counters["found"] = window.candidates().Count();
+    mSubSetProgressReporter(nullptr);
+    mSubSetMessagePresenter(nullptr);
+    mSubSetPlainMessageBoxPresenter(nullptr);
+}
+
+void BM_AutoSelectRotaryWindow(benchmark::State& state) { autoSelect<frmSelect>(state, 1); }
+void BM_AutoSelectLinearWindow(benchmark::State& state) { autoSelect<frmLinearSelect>(state, 2); }
+
+}  // namespace
+
+BENCHMARK(BM_AutoSelectRotaryWindow)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5);
+BENCHMARK(BM_AutoSelectLinearWindow)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5);

@@ -1,0 +1,220 @@
+#include "design/frmCorvaneGears.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QTableWidget>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+#include "calc/mechanism_chain.h"
+#include "core/message_box.h"
+#include "core/startup.h"
+#include "core/text_ids.h"
+#include "core/texts.h"
+#include "design/design_links.h"
+#include "design/pickers/picker_support.h"
+
+namespace {
+
+QString res(int16_t id) { return QString::fromStdString(msFctGetResText(id)); }
+
+constexpr int kBlankRows = 20;
+constexpr int kRowHeight = 18;  // 270 twips
+constexpr int16_t kCatalogOpenMessage = 1016;
+constexpr int16_t kActionOkay = 0;
+constexpr int16_t kActionCancel = 1;
+constexpr int16_t kActionInsert = 2;
+constexpr int16_t kActionAppend = 3;
+constexpr int16_t kActionReplace = 4;
+
+}  // namespace
+
+frmCorvaneGears::frmCorvaneGears(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("frmCorvaneGears"));
+    setWindowTitle(res(kTextGearPickerCaption));
+    setModal(true);
+    auto* layout = new QVBoxLayout(this);
+
+    ActiveBar1 = new QToolBar(this);
+    ActiveBar1->setObjectName(QStringLiteral("Band1"));
+    const std::pair<const char*, int16_t> tools[] = {{"Okay", kTextAttachToMotor}, {"Cancel", kTextCancel},
+                                                     {"Insert", kTextInsert},    {"Append", kTextAppend},
+                                                     {"Replace", kTextReplace}};
+    for (const auto& [key, textId] : tools) {
+        QAction* a = ActiveBar1->addAction(res(textId));
+        a->setObjectName(QString::fromLatin1(key));
+        connect(a, &QAction::triggered, this, [this, k = QString::fromLatin1(key)] { mSubToolClick(k); });
+    }
+    layout->addWidget(ActiveBar1);
+
+    auto* frame = new QGroupBox(res(kTextSelectionFrame), this);
+    auto* grid = new QGridLayout(frame);
+    const std::pair<QComboBox**, int16_t> boxes[] = {
+        {&cboModel, kTextModel}, {&cboFrameSize, kTextFrameSize}, {&cboRatio, kTextRatio}, {&cboBacklash, kTextBacklash}};
+    int column = 0;
+    for (const auto& [box, textId] : boxes) {
+        grid->addWidget(new QLabel(res(textId), frame), 0, column);
+        *box = new QComboBox(frame);
+        (*box)->addItem(res(kTextAll));
+        grid->addWidget(*box, 1, column++);
+        connect(*box, &QComboBox::currentIndexChanged, this, [this] {
+            if (!mbFilling) mSubRefreshGearboxList();
+        });
+    }
+    cboModel->setObjectName(QStringLiteral("cboModel"));
+    cboFrameSize->setObjectName(QStringLiteral("cboFrameSize"));
+    cboRatio->setObjectName(QStringLiteral("cboRatio"));
+    cboBacklash->setObjectName(QStringLiteral("cboBacklash"));
+    layout->addWidget(frame);
+
+    vsfGearTable = new QTableWidget(this);
+    vsfGearTable->setObjectName(QStringLiteral("vsfGearTable"));
+    vsfGearTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    vsfGearTable->setSelectionBehavior(QAbstractItemView::SelectRows);
+    vsfGearTable->setSelectionMode(QAbstractItemView::SingleSelection);
+    vsfGearTable->verticalHeader()->hide();
+    vsfGearTable->verticalHeader()->setDefaultSectionSize(kRowHeight);
+    connect(vsfGearTable, &QTableWidget::currentCellChanged, this, [this] { mSubSetPartToolsEnabled(); });
+    layout->addWidget(vsfGearTable, 1);
+    resize(560, 480);
+
+    // Loading.
+    tool(QStringLiteral("Insert"))->setEnabled(gbGearInsertAllowed);
+    tool(QStringLiteral("Append"))->setEnabled(gbGearAppendAllowed);
+    tool(QStringLiteral("Replace"))->setEnabled(gbGearReplaceAllowed);
+    mSubInitializeGearboxGrid();
+    if (!mbFctOpenGearboxCatalog()) mSubSetPartToolsEnabled();
+}
+
+frmCorvaneGears::~frmCorvaneGears() { mSubCloseGearboxCatalog(); }
+
+QAction* frmCorvaneGears::tool(const QString& key) const { return ActiveBar1->findChild<QAction*>(key); }
+
+bool frmCorvaneGears::mbFctOpenGearboxCatalog() {
+    if (mCatalog.open(gsAppPath + kGearboxCatalogFile, platform::db::Database::Mode::ReadOnly)) return true;
+    const PickerFailure failure{mCatalog.lastErrorNumber(), mCatalog.lastError()};
+    mnFctMsgBox(msFctPickerFailureText(failure) + "\r\n\r\n" + msFctGetResText(kTextGearCatalogNotOpened),
+                kMbCritical | kMbOKOnly,
+                msFctGetResText(kTextCriticalTitle) + " - " + std::to_string(kCatalogOpenMessage));
+    return false;
+}
+
+void frmCorvaneGears::mSubCloseGearboxCatalog() { mCatalog.close(); }
+
+void frmCorvaneGears::mSubInitializeGearboxGrid() {
+    vsfGearTable->clear();
+    vsfGearTable->setColumnCount(5);
+    vsfGearTable->setHorizontalHeaderLabels(
+        {QStringLiteral("#"), res(kTextPartNumber), res(kTextFrameSize), res(kTextRatio), res(kTextBacklash)});
+    vsfGearTable->horizontalHeaderItem(1)->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    vsfGearTable->setRowCount(kBlankRows);
+    vsfGearTable->setColumnWidth(0, std::max(30, vsfGearTable->width() * 15 / 100));
+    vsfGearTable->horizontalHeader()->setStretchLastSection(true);
+    vsfGearTable->setCurrentCell(0, 0);
+    vsfGearTable->scrollToTop();
+}
+
+QString frmCorvaneGears::choice(const QComboBox* box) const {
+    return box->currentIndex() <= 0 ? QString() : box->currentText();
+}
+
+bool frmCorvaneGears::mSubQueryGearboxes() {
+    if (!mCatalog.isOpen()) {
+        gGearboxRows.clear();
+        return false;
+    }
+    const GearboxFilter filter{choice(cboModel).toStdString(), choice(cboFrameSize).toStdString(),
+                               choice(cboRatio).toStdString(), choice(cboBacklash).toStdString()};
+    return mbFctQueryGearboxes(mCatalog, filter, mbFiltersActive, gGearboxRows);
+}
+
+void frmCorvaneGears::mSubRefreshGearboxList() {
+    mSubInitializeGearboxGrid();
+    if (mSubQueryGearboxes()) {
+        vsfGearTable->setRowCount(static_cast<int>(gGearboxRows.size()));
+        for (int r = 0; r < static_cast<int>(gGearboxRows.size()); ++r) {
+            const GearboxRowRecord& g = gGearboxRows[static_cast<std::size_t>(r)];
+            const QString cells[] = {QString::number(r + 1), QString::fromStdString(g.PartNumber),
+                                     QString::fromStdString(g.FrameSize), QString::fromStdString(g.GearboxRatio),
+                                     QString::fromStdString(g.txtBacklash)};
+            for (int c = 0; c < 5; ++c) {
+                auto* item = new QTableWidgetItem(cells[c]);
+                item->setTextAlignment(c == 1 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
+                vsfGearTable->setItem(r, c, item);
+            }
+        }
+        vsfGearTable->resizeColumnToContents(1);
+        vsfGearTable->setCurrentCell(0, 1);
+        vsfGearTable->scrollToTop();
+    }
+    mSubSetPartToolsEnabled();
+}
+
+void frmCorvaneGears::mSubFillCombo(QComboBox* box, GearboxFilterField field) {
+    mbFilling = true;
+    box->clear();
+    box->addItem(res(kTextAll));
+    for (const std::string& v : mFctGearboxFilterValues(gGearboxRows, field)) box->addItem(QString::fromStdString(v));
+    box->setCurrentIndex(0);
+    QCoreApplication::processEvents();
+    mbFilling = false;
+}
+
+void frmCorvaneGears::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    mSubRefreshGearboxList();
+    mSubFillCombo(cboModel, GearboxFilterField::Model);
+    mSubFillCombo(cboFrameSize, GearboxFilterField::FrameSize);
+    mSubFillCombo(cboRatio, GearboxFilterField::Ratio);
+    mSubFillCombo(cboBacklash, GearboxFilterField::Backlash);
+    QCoreApplication::processEvents();
+    mbFiltersActive = true;
+}
+
+void frmCorvaneGears::mSubSetPartToolsEnabled() {
+    // The element is built from the part of the current row: without one these tools wait.
+    const int row = vsfGearTable->currentRow();
+    const bool part = row >= 0 && row < static_cast<int>(gGearboxRows.size());
+    tool(QStringLiteral("Okay"))->setEnabled(part);
+    tool(QStringLiteral("Insert"))->setEnabled(part && gbGearInsertAllowed);
+    tool(QStringLiteral("Append"))->setEnabled(part && gbGearAppendAllowed);
+    tool(QStringLiteral("Replace"))->setEnabled(part && gbGearReplaceAllowed);
+}
+
+bool frmCorvaneGears::mSubStoreGearboxElement() {
+    const int row = vsfGearTable->currentRow();
+    if (row < 0 || row >= static_cast<int>(gGearboxRows.size())) return false;
+    const std::string& part = gGearboxRows[static_cast<std::size_t>(row)].PartNumber;
+    GearboxValues values;
+    if (!mbFctReadGearboxData(mCatalog, part, values)) return false;
+    mSubSetMechanismBuffer(mFctBuildGearboxElement(part, values));
+    return true;
+}
+
+void frmCorvaneGears::mSubToolClick(const QString& key) {
+    if (key == QLatin1String("Cancel")) {
+        reject();
+        return;
+    }
+    const std::pair<const char*, int16_t> actions[] = {
+        {"Okay", kActionOkay}, {"Insert", kActionInsert}, {"Append", kActionAppend}, {"Replace", kActionReplace}};
+    for (const auto& [name, action] : actions) {
+        if (key != QLatin1String(name)) continue;
+        if (!tool(key)->isEnabled() || !mSubStoreGearboxElement()) return;
+        gnGearAction = action;
+        mSubCloseGearboxCatalog();
+        accept();
+        return;
+    }
+}
+
+void frmCorvaneGears::reject() {
+    gnGearAction = kActionCancel;
+    mSubCloseGearboxCatalog();
+    QDialog::reject();
+}

@@ -1,0 +1,230 @@
+#pragma once
+// What the rotary and linear motor selection windows share: the search parameters (supply,
+// ambient temperature, product statuses, filter button), the candidate list with its four
+// orders and row colours, the bottom tools with their pop-up bands, the selection method and
+// the commands Select, Auto Select, Calculate and Safety Factors. The window owns the motor model
+// binding of its axis and hands it to the searches. The requirements overview has its place
+// (fraOverview) and its refresh operation; it is filled elsewhere. The twins differ through the
+// hooks at the end.
+#include <QColor>
+#include <QString>
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "catalog/search_runs.h"
+#include "selection/logic/candidate_list.h"
+#include "selection/logic/filter_exchange.h"
+#include "selection/logic/selection_rules.h"
+#include "windows/axis_window.h"
+
+class MotorModelBinding;
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QTableWidget;
+class QToolBar;
+class QVBoxLayout;
+
+namespace platform::qt {
+class ToolBands;
+}
+
+class SelectWindow : public AxisWindow {
+    Q_OBJECT
+public:
+    SelectWindow(bool bRotary, const char* objectName);
+    ~SelectWindow() override;
+
+    // Band and tool names.
+    static constexpr const char* kBottomBand = "vseSelectBottomTools";
+    static constexpr const char* kListBand = "MnuBand1";
+    static constexpr const char* kStatusBand = "MnuBand2";
+    // Row colours of the candidate list.
+    static QColor OptimumColor() { return QColor(204, 255, 153); }
+    static QColor SelectedColor() { return QColor(204, 200, 153); }
+    static QColor FocusHighlightColor() { return QColor(224, 224, 224); }
+
+    void Form_Activate() override;
+    // Text 329 "Motor Selection", " - " and the axis title (or its number).
+    void mSubSetFormCaption() override;
+    // Rebuilds the requirements overview of the axis (the overview itself is filled elsewhere).
+    void mSubUpdateReqOverviewTable();
+    // The motor label shows a product key.
+    void mSubUpdateMotorLabel(const std::string& productKey);
+    // Switches to the method that uses the axis's selected motor.
+    void mSubUpdateSelectedMotor();
+
+    // Supply and ambient operations over what the controls show.
+    double mdFctDetermineAmpVoltage(double defaultVoltage, int16_t& kind);
+    double mdFctDetermineAmpDCVoltage(double defaultDCVoltage);
+    std::string msFctGetAmpVoltage(const std::string& defaultText);
+    bool mbFctCheckAmpVoltage(int16_t& driveIndex);
+    double mdFctGetAmbTemp() const;
+    // The catalog names of the entries of the window's catalogs (count + spare); the count.
+    int16_t mnFctProvideDatabaseList(std::vector<std::string>& asDatabases);
+
+    // The binding of the axis, its axis number kept up to date.
+    MotorModelBinding& binding();
+
+    // Commands and handlers, as the controls run them.
+    void mSubRunSelectionCommand(int16_t mode);
+    void ActiveBar1_ToolClick(const QString& tool);
+    void optSelection_Click(int index);
+    void mSubSortMotorList(int16_t order);
+    void cmdFilter_Click();
+
+    // State and controls, for the tests and the twins.
+    selection::CandidateList& candidates() { return *mCandidates; }
+    int16_t mnOptimumMotor() const;
+    int16_t mnSelectedMotor() const;
+    int16_t mnSortOrder() const;
+    int16_t mnDesignWindowIndex() const { return mnDesignWindow; }
+    bool mbFirstActivation() const { return mbFirstActive; }
+    const selection::ProductStatus& productStatus() const { return mStatus; }
+    selection::ExclusionSet& exclusionLists() { return mExclusions; }
+    platform::qt::ToolBands* ActiveBar1() const { return mBands; }
+    QTableWidget* vsfMotorList() const { return mGrid; }
+    QComboBox* cboPowerSupply() const { return mPowerSupply; }
+    QCheckBox* chkUserDefined() const { return mUserDefined; }
+    QRadioButton* optPower(int i) const { return mPower[static_cast<std::size_t>(i)]; }
+    QLineEdit* txtVoltage() const { return mVoltage; }
+    QLineEdit* txtAmbTemp() const { return mAmbTemp; }
+    QCheckBox* chkPriority(int i) const { return mPriority[static_cast<std::size_t>(i)]; }
+    QRadioButton* optSelection(int i) const { return mSelection[static_cast<std::size_t>(i)]; }
+    QRadioButton* optShowMode(int i) const { return mShowMode[static_cast<std::size_t>(i)]; }
+    QPushButton* cmdFilter() const { return mFilter; }
+    QLabel* lblMotorsFound() const { return mMotorsFound; }
+    QLabel* lblMotor() const { return mMotorLabel; }
+    QFrame* fraOverview() const { return mOverview; }
+    QLabel* lblPowerSupply() const { return mPowerSupplyLabel; }
+    QLabel* lblAmbTemp() const { return mAmbTempLabel; }
+    // The candidate shown at a grid row (from 1); -1 none.
+    int16_t mnFctCandidateAtRow(int row) const;
+    // The grid's current row (from 1; 0 none).
+    int mnFctCurrentRow() const;
+    // Where the time of the next searches goes (none: nothing is measured).
+    void setStatistics(SearchStatistics* statistics) { mStatistics = statistics; }
+    // What the last run reported.
+    const SelectionRunReport& lastRunReport() const { return mReport; }
+
+signals:
+    // After a search run: its share of time in the search, the list fill and the drawing.
+    void runTimed(double searchSeconds, double fillSeconds, double drawSeconds);
+
+protected:
+    void Form_Load() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+    // ---- Hooks of the twins ----
+    virtual void mSubSetTechnologyCaptions() {}
+    // First activation: the technology follows the axis's motor.
+    virtual void mSubRestoreTechnology() {}
+    // The motor-type list index a search uses (linear: 0).
+    virtual int16_t mnFctSearchMotorType() const { return 0; }
+    // Where Enter in a supply box moves the focus.
+    virtual QWidget* mFctAfterEnterFocus() const;
+    // The filter dialog's technology before it opens (rotary only).
+    virtual void mSubPrepareFilterDialog() {}
+    // The design window of the axis rewrites its motor table.
+    virtual void mSubWriteDesignMotorTable(bool withBrake, bool afterRun) = 0;
+    // The design windows of the window's kind: the index of the first whose tag is this tag.
+    virtual int16_t mnFctFindDesignWindow() const = 0;
+
+    int16_t axis() const { return mnAxisNumber(); }
+    QString text(int16_t id) const;
+    QGroupBox* fraServo() const { return mServo; }
+    // The search parameters' layout, for a twin's own controls: they go after fraServo.
+    QVBoxLayout* searchLayout() const { return mSearchLayout; }
+    // Saved and restored enabled states of the supply and ambient controls.
+    std::array<bool, 8> mFctSupplyControlStates() const;
+    void mSubSetSupplyControlStates(const std::array<bool, 8>& states);
+    void mSubSetSupplyControlsEnabled(bool enabled);
+
+private:
+    void mSubBuildControls();
+    void mSubSetColorScheme();
+    void mSubSetCaptions();
+    void mSubInitializeMotorListGrid();
+    void mSubSizeMotorListColumns();
+    int16_t mnFctFillMotorList(int16_t mode);
+    void mSubFormatMotorList();
+    void mSubPaintRow(int row, const QColor& color);
+    void mSubSetCurrentRow(int row);
+    void mSubSetHighlight(bool focused);
+    void mSubLocateMotor(int16_t k);
+    void mSubShowListMenu(const QPoint& globalPosition);
+
+    void cboPowerSupply_Click();
+    void chkUserDefined_Click();
+    void optPower_Click(int index);
+    void mSubCommitVoltageBox(bool enter);
+    void mSubCommitAmbientBox(bool enter);
+    void chkPriority_Click(int index);
+    void mSubStatusToolClick(const QString& tool);
+    void mSubMirrorStatusToBoxes();
+    void mSubCopyFilterListsToDialog();
+    void mSubTakeFilterListsFromDialog();
+
+    void mSubSelectCommand();
+    void mSubAutoSelectMotor(bool picked, bool withBrake);
+    void mSubSearchMotorsByPriority();
+    void mSubAfterSearch();
+    void mSubDatabaseTool();
+    bool mbFctProfileDefined();
+    SelectionRunSettings mFctRunSettings() const;
+    void mSubSyncBindingSupply();
+    void mSubShowStatusText(const QString& s);
+
+    void mSubDisableBottomTools();
+    void mSubRestoreBottomTools();
+    void mSubSetToolEnabled(int16_t code);
+    void mSubSetSelectionMethodTools(int16_t code);
+    void mSubFindAxisDesignWindow();
+    void mSubShowWarning(int16_t textId, const std::string& extraText, int16_t number, int16_t buttons = 0);
+
+    std::unique_ptr<MotorModelBinding> mBinding;
+    std::unique_ptr<selection::CandidateList> mCandidates;
+    SelectionRunReport mReport;
+    SearchStatistics* mStatistics = nullptr;
+    selection::ProductStatus mStatus;
+    selection::ExclusionSet mExclusions;
+    bool mbFirstActive = true;
+    int16_t mnDesignWindow = -1;
+    std::array<bool, 7> mnToolStates{};
+    QString mGridTag;
+    std::array<QString, 2> mPriorityTags;
+    bool mbListFocused = false;
+
+    platform::qt::ToolBands* mBands = nullptr;
+    QToolBar* mToolBar = nullptr;
+    QFrame* mTabMain = nullptr;
+    QFrame* mOverview = nullptr;
+    QLabel* mMotorLabel = nullptr;
+    QFrame* mTable = nullptr;
+    QGroupBox* mSearch = nullptr;
+    QGroupBox* mServo = nullptr;
+    QVBoxLayout* mSearchLayout = nullptr;
+    QPushButton* mFilter = nullptr;
+    QLabel* mMotorsFound = nullptr;
+    std::array<QCheckBox*, 2> mPriority{};
+    std::array<QRadioButton*, 2> mPower{};
+    QLineEdit* mVoltage = nullptr;
+    QCheckBox* mUserDefined = nullptr;
+    QLineEdit* mAmbTemp = nullptr;
+    QComboBox* mPowerSupply = nullptr;
+    QLabel* mAmbTempLabel = nullptr;
+    QLabel* mPowerSupplyLabel = nullptr;
+    std::array<QRadioButton*, 2> mShowMode{};
+    std::array<QRadioButton*, 2> mSelection{};
+    QTableWidget* mGrid = nullptr;
+};

@@ -1,0 +1,240 @@
+// The gear reducer and linear actuator pickers over the shipped catalogs, offscreen.
+#include <QtTest/QtTest>
+
+#include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTabBar>
+#include <QTableWidget>
+#include <SQLiteCpp/SQLiteCpp.h>
+#include <filesystem>
+
+#include "calc/axis_data.h"
+#include "calc/axis_store.h"
+#include "calc/mechanism_chain.h"
+#include "calc/stacking.h"
+#include "core/message_box.h"
+#include "core/number_helpers.h"
+#include "core/settings.h"
+#include "core/settings_database.h"
+#include "core/startup.h"
+#include "design/design_links.h"
+#include "design/frmCorvaneActuators.h"
+#include "design/frmCorvaneGears.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+struct RecordingBoxes : PlainMessageBoxPresenter {
+    std::vector<std::string> prompts;
+    int16_t mnFctShow(const std::string& prompt, int32_t, const std::string&) override {
+        prompts.push_back(prompt);
+        return 1;
+    }
+};
+
+}  // namespace
+
+class TestPickers : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TempDir> dir;
+    RecordingBoxes boxes;
+
+    static QString cell(QTableWidget* t, int r, int c) { return t->item(r, c) ? t->item(r, c)->text() : QString(); }
+
+private slots:
+    void init() {
+        const char* program = std::getenv("CORVANE_PROGRAM_DIR");
+        QVERIFY(program != nullptr);
+        dir = std::make_unique<TempDir>();
+        for (const char* f : {"Corvane.Mdb", "Gearboxes.udb", "FileNames.udb", "CorvaneScrewActuators.udb",
+                              "CorvaneBeltActuators.udb", "CorvaneRackActuators.udb"})
+            std::filesystem::copy_file(std::filesystem::path(program) / f, dir->file(f));
+        mSubResetSettings();
+        mSubResetSettingsDatabase();
+        gsAppPath = dir->path();
+        gsSettingsDatabase = dir->file("Corvane.Mdb");
+        gsDecimalSeparator.assign(1, '.');
+        gnUnits = 1;
+        gnMWeight = gnEEWeight = -1;
+        QVERIFY(mbFctOpenSettingsDatabase() && mbFctLoadUnitList() && mbFctLoadConversionFactors() &&
+                mbFctLoadParameterSetup());
+        mSubResetAxisStoreState();
+        mSubResetMechanismChainState();
+        mSubResetAxisDataState();
+        mSubResetStackingState();
+        boxes = {};
+        mSubSetPlainMessageBoxPresenter(&boxes);
+        gbGearInsertAllowed = gbGearAppendAllowed = gbGearReplaceAllowed = true;
+    }
+    void cleanup() { mSubSetPlainMessageBoxPresenter(nullptr); }
+
+    void filteringNarrowsTheGearListAndOkayBuildsTheElement() {
+        frmCorvaneGears w;
+        w.show();
+        const int all = w.vsfGearTable->rowCount();
+        QVERIFY(all > 20);
+        QCOMPARE(cell(w.vsfGearTable, 0, 0), QStringLiteral("1"));
+        QCOMPARE(w.cboModel->itemText(0), QStringLiteral("All"));
+        QCOMPARE(w.cboModel->itemText(1), QStringLiteral("MPX"));  // first met
+        QCOMPARE(w.cboFrameSize->itemText(1), QStringLiteral("60"));  // 60 < 90 < 120 as numbers
+        QCOMPARE(w.cboFrameSize->itemText(3), QStringLiteral("120"));
+
+        w.cboModel->setCurrentText(QStringLiteral("MRA"));
+        QVERIFY(w.vsfGearTable->rowCount() < all);
+        for (int r = 0; r < w.vsfGearTable->rowCount(); ++r) QVERIFY(cell(w.vsfGearTable, r, 1).startsWith("MRA"));
+        w.cboRatio->setCurrentText(QStringLiteral("25"));
+        QCOMPARE(w.vsfGearTable->rowCount(), 3);  // three frame sizes
+        w.cboBacklash->setCurrentText(QStringLiteral("3 arcmin"));  // a class of the other model
+        QCOMPARE(w.vsfGearTable->rowCount(), 20);
+        QVERIFY(cell(w.vsfGearTable, 0, 1).isEmpty());
+        QVERIFY(!w.tool("Okay")->isEnabled());
+        QVERIFY(!w.tool("Insert")->isEnabled());
+        QVERIFY(w.tool("Cancel")->isEnabled());
+        w.cboBacklash->setCurrentIndex(0);
+
+        MechanismRecord before;
+        before.Identifier = 3;
+        mSubSetMechanismBuffer(before);
+        w.tool("Append")->trigger();
+        QCOMPARE(gnGearAction, int16_t(3));
+        QCOMPARE(gMechanismBuffer.Identifier, int16_t(66));
+        QCOMPARE(gMechanismBuffer.ProductKey, std::string("MRA060-025-S12"));
+        QCOMPARE(gMechanismBuffer.Parameters[0].Data, 25.0);
+        QVERIFY(!w.isVisible());
+    }
+
+    void cancelAndTheFrameCloseLeaveTheClipboard() {
+        gbGearInsertAllowed = false;
+        MechanismRecord before;
+        before.Identifier = 3;
+        mSubSetMechanismBuffer(before);
+        {
+            frmCorvaneGears w;
+            w.show();
+            QVERIFY(!w.tool("Insert")->isEnabled());
+            QVERIFY(w.tool("Okay")->isEnabled());
+            gnGearAction = 0;
+            w.tool("Cancel")->trigger();
+            QCOMPARE(gnGearAction, int16_t(1));
+        }
+        {
+            frmCorvaneGears w;
+            w.show();
+            gnGearAction = 0;
+            w.close();
+            QCOMPARE(gnGearAction, int16_t(1));
+        }
+        QCOMPARE(gMechanismBuffer.Identifier, int16_t(3));
+    }
+
+    void aMissingGearCatalogIsReportedAndListsNothing() {
+        std::filesystem::remove(dir->file("Gearboxes.udb"));
+        frmCorvaneGears w;
+        w.show();
+        QCOMPARE(boxes.prompts.size(), std::size_t(1));
+        QVERIFY(boxes.prompts[0].find("3024 - ") == 0);
+        QVERIFY(boxes.prompts[0].find("abort") == std::string::npos);
+        QCOMPARE(w.vsfGearTable->rowCount(), 20);
+        QCOMPARE(w.cboModel->count(), 1);
+        QVERIFY(!w.tool("Okay")->isEnabled());
+    }
+
+    void okayHandsTheActuatorOverAndEditRestoresTheChoices() {
+        mSubAddAxis(1, kRotaryAxisKind);
+        gbActuatorRestoreState = false;
+        gbActuatorOk = false;
+        {
+            frmCorvaneActuators w;
+            QVERIFY(w.loaded());
+            w.setTag(QStringLiteral("1"));
+            w.show();
+            QCOMPARE(w.tabMain->count(), 3);
+            w.tabMain->setCurrentIndex(1);  // belts
+            QVERIFY(w.cboSel[0]->isVisible());
+            QVERIFY(!w.cboSel[3]->isVisible());
+            const int all = w.vsfTable->rowCount();
+            w.cboSel[1]->setCurrentText(QStringLiteral("40"));  // belt width
+            QVERIFY(w.vsfTable->rowCount() < all);
+            QCOMPARE(cell(w.vsfTable, 0, 1), QStringLiteral("LBA40-0500"));
+            w.txtLoadInput->setText(QStringLiteral("10"));
+            w.txtThrustForce->setText(QStringLiteral("20"));
+            w.txtAngle->setText(QStringLiteral("400"));
+            QTest::keyClick(w.txtAngle, Qt::Key_Return);
+            QCOMPARE(w.txtAngle->text(), QStringLiteral("360"));
+            w.tool("Okay")->trigger();
+        }
+        QVERIFY(gbActuatorOk);
+        QCOMPARE(gMechanismBuffer.Identifier, int16_t(67));
+        QCOMPARE(gMechanismBuffer.ProductKey, std::string("LBA40-0500"));
+        QCOMPARE(gMechanismBuffer.Parameters[11].Data, 360.0);
+        QCOMPARE(gdActuatorLoad, 10.0);  // kg, the metric weight unit chosen by default
+
+        gbActuatorRestoreState = true;
+        frmCorvaneActuators w;
+        w.setTag(QStringLiteral("1"));
+        w.show();
+        QCOMPARE(w.tabMain->currentIndex(), 1);
+        QCOMPARE(w.cboSel[1]->currentText(), QStringLiteral("40"));
+        QCOMPARE(w.cboSel[0]->currentIndex(), 0);
+        QCOMPARE(cell(w.vsfTable, 0, 1), QStringLiteral("LBA40-0500"));
+        QCOMPARE(w.vsfTable->currentRow(), 0);
+    }
+
+    void theInertiaFollowsTheLoadAfterEnter() {
+        frmCorvaneActuators w;
+        w.show();
+        // LSA40-05-0200: J and k from its row; the display is J + k x load.
+        SQLite::Database db(dir->file("CorvaneScrewActuators.udb"), SQLite::OPEN_READONLY);
+        SQLite::Statement q(db, "SELECT DriveTrainInertia, LoadReflectedInertiaRatio FROM Parts"
+                                " WHERE PartNumber = ?");
+        q.bind(1, cell(w.vsfTable, 0, 1).toStdString());
+        QVERIFY(q.executeStep());
+        const double j = q.getColumn(0).getDouble(), k = q.getColumn(1).getDouble();
+        QCOMPARE(w.txtInertia->text().toStdString(), msFctFormatNumber(j));
+        w.txtLoadInput->setText(QStringLiteral("twenty"));
+        QTest::keyClick(w.txtLoadInput, Qt::Key_Return);
+        QCOMPARE(w.txtLoadInput->text(), QStringLiteral("0"));
+        w.txtLoadInput->setText(QStringLiteral("20"));
+        QTest::keyClick(w.txtLoadInput, Qt::Key_Return);
+        QCOMPARE(w.txtInertia->text().toStdString(), msFctFormatNumber(j + k * 20));
+        w.txtThrustForce->setText(QStringLiteral("5"));
+        QTest::keyClick(w.txtThrustForce, Qt::Key_Return);
+        QCOMPARE(w.txtInertia->text().toStdString(), msFctFormatNumber(j + k * 20));
+
+        // A combination no part has: only the heading row, and Okay waits for a part.
+        QVERIFY(w.tool("Okay")->isEnabled());
+        w.cboSel[0]->setCurrentText(QStringLiteral("LSH"));
+        w.cboSel[1]->setCurrentText(QStringLiteral("40"));
+        QCOMPARE(w.vsfTable->rowCount(), 0);
+        QVERIFY(!w.tool("Okay")->isEnabled());
+        gbActuatorOk = false;
+        w.tool("Okay")->trigger();
+        QVERIFY(!gbActuatorOk);
+        QVERIFY(boxes.prompts.empty());
+    }
+
+    void aMissingFamilyFileIsReportedAndItsTabLeftOut() {
+        {
+            SQLite::Database db(dir->file("FileNames.udb"), SQLite::OPEN_READWRITE);
+            db.exec("UPDATE FileNames SET FileName = 'Gone.udb' WHERE Priority = 2;"
+                    "UPDATE FileNames SET FileName = '../CorvaneRackActuators.udb' WHERE Priority = 3;");
+        }
+        frmCorvaneActuators w;
+        QVERIFY(w.loaded());
+        QCOMPARE(w.tabMain->count(), 1);
+        QCOMPARE(boxes.prompts.size(), std::size_t(2));
+        QVERIFY(boxes.prompts[0].find("Gone.udb") != std::string::npos);
+        QVERIFY(boxes.prompts[1].find("../CorvaneRackActuators.udb") != std::string::npos);
+
+        std::filesystem::remove(dir->file("FileNames.udb"));
+        boxes = {};
+        frmCorvaneActuators none;
+        QVERIFY(!none.loaded());
+        QCOMPARE(boxes.prompts.size(), std::size_t(1));
+    }
+};
+
+QTEST_MAIN(TestPickers)
+#include "test_pickers.moc"
