@@ -14,16 +14,24 @@
 
 #include <exception>
 
+#include "calc/axis_data.h"
+#include "calc/scurve.h"
 #include "catalog/motor_model_binding.h"
 #include "core/help.h"
 #include "core/message_system.h"
 #include "core/settings.h"
 #include "core/startup.h"
+#include "core/text_ids.h"
 #include "core/texts.h"
+#include "graphs/graphs_window.h"
+#include "platform/qt/chart_view.h"
 #include "platform/qt/print_preview.h"
 #include "platform/qt/tool_bands.h"
+#include "profile/profile_window.h"
 #include "report/logic/report_body.h"
+#include "report/logic/report_graph_pages.h"
 #include "report/logic/report_motor_check.h"
+#include "report/word_interface.h"
 #include "windows/axis_tree.h"
 
 namespace {
@@ -36,6 +44,12 @@ constexpr int kTwipsPerPixel = 15;
 constexpr int16_t kTextPrinterError = 181;
 constexpr int16_t kMessagePrinterError = 2009;
 constexpr int16_t kTextSavePdf = 589;
+constexpr int16_t kMessageNoWriter = 1009;
+constexpr int16_t kMessageNotWritten = 1008;
+constexpr int16_t kMessageNotOpened = 2026;
+// The charts' colours of the time graphs (velocity, torque or force).
+constexpr int16_t kVelocityColour = 9;
+constexpr int16_t kTorqueColour = 2;
 
 struct ToolText {
     const char* band;
@@ -169,6 +183,8 @@ void ReportWindow::mSubToolClick(const QString& key) {
         mSubShowReport();
     } else if (key == "vseToolPrint") {
         mSubPrintReport();
+    } else if (key == "vseToolWordDoc") {
+        mSubCreateWordDocument();
     } else if (key == "vseToolPdf") {
         const QString file = QFileDialog::getSaveFileName(this, text(kTextSavePdf), QString(), QStringLiteral("PDF (*.pdf)"));
         if (!file.isEmpty()) mbFctSavePdf(file);
@@ -191,6 +207,7 @@ bool ReportWindow::mbFctBuildDocument(bool showFailure) {
     if (mbBuilding) return false;
     const int16_t axis = mnAxisNumber();
     std::string message;
+    mbLastBuildOk = false;
     if (!mbFctCheckAxis(axis, message)) {
         if (showFailure) {
             mViews->setCurrentWidget(mtxtReport);
@@ -200,6 +217,7 @@ bool ReportWindow::mbFctBuildDocument(bool showFailure) {
         return false;
     }
     mbBuilding = true;
+    mPictures.clear();
     mSubSetAllToolsEnabled(false);
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     QApplication::processEvents();
@@ -231,6 +249,7 @@ bool ReportWindow::mbFctBuildDocument(bool showFailure) {
     mDoc.EndDoc();
     mtxtReportCopy->setPlainText(QString::fromStdString(mWriter.msReportCopy));
     mbDocumentBuilt = true;
+    mbLastBuildOk = true;
     QApplication::processEvents();
     QGuiApplication::restoreOverrideCursor();
     mbBuilding = false;
@@ -255,7 +274,7 @@ void ReportWindow::mSubPreviewReport() {
         return;
     }
     mViews->setCurrentWidget(mPreview);
-    mPreview->setDocument(&mDoc, [this](const std::string&) { return mHeader; });
+    mPreview->setDocument(&mDoc, [this](const std::string& key) { return picture(key); });
     report::mSubPreviewBuilt(mState, mPreview->PageCount(), gbLargeScreen);
     mPreview->setZoom(mState.Zoom);
     mPreview->setPreviewPage(mState.Page);
@@ -301,18 +320,121 @@ void ReportWindow::mSubPrintReport() {
     if (dialog.exec() != QDialog::Accepted) return;
     if (!mbFctBuildDocument(true)) return;
     platform::qt::mSubSetPrinterPage(printer, mDoc);
-    if (!platform::qt::mbFctPaintDocument(printer, mDoc, [this](const std::string&) { return mHeader; })) {
+    if (!platform::qt::mbFctPaintDocument(printer, mDoc, [this](const std::string& key) { return picture(key); })) {
         gMessageSystem.nTextID = kTextPrinterError;
         gMessageSystem.nStyle = kStyleWarning;
         gMessageSystem.nMessageNumber = kMessagePrinterError;
         gMessageSystem.nFctDisplay();
     }
     // A shown preview keeps showing the document just printed.
-    if (mbPreviewShown()) mPreview->setDocument(&mDoc, [this](const std::string&) { return mHeader; });
+    if (mbPreviewShown()) mPreview->setDocument(&mDoc, [this](const std::string& key) { return picture(key); });
 }
 
 bool ReportWindow::mbFctSavePdf(const QString& fileName) {
     if (!mbDocumentBuilt && !mbFctBuildDocument(true)) return false;
-    return platform::qt::mbFctWritePdf(fileName, mDoc, [this](const std::string&) { return mHeader; },
+    return platform::qt::mbFctWritePdf(fileName, mDoc, [this](const std::string& key) { return picture(key); },
                                        windowTitle());
+}
+
+QImage ReportWindow::picture(const std::string& key) const {
+    if (key == kPicture) return mHeader;
+    const auto found = mPictures.find(key);
+    return found == mPictures.end() ? QImage() : found->second;
+}
+
+void ReportWindow::mSubRenderReportGraphs(int16_t kind) {
+    const std::string key = report::msFctGraphPictureKey(kind);
+    if (key.empty()) return;
+    mPictures[key] = QImage();
+    const int16_t axis = mnAxisNumber();
+    bool jerkLimited = false;
+    mdFctGetJerkLimitation(axis, jerkLimited);
+    platform::view::ChartModel& chart = mGraphs[kind == report::kGraphPerformance ? 0 : 1];
+    try {
+        if (kind == report::kGraphPerformance) {
+            auto* graphs = qobject_cast<GraphsWindow*>(mFctFindAxisWindow(mbRotary(), AxisView::Graphs, Tag()));
+            if (graphs == nullptr) return;
+            graphs->mSubUpdatePerformanceGraph(chart, -1, true, true, true, true, true);
+        } else {
+            auto* profile = qobject_cast<ProfileWindow*>(mFctFindAxisWindow(mbRotary(), AxisView::Profile, Tag()));
+            if (profile == nullptr) return;
+            if (kind == report::kGraphVelocity) {
+                std::vector<double> points;
+                mSubGetVelocityPoints(axis, jerkLimited, points);
+                profile->mSubUpdateVelocityGraph(chart, points, false);
+            } else if (jerkLimited) {
+                std::vector<double> shares, values, durations;
+                int16_t unit = -1;
+                mnFctGetSegmentValues(axis, shares);
+                mSubGetJerkLimitedSeries(axis, values, durations, unit);
+                profile->mSubUpdateJerkLimitedGraph(chart, values, durations, shares, unit, false);
+            } else {
+                profile->mSubUpdateStepGraph(chart, false);
+            }
+            chart.setThisSet(1);
+            chart.setThisPoint(1);
+            chart.setColorData(kind == report::kGraphVelocity ? kVelocityColour : kTorqueColour);
+        }
+        chart.ThickLines = 1;
+        mPictures[key] = platform::qt::ChartView::mFctRenderImage(
+            chart, QSize(report::kGraphPictureWidth / kTwipsPerPixel, report::kGraphPictureHeight / kTwipsPerPixel));
+    } catch (const std::exception&) {
+        mPictures[key] = QImage();
+    }
+}
+
+void ReportWindow::mSubWriteGraphPages() {
+    const int16_t axis = mnAxisNumber();
+    const report::GraphPageTitles titles = report::mFctGraphPageTitles(report::msFctAxisTitle(axis), mbRotary());
+    gsVelocityGraphTitle = titles.Velocity;
+    gsTorqueGraphTitle = titles.Torque;
+    std::array<bool, 3> drawn{};
+    for (int16_t kind = 0; kind < 3; ++kind) {
+        mSubRenderReportGraphs(kind);
+        drawn[static_cast<std::size_t>(kind)] = !picture(report::msFctGraphPictureKey(kind)).isNull();
+    }
+    report::mSubWriteGraphPages(mWriter, mDoc, titles, report::mFctMotorDriveLines(axis), drawn);
+}
+
+void ReportWindow::mSubCreateWordDocument() {
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    struct Restore {
+        ~Restore() { QGuiApplication::restoreOverrideCursor(); }
+    } restore;
+    if (!mbFctDocumentWriterAvailable()) {
+        gMessageSystem.nTextID = kTextWordProcessorMissing;
+        gMessageSystem.nStyle = kStyleCritical;
+        gMessageSystem.nMessageNumber = kMessageNoWriter;
+        gMessageSystem.nFctDisplay();
+        return;
+    }
+    if (!mbFctCreateReportDocument()) return;
+    // The report and its pictures are built anew; an axis that fails the check shows why and
+    // nothing is written.
+    mSubShowReport();
+    if (!mbLastBuildOk) return;
+    QApplication::processEvents();
+    report::ReportDocumentContent content;
+    content.ReportText = mWriter.msReportCopy;
+    content.VelocityTitle = gsVelocityGraphTitle;
+    content.TorqueTitle = gsTorqueGraphTitle;
+    content.PerformanceHeading =
+        report::mFctGraphPageTitles(report::msFctAxisTitle(mnAxisNumber()), mbRotary()).Performance;
+    for (std::size_t i = 0; i < content.CapturedLines.size(); ++i) content.CapturedLines[i] = mWriter.msCapturedLines[i];
+    std::string error;
+    if (!mbFctWriteReportDocument(gsWordDocument, report::mFctReportDocumentBlocks(content), mPictures, error)) {
+        gMessageSystem.nTextID = kTextDocumentNotWritten;
+        gMessageSystem.nStyle = kStyleCritical;
+        gMessageSystem.nMessageNumber = kMessageNotWritten;
+        gMessageSystem.sExtraText = "\r\n" + gsWordDocument + (error.empty() ? "" : "\r\n" + error);
+        gMessageSystem.nFctDisplay();
+        return;
+    }
+    if (!mbFctOpenReportDocument(gsWordDocument)) {
+        gMessageSystem.nTextID = kTextDocumentNotOpened;
+        gMessageSystem.nStyle = kStyleWarning;
+        gMessageSystem.nMessageNumber = kMessageNotOpened;
+        gMessageSystem.sExtraText = "\r\n" + gsWordDocument;
+        gMessageSystem.nFctDisplay();
+    }
 }

@@ -6,9 +6,13 @@
 #include <QImage>
 #include <QString>
 
+#include <array>
 #include <cstdint>
+#include <map>
 #include <memory>
+#include <vector>
 
+#include "platform/view/chart_model.h"
 #include "platform/view/page_model.h"
 #include "report/logic/report_paging.h"
 #include "report/logic/report_writer.h"
@@ -46,6 +50,8 @@ public:
     void mSubPrintReport();
     // Builds the report when none is held and writes it as a PDF file; false when it could not.
     bool mbFctSavePdf(const QString& fileName);
+    // The report with its graph pictures as a word-processor document, opened for the user.
+    void mSubCreateWordDocument();
     void mSubToolClick(const QString& key);
 
     // Controls and state, for the tests and the export.
@@ -58,6 +64,10 @@ public:
     report::ReportWriter& writer() { return mWriter; }
     const report::PreviewState& previewState() const { return mState; }
     QString pageLabel() const;
+    // The report's two picture charts (0 performance, 1 time graphs) and the pictures of the last
+    // build by key (a null picture: not drawn).
+    const platform::view::ChartModel& grpGraph(int index) const { return mGraphs[index == 0 ? 0 : 1]; }
+    QImage picture(const std::string& key) const;
 
 protected:
     void Form_Load() override;
@@ -67,8 +77,11 @@ protected:
     virtual bool mbFctCheckAxis(int16_t axis, std::string& message) = 0;
     // The value Options passes as the window that opened it.
     virtual int16_t mnOptionsOpenedFrom() const = 0;
-    // The graph pages follow the report body here.
-    virtual void mSubWriteGraphPages() {}
+    // The velocity points of the profile, S-curve or not, in display units.
+    virtual void mSubGetVelocityPoints(int16_t axis, bool jerkLimited, std::vector<double>& points) = 0;
+    // The S-curve torque (force) series.
+    virtual void mSubGetJerkLimitedSeries(int16_t axis, std::vector<double>& values, std::vector<double>& durations,
+                                          int16_t& unitId) = 0;
 
 private:
     void mSubBuildControls();
@@ -80,6 +93,11 @@ private:
     void mSubUpdatePageLabel(bool hide);
     void mSubApplyToolStates();
     void mSubSetAllToolsEnabled(bool enabled);
+    // Draws graph kind 0 (velocity), 1 (torque or force) or 2 (performance) off screen into its
+    // picture at the charts' size; a kind that cannot be drawn leaves a null picture.
+    void mSubRenderReportGraphs(int16_t kind);
+    // The graph pages after the report body, with their pictures and titles.
+    void mSubWriteGraphPages();
     QImage headerPicture() const { return mHeader; }
 
     bool mbFirstActivation = true;
@@ -90,6 +108,9 @@ private:
     report::PreviewState mState;
     std::unique_ptr<MotorModelBinding> mBinding;
     QImage mHeader;
+    std::array<platform::view::ChartModel, 2> mGraphs;
+    std::map<std::string, QImage> mPictures;
+    bool mbLastBuildOk = false;
     QString msHeaderText, msFooterText;
 
     QStackedWidget* mViews = nullptr;

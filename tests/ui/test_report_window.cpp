@@ -1,7 +1,9 @@
 // The report windows over the sample application: the preview's pages, page label and tool
 // states through paging and zoom, the axis check in place of a preview, and the PDF file with
-// the report's lines.
+// the report's lines, the graph pictures and pages, and the word-processor document read back
+// from its zip.
 #include <QApplication>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPrintPreviewWidget>
 #include <QProcess>
@@ -13,6 +15,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <fstream>
+#include <optional>
+#include <regex>
+#include <set>
 
 #include "appfile/app_file.h"
 #include "calc/axis_store.h"
@@ -22,22 +28,98 @@
 #include "core/settings.h"
 #include "core/settings_database.h"
 #include "core/startup.h"
+#include "core/text_ids.h"
 #include "core/texts.h"
+#include "graphs/frmGraphs.h"
+#include "graphs/frmLinearGraphs.h"
 #include "platform/qt/print_preview.h"
 #include "platform/qt/tool_bands.h"
 #include "report/frmLinearReport.h"
 #include "report/frmReport.h"
+#include "profile/frmLinearProfile.h"
+#include "profile/frmProfile.h"
 #include "report/logic/report_body.h"
+#include "report/logic/report_graph_pages.h"
+#include "report/report_axes.h"
+#include "report/word_interface.h"
+#include "shell/window_arrays.h"
+#include "support/zip_reader.h"
+#include "windows/axis_tree.h"
 
 namespace {
 
 struct RecordingMessages : MessagePresenter {
     std::vector<MessageLayout> shown;
+    int16_t answer = kAnswerOK;
     int16_t mnFctShowModal(const MessageLayout& layout) override {
         shown.push_back(layout);
-        return kAnswerOK;
+        return answer;
     }
 };
+
+// The message numbers shown, in order, as the captions end with them.
+std::vector<int> numbers(const std::vector<MessageLayout>& shown) {
+    std::vector<int> n;
+    for (const MessageLayout& m : shown) {
+        const std::size_t dash = m.sCaption.rfind(" - ");
+        n.push_back(dash == std::string::npos ? 0 : std::atoi(m.sCaption.c_str() + dash + 3));
+    }
+    return n;
+}
+
+// The paragraphs of an OpenDocument content.xml as a word processor reads them: a run of white
+// space in the text collapses to one space and is dropped at the start and end of a paragraph;
+// <text:s text:c="n"/> gives n spaces, a bare <text:s/> one, other tags nothing; a picture frame
+// reads as "[picture]".
+std::vector<std::string> paragraphs(const std::string& xml) {
+    std::vector<std::string> out;
+    const std::regex para(R"(<text:(p|h)\b[^>]*?(/>|>([\s\S]*?)</text:(p|h)>))");
+    for (auto it = std::sregex_iterator(xml.begin(), xml.end(), para); it != std::sregex_iterator(); ++it) {
+        std::string inner = (*it)[3].str(), text;
+        bool content = false;  // anything but collapsible white space so far
+        std::string pendingSpace;
+        for (std::size_t i = 0; i < inner.size();) {
+            if (inner[i] != '<') {
+                const char c = inner[i++];
+                if (c == ' ' || c == '\t' || c == '\r' || c == '\n') {
+                    if (content) pendingSpace = " ";
+                    continue;
+                }
+                text += pendingSpace + c;
+                pendingSpace.clear();
+                content = true;
+                continue;
+            }
+            const std::size_t end = inner.find('>', i);
+            const std::string tag = inner.substr(i, end - i + 1);
+            if (tag.rfind("<text:s", 0) == 0 && (tag.size() == 8 || tag[7] == ' ' || tag[7] == '/')) {
+                std::smatch m;
+                const std::regex count("text:c=\"(\\d+)\"");
+                text += pendingSpace + std::string(std::regex_search(tag, m, count) ? std::stoul(m[1]) : 1u, ' ');
+                pendingSpace.clear();
+                content = true;
+            } else if (tag.rfind("<draw:image", 0) == 0) {
+                text += pendingSpace + "[picture]";
+                pendingSpace.clear();
+                content = true;
+            }
+            i = end + 1;
+        }
+        for (const auto& [from, to] : {std::pair<std::string, std::string>{"&lt;", "<"}, {"&gt;", ">"},
+                                       {"&quot;", "\""}, {"&apos;", "'"}, {"&amp;", "&"}})
+            for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + 1))
+                text.replace(at, from.size(), to);
+        out.push_back(text);
+    }
+    return out;
+}
+
+bool hasColour(const QImage& image, QRgb colour) {
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if ((image.pixel(x, y) & 0xffffff) == (colour & 0xffffff)) return true;
+    return false;
+}
 
 const QString kBottom = QStringLiteral("vseBottonReportTools");
 
@@ -59,6 +141,64 @@ class TestReportWindow : public QObject {
         return {zoom, b->toolEnabled(kBottom, "vseToolPrevPage"), b->toolEnabled(kBottom, "vseToolNextPage")};
     }
     static void EXPECT_SAME(bool a, bool b) { QCOMPARE(a, b); }
+
+    // The profile and graph windows the report borrows its graphs from.
+    std::unique_ptr<frmProfile> profile;
+    std::unique_ptr<frmGraphs> graphs;
+    std::unique_ptr<frmLinearProfile> linearProfile;
+    std::unique_ptr<frmLinearGraphs> linearGraphs;
+    void openCompanions() {
+        profile = std::make_unique<frmProfile>();
+        profile->setTag("1");
+        graphs = std::make_unique<frmGraphs>();
+        graphs->setTag("1");
+        linearProfile = std::make_unique<frmLinearProfile>();
+        linearProfile->setTag("2");
+        linearGraphs = std::make_unique<frmLinearGraphs>();
+        linearGraphs->setTag("2");
+        gfrmProfile = {nullptr, profile.get()};
+        gfrmGraphs = {nullptr, graphs.get()};
+        gfrmLinearProfile = {nullptr, linearProfile.get()};
+        gfrmLinearGraphs = {nullptr, linearGraphs.get()};
+    }
+    void closeCompanions() {
+        gfrmProfile.clear();
+        gfrmGraphs.clear();
+        gfrmLinearProfile.clear();
+        gfrmLinearGraphs.clear();
+        profile.reset();
+        graphs.reset();
+        linearProfile.reset();
+        linearGraphs.reset();
+    }
+
+    // The save dialog's requests and what it answers, and the documents opened.
+    struct DialogRecord {
+        std::vector<std::pair<std::string, std::string>> asked;  // folder, name
+        std::vector<std::optional<std::string>> answers;
+        std::vector<std::string> opened;
+        bool openResult = true;
+    } dialog;
+    void recordDialog(std::vector<std::optional<std::string>> answers) {
+        dialog = DialogRecord{};
+        dialog.answers = std::move(answers);
+        gpfnAskDocumentFile = [this](const std::string& folder, const std::string& name, const std::string&,
+                                     const std::string&) -> std::optional<std::string> {
+            dialog.asked.emplace_back(folder, name);
+            if (dialog.asked.size() > dialog.answers.size()) return std::nullopt;
+            return dialog.answers[dialog.asked.size() - 1];
+        };
+        gpfnOpenDocument = [this](const std::string& path) {
+            dialog.opened.push_back(path);
+            return dialog.openResult;
+        };
+    }
+
+    // The report window of the sample's rotary axis 1 or linear axis 2.
+    std::unique_ptr<ReportWindow> openSample(bool rotary) {
+        if (rotary) return open<frmReport>(1);
+        return open<frmLinearReport>(2);
+    }
 
     template <typename W>
     std::unique_ptr<W> open(int16_t axis) {
@@ -87,6 +227,16 @@ private slots:
         gnNumberOfUserDatabases = 4;
         QVERIFY(mbFctOpenCatalogDatabases(false));
         QVERIFY(mbFctReadAppFile(program + "Demo.Dat"));
+    }
+    void init() {
+        messages.shown.clear();
+        messages.answer = kAnswerOK;
+        openCompanions();
+    }
+    void cleanup() {
+        closeCompanions();
+        gpfnAskDocumentFile = nullptr;
+        gpfnOpenDocument = nullptr;
     }
     void cleanupTestCase() {
         mSubSetMessagePresenter(nullptr);
@@ -129,8 +279,11 @@ private slots:
         QVERIFY(copy.contains("    Motor Load Data :"));
         // The sample's motor is found in the catalogs and re-tested.
         QVERIFY(!copy.contains(QString::fromStdString(msFctGetResText(report::kTextNotChecked))));
+        // Every copied line is in the document; beyond them only the graph pages' three headings and
+        // the collected motor and drive lines.
         QCOMPARE(static_cast<int>(w->document().AllLines().size()),
-                 static_cast<int>(QString::fromStdString(w->writer().msReportCopy).count("\r\n")));
+                 static_cast<int>(QString::fromStdString(w->writer().msReportCopy).count("\r\n")) + 3 +
+                     w->writer().mnCapturedLineCount);
         QVERIFY(messages.shown.empty());
     }
 
@@ -148,11 +301,7 @@ private slots:
 
     void pdfHoldsTheReportLines() {
         for (bool rotary : {true, false}) {
-            std::unique_ptr<ReportWindow> w;
-            if (rotary)
-                w = open<frmReport>(1);
-            else
-                w = open<frmLinearReport>(2);
+            std::unique_ptr<ReportWindow> w = openSample(rotary);
             QTemporaryDir dir;
             const QString file = dir.filePath("report.pdf");
             QVERIFY(w->mbFctSavePdf(file));
@@ -170,6 +319,243 @@ private slots:
                 if (!l.isEmpty()) QVERIFY2(text.contains(l), qPrintable(l));
             }
             QVERIFY(text.contains("Page 1"));
+        }
+    }
+
+    // The three pictures at the charts' size (9000 x 4995 twips at 15 twips a pixel) in the
+    // curves' colours; the graph pages hold them inside the margins under their headings.
+    void graphPicturesAndPages() {
+        for (bool rotary : {true, false}) {
+            std::unique_ptr<ReportWindow> w = openSample(rotary);
+            w->ActiveBar1()->clickTool("vseTopReportTools", "vseToolShow");
+            QVERIFY(w->mbPreviewShown());
+            const QImage velocity = w->picture("VelocityGraph"), torque = w->picture("TorqueGraph"),
+                         performance = w->picture("PerformanceGraph");
+            for (const QImage& image : {velocity, torque, performance}) QCOMPARE(image.size(), QSize(600, 333));
+            QVERIFY(hasColour(velocity, qRgb(0, 0, 255)));
+            QVERIFY(hasColour(torque, qRgb(0, 128, 0)));
+            QVERIFY(!hasColour(torque, qRgb(0, 0, 255)));
+            for (QRgb c : {qRgb(0, 0, 128), qRgb(0, 128, 0), qRgb(0, 0, 255), qRgb(0, 255, 0)})
+                QVERIFY2(hasColour(performance, c), qPrintable(QString::number(c, 16)));
+
+            const platform::view::PageDocument& doc = w->document();
+            const int n = doc.PageCount();
+            const platform::view::Page& one = *doc.page(n - 1);
+            const platform::view::Page& two = *doc.page(n);
+            QCOMPARE(one.Pictures.size(), std::size_t(2));
+            QCOMPARE(two.Pictures.size(), std::size_t(1));
+            QCOMPARE(one.Pictures[0].Picture, std::string("VelocityGraph"));
+            QCOMPARE(one.Pictures[1].Picture, std::string("TorqueGraph"));
+            QCOMPARE(two.Pictures[0].Picture, std::string("PerformanceGraph"));
+            for (const platform::view::Page* page : {&one, &two})
+                for (const platform::view::PagePicture& pic : page->Pictures) {
+                    QCOMPARE(pic.Right - pic.Left, 9000);
+                    QCOMPARE(pic.Bottom - pic.Top, 4995);
+                    // Centred between the text margin and the right margin.
+                    QCOMPARE(pic.Left - doc.LeftMargin(), doc.PageWidth() - doc.RightMargin() - pic.Right);
+                    QVERIFY(pic.Bottom <= doc.PageHeight() - doc.BottomMargin());
+                }
+            const std::string title = report::msFctAxisTitle(rotary ? 1 : 2);
+            QCOMPARE(one.Texts[1].Text, title + " - Velocity Graph");
+            QCOMPARE(one.Texts[2].Text,
+                     title + (rotary ? " - Torque Graph" : " - Force Graph") + " without minimum torque margin applied");
+            QCOMPARE(gsTorqueGraphTitle, title + (rotary ? " - Torque Graph" : " - Force Graph"));
+            QVERIFY(w->writer().mnCapturedLineCount >= 2);
+            QCOMPARE(w->writer().msCapturedLines[1].substr(0, 19), std::string("        Product Key"));
+
+            // The preview paints the pictures where the page holds them.
+            QImage sheet(doc.PageWidth() / 15, doc.PageHeight() / 15, QImage::Format_RGB32);
+            sheet.fill(Qt::white);
+            {
+                QPainter p(&sheet);
+                platform::qt::mSubPaintPage(p, doc, n, 96, 96, [&](const std::string& key) { return w->picture(key); });
+            }
+            const platform::view::PagePicture& pic = two.Pictures[0];
+            QVERIFY(hasColour(sheet.copy(pic.Left / 15, pic.Top / 15, 600, 333), qRgb(0, 0, 128)));
+            QVERIFY(messages.shown.empty());
+        }
+    }
+
+    // Without the windows that own the graphs nothing can be drawn: empty frames with the note,
+    // and no picture of an earlier report.
+    void picturesThatCannotBeDrawnLeaveFrames() {
+        auto w = open<frmReport>(1);
+        w->ActiveBar1()->clickTool("vseTopReportTools", "vseToolShow");
+        QVERIFY(!w->picture("VelocityGraph").isNull());
+        closeCompanions();
+        w->ActiveBar1()->clickTool("vseTopReportTools", "vseToolShow");
+        const platform::view::PageDocument& doc = w->document();
+        for (const char* key : {"VelocityGraph", "TorqueGraph", "PerformanceGraph"}) QVERIFY(w->picture(key).isNull());
+        const platform::view::Page& one = *doc.page(doc.PageCount() - 1);
+        QVERIFY(one.Pictures.empty());
+        QCOMPARE(one.Rules.size(), std::size_t(8));
+        int notes = 0;
+        for (const auto& page : doc.Pages())
+            for (const auto& t : page.Texts) notes += t.Text == msFctGetResText(kTextGraphNotDrawn);
+        QCOMPARE(notes, 3);
+    }
+
+    // The export of the sample's axes: every report line with its runs of spaces, the titles,
+    // the collected lines, three embedded pictures and two page breaks; then opened.
+    void exportWritesTheWholeReport() {
+        for (bool rotary : {true, false}) {
+            QTemporaryDir dir;
+            const std::string file = dir.filePath("Lift report.odt").toStdString();
+            recordDialog({file});
+            std::unique_ptr<ReportWindow> w = openSample(rotary);
+            w->ActiveBar1()->clickTool("vseTopReportTools", "vseToolWordDoc");
+            QCOMPARE(numbers(messages.shown), std::vector<int>{});
+            QCOMPARE(dialog.opened, std::vector<std::string>{file});
+            QCOMPARE(gsWordDocument, file);
+            QCOMPARE(gsLastDocPath, dir.path().toStdString() + "/");
+
+            const std::map<std::string, std::string> zip = test_zip::Unzip(file);
+            QVERIFY(zip.count("content.xml") == 1);
+            int pictures = 0;
+            for (const auto& [name, data] : zip) pictures += name.rfind("Pictures/", 0) == 0;
+            QCOMPARE(pictures, 3);
+            const std::string& xml = zip.at("content.xml");
+            const std::vector<std::string> paras = paragraphs(xml);
+
+            // The expected paragraphs: the report copy's lines, then the graph blocks.
+            std::vector<std::string> expected;
+            std::string copy = w->writer().msReportCopy;
+            while (!copy.empty() && (copy.front() == '\r' || copy.front() == '\n')) copy.erase(0, 1);
+            while (!copy.empty() && (copy.back() == '\r' || copy.back() == '\n')) copy.pop_back();
+            for (std::size_t p; (p = copy.find("\r\n")) != std::string::npos; copy.erase(0, p + 2))
+                expected.push_back(copy.substr(0, p));
+            expected.push_back(copy);
+            const std::string title = report::msFctAxisTitle(rotary ? 1 : 2);
+            expected.push_back(title + " - Velocity Graph");
+            expected.push_back("[picture]");
+            expected.push_back(title + (rotary ? " - Torque Graph" : " - Force Graph"));
+            expected.push_back("[picture]");
+            expected.push_back(title + " - Performance Curves (with minimum torque margin applied)");
+            for (const std::string& line : w->writer().msCapturedLines)
+                if (!line.empty()) expected.push_back(line);
+            expected.push_back("[picture]");
+            QCOMPARE(paras.size(), expected.size());
+            for (std::size_t i = 0; i < paras.size(); ++i)
+                QVERIFY2(paras[i] == expected[i], qPrintable(QString("%1: [%2] [%3]").arg(i).arg(
+                                                      QString::fromStdString(paras[i]), QString::fromStdString(expected[i]))));
+            QVERIFY(std::find(expected.begin(), expected.end(), "    Motor Load Data :") != expected.end() ||
+                    !rotary);
+
+            // Two page breaks: before the velocity title and before the performance heading.
+            std::smatch m;
+            const std::regex breakStyle("style:name=\"([^\"]+)\"[^>]*>\\s*<style:paragraph-properties[^>]*fo:break-before=\"page\"");
+            std::vector<std::string> breakStyles;
+            for (auto it = std::sregex_iterator(xml.begin(), xml.end(), breakStyle); it != std::sregex_iterator(); ++it)
+                breakStyles.push_back((*it)[1]);
+            int breaks = 0;
+            for (const std::string& style : breakStyles)
+                for (std::size_t at = xml.find("text:style-name=\"" + style + "\""); at != std::string::npos;
+                     at = xml.find("text:style-name=\"" + style + "\"", at + 1))
+                    ++breaks;
+            QCOMPARE(breaks, 2);
+            // Every text run of the body in the fixed-pitch font at 10 pt.
+            const std::regex monoStyle("style:name=\"(\\w+)\"[^>]*>\\s*<style:text-properties[^>]*"
+                                       "fo:font-family=\"Liberation Mono\"[^>]*fo:font-size=\"10pt\"");
+            std::set<std::string> mono;
+            for (auto it = std::sregex_iterator(xml.begin(), xml.end(), monoStyle); it != std::sregex_iterator(); ++it)
+                mono.insert((*it)[1]);
+            const std::string body = xml.substr(xml.find("<office:body>"));
+            const std::regex span("<text:span text:style-name=\"(\\w+)\"");
+            int runs = 0;
+            for (auto it = std::sregex_iterator(body.begin(), body.end(), span); it != std::sregex_iterator(); ++it, ++runs)
+                QVERIFY2(mono.count((*it)[1]) == 1, (*it)[1].str().c_str());
+            // One run for each paragraph with text.
+            QCOMPARE(runs, static_cast<int>(std::count_if(expected.begin(), expected.end(), [](const std::string& e) {
+                         return !e.empty() && e != "[picture]";
+                     })));
+        }
+    }
+
+    // The dialog's rules: the proposed name and folder, the reserved name, Cancel, replacing a
+    // file, and an axis that fails the report's check.
+    void exportDialogRules() {
+        QTemporaryDir dir;
+        const std::string folder = dir.path().toStdString() + "/";
+        const std::string existing = folder + "Old.odt";
+        { std::ofstream(existing) << "old"; }
+        const std::string savedUsedPath = gsLastUsedPath, savedAppFile = gsAppFile;
+        struct Case {
+            const char* name;
+            std::string appFile;
+            std::vector<std::optional<std::string>> answers;
+            int16_t replyToReplace;
+            std::vector<int> messages;
+            std::size_t dialogs;
+            std::string written;  // empty: nothing written
+        };
+        const std::vector<Case> cases = {
+            {"proposed name keeps the dots", folder + "my.axis.dat", {folder + "A.odt"}, kAnswerYes, {}, 1, folder + "A.odt"},
+            {"cancel writes nothing", folder + "my.axis.dat", {std::nullopt}, kAnswerYes, {}, 1, ""},
+            {"reserved name, then another", "", {folder + "TEMPLATE.odt", folder + "B.odt"}, kAnswerYes, {2012}, 2,
+             folder + "B.odt"},
+            {"cancel with the reserved name proposed", folder + "Template.dat", {std::nullopt}, kAnswerYes, {}, 1, ""},
+            {"existing file refused, then cancel", "", {existing, std::nullopt}, kAnswerNo, {4012}, 2, ""},
+            {"existing file replaced", "", {existing}, kAnswerYes, {4012}, 1, existing},
+        };
+        const std::vector<std::string> proposed = {"my.axis.odt", "my.axis.odt", "AppNameReport.odt", "Template.odt",
+                                                   "AppNameReport.odt", "AppNameReport.odt"};
+        for (std::size_t k = 0; k < cases.size(); ++k) {
+            const Case& c = cases[k];
+            messages.shown.clear();
+            messages.answer = c.replyToReplace;
+            gsAppFile = c.appFile;
+            gsLastDocPath = folder;
+            recordDialog(c.answers);
+            auto w = open<frmReport>(1);
+            w->mSubCreateWordDocument();
+            QVERIFY2(numbers(messages.shown) == c.messages, c.name);
+            QVERIFY2(dialog.asked.size() == c.dialogs, c.name);
+            for (const auto& [f, name] : dialog.asked) {
+                QCOMPARE(f, folder);
+                QCOMPARE(name, proposed[k]);
+            }
+            QCOMPARE(dialog.opened, c.written.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.written});
+            if (!c.written.empty()) QVERIFY2(test_zip::Unzip(c.written).count("content.xml") == 1, c.name);
+            QCOMPARE(gsLastUsedPath, savedUsedPath);
+        }
+        QCOMPARE(std::filesystem::exists(folder + "TEMPLATE.odt"), false);
+        gsAppFile = savedAppFile;
+
+        // An axis that fails the check: its reasons shown, nothing written or opened.
+        const int16_t number = 5;
+        mSubAddAxis(number, -1);
+        messages.shown.clear();
+        recordDialog({folder + "C.odt"});
+        auto w = open<frmReport>(number);
+        w->mSubCreateWordDocument();
+        QVERIFY(!w->mbPreviewShown());
+        QVERIFY(!w->txtReport()->toPlainText().isEmpty());
+        QVERIFY(!std::filesystem::exists(folder + "C.odt"));
+        QVERIFY(dialog.opened.empty());
+        mSubDeleteAxis(number);
+
+        // A document that cannot be written, and one that no program opens: both said.
+        messages.shown.clear();
+        recordDialog({folder + "no-such-folder/D.odt"});
+        auto r = open<frmReport>(1);
+        r->mSubCreateWordDocument();
+        QCOMPARE(numbers(messages.shown), std::vector<int>{1008});
+        QVERIFY(dialog.opened.empty());
+        messages.shown.clear();
+        recordDialog({folder + "E.odt"});
+        dialog.openResult = false;
+        r->mSubCreateWordDocument();
+        QCOMPARE(numbers(messages.shown), std::vector<int>{2026});
+        QVERIFY(std::filesystem::exists(folder + "E.odt"));
+    }
+
+    // A new axis takes the smallest of 1 to 5 that no axis uses (the sample uses 1 and 2).
+    void freeNumberIsTheSmallestUnused() {
+        const std::pair<std::vector<int16_t>, int16_t> cases[] = {{{}, 3}, {{3}, 4}, {{3, 5}, 4}, {{4}, 3}};
+        for (const auto& [added, free] : cases) {
+            for (int16_t n : added) mSubAddAxis(n, -1);
+            QCOMPARE(mnFctGetFreeNumber(), free);
+            for (int16_t n : added) mSubDeleteAxis(n);
         }
     }
 };
