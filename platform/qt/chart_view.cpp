@@ -92,6 +92,13 @@ void mSubBuildChart(QChart& chart, const platform::view::ChartModel& model, cons
     yAxis->setRange(range.min < 0 ? range.min - pad : range.min, range.max + pad);
     yAxis->setTickCount(low ? 3 : 5);
     yAxis->applyNiceNumbers();
+    // Ticks counted from 0, so that the zero line is labelled 0 and not a rounding remainder.
+    if (yAxis->tickCount() > 1 && yAxis->max() > yAxis->min()) {
+        const double step = (yAxis->max() - yAxis->min()) / (yAxis->tickCount() - 1);
+        yAxis->setTickType(QValueAxis::TicksDynamic);
+        yAxis->setTickAnchor(0);
+        yAxis->setTickInterval(step);
+    }
     yAxis->setLabelFormat("%.4g");
     chart.legend()->setVisible(legend);
 }
