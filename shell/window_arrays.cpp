@@ -16,6 +16,7 @@
 #include "report/frmReport.h"
 #include "selection/frmLinearSelect.h"
 #include "selection/frmSelect.h"
+#include "selection/filter_dialog.h"
 #include "selection/pick_motor_dialog.h"
 #include "selection/select_services.h"
 #include "windows/axis_window.h"
@@ -123,6 +124,15 @@ void showPickDialog(bool rotary, QWidget* parent) {
 void linkDesignWindows() {
     DesignWindowLinks& links = gDesignWindowLinks();
     gSelectionServices().PickDialog = &showPickDialog;
+    gSelectionServices().FilterDialog = [](bool rotary, QWidget* parent) {
+        if (rotary) {
+            frmFilterMotorList dialog(parent);
+            dialog.exec();
+        } else {
+            frmFilterLinearMotorList dialog(parent);
+            dialog.exec();
+        }
+    };
     // The design window's Database tool: the pick serves the design window's axis.
     links.showPickMotor = [](QWidget* parent) {
         if (auto* w = qobject_cast<AxisWindow*>(parent)) gsPickCallerTag = w->Tag().toStdString();
