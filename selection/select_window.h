@@ -65,6 +65,9 @@ public:
     void mSubCompareSelectedMotor(int16_t axisNumber, bool updateList);
     // The motor label shows a product key.
     void mSubUpdateMotorLabel(const std::string& productKey);
+    // Writes the spec sheet of the axis's selected motor and drive as a workbook chosen in a save
+    // dialog, then opens it for the user.
+    Q_INVOKABLE void mSubExportExcelSpecSheet();
     // Switches to the method that uses the axis's selected motor.
     void mSubUpdateSelectedMotor();
 
