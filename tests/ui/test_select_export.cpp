@@ -18,6 +18,7 @@
 #include "selection/select_services.h"
 #include "shell/window_arrays.h"
 #include "support/sample_axes.h"
+#include "support/select_windows.h"
 #include "support/temp_dir.h"
 #include "support/zip_reader.h"
 
@@ -51,12 +52,7 @@ class TestSelectExport : public QObject {
 
     void open(bool rotaryWindow) {
         w.reset();
-        if (rotaryWindow)
-            w = std::make_unique<frmSelect>();
-        else
-            w = std::make_unique<frmLinearSelect>();
-        w->setTag(QString::number(rotaryWindow ? kRotaryAxis : kLinearAxis));
-        w->Form_Activate();
+        w = mFctOpenSampleSelectWindow(rotaryWindow);
     }
     static AxisRecord& Axis(int16_t n) { return *mFctFindAxis(n); }
 

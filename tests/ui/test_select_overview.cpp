@@ -17,8 +17,11 @@
 #include "selection/frmLinearSelect.h"
 #include "selection/frmSelect.h"
 #include "selection/logic/overview_rules.h"
+#include "shell/frmOptions.h"
 #include "shell/window_arrays.h"
+#include "windows/window_slots.h"
 #include "support/sample_axes.h"
+#include "support/select_windows.h"
 
 using shipped_test::kLinearAxis;
 using shipped_test::kRotaryAxis;
@@ -50,12 +53,7 @@ class TestSelectOverview : public QObject {
 
     void open(bool rotaryWindow) {
         w.reset();
-        if (rotaryWindow)
-            w = std::make_unique<frmSelect>();
-        else
-            w = std::make_unique<frmLinearSelect>();
-        w->setTag(QString::number(rotaryWindow ? kRotaryAxis : kLinearAxis));
-        w->Form_Activate();
+        w = mFctOpenSampleSelectWindow(rotaryWindow);
     }
     void reopenProgram() {
         const char* dir = std::getenv("CORVANE_PROGRAM_DIR");
@@ -153,6 +151,21 @@ private slots:
         w->mSubCompareSelectedMotor(kLinearAxis, true);
         QVERIFY(gLinearSelectedMotorCheck.empty());
         QCOMPARE(cell(w->vsfMotorList(), 1, 1), resText(kTextMarkNotFound));
+    }
+
+    // The options dialog refreshes the open linear windows as well as the rotary ones.
+    void optionsRefreshBothKinds() {
+        frmLinearSelect linear;
+        linear.setTag(QString::number(kLinearAxis));
+        QStringList seen;
+        connect(&linear, &AxisWindow::refreshed, this, [&seen](const QString& op) { seen << op; });
+        gfrmLinearSelect.resize(2);
+        gfrmLinearSelect[1] = &linear;
+        gLinearSelectSlots.resize(2);
+        gLinearSelectSlots[1].SlotState = 0;
+        frmOptions::mSubUpdateAllReqOverviewTables();
+        gfrmLinearSelect[1] = nullptr;
+        QCOMPARE(seen, QStringList{"mSubUpdateReqOverviewTable"});
     }
 };
 
