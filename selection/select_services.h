@@ -23,6 +23,11 @@ struct SelectionServices {
     std::function<void(bool rotary, QWidget* parent)> FilterDialog;
     // The pick dialog of the window's kind, modal; a pick fills the gsPick… hand-over.
     std::function<void(bool rotary, QWidget* parent)> PickDialog;
+    // The spec-sheet export's save dialog (the chosen path, empty when cancelled) and the
+    // opening of the written workbook for the user; unset: the file dialog and the desktop.
+    std::function<QString(QWidget* parent, const QString& title, const QString& proposedPath, const QString& filter)>
+        SaveFileName;
+    std::function<bool(const QString& path)> OpenDocument;
 };
 
 SelectionServices& gSelectionServices();

@@ -140,12 +140,7 @@ void SelectWindow::mSubBuildControls() {
     mOverview = new QFrame(mTabMain);
     mOverview->setObjectName("fraOverview");
     mOverview->setFrameShape(QFrame::StyledPanel);
-    mOverview->setMinimumHeight(64);
-    auto* overviewLayout = new QHBoxLayout(mOverview);
-    mMotorLabel = new QLabel(mOverview);
-    mMotorLabel->setObjectName("lblMotor");
-    overviewLayout->addWidget(mMotorLabel);
-    overviewLayout->addStretch();
+    mSubBuildOverview();
     tabLayout->addWidget(mOverview);
 
     mTable = new QFrame(mTabMain);
@@ -364,8 +359,6 @@ void SelectWindow::mSubSetCaptions() {
 }
 
 void SelectWindow::mSubSetFormCaption() { mSubSetCaptionFromText(kTextCaption); }
-
-void SelectWindow::mSubUpdateReqOverviewTable() { noteRefresh("mSubUpdateReqOverviewTable"); }
 
 void SelectWindow::mSubUpdateMotorLabel(const std::string& productKey) { mMotorLabel->setText(qs(productKey)); }
 

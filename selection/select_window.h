@@ -12,6 +12,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -56,10 +57,17 @@ public:
     void Form_Activate() override;
     // Text 329 "Motor Selection", " - " and the axis title (or its number).
     void mSubSetFormCaption() override;
-    // Rebuilds the requirements overview of the axis (the overview itself is filled elsewhere).
+    // Rebuilds the requirements overview of the axis: the candidate of the current row, the
+    // axis's selected motor or neither.
     void mSubUpdateReqOverviewTable();
+    // Re-tests the axis's selected motor and drive into the check record of the window's kind
+    // and shows the outcome in the overview; with updateList also in row 1 of the list.
+    void mSubCompareSelectedMotor(int16_t axisNumber, bool updateList);
     // The motor label shows a product key.
     void mSubUpdateMotorLabel(const std::string& productKey);
+    // Writes the spec sheet of the axis's selected motor and drive as a workbook chosen in a save
+    // dialog, then opens it for the user.
+    Q_INVOKABLE void mSubExportExcelSpecSheet();
     // Switches to the method that uses the axis's selected motor.
     void mSubUpdateSelectedMotor();
 
@@ -105,6 +113,9 @@ public:
     QLabel* lblMotorsFound() const { return mMotorsFound; }
     QLabel* lblMotor() const { return mMotorLabel; }
     QFrame* fraOverview() const { return mOverview; }
+    // The overview's value cells (nullptr for a cell the window has not) and check pictures.
+    QLabel* lblData(int k) const;
+    QLabel* imgResult(int i) const { return mImages[static_cast<std::size_t>(i)]; }
     QLabel* lblPowerSupply() const { return mPowerSupplyLabel; }
     QLabel* lblAmbTemp() const { return mAmbTempLabel; }
     // The candidate shown at a grid row (from 1); -1 none.
@@ -152,6 +163,14 @@ protected:
 
 private:
     void mSubBuildControls();
+    void mSubBuildOverview();
+    void mSubShowCandidateView(int16_t k, const std::string& unitClass);
+    void mSubShowSelectedView(const std::string& unitClass);
+    void mSubShowEmptyView();
+    void mSubSetCell(int k, const std::string& text);
+    void mSubSetCellMargin(int k, std::optional<selection::Margin> margin);
+    void mSubSetImage(int i, selection::CheckImage image);
+    void mSubSetFrameBackground(int k, bool white);
     void mSubSetColorScheme();
     void mSubSetCaptions();
     void mSubInitializeMotorListGrid();
@@ -210,6 +229,8 @@ private:
     QFrame* mTabMain = nullptr;
     QFrame* mOverview = nullptr;
     QLabel* mMotorLabel = nullptr;
+    std::array<QLabel*, 14> mCells{};
+    std::array<QLabel*, 2> mImages{};
     QFrame* mTable = nullptr;
     QGroupBox* mSearch = nullptr;
     QGroupBox* mServo = nullptr;

@@ -26,6 +26,7 @@
 #include "core/text_ids.h"
 #include "core/texts.h"
 #include "platform/qt/window_sizing.h"
+#include "selection/frmLinearSelect.h"
 #include "selection/frmSelect.h"
 #include "shell/window_arrays.h"
 
@@ -321,14 +322,22 @@ void frmOptions::cmdReport_Click(int index) {
         mSubSetSample(mnBackColor, colour, mdFontSize);
 }
 
-void frmOptions::mSubUpdateAllReqOverviewTables() {
-    for (std::size_t i = 1; i < gSelectSlots.size(); ++i) {
-        if (gSelectSlots[i].SlotState != 0 || i >= gfrmSelect.size() || gfrmSelect[i].isNull()) continue;
+namespace {
+template <typename Window>
+void updateOverviews(const std::vector<WindowSlotRecord>& taken, const std::vector<QPointer<Window>>& windows) {
+    for (std::size_t i = 1; i < taken.size(); ++i) {
+        if (taken[i].SlotState != 0 || i >= windows.size() || windows[i].isNull()) continue;
         try {
-            gfrmSelect[i]->mSubUpdateReqOverviewTable();
+            windows[i]->mSubUpdateReqOverviewTable();
         } catch (const std::exception&) {
         }
     }
+}
+}  // namespace
+
+void frmOptions::mSubUpdateAllReqOverviewTables() {
+    updateOverviews(gSelectSlots, gfrmSelect);
+    updateOverviews(gLinearSelectSlots, gfrmLinearSelect);
 }
 
 bool frmOptions::Form_KeyDown(int key) {

@@ -32,7 +32,8 @@ public:
     explicit frmOptions(std::function<void()> onApplied = {}, QWidget* parent = nullptr,
                         const QPixmap& logo = QPixmap());
 
-    // The rotary selection windows of every taken slot rebuild their requirements overviews.
+    // The rotary and linear selection windows of every taken slot rebuild their requirements
+    // overviews.
     static void mSubUpdateAllReqOverviewTables();
 
     // 0 Okay, 1 Cancel, 2 the safety factors' defaults.

@@ -16,6 +16,9 @@
 #include "report/frmReport.h"
 #include "selection/frmLinearSelect.h"
 #include "selection/frmSelect.h"
+#include "selection/filter_dialog.h"
+#include "selection/pick_motor_dialog.h"
+#include "selection/select_services.h"
 #include "windows/axis_window.h"
 
 std::vector<QPointer<frmProfile>> gfrmProfile(1);
@@ -98,8 +101,43 @@ int16_t upperBound(bool bRotary, AxisView view) {
 }
 
 // The operations of other windows and dialogs that the design window of its axis runs.
+// The pick dialog of a kind, modal over parent. The rotary one offers the catalogs of the
+// motor-type choice of the selection window that serves gsPickCallerTag's axis (all rotary
+// catalogs when the axis has none open).
+void showPickDialog(bool rotary, QWidget* parent) {
+    if (!rotary) {
+        frmPickLinearMotor dialog(parent);
+        dialog.exec();
+        return;
+    }
+    int16_t motorType = 0;
+    for (std::size_t i = 1; i < gfrmSelect.size(); ++i) {
+        if (gfrmSelect[i] && gfrmSelect[i]->Tag().toStdString() == gsPickCallerTag) {
+            motorType = gfrmSelect[i]->mnFctGetMotorTypeComboListIndex();
+            break;
+        }
+    }
+    frmPickMotor dialog(motorType, parent);
+    dialog.exec();
+}
+
 void linkDesignWindows() {
     DesignWindowLinks& links = gDesignWindowLinks();
+    gSelectionServices().PickDialog = &showPickDialog;
+    gSelectionServices().FilterDialog = [](bool rotary, QWidget* parent) {
+        if (rotary) {
+            frmFilterMotorList dialog(parent);
+            dialog.exec();
+        } else {
+            frmFilterLinearMotorList dialog(parent);
+            dialog.exec();
+        }
+    };
+    // The design window's Database tool: the pick serves the design window's axis.
+    links.showPickMotor = [](QWidget* parent) {
+        if (auto* w = qobject_cast<AxisWindow*>(parent)) gsPickCallerTag = w->Tag().toStdString();
+        showPickDialog(true, parent);
+    };
     links.refillTorqueGraph = [](int16_t slot) {
         if (auto* w = qobject_cast<frmProfile*>(windowIn(gfrmProfile, slot))) w->mSubDisplaySecondGraph(false);
     };

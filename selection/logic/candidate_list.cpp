@@ -65,6 +65,7 @@ public:
         const Candidate& c = at(k);
         return SelectFlags{c.BrakeOk, c.CurveDataOk, c.PeakCurveFound, c.PeakCurveOk, c.ContCurveFound, c.ContCurveOk};
     }
+    OverviewCandidate OverviewValues(int16_t k) const override { return OverviewValuesOf(at(k)); }
     void mSubSort(int16_t order) override {
         if constexpr (kRotary)
             mSubSortRotaryResults(state_.Candidates, order);

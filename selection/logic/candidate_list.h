@@ -7,6 +7,7 @@
 #include <string>
 
 #include "catalog/search_runs.h"
+#include "selection/logic/overview_rules.h"
 #include "selection/logic/selection_rules.h"
 
 namespace selection {
@@ -41,6 +42,8 @@ public:
     virtual CandidateRowTexts RowTexts(int16_t k) const = 0;
     virtual std::string ProductKey(int16_t k) const = 0;
     virtual SelectFlags Flags(int16_t k) const = 0;
+    // What the requirements overview shows of candidate k.
+    virtual OverviewCandidate OverviewValues(int16_t k) const = 0;
     // Writes the rows of an order (0 to 3); the candidates stay where they are.
     virtual void mSubSort(int16_t order) = 0;
     // The list row (from 1) of the optimum under the current order, -1 none; fallback as

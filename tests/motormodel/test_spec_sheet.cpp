@@ -158,7 +158,7 @@ struct XWorkbook {
 
 XWorkbook ReadXlsx(const std::string& path)
 {
-    auto files = Unzip(path);
+    auto files = test_zip::Unzip(path);
     std::vector<std::string> shared;
     const std::string& sst = files["xl/sharedStrings.xml"];
     for (size_t at = sst.find("<si>"); at != std::string::npos; at = sst.find("<si>", at + 1)) {

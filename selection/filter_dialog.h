@@ -1,0 +1,59 @@
+#pragma once
+// The filter dialogs: per technology the included and excluded motor families and drives, moved
+// with Include, Exclude, Include All, Exclude All or a double-click. Okay clears the dialog's
+// cancelled flag and writes the lists built in this showing into the exchange area; Cancel and
+// the close box write nothing. frmFilterMotorList holds the three rotary technologies,
+// frmFilterLinearMotorList the linear one.
+#include <QDialog>
+
+#include <array>
+
+#include "selection/logic/filter_lists.h"
+
+class QComboBox;
+class QListWidget;
+class QPushButton;
+
+class FilterMotorListDialog : public QDialog {
+    Q_OBJECT
+public:
+    FilterMotorListDialog(bool rotary, QWidget* parent, selection::FilterSource source);
+
+    QComboBox* cboMotorType() const { return mMotorType; }  // rotary only
+    QListWidget* lstMotorFamilies(int i) const { return mFamilies[static_cast<std::size_t>(i)]; }
+    QListWidget* lstDrives(int i) const { return mDrives[static_cast<std::size_t>(i)]; }
+    QPushButton* cmdInclude(int k) const { return mInclude[static_cast<std::size_t>(k)]; }
+    QPushButton* cmdExclude(int k) const { return mExclude[static_cast<std::size_t>(k)]; }
+    QPushButton* cmdDone() const { return mDone; }
+    QPushButton* cmdCancel() const { return mCancel; }
+
+private:
+    int technology() const;
+    void mSubShowLists();
+    void mSubMove(int k, bool toIncluded);
+    void cmdDone_Click();
+
+    bool mbRotary;
+    selection::FilterState mState;
+    QComboBox* mMotorType = nullptr;
+    std::array<QListWidget*, 2> mFamilies{}, mDrives{};
+    std::array<QPushButton*, 4> mInclude{}, mExclude{};
+    QPushButton* mDone = nullptr;
+    QPushButton* mCancel = nullptr;
+};
+
+class frmFilterMotorList : public FilterMotorListDialog {
+    Q_OBJECT
+public:
+    explicit frmFilterMotorList(QWidget* parent = nullptr,
+                                selection::FilterSource source = selection::CatalogFilterSource())
+        : FilterMotorListDialog(true, parent, std::move(source)) {}
+};
+
+class frmFilterLinearMotorList : public FilterMotorListDialog {
+    Q_OBJECT
+public:
+    explicit frmFilterLinearMotorList(QWidget* parent = nullptr,
+                                      selection::FilterSource source = selection::CatalogFilterSource())
+        : FilterMotorListDialog(false, parent, std::move(source)) {}
+};

@@ -1,0 +1,55 @@
+#pragma once
+// The pick motor dialogs: catalog, manufacturer, product family and product key chosen from top
+// to bottom; Okay (or a double-click on a key) leaves the choice in the gsPick... hand-over and
+// gnPickMotorType, Cancel and the close box leave it as it was. frmPickMotor offers the rotary
+// catalogs of the serving axis's motor-type choice, frmPickLinearMotor the linear catalog.
+#include <QDialog>
+
+#include <array>
+#include <cstdint>
+
+#include "selection/logic/pick_cascade.h"
+
+class QComboBox;
+class QListWidget;
+class QPushButton;
+
+class PickMotorDialog : public QDialog {
+    Q_OBJECT
+public:
+    PickMotorDialog(bool rotary, int16_t motorTypeIndex, QWidget* parent, selection::PickSource source);
+
+    QComboBox* cboDatabase() const { return mDatabase; }
+    QComboBox* cboManufacturer() const { return mManufacturer; }
+    QComboBox* cboProductFamily() const { return mFamily; }
+    QListWidget* lstMotors() const { return mMotors; }
+    QPushButton* cmdCommand(int i) const { return mCommand[static_cast<std::size_t>(i)]; }
+    void cmdCommand_Click(int index);
+
+private:
+    void mSubFillLists();
+
+    selection::PickCascade mCascade;
+    bool mbFilling = false;
+    QComboBox* mDatabase = nullptr;
+    QComboBox* mManufacturer = nullptr;
+    QComboBox* mFamily = nullptr;
+    QListWidget* mMotors = nullptr;
+    std::array<QPushButton*, 2> mCommand{};
+};
+
+class frmPickMotor : public PickMotorDialog {
+    Q_OBJECT
+public:
+    // motorTypeIndex: the serving selection window's motor-type list index.
+    frmPickMotor(int16_t motorTypeIndex, QWidget* parent = nullptr,
+                 selection::PickSource source = selection::CatalogPickSource())
+        : PickMotorDialog(true, motorTypeIndex, parent, std::move(source)) {}
+};
+
+class frmPickLinearMotor : public PickMotorDialog {
+    Q_OBJECT
+public:
+    explicit frmPickLinearMotor(QWidget* parent = nullptr, selection::PickSource source = selection::CatalogPickSource())
+        : PickMotorDialog(false, 0, parent, std::move(source)) {}
+};

@@ -1,0 +1,75 @@
+// The spec-sheet export of the selection windows: the plan of selection/logic/spec_sheet_export,
+// the save dialog, the library's export of the selected pair and the opening of the workbook.
+#include <QApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QUrl>
+
+#include "catalog/motor_model_binding.h"
+#include "calc/axis_data.h"
+#include "core/message_box.h"
+#include "core/message_system.h"
+#include "core/settings.h"
+#include "core/startup.h"
+#include "core/text_ids.h"
+#include "core/texts.h"
+#include "motormodel/motor_model_acx.h"
+#include "motormodel/motor_ts_model.h"
+#include "selection/logic/spec_sheet_export.h"
+#include "selection/select_services.h"
+#include "selection/select_window.h"
+
+namespace {
+QString res(int16_t id) { return QString::fromStdString(msFctGetResText(id)); }
+
+void refuse(int16_t textId) { mnFctMsgBox(msFctGetResText(textId), kMbOKOnly, ""); }
+
+QString chooseFile(QWidget* parent, const QString& title, const QString& proposed, const QString& filter) {
+    if (const auto& hook = gSelectionServices().SaveFileName) return hook(parent, title, proposed, filter);
+    // The overwrite question is asked by the export itself.
+    return QFileDialog::getSaveFileName(parent, title, proposed, filter, nullptr, QFileDialog::DontConfirmOverwrite);
+}
+
+bool openForUser(const QString& path) {
+    if (const auto& hook = gSelectionServices().OpenDocument) return hook(path);
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}
+}  // namespace
+
+void SelectWindow::mSubExportExcelSpecSheet() {
+    const int16_t n = axis();
+    const bool rotary = mbRotary();
+    const selection::SpecSheetPlan plan =
+        selection::mFctPlanSpecSheetExport(rotary, msFctGetMotorProductKey(n), msFctGetDrive(n));
+    if (plan.RefusalText != 0) return refuse(plan.RefusalText);
+
+    const std::string folder = selection::msFctExportFolder(gsLastUsedPath, gsDataPath);
+    const QString proposed = QDir(QString::fromStdString(folder)).filePath(QString::fromStdString(plan.FileName));
+    QString path = chooseFile(this, res(kTextExportTitle), proposed, res(kTextExportFilter));
+    if (path.isEmpty()) return;
+    if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".xlsx");
+    if (QFileInfo::exists(path) &&
+        mnFctMsgBox(msFctGetResText(kTextExportReplaceFile), kMbYesNo | kMbQuestion, "") != kAnswerYes)
+        return;
+
+    // The workbook shows the selected pair: both go into the model first.
+    MotorModelBinding& model = binding();
+    std::string failure;
+    int16_t driveIndex = plan.DriveIndex, driveCount = 0;
+    Dynastrel_V4::MotorModelACX* control = model.Control();
+    if (control == nullptr || control->DLLMotor() == nullptr || !model.mbFctSendMotorRecord(plan.Model, failure) ||
+        !model.mbFctSendDriveParameters(driveIndex, driveCount, failure))
+        return refuse(kTextExportFailed);
+    Dynastrel_V4::MotorTSModel& motorModel = *control->DLLMotor();
+    if (rotary) motorModel.mbolHideSheets = true;
+    const MotorModelRecord& m = plan.Model;
+    motorModel.SetReferenceParameters(plan.Drive.Dname, plan.ProductKey, m.WindingNumber, m.Th_Description,
+                                      m.MaxInductance / 1000, m.MinInductance / 1000, m.Weight, m.BrakeWeight,
+                                      m.BrakeInertia, m.MotorMaxWindingTemp);
+    if (!motorModel.ExportExcelSpecSheet(path.toStdString())) return refuse(kTextExportFailed);
+    QApplication::processEvents();
+    openForUser(path);
+    QApplication::processEvents();
+}

@@ -1,0 +1,379 @@
+// The requirements overview of the selection windows and the comparison of the axis's selected
+// motor; the figures and marks come from selection/logic/overview_rules.
+#include <QApplication>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPixmap>
+#include <QRadioButton>
+#include <QTableWidget>
+
+#include "calc/axis_data.h"
+#include "calc/chain_walk.h"
+#include "calc/linear_force.h"
+#include "calc/motor_check.h"
+#include "calc/report_values.h"
+#include "calc/rotary_axis.h"
+#include "calc/selection_values.h"
+#include "catalog/candidate_records.h"
+#include "catalog/motor_model_binding.h"
+#include "core/number_helpers.h"
+#include "core/settings.h"
+#include "core/text_ids.h"
+#include "core/texts.h"
+#include "core/units.h"
+#include "report/logic/report_motor_check.h"
+#include "selection/select_window.h"
+
+namespace {
+
+QString qs(const std::string& s) { return QString::fromStdString(s); }
+
+constexpr int kCells = 14;
+constexpr int16_t kTypeRotarySpeed = 5;
+constexpr int16_t kTypeLinearSpeed = 6;
+constexpr int16_t kTypeTorque = 12;
+constexpr int16_t kTypeInertia = 13;
+constexpr int16_t kTypeForce = 23;
+constexpr int16_t kUnitLinearSpeedResult = 22;
+
+// A green tick or a red cross, about 20 by 20 pixels.
+QPixmap checkPicture(bool checked) {
+    QPixmap pixmap(20, 20);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(checked ? QColor(0, 128, 0) : QColor(255, 0, 0), 3));
+    if (checked) {
+        p.drawLine(3, 10, 8, 16);
+        p.drawLine(8, 16, 17, 4);
+    } else {
+        p.drawLine(4, 4, 16, 16);
+        p.drawLine(16, 4, 4, 16);
+    }
+    return pixmap;
+}
+
+std::string valueText(double value, int16_t type, int16_t unit, const std::string& unitClass) {
+    std::string unitText;
+    const std::string number = msFctFormatValueWithUnit(value, type, unit, unitText, unitClass);
+    return number + " " + unitText;
+}
+
+}  // namespace
+
+QLabel* SelectWindow::lblData(int k) const {
+    if (k < 0 || k >= kCells) return nullptr;
+    return mCells[static_cast<std::size_t>(k)];
+}
+
+void SelectWindow::mSubBuildOverview() {
+    auto* grid = new QGridLayout(mOverview);
+    grid->setSpacing(1);
+    grid->setContentsMargins(2, 2, 2, 2);
+    mMotorLabel = new QLabel(mOverview);
+    mMotorLabel->setObjectName("lblMotor");
+    grid->addWidget(mMotorLabel, 0, 0);
+    auto caption = [&](int16_t id, int row, int column, bool blank, int span = 1) {
+        auto* label = new QLabel(qs((blank ? " " : "") + msFctGetResText(id)), mOverview);
+        label->setObjectName(QStringLiteral("vseLabel"));
+        grid->addWidget(label, row, column, 1, span);
+    };
+    auto cell = [&](int k, int row, int column) {
+        auto* label = new QLabel(mOverview);
+        label->setObjectName(QStringLiteral("lblData_%1").arg(k));
+        label->setAutoFillBackground(true);
+        QPalette palette = label->palette();
+        palette.setColor(QPalette::Window, Qt::white);
+        label->setPalette(palette);
+        label->setFrameShape(QFrame::Panel);
+        label->setAlignment(Qt::AlignCenter);
+        grid->addWidget(label, row, column);
+        mCells[static_cast<std::size_t>(k)] = label;
+        return label;
+    };
+    const bool rotary = mbRotary();
+    caption(kTextRequiredFromMotor, 0, 1, false);
+    caption(kTextAvailableFromMotor, 0, 2, false);
+    caption(kTextMeetsRequirements, 0, 3, false);
+    caption(kTextMotorSpeed, 1, 0, true);
+    caption(rotary ? kTextMotorRatedTorque : kTextMotorRatedForce, 2, 0, true);
+    caption(rotary ? kTextTotalAccelTorque : kTextTotalAccelForce, 3, 0, true);
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 3; ++c) cell(r + 3 * c, 1 + r, 1 + c);
+    auto markRow = [&](int16_t id, int k, int column, bool blank) {
+        auto* box = new QHBoxLayout;
+        auto* label = new QLabel(qs((blank ? " " : "") + msFctGetResText(id)), mOverview);
+        box->addWidget(label);
+        QLabel* frame = cell(k, 0, 0);
+        grid->removeWidget(frame);
+        frame->setFixedSize(24, 24);
+        auto* image = new QLabel(frame);
+        image->setObjectName(QStringLiteral("imgResult_%1").arg(k - 12));
+        image->setGeometry(2, 2, 20, 20);
+        mImages[static_cast<std::size_t>(k - 12)] = image;
+        box->addWidget(frame);
+        box->addStretch();
+        grid->addLayout(box, 4 + (rotary ? k - 12 : 0), column);
+    };
+    if (rotary) {
+        markRow(kTextTorqueSpeed, 12, 0, true);
+        markRow(kTextPretestThermal, 13, 0, true);
+        caption(kTextReflectedInertia, 4, 1, false);
+        caption(kTextRotorInertia, 4, 2, false);
+        caption(kTextInertiaRatio, 4, 3, false);
+        cell(10, 5, 1);
+        cell(9, 5, 2);
+        cell(11, 5, 3);
+    } else {
+        markRow(kTextForceSpeed, 12, 0, false);
+        markRow(kTextPretestThermal, 13, 2, false);
+    }
+}
+
+void SelectWindow::mSubSetCell(int k, const std::string& text) {
+    if (QLabel* label = lblData(k)) label->setText(qs(text));
+}
+
+void SelectWindow::mSubSetCellMargin(int k, std::optional<selection::Margin> margin) {
+    QLabel* label = lblData(k);
+    if (label == nullptr || !margin) return;
+    const selection::Rgb c = selection::MarginColor(*margin);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, QColor(c.R, c.G, c.B));
+    label->setPalette(palette);
+}
+
+void SelectWindow::mSubSetImage(int i, selection::CheckImage image) {
+    QLabel* label = imgResult(i);
+    if (image == selection::CheckImage::None)
+        label->setPixmap(QPixmap());
+    else
+        label->setPixmap(checkPicture(image == selection::CheckImage::Checked));
+    label->setProperty("check", static_cast<int>(image));
+}
+
+void SelectWindow::mSubSetFrameBackground(int k, bool white) {
+    QLabel* label = lblData(k);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::Window, white ? QColor(Qt::white) : this->palette().color(QPalette::Window));
+    label->setPalette(palette);
+}
+
+void SelectWindow::mSubUpdateReqOverviewTable() {
+    const int16_t n = axis();
+    const bool rotary = mbRotary();
+    const std::string unitClass = gnUnits == 1 ? "M" : "EE";
+    const double f = gdMinTorqueFactor;
+    int16_t unit = -1;
+    if (rotary) {
+        mSubCalcRotaryRMSTorque(n, false);
+        double v = mdFctGetRotaryRequirement(n, 0, unit);
+        mSubSetCell(0, valueText(v, kTypeRotarySpeed, unit, "NA"));
+        v = mdFctGetRotaryRequirement(n, 3, unit);
+        mSubSetCell(1, valueText(v * f, kTypeTorque, unit, unitClass));
+        v = mdFctGetRotaryRequirement(n, 4, unit);
+        mSubSetCell(2, valueText(v * f, kTypeTorque, unit, unitClass));
+        mSubCalcMechanismChain(n);
+        v = mdFctGetRotaryRequirement(n, 1, unit);
+        mSubSetCell(10, valueText(v, kTypeInertia, unit, unitClass));
+    } else {
+        mSubCalcLinearAxis(n);
+        double v = mvFctGetLinearRequirement(n, 0, unit);
+        mSubSetCell(0, valueText(v, kTypeLinearSpeed, unit, unitClass));
+        v = mvFctGetLinearRequirement(n, 2, unit);
+        mSubSetCell(1, valueText(v * f, kTypeForce, unit, unitClass));
+        v = mvFctGetLinearRequirement(n, 3, unit);
+        mSubSetCell(2, valueText(v * f, kTypeForce, unit, unitClass));
+    }
+    const bool motorEmpty = msFctGetMotorProductKey(n).empty();
+    if (motorEmpty) mSubSetToolEnabled(4);
+    const int row = mnFctCurrentRow();
+    const int16_t count = mCandidates->Count();
+    if (mSelection[1]->isChecked() && row > 0 && row < count + 1) {
+        const int16_t k = mnFctCandidateAtRow(row);
+        if (k >= 0) mSubShowCandidateView(k, unitClass);
+    } else if (mSelection[0]->isChecked() && !motorEmpty && row == 1) {
+        mSubShowSelectedView(unitClass);
+    } else {
+        mSubShowEmptyView();
+        if (mSelection[0]->isChecked() && motorEmpty && row == 1) {
+            optSelection_Click(1);
+            mSubInitializeMotorListGrid();
+            mSubSetSelectionMethodTools(1);
+            mSubSetToolEnabled(4);
+            mSubSetToolEnabled(1);
+            mSubSetToolEnabled(2);
+            mMotorsFound->setText(QString());
+        }
+    }
+    noteRefresh("mSubUpdateReqOverviewTable");
+}
+
+void SelectWindow::mSubShowCandidateView(int16_t k, const std::string& unitClass) {
+    const int16_t n = axis();
+    const bool rotary = mbRotary();
+    const selection::OverviewLimits limits = selection::CurrentOverviewLimits();
+    const selection::OverviewCandidate c = mCandidates->OverviewValues(k);
+    int16_t speedUnit = -1, demandUnit = -1, inertiaUnit = -1;
+    double speedRequired = 0, loadInertia = 0;
+    const int16_t forceType = rotary ? kTypeTorque : kTypeForce;
+    if (rotary) {
+        speedRequired = mdFctGetRotaryRequirement(n, 0, speedUnit);
+        mdFctGetRotaryRequirement(n, 3, demandUnit);
+        loadInertia = mdFctGetRotaryRequirement(n, 1, inertiaUnit);
+        mSubSetCell(3, valueText(c.MaxSpeed, kTypeRotarySpeed, speedUnit, "NA"));
+    } else {
+        speedRequired = mvFctGetLinearRequirement(n, 0, speedUnit);
+        mvFctGetLinearRequirement(n, 2, demandUnit);
+        speedRequired *= mdFctGetBasicUnitFactor(kTypeLinearSpeed, speedUnit);
+        mSubSetCell(3, valueText(c.MaxSpeed, kTypeLinearSpeed, kUnitLinearSpeedResult, unitClass));
+    }
+    const double torqueFactor = mdFctGetBasicUnitFactor(forceType, demandUnit);
+    auto demandText = [&](double basic) { return valueText(basic / torqueFactor, forceType, demandUnit, unitClass); };
+    mSubSetCell(1, demandText(c.RmsDemand * limits.MinTorqueFactor));
+    mSubSetCell(2, demandText(c.PeakDemand * limits.MinTorqueFactor));
+    mSubSetCell(4, demandText(c.Rated));
+    mSubSetCell(5, demandText(c.Peak));
+    double inertia = c.Inertia;
+    if (rotary) {
+        inertia = c.Inertia / mdFctGetBasicUnitFactor(kTypeInertia, inertiaUnit);
+        mSubSetCell(9, valueText(inertia, kTypeInertia, inertiaUnit, unitClass));
+    }
+    selection::OverviewCandidate shown = c;
+    shown.Inertia = inertia;
+    const selection::OverviewFigures fig = selection::CandidateFigures(shown, rotary, speedRequired, loadInertia, limits);
+    mSubSetCell(6, selection::PercentText(fig.Speed));
+    mSubSetCellMargin(6, fig.SpeedMargin);
+    mSubSetCell(7, selection::PercentText(fig.Rated));
+    mSubSetCellMargin(7, fig.RatedMargin);
+    mSubSetCell(8, selection::PercentText(fig.Peak));
+    mSubSetCellMargin(8, fig.PeakMargin);
+    if (rotary) {
+        mSubSetCell(11, selection::RatioText(fig.Ratio));
+        mSubSetCellMargin(11, fig.RatioMargin);
+    }
+    if (fig.Curve != selection::CheckImage::None) mSubSetFrameBackground(12, true);
+    mSubSetImage(0, fig.Curve);
+    mSubSetImage(1, fig.Pretest);
+}
+
+void SelectWindow::mSubShowSelectedView(const std::string& unitClass) {
+    const int16_t n = axis();
+    const bool rotary = mbRotary();
+    const double f = gdMinTorqueFactor;
+    int16_t unit = -1;
+    const int16_t forceType = rotary ? kTypeTorque : kTypeForce;
+    if (rotary)
+        mSubCalcRotaryRMSTorque(n, true);
+    else
+        mSubCalcLinearRMSForce(n);
+    double v = rotary ? mdFctGetRotaryResult(n, 0, unit) : mvFctGetLinearResult(n, 0, unit);
+    mSubSetCell(1, valueText(v * f, forceType, unit, unitClass));
+    v = rotary ? mdFctGetRotaryResult(n, 1, unit) : mvFctGetLinearResult(n, 1, unit);
+    mSubSetCell(2, valueText(v * f, forceType, unit, unitClass));
+    ParameterRecord p;
+    if (mbFctGetMotorParameter(n, 0, p))
+        mSubSetCell(3, valueText(p.Data, rotary ? kTypeRotarySpeed : kTypeLinearSpeed, p.UnitID,
+                                 rotary ? std::string("NA") : unitClass));
+    if (mbFctGetMotorParameter(n, 1, p)) mSubSetCell(4, valueText(p.Data, forceType, p.UnitID, unitClass));
+    if (mbFctGetMotorParameter(n, 2, p)) mSubSetCell(5, valueText(p.Data, forceType, p.UnitID, unitClass));
+    ParameterRecord rotor;
+    const bool haveRotor = rotary && mbFctGetMotorParameter(n, 3, rotor);
+    if (haveRotor) mSubSetCell(9, valueText(rotor.Data, kTypeInertia, rotor.UnitID, unitClass));
+    mSubCompareSelectedMotor(n, true);
+    if (haveRotor) {
+        int16_t inertiaUnit = -1;
+        const double load = mdFctGetRotaryRequirement(n, 1, inertiaUnit);
+        const auto ratio = selection::Ratio(load, rotor.Data * mdFctGetConversionFactor(rotor.UnitID, inertiaUnit));
+        mSubSetCell(11, selection::RatioText(ratio));
+        mSubSetCellMargin(11, selection::InertiaMargin(ratio, selection::CurrentOverviewLimits()));
+    }
+}
+
+void SelectWindow::mSubShowEmptyView() {
+    for (int k : {3, 4, 5, 9}) mSubSetCell(k, "-");
+    for (int k : {6, 7, 8, 11}) mSubSetCell(k, "");
+    mSubSetImage(0, selection::CheckImage::None);
+    mSubSetImage(1, selection::CheckImage::None);
+    mSubSetFrameBackground(12, false);
+    mSubSetFrameBackground(13, false);
+}
+
+void SelectWindow::mSubCompareSelectedMotor(int16_t n, bool updateList) {
+    if (mbFirstActive) return;
+    const bool rotary = mbRotary();
+    MotorRecord motor;
+    mnFctGetMotorRecord(n, motor);
+    mSubShowStatusText(qs(msFctGetResText(kTextAccessingDatabases)));
+    QApplication::processEvents();
+    const bool found = mbFctRetestSelectedMotor(rotary, n, binding());
+    mSubShowStatusText(QString());
+    mSubSetFrameBackground(12, false);
+    mSubSetFrameBackground(13, false);
+    selection::OverviewCandidate record;
+    std::string voltage = "N/A";
+    if (found) {
+        if (rotary) {
+            record = selection::OverviewValuesOf(gSelectedMotorCheck.front());
+            voltage = selection::ComparisonVoltageText(gSelectedMotorCheck.front());
+        } else {
+            record = selection::OverviewValuesOf(gLinearSelectedMotorCheck.front());
+            voltage = selection::ComparisonVoltageText(gLinearSelectedMotorCheck.front());
+        }
+        const selection::CheckImage curve = selection::CurveImage(record.PeakCurveFound, record.ContCurveFound,
+                                                                  record.PeakCurveOk, record.ContCurveOk);
+        if (curve != selection::CheckImage::None) mSubSetFrameBackground(12, true);
+        mSubSetImage(0, curve);
+        mSubSetImage(1, record.PretestOk && record.ThermalOk ? selection::CheckImage::Checked
+                                                             : selection::CheckImage::Unchecked);
+    }
+    selection::CompareInputs in;
+    in.Rotary = rotary;
+    in.Found = found;
+    in.MaxTorqueFactor = gdMaxTorqueFactor;
+    in.PeakCurveFound = record.PeakCurveFound;
+    in.ContCurveFound = record.ContCurveFound;
+    in.OverallPass = record.Passed;
+    if (rotary) {
+        const bool withRotor = motor.Parameters[3].Data != 0;
+        mSubCalcRotaryRMSTorque(n, withRotor);
+        in.Speed = mdFctGetRotaryMotorMargins(n, motor, 2, withRotor);
+        in.Rated = mdFctGetRotaryMotorMargins(n, motor, 3, withRotor);
+        in.Peak = mdFctGetRotaryMotorMargins(n, motor, 4, withRotor);
+        in.TorqueStatus = mnFctGetRotaryMotorStatus(n, motor, 3, withRotor);
+        in.InertiaStatus = mnFctGetRotaryMotorStatus(n, motor, 5, withRotor);
+    } else {
+        mSubCalcLinearRMSForce(n);
+        in.Speed = mdFctGetLinearMotorMargins(n, motor, 1, false);
+        in.Rated = mdFctGetLinearMotorMargins(n, motor, 2, false);
+        in.Peak = mdFctGetLinearMotorMargins(n, motor, 3, false);
+    }
+    const selection::CompareOutcome out = selection::EvaluateComparison(in);
+    mSubSetCell(6, selection::PercentText(in.Speed));
+    mSubSetCell(7, selection::PercentText(in.Rated));
+    mSubSetCell(8, selection::PercentText(in.Peak));
+    if (!updateList) return;
+    mSubSetCellMargin(6, out.Speed);
+    mSubSetCellMargin(7, out.Rated);
+    mSubSetCellMargin(8, out.Peak);
+    std::string mark;
+    switch (out.Mark) {
+    case selection::CompareMark::Ok: mark = msFctGetResText(kTextOkButton); break;
+    case selection::CompareMark::Failed: mark = msFctGetResText(kTextMarkFailed); break;
+    case selection::CompareMark::TorqueQuery: mark = msFctGetResText(kTextMarkTorqueQuery); break;
+    case selection::CompareMark::GearboxQuery: mark = msFctGetResText(kTextGearbox) + " ?"; break;
+    case selection::CompareMark::NotFound: mark = msFctGetResText(kTextMarkNotFound); break;
+    }
+    if (mGrid->rowCount() < 1) mGrid->setRowCount(1);
+    const std::string cells[] = {mark, motor.MotorProductKey, motor.Drive, voltage};
+    for (int c = 0; c < 4; ++c) {
+        QTableWidgetItem* item = mGrid->item(0, c + 1);
+        if (item == nullptr) {
+            item = new QTableWidgetItem;
+            item->setTextAlignment((c < 1 ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter);
+            mGrid->setItem(0, c + 1, item);
+        }
+        item->setText(qs(cells[c]));
+    }
+}

@@ -1,0 +1,173 @@
+// The requirements overview of the selection windows and the comparison of the axis's selected
+// motor, over the shipped program folder and its sample axes.
+#include <QLabel>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QtTest/QtTest>
+
+#include <cstdlib>
+#include <memory>
+
+#include "catalog/candidate_records.h"
+#include "core/message_box.h"
+#include "core/message_system.h"
+#include "core/progress.h"
+#include "core/text_ids.h"
+#include "core/texts.h"
+#include "selection/frmLinearSelect.h"
+#include "selection/frmSelect.h"
+#include "selection/logic/overview_rules.h"
+#include "shell/frmOptions.h"
+#include "shell/window_arrays.h"
+#include "windows/window_slots.h"
+#include "support/sample_axes.h"
+#include "support/select_windows.h"
+
+using shipped_test::kLinearAxis;
+using shipped_test::kRotaryAxis;
+
+namespace {
+
+struct SilentMessages : MessagePresenter, PlainMessageBoxPresenter {
+    int16_t mnFctShowModal(const MessageLayout&) override { return kAnswerOK; }
+    int16_t mnFctShow(const std::string&, int32_t, const std::string&) override { return 1; }
+};
+
+QString cell(QTableWidget* grid, int row, int col) {
+    QTableWidgetItem* item = grid->item(row - 1, col);
+    return item != nullptr ? item->text() : QString();
+}
+
+QColor textColor(QLabel* label) { return label->palette().color(QPalette::WindowText); }
+
+QString resText(int16_t id) { return QString::fromStdString(msFctGetResText(id)); }
+
+int checkOf(QLabel* image) { return image->property("check").toInt(); }
+
+}  // namespace
+
+class TestSelectOverview : public QObject {
+    Q_OBJECT
+    SilentMessages messages;
+    std::unique_ptr<SelectWindow> w;
+
+    void open(bool rotaryWindow) {
+        w.reset();
+        w = mFctOpenSampleSelectWindow(rotaryWindow);
+    }
+    void reopenProgram() {
+        const char* dir = std::getenv("CORVANE_PROGRAM_DIR");
+        QVERIFY(dir != nullptr);
+        QVERIFY(shipped_test::mbFctLoadShippedProgram(dir));
+        gsDecimalSeparator = ".";
+    }
+    static AxisRecord& Axis(int16_t n) { return *mFctFindAxis(n); }
+
+private slots:
+    void initTestCase() {
+        mSubSetMessagePresenter(&messages);
+        mSubSetPlainMessageBoxPresenter(&messages);
+        mSubCreateWindowArrays();
+    }
+    void init() { reopenProgram(); }
+    void cleanupTestCase() {
+        w.reset();
+        mSubSetMessagePresenter(nullptr);
+        mSubSetPlainMessageBoxPresenter(nullptr);
+        shipped_test::mSubUnloadShippedProgram();
+    }
+
+    // Before any search the motor columns are blank while the demand is shown; the linear window
+    // has no inertia cells.
+    void emptyViewShowsTheDemandOnly() {
+        for (bool rotaryWindow : {true, false}) {
+            open(rotaryWindow);
+            w->mSubUpdateReqOverviewTable();
+            for (int k : {3, 4, 5}) QCOMPARE(w->lblData(k)->text(), QString("-"));
+            for (int k : {6, 7, 8}) QCOMPARE(w->lblData(k)->text(), QString());
+            for (int k : {0, 1, 2}) QVERIFY(!w->lblData(k)->text().isEmpty());
+            QVERIFY(w->imgResult(0)->pixmap().isNull());
+            QCOMPARE(w->lblData(9) != nullptr, rotaryWindow);
+            QCOMPARE(w->lblData(11) != nullptr, rotaryWindow);
+        }
+    }
+
+    // The optimum of a servo search meets every requirement: its percentages are green or olive,
+    // both marks ticked; a row below the list gives the empty view again.
+    void candidateViewOfTheOptimum() {
+        open(true);
+        w->ActiveBar1_ToolClick("vseToolAutoSelect");
+        QVERIFY(w->candidates().Count() > 0);
+        const QColor green(0, 128, 0), olive(128, 128, 0);
+        for (int k : {6, 7, 8}) {
+            QVERIFY2(w->lblData(k)->text().endsWith(" %"), qPrintable(w->lblData(k)->text()));
+            const QColor c = textColor(w->lblData(k));
+            QVERIFY(c == green || c == olive);
+        }
+        QVERIFY(w->lblData(4)->text() != "-");
+        QVERIFY(w->lblData(11)->text().endsWith(" : 1"));
+        // Steppers show no pretest and thermal mark; every other optimum passed both.
+        const bool stepper = w->candidates().OverviewValues(w->mnOptimumMotor()).MotorType == 15;
+        QCOMPARE(checkOf(w->imgResult(1)),
+                 int(stepper ? selection::CheckImage::None : selection::CheckImage::Checked));
+        w->vsfMotorList()->setCurrentCell(w->candidates().Count() + 1, 0);
+        QCOMPARE(w->lblData(3)->text(), QString("-"));
+        QCOMPARE(w->lblData(6)->text(), QString());
+    }
+
+    // Switching to the selected motor re-tests it into the check record and writes row 1; a motor
+    // in no catalog is marked "Not Found" and leaves no record behind.
+    void comparisonOfTheSelectedMotor() {
+        open(true);
+        w->ActiveBar1_ToolClick("vseToolAutoSelect");
+        const std::string key = msFctGetMotorProductKey(kRotaryAxis);
+        QVERIFY(!key.empty());
+        w->optSelection(0)->setChecked(true);
+        QVERIFY(!gSelectedMotorCheck.empty());
+        QCOMPARE(gSelectedMotorCheck.front().ProductKey, key);
+        QCOMPARE(cell(w->vsfMotorList(), 1, 1), resText(kTextOkButton));
+        QCOMPARE(cell(w->vsfMotorList(), 1, 2), QString::fromStdString(key));
+        QCOMPARE(cell(w->vsfMotorList(), 1, 3), QString::fromStdString(msFctGetDrive(kRotaryAxis)));
+        QVERIFY(w->lblData(6)->text().endsWith(" %"));
+
+        Axis(kRotaryAxis).MotorProductKey = "NO-SUCH-MOTOR";
+        w->mSubUpdateReqOverviewTable();
+        QCOMPARE(cell(w->vsfMotorList(), 1, 1), resText(kTextMarkNotFound));
+        QVERIFY(gSelectedMotorCheck.empty());
+        // The report's call leaves the list as it is.
+        w->vsfMotorList()->item(0, 1)->setText("x");
+        w->mSubCompareSelectedMotor(kRotaryAxis, false);
+        QCOMPARE(cell(w->vsfMotorList(), 1, 1), QString("x"));
+    }
+
+    // A linear comparison without a match clears the record instead of keeping another axis's.
+    void linearComparisonWithoutMatchClearsTheRecord() {
+        open(false);
+        w->ActiveBar1_ToolClick("vseToolAutoSelect");
+        QVERIFY(!msFctGetMotorProductKey(kLinearAxis).empty());
+        w->optSelection(0)->setChecked(true);
+        QVERIFY(!gLinearSelectedMotorCheck.empty());
+        Axis(kLinearAxis).MotorProductFamily = "NoFamily";
+        w->mSubCompareSelectedMotor(kLinearAxis, true);
+        QVERIFY(gLinearSelectedMotorCheck.empty());
+        QCOMPARE(cell(w->vsfMotorList(), 1, 1), resText(kTextMarkNotFound));
+    }
+
+    // The options dialog refreshes the open linear windows as well as the rotary ones.
+    void optionsRefreshBothKinds() {
+        frmLinearSelect linear;
+        linear.setTag(QString::number(kLinearAxis));
+        QStringList seen;
+        connect(&linear, &AxisWindow::refreshed, this, [&seen](const QString& op) { seen << op; });
+        gfrmLinearSelect.resize(2);
+        gfrmLinearSelect[1] = &linear;
+        gLinearSelectSlots.resize(2);
+        gLinearSelectSlots[1].SlotState = 0;
+        frmOptions::mSubUpdateAllReqOverviewTables();
+        gfrmLinearSelect[1] = nullptr;
+        QCOMPARE(seen, QStringList{"mSubUpdateReqOverviewTable"});
+    }
+};
+
+QTEST_MAIN(TestSelectOverview)
+#include "test_select_overview.moc"
