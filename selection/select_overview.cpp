@@ -9,6 +9,7 @@
 #include <QTableWidget>
 
 #include "calc/axis_data.h"
+#include "calc/axis_store.h"
 #include "calc/chain_walk.h"
 #include "calc/linear_force.h"
 #include "calc/motor_check.h"
@@ -300,15 +301,38 @@ void SelectWindow::mSubShowEmptyView() {
     mSubSetFrameBackground(13, false);
 }
 
+int32_t gnSelectionRetestGeneration = 0;
+
+bool SelectWindow::mbFctRetestSelectedMotorOnce(int16_t n) {
+    const AxisRecord* axis = mFctFindAxis(n);
+    if (axis != nullptr && mRetest.Valid && mRetest.Generation == gnSelectionRetestGeneration &&
+        mRetest.Axis.Number == n && mbFctIsAxisRecordUnchanged(*axis, mRetest.Axis)) {
+        // The check records are shared by all windows and the report: this axis's result is put back.
+        if (mbRotary())
+            gSelectedMotorCheck = mRetest.Rotary;
+        else
+            gLinearSelectedMotorCheck = mRetest.Linear;
+        return mRetest.Found;
+    }
+    mSubShowStatusText(qs(msFctGetResText(kTextAccessingDatabases)));
+    QApplication::processEvents();
+    const bool found = mbFctRetestSelectedMotor(mbRotary(), n, binding());
+    mSubShowStatusText(QString());
+    mRetest.Valid = axis != nullptr;
+    if (axis != nullptr) mRetest.Axis = *axis;
+    mRetest.Generation = gnSelectionRetestGeneration;
+    mRetest.Found = found;
+    mRetest.Rotary = gSelectedMotorCheck;
+    mRetest.Linear = gLinearSelectedMotorCheck;
+    return found;
+}
+
 void SelectWindow::mSubCompareSelectedMotor(int16_t n, bool updateList) {
     if (mbFirstActive) return;
     const bool rotary = mbRotary();
     MotorRecord motor;
     mnFctGetMotorRecord(n, motor);
-    mSubShowStatusText(qs(msFctGetResText(kTextAccessingDatabases)));
-    QApplication::processEvents();
-    const bool found = mbFctRetestSelectedMotor(rotary, n, binding());
-    mSubShowStatusText(QString());
+    const bool found = mbFctRetestSelectedMotorOnce(n);
     mSubSetFrameBackground(12, false);
     mSubSetFrameBackground(13, false);
     selection::OverviewCandidate record;

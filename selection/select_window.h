@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+#include "calc/axis_records.h"
+#include "catalog/candidate_records.h"
 #include "catalog/search_runs.h"
 #include "selection/logic/candidate_list.h"
 #include "selection/logic/filter_exchange.h"
@@ -38,6 +40,10 @@ class QVBoxLayout;
 namespace platform::qt {
 class ToolBands;
 }
+
+// Raised whenever a setting that a re-test reads changes (the options dialog's Okay): the selection
+// windows then re-test their axis's motor again.
+extern int32_t gnSelectionRetestGeneration;
 
 class SelectWindow : public AxisWindow {
     Q_OBJECT
@@ -218,6 +224,17 @@ private:
     selection::ProductStatus mStatus;
     selection::ExclusionSet mExclusions;
     bool mbFirstActive = true;
+    // The last re-test of the axis's motor: kept while neither the axis nor the settings changed.
+    struct RetestCache {
+        bool Valid = false;
+        int32_t Generation = 0;
+        AxisRecord Axis;
+        bool Found = false;
+        std::vector<RotaryCandidateRecord> Rotary;
+        std::vector<LinearCandidateRecord> Linear;
+    };
+    RetestCache mRetest;
+    bool mbFctRetestSelectedMotorOnce(int16_t n);
     int16_t mnDesignWindow = -1;
     std::array<bool, 7> mnToolStates{};
     QString mGridTag;

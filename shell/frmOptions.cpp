@@ -287,6 +287,7 @@ void frmOptions::cmdCommand_Click(int index) {
         gnReportTextColor = mnTextColor;
         gnReportFontSize = static_cast<int16_t>(std::lround(mdFontSize));
         try {
+            ++gnSelectionRetestGeneration;
             mSubUpdateAllReqOverviewTables();
         } catch (const std::exception&) {
         }

@@ -17,6 +17,7 @@
 #include "selection/frmLinearSelect.h"
 #include "selection/frmSelect.h"
 #include "selection/logic/overview_rules.h"
+#include "selection/select_services.h"
 #include "shell/frmOptions.h"
 #include "shell/window_arrays.h"
 #include "windows/window_slots.h"
@@ -138,6 +139,32 @@ private slots:
         w->vsfMotorList()->item(0, 1)->setText("x");
         w->mSubCompareSelectedMotor(kRotaryAxis, false);
         QCOMPARE(cell(w->vsfMotorList(), 1, 1), QString("x"));
+    }
+
+    // In "Use Selected Motor" the motor is re-tested once per change of its axis or of the options,
+    // not on every refresh; a refresh puts this axis's result back into the shared record.
+    void reTestRunsOncePerChange() {
+        open(true);
+        w->ActiveBar1_ToolClick("vseToolAutoSelect");
+        int accesses = 0;
+        const QString accessing = resText(kTextAccessingDatabases);
+        gSelectionServices().StatusText = [&](const QString& text) { accesses += text == accessing ? 1 : 0; };
+        w->optSelection(0)->setChecked(true);
+        QCOMPARE(accesses, 1);
+        const std::string key = gSelectedMotorCheck.front().ProductKey;
+        gSelectedMotorCheck.clear();  // another axis's re-test, as the report makes it
+        w->mSubUpdateReqOverviewTable();
+        w->Form_Activate();
+        QCOMPARE(accesses, 1);
+        QVERIFY(!gSelectedMotorCheck.empty());
+        QCOMPARE(gSelectedMotorCheck.front().ProductKey, key);
+        Axis(kRotaryAxis).AmbTemp += 5;
+        w->mSubUpdateReqOverviewTable();
+        QCOMPARE(accesses, 2);
+        ++gnSelectionRetestGeneration;
+        w->mSubUpdateReqOverviewTable();
+        QCOMPARE(accesses, 3);
+        gSelectionServices().StatusText = nullptr;
     }
 
     // A linear comparison without a match clears the record instead of keeping another axis's.
