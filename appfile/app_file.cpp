@@ -6,8 +6,8 @@
 
 #include <algorithm>
 #include <array>
-#include <cerrno>
 #include <cctype>
+#include <cerrno>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
@@ -42,7 +42,7 @@ using platform::db::RowWriter;
 // The writer's copy of the axis store, refilled by every save that has an axis in use.
 std::vector<AxisRecord> gAppFileAxes;
 
-constexpr int16_t kLinearMotorParameters = 7;  // the seventh is the motor weight
+constexpr int16_t kLinearMotorParameters = 7;   // the seventh is the motor weight
 constexpr int16_t kActuatorOldParameters = 11;  // an actuator stored before its inertia factor
 constexpr double kDefaultInertiaFactor = 0.0003;
 
@@ -60,13 +60,9 @@ private:
     }
 };
 
-[[noreturn]] void outOfBounds(const std::string& what) {
-    throw Error(kErrAppFileOutOfBounds, what);
-}
+[[noreturn]] void outOfBounds(const std::string& what) { throw Error(kErrAppFileOutOfBounds, what); }
 
-std::string axisLabel(std::size_t row) {
-    return "Axis row " + std::to_string(row + 1) + ": ";
-}
+std::string axisLabel(std::size_t row) { return "Axis row " + std::to_string(row + 1) + ": "; }
 
 void checkCount(int16_t count, int16_t capacity, const std::string& what) {
     if (count < 0 || count > capacity)
@@ -118,8 +114,7 @@ void readBool(const Recordset& rs, std::string_view column, bool& target) {
 }
 
 void readDouble(const Recordset& rs, std::string_view column, double& target) {
-    if (const auto field = present(rs, column))
-        target = converted(column, [&] { return finite(field->asDouble()); });
+    if (const auto field = present(rs, column)) target = converted(column, [&] { return finite(field->asDouble()); });
 }
 
 void readText(const Recordset& rs, std::string_view column, std::string& target) {
@@ -128,8 +123,8 @@ void readText(const Recordset& rs, std::string_view column, std::string& target)
 
 // A read whose every failure is ignored.
 template <typename T>
-void readLenient(void (*read)(const Recordset&, std::string_view, T&), const Recordset& rs,
-                 std::string_view column, T& target) {
+void readLenient(void (*read)(const Recordset&, std::string_view, T&), const Recordset& rs, std::string_view column,
+                 T& target) {
     try {
         T value = target;
         read(rs, column, value);
@@ -406,7 +401,8 @@ void writeApplication(Database& db, const std::vector<AxisRecord>& axes) {
                 mechData.setField("ProductKey", mech.ProductKey);
                 mechData.setField("DataNumber", mech.DataNumber);
                 mechData.update();
-                for (int16_t j = 0; j < mech.DataNumber; ++j) writeParameter(dataType, mech.Identifier, mech.Parameters[j]);
+                for (int16_t j = 0; j < mech.DataNumber; ++j)
+                    writeParameter(dataType, mech.Identifier, mech.Parameters[j]);
             }
             for (int16_t j = 0; j < a.LoadDataNumber; ++j)
                 writeParameter(dataType, a.LoadIdentifier, a.LoadParameters[j]);
@@ -428,9 +424,7 @@ void writeApplication(Database& db, const std::vector<AxisRecord>& axes) {
     db.commitTrans();
 }
 
-std::string systemError(const std::string& what, int error) {
-    return what + ": " + std::strerror(error) + ".";
-}
+std::string systemError(const std::string& what, int error) { return what + ": " + std::strerror(error) + "."; }
 
 mode_t currentUmask() {
     const mode_t mask = ::umask(0);
@@ -446,11 +440,13 @@ std::string folderOf(const std::string& path) {
 // Writes what the kernel holds of a file or folder to the disk; a failure is a failed save.
 void syncPath(const std::string& path, bool folder, const std::string& what) {
     const int fd = ::open(path.c_str(), (folder ? O_RDONLY | O_DIRECTORY : O_RDONLY) | O_CLOEXEC);
-    if (fd < 0) throw Error(kErrAppFileAccess, systemError("Cannot open " + what + " '" + path + "' to sync it", errno));
+    if (fd < 0)
+        throw Error(kErrAppFileAccess, systemError("Cannot open " + what + " '" + path + "' to sync it", errno));
     const int result = ::fsync(fd);
     const int error = errno;
     ::close(fd);
-    if (result != 0) throw Error(kErrAppFileAccess, systemError("Cannot write " + what + " '" + path + "' to the disk", error));
+    if (result != 0)
+        throw Error(kErrAppFileAccess, systemError("Cannot write " + what + " '" + path + "' to the disk", error));
 }
 
 // The work files of a save are named "." + file name + "." + six characters of mkstemp, with
@@ -538,7 +534,8 @@ public:
         std::string pattern = (std::filesystem::path(folder) / ("." + target.filename().string() + ".XXXXXX")).string();
         const int fd = ::mkstemp(pattern.data());
         if (fd < 0)
-            throw Error(kErrAppFileAccess, systemError("Cannot create a new file in the folder '" + folder + "'", errno));
+            throw Error(kErrAppFileAccess,
+                        systemError("Cannot create a new file in the folder '" + folder + "'", errno));
         ::close(fd);
         path_ = pattern;
     }
@@ -559,7 +556,8 @@ public:
     // be made; the save itself has then still been done.
     bool replace(const std::string& target, bool oldExists, mode_t mode, bool backup) {
         if (::chmod(path_.c_str(), mode) != 0)
-            throw Error(kErrAppFileAccess, systemError("Cannot set the permissions of the new file '" + path_ + "'", errno));
+            throw Error(kErrAppFileAccess,
+                        systemError("Cannot set the permissions of the new file '" + path_ + "'", errno));
         syncPath(path_, false, "the new file");
         bool backupMade = true;
         if (oldExists && backup) backupMade = makeBackup(target);
@@ -799,8 +797,7 @@ bool mbFctWriteAppFile(const std::string& sPath) {
 
         struct stat old {};
         const bool oldExists = ::stat(sPath.c_str(), &old) == 0;
-        if (oldExists && !S_ISREG(old.st_mode))
-            throw Error(kErrAppFileAccess, "'" + sPath + "' is not a file.");
+        if (oldExists && !S_ISREG(old.st_mode)) throw Error(kErrAppFileAccess, "'" + sPath + "' is not a file.");
         if (oldExists && ((old.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || ::access(sPath.c_str(), W_OK) != 0))
             throw Error(kErrAppFileAccess, "The file '" + sPath + "' is read-only.");
         const mode_t mode = oldExists ? (old.st_mode & 07777) : (0666 & ~currentUmask());
@@ -815,12 +812,11 @@ bool mbFctWriteAppFile(const std::string& sPath) {
                                     "File not found: '" + gsTemplateDatabase + "'.");
                     return false;
                 }
-                throw Error(db.lastErrorNumber(), "The template '" + gsTemplateDatabase +
-                                                      "' could not be copied: " + db.lastError());
+                throw Error(db.lastErrorNumber(),
+                            "The template '" + gsTemplateDatabase + "' could not be copied: " + db.lastError());
             }
             if (hasAxes) {
-                if (!db.open(work.path(), Database::Mode::ReadWrite))
-                    throw Error(db.lastErrorNumber(), db.lastError());
+                if (!db.open(work.path(), Database::Mode::ReadWrite)) throw Error(db.lastErrorNumber(), db.lastError());
                 try {
                     writeApplication(db, gAppFileAxes);
                 } catch (const Error& e) {

@@ -19,8 +19,7 @@ struct Profile {
 
 // n segments (n <= 20) of a pick-and-place cycle: accelerate, run, decelerate, dwell, with the
 // speed and load changing from move to move.
-Profile MakeProfile(int n, bool linear)
-{
+Profile MakeProfile(int n, bool linear) {
     Profile p;
     const double vmax = linear ? 2.0 : 3000.0;
     const double load = linear ? 60.0 : 90.0;
@@ -30,32 +29,43 @@ Profile MakeProfile(int n, bool linear)
         const double t = load * (1.0 + 0.1 * move);
         const size_t i = static_cast<size_t>(k);
         switch (k % 4) {
-        case 0:  // accelerate
-            p.torque[i] = t * 1.6; p.time[i] = 0.08; p.vi[i] = 0; p.vf[i] = v;
-            break;
-        case 1:  // run
-            p.torque[i] = t; p.time[i] = 0.30; p.vi[i] = v; p.vf[i] = v;
-            break;
-        case 2:  // decelerate
-            p.torque[i] = -t * 0.6; p.time[i] = 0.08; p.vi[i] = v; p.vf[i] = 0;
-            break;
-        default:  // dwell
-            p.torque[i] = t * 0.2; p.time[i] = 0.25; p.vi[i] = 0; p.vf[i] = 0;
-            break;
+            case 0:  // accelerate
+                p.torque[i] = t * 1.6;
+                p.time[i] = 0.08;
+                p.vi[i] = 0;
+                p.vf[i] = v;
+                break;
+            case 1:  // run
+                p.torque[i] = t;
+                p.time[i] = 0.30;
+                p.vi[i] = v;
+                p.vf[i] = v;
+                break;
+            case 2:  // decelerate
+                p.torque[i] = -t * 0.6;
+                p.time[i] = 0.08;
+                p.vi[i] = v;
+                p.vf[i] = 0;
+                break;
+            default:  // dwell
+                p.torque[i] = t * 0.2;
+                p.time[i] = 0.25;
+                p.vi[i] = 0;
+                p.vf[i] = 0;
+                break;
         }
     }
     return p;
 }
 
-void SendRotaryMotor(MotorModelACX& control)
-{
+void SendRotaryMotor(MotorModelACX& control) {
     MotorTSModel& m = *control.DLLMotor();
     MotorThermalModel& th = *control.DLLThermalModel();
     // Catalog values converted as the host converts them.
-    const double inertia = 1.2e-4;                   // kg*m^2
+    const double inertia = 1.2e-4;                    // kg*m^2
     const double rthWinding = 0.35, rthMotor = 0.75;  // degC/W
-    m.SetMotorParameters(0.40, 2.4, (6.6 + 5.4) / 2000, 400, inertia * 141.612, rthWinding + rthMotor, rthWinding,
-                         1.2, 3.0, 155, 40, 5000.0 / 60 * 60, 8, 1, 0, 100, 3.0, 0, 3, 3, 20, "Rotary");
+    m.SetMotorParameters(0.40, 2.4, (6.6 + 5.4) / 2000, 400, inertia * 141.612, rthWinding + rthMotor, rthWinding, 1.2,
+                         3.0, 155, 40, 5000.0 / 60 * 60, 8, 1, 0, 100, 3.0, 0, 3, 3, 20, "Rotary");
     m.SetMotFeedbackComp(true, true, false, false, false, false);
     th.SetThermalControls(true, false);
     th.SetThermalParameters(rthWinding + rthMotor, rthWinding, 1.5 * 60, 25 * 60);
@@ -65,8 +75,7 @@ void SendRotaryMotor(MotorModelACX& control)
     m.SetMagneticSaturationParms(6, 12, 18, 10, 20, 60, 60);
 }
 
-void SendLinearMotor(MotorModelACX& control)
-{
+void SendLinearMotor(MotorModelACX& control) {
     MotorTSModel& m = *control.DLLMotor();
     MotorThermalModel& th = *control.DLLThermalModel();
     std::string type = "Linear";
@@ -82,8 +91,7 @@ void SendLinearMotor(MotorModelACX& control)
     m.SetMagneticSaturationParms(4, 8, 12, 8, 18, 100, 100);
 }
 
-void SendDrive(MotorModelACX& control, std::string& vlModel)
-{
+void SendDrive(MotorModelACX& control, std::string& vlModel) {
     MotorTSModel& m = *control.DLLMotor();
     m.SetDriveVLModelString(vlModel);
     m.SetDriveParameters(325, 400, 90, 10.0 * 1000, 5, 15, 1500, 4500);
@@ -91,8 +99,7 @@ void SendDrive(MotorModelACX& control, std::string& vlModel)
     m.SetDriveVLModelString(vlModel);
 }
 
-void RunPair(benchmark::State& state, bool linear)
-{
+void RunPair(benchmark::State& state, bool linear) {
     const int segments = static_cast<int>(state.range(0));
     MotorModelACX control;
     const Profile profile = MakeProfile(segments, linear);
@@ -129,15 +136,9 @@ void RunPair(benchmark::State& state, bool linear)
     state.SetItemsProcessed(pairs);
 }
 
-void BM_RotaryPair(benchmark::State& state)
-{
-    RunPair(state, false);
-}
+void BM_RotaryPair(benchmark::State& state) { RunPair(state, false); }
 
-void BM_LinearPair(benchmark::State& state)
-{
-    RunPair(state, true);
-}
+void BM_LinearPair(benchmark::State& state) { RunPair(state, true); }
 
 }  // namespace
 

@@ -30,7 +30,8 @@ static void BM_SegmentEditWithSCurve(benchmark::State& state) {
     const char* program = std::getenv("CORVANE_PROGRAM_DIR");
     gsSettingsDatabase = (std::filesystem::path(program ? program : "build/CorvaneAxiplan") / "Corvane.Mdb").string();
     gnUnits = 1;
-    if (!mbFctOpenSettingsDatabase() || !mbFctLoadUnitList() || !mbFctLoadConversionFactors() || !mbFctLoadParameterSetup()) {
+    if (!mbFctOpenSettingsDatabase() || !mbFctLoadUnitList() || !mbFctLoadConversionFactors() ||
+        !mbFctLoadParameterSetup()) {
         state.SkipWithError("settings database not found (set CORVANE_PROGRAM_DIR)");
         return;
     }

@@ -46,7 +46,9 @@ static void BM_RotaryReportWithRetest(benchmark::State& state) {
         run.Axis = 1;
         run.Tag = "1";
         run.Date = "12-19-2026";
-        run.CompareSelectedMotor = [&](int16_t axis) { return retested = mbFctRetestSelectedMotor(true, axis, binding); };
+        run.CompareSelectedMotor = [&](int16_t axis) {
+            return retested = mbFctRetestSelectedMotor(true, axis, binding);
+        };
         report::mSubCalcAxisForReport(true, 1);
         report::mSubBuildAxisReport(w, true, run);
         doc.EndDoc();

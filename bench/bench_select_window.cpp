@@ -89,9 +89,8 @@ void autoSelect(benchmark::State& state, int16_t axis) {
     SearchStatistics stats;
     window.setStatistics(&stats);
     double search = 0, fill = 0, draw = 0;
-    QObject::connect(&window, &SelectWindow::runTimed, [&](double s, double f, double d) {
-        search += s, fill += f, draw += d;
-    });
+    QObject::connect(&window, &SelectWindow::runTimed,
+                     [&](double s, double f, double d) { search += s, fill += f, draw += d; });
     for (auto _ : state) {
         window.ActiveBar1_ToolClick("vseToolAutoSelect");
         benchmark::DoNotOptimize(window.mnOptimumMotor());

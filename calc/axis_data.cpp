@@ -293,9 +293,8 @@ bool mbFctGetQuickSetupDefined(int16_t number) {
     return readField(number, false, [](const AxisRecord& a) { return a.QuickSetupDefined; });
 }
 int16_t mnFctGetSegmentCount(int16_t number) {
-    return readField<int16_t>(number, 0, [](const AxisRecord& a) {
-        return mnFctBoundCount(a.NumberOfMotionSegments, kMaxMotionSegments);
-    });
+    return readField<int16_t>(
+        number, 0, [](const AxisRecord& a) { return mnFctBoundCount(a.NumberOfMotionSegments, kMaxMotionSegments); });
 }
 
 void mSubResetAxisDataState() { gMotorSelectionBackup = MotorSelectionRecord{}; }

@@ -71,11 +71,11 @@ int16_t mnFctGetOptPowerIndex(int16_t number);  // 0
 void mSubSetOptPowerIndex(int16_t number, int16_t value);
 int16_t mnFctGetChkUserDefinedValue(int16_t number);  // 0
 void mSubSetChkUserDefinedValue(int16_t number, int16_t value);
-int16_t mnFctGetMotorIdentifier(int16_t number);           // 10
-std::string msFctGetMotorManufacturer(int16_t number);     // ""
-std::string msFctGetMotorProductFamily(int16_t number);    // ""
-std::string msFctGetMotorProductKey(int16_t number);       // ""
-std::string msFctGetDrive(int16_t number);                 // ""
+int16_t mnFctGetMotorIdentifier(int16_t number);              // 10
+std::string msFctGetMotorManufacturer(int16_t number);        // ""
+std::string msFctGetMotorProductFamily(int16_t number);       // ""
+std::string msFctGetMotorProductKey(int16_t number);          // ""
+std::string msFctGetDrive(int16_t number);                    // ""
 double mdFctGetJerkLimitation(int16_t number, bool& active);  // 0, active False
 void mSubSetAxisJerkLimitation(int16_t number, double value, bool active);
 bool mbFctGetBrakeAppliedAtZeroSpeed(int16_t number);  // True

@@ -15,26 +15,25 @@ struct MechanismType {
 };
 
 constexpr MechanismType kMechanismTypes[] = {
-    {kMechBeltPulley, "BeltPulley", 6},   {kMechConveyor, "Conveyor", 8},
-    {kMechCoupling, "Coupling", 95},      {kMechDisk, "Disk", 7},
-    {kMechGearbox, "Gearbox", 9},         {kMechLeadscrew, "Leadscrew", 10},
-    {kMechRackPinion, "RackPinion", 11},  {kMechRotaryTable, "RotaryTable", 12},
-    {kMechNipRoll, "NipRoll", 472},       {kMechWinder1, "Winder1", 493},
-    {kMechWinder2, "Winder2", 494},       {kMechGeneric, "Generic", 544},
+    {kMechBeltPulley, "BeltPulley", 6},     {kMechConveyor, "Conveyor", 8},
+    {kMechCoupling, "Coupling", 95},        {kMechDisk, "Disk", 7},
+    {kMechGearbox, "Gearbox", 9},           {kMechLeadscrew, "Leadscrew", 10},
+    {kMechRackPinion, "RackPinion", 11},    {kMechRotaryTable, "RotaryTable", 12},
+    {kMechNipRoll, "NipRoll", 472},         {kMechWinder1, "Winder1", 493},
+    {kMechWinder2, "Winder2", 494},         {kMechGeneric, "Generic", 544},
     {kMechCorvaneGear, "CorvaneGear", 618}, {kMechCorvaneActuator, "CorvaneActuator", 619},
 };
 
 // Older codes that share the name of a current type.
 constexpr int16_t kOlderMechanismCodes[][2] = {
-    {50, kMechBeltPulley}, {51, kMechConveyor},   {52, kMechDisk},    {53, kMechLeadscrew},
+    {50, kMechBeltPulley}, {51, kMechConveyor},    {52, kMechDisk},    {53, kMechLeadscrew},
     {54, kMechRackPinion}, {55, kMechRotaryTable}, {56, kMechNipRoll}, {64, kMechCoupling},
 };
 
 constexpr int16_t kMotorTextIds[][2] = {
-    {kMotorNone, 254},       {kMotorGeneric, 255},     {kMotorSynAcServo, 256},
-    {kMotorDcServoBrushless, 257}, {kMotorSynDcServo, 258}, {kMotorPancake, 259},
-    {kMotorStepper, 260},    {kMotorAsynAcServo, 419}, {kMotorDirectDrive, 548},
-    {kMotorLinear, 580},
+    {kMotorNone, 254},        {kMotorGeneric, 255}, {kMotorSynAcServo, 256}, {kMotorDcServoBrushless, 257},
+    {kMotorSynDcServo, 258},  {kMotorPancake, 259}, {kMotorStepper, 260},    {kMotorAsynAcServo, 419},
+    {kMotorDirectDrive, 548}, {kMotorLinear, 580},
 };
 
 const MechanismType* findMechanismType(int16_t mechanismId) {
@@ -137,9 +136,8 @@ void mSubFillMotorRecord(MotorRecord& motor, int16_t motorIdentifier) {
     motor.sVoltage.clear();
     motor.dVoltage = 0;
     motor.AmbTemp = 25;
-    motor.MotorDataNumber = motorIdentifier == kMotorNone
-                                ? 0
-                                : mnFctFillParametersFromCatalogue(motorIdentifier, motor.Parameters);
+    motor.MotorDataNumber =
+        motorIdentifier == kMotorNone ? 0 : mnFctFillParametersFromCatalogue(motorIdentifier, motor.Parameters);
     clearFrom(motor.Parameters, motor.MotorDataNumber);
 }
 
@@ -247,8 +245,8 @@ void mSubCopyMechanismRecord(const MechanismRecord& source, MechanismRecord& tar
 bool mbFctIsSegmentEmpty(const AxisRecord& axis, int16_t k) {
     if (k < 0 || k >= mnFctBoundCount(axis.NumberOfMotionSegments, kMaxMotionSegments)) return true;
     const MotionSegmentRecord& s = axis.Segments[k];
-    return s.StartVelocity.Data == 0 && s.EndVelocity.Data == 0 && s.Acceleration.Data == 0 &&
-           s.Time.Data == 0 && s.Distance.Data == 0;
+    return s.StartVelocity.Data == 0 && s.EndVelocity.Data == 0 && s.Acceleration.Data == 0 && s.Time.Data == 0 &&
+           s.Distance.Data == 0;
 }
 
 bool mbFctAreAllSegmentsEmpty(const AxisRecord& axis) {

@@ -46,12 +46,12 @@ inline constexpr int16_t kMechCorvaneActuator = 67;
 
 // Load types (LoadIdentifier): 20 to 24 rotary, 25 to 28 linear.
 inline constexpr int16_t kLoadNone = -1;
-inline constexpr int16_t kLoadRotaryWeight = 20;           // a weight on the axis, without inertia
-inline constexpr int16_t kLoadRotarySolidCylinder = 21;    // length, diameter, density
-inline constexpr int16_t kLoadRotaryHollowCylinder = 22;   // length, inner and outer diameter, density
-inline constexpr int16_t kLoadRotaryBlock = 23;            // length, the two sides of the cross-section, density
-inline constexpr int16_t kLoadRotaryInertia = 24;          // an inertia given as such
-inline constexpr int16_t kLoadLinearMass = 25;             // a mass and an external force
+inline constexpr int16_t kLoadRotaryWeight = 20;          // a weight on the axis, without inertia
+inline constexpr int16_t kLoadRotarySolidCylinder = 21;   // length, diameter, density
+inline constexpr int16_t kLoadRotaryHollowCylinder = 22;  // length, inner and outer diameter, density
+inline constexpr int16_t kLoadRotaryBlock = 23;           // length, the two sides of the cross-section, density
+inline constexpr int16_t kLoadRotaryInertia = 24;         // an inertia given as such
+inline constexpr int16_t kLoadLinearMass = 25;            // a mass and an external force
 inline constexpr int16_t kLoadLinearSolidCylinder = 26;
 inline constexpr int16_t kLoadLinearHollowCylinder = 27;
 inline constexpr int16_t kLoadLinearBlock = 28;
@@ -149,11 +149,11 @@ struct AxisRecord {
     std::array<ParameterRecord, kMaxMotorParameters> MotorParameters{};
     std::array<ResultRecord, kAxisResultCount> RotaryResults{};
     std::array<ResultRecord, kAxisResultCount> LinearResults{};
-    int16_t NumberOfMechanisms = 0;  // at most 7
+    int16_t NumberOfMechanisms = 0;                                // at most 7
     std::array<MechanismRecord, kMaxMechanisms + 1> Mechanisms{};  // entry 0 next to the motor
     bool LoadDefined = false;
     int16_t LoadIdentifier = kLoadNone;  // 20 to 24 rotary, 25 to 28 linear, -1 none
-    int16_t LoadDataNumber = 0;   // at most 6
+    int16_t LoadDataNumber = 0;          // at most 6
     std::array<ParameterRecord, kMaxLoadParameters> LoadParameters{};
     int16_t MotionMode = 0;  // 0 rotary profile, 1 linear profile
     bool BrakeAppliedAtZeroSpeed = false;

@@ -21,8 +21,8 @@ int16_t upperIndex(const std::vector<AxisRecord>& list) {
 bool sameText(const std::string& a, const std::string& b) { return a == b; }
 
 template <size_t N>
-bool sameParameters(const std::array<ParameterRecord, N>& current,
-                    const std::array<ParameterRecord, N>& saved, int16_t count) {
+bool sameParameters(const std::array<ParameterRecord, N>& current, const std::array<ParameterRecord, N>& saved,
+                    int16_t count) {
     const int16_t n = mnFctBoundCount(count, static_cast<int16_t>(N));
     for (int16_t k = 0; k < n; ++k)
         if (!mbFctIsParameterUnchanged(current[k], saved[k])) return false;
@@ -148,8 +148,7 @@ int16_t mnFctIsAxisDataModified() {
         if (n != m) {
             changed = true;
         } else {
-            for (int16_t i = 0; i < n && !changed; ++i)
-                changed = !mbFctIsAxisRecordUnchanged(gAxes[i], gAxesSaved[i]);
+            for (int16_t i = 0; i < n && !changed; ++i) changed = !mbFctIsAxisRecordUnchanged(gAxes[i], gAxesSaved[i]);
         }
     }
     return (changed || gbStackingModified) ? 1 : 0;
@@ -219,8 +218,7 @@ void mSubCopyMotionData(const AxisRecord& source, AxisRecord& target) {
     target.JerkLimitation = source.JerkLimitation;
     target.Segments.fill(MotionSegmentRecord{});
     target.NumberOfMotionSegments = mnFctBoundCount(source.NumberOfMotionSegments, kMaxMotionSegments);
-    for (int16_t k = 0; k < target.NumberOfMotionSegments; ++k)
-        mSubCopySegment(source.Segments[k], target.Segments[k]);
+    for (int16_t k = 0; k < target.NumberOfMotionSegments; ++k) mSubCopySegment(source.Segments[k], target.Segments[k]);
 }
 
 void mSubCopySegment(const MotionSegmentRecord& source, MotionSegmentRecord& target) {
@@ -240,11 +238,9 @@ bool mbFctIsParameterUnchanged(const ParameterRecord& current, const ParameterRe
     // A relative tolerance of 1e-5 absorbs the noise of converting units back and forth.
     const double a = current.Data;
     const double b = saved.Data;
-    const bool sameData = a >= 0 ? (0.99999 * b <= a && a <= 1.00001 * b)
-                                 : (1.00001 * b <= a && a <= 0.99999 * b);
+    const bool sameData = a >= 0 ? (0.99999 * b <= a && a <= 1.00001 * b) : (1.00001 * b <= a && a <= 0.99999 * b);
     return sameData && current.UnitType == saved.UnitType && current.UnitID == saved.UnitID &&
-           current.Status == saved.Status && current.TextID == saved.TextID &&
-           current.Factor == saved.Factor;
+           current.Status == saved.Status && current.TextID == saved.TextID && current.Factor == saved.Factor;
 }
 
 bool mbFctIsAxisRecordUnchanged(const AxisRecord& a, const AxisRecord& b) {
@@ -255,8 +251,7 @@ bool mbFctIsAxisRecordUnchanged(const AxisRecord& a, const AxisRecord& b) {
         return false;
 
     if (a.MotorDefined != b.MotorDefined || a.MotorIdentifier != b.MotorIdentifier ||
-        !sameText(a.MotorManufacturer, b.MotorManufacturer) ||
-        !sameText(a.MotorProductFamily, b.MotorProductFamily) ||
+        !sameText(a.MotorManufacturer, b.MotorManufacturer) || !sameText(a.MotorProductFamily, b.MotorProductFamily) ||
         !sameText(a.MotorProductKey, b.MotorProductKey) || !sameText(a.Drive, b.Drive) ||
         a.MotorDataNumber != b.MotorDataNumber ||
         !sameParameters(a.MotorParameters, b.MotorParameters, a.MotorDataNumber))
@@ -267,13 +262,12 @@ bool mbFctIsAxisRecordUnchanged(const AxisRecord& a, const AxisRecord& b) {
         if (!sameMechanism(a.Mechanisms[i], b.Mechanisms[i])) return false;
 
     if (a.LoadDefined != b.LoadDefined || a.LoadIdentifier != b.LoadIdentifier ||
-        a.LoadDataNumber != b.LoadDataNumber ||
-        !sameParameters(a.LoadParameters, b.LoadParameters, a.LoadDataNumber))
+        a.LoadDataNumber != b.LoadDataNumber || !sameParameters(a.LoadParameters, b.LoadParameters, a.LoadDataNumber))
         return false;
 
     if (a.MotionMode != b.MotionMode || a.BrakeAppliedAtZeroSpeed != b.BrakeAppliedAtZeroSpeed ||
-        a.NumberOfMotionSegments != b.NumberOfMotionSegments ||
-        a.JerkLimitationActive != b.JerkLimitationActive || a.JerkLimitation != b.JerkLimitation)
+        a.NumberOfMotionSegments != b.NumberOfMotionSegments || a.JerkLimitationActive != b.JerkLimitationActive ||
+        a.JerkLimitation != b.JerkLimitation)
         return false;
     for (int16_t k = 0; k < mnFctBoundCount(a.NumberOfMotionSegments, kMaxMotionSegments); ++k)
         if (!sameSegment(a.Segments[k], b.Segments[k])) return false;

@@ -156,8 +156,8 @@ void mSubCalcLinearActuatorStep(AxisRecord& axis, int16_t k, bool loadFlag, bool
 
     // Catalog inertia (kg·cm²) plus the catalog's inertia per kilogram of load; not divided by
     // the efficiency, and the carriage does not enter it.
-    const double ownCatalog = mdFctGetLinearActuatorInertia(m) * mdFctGetConversionFactor(kBasicInertiaUnit,
-                                                                                         kKilogramSquareCentimetreUnit);
+    const double ownCatalog =
+        mdFctGetLinearActuatorInertia(m) * mdFctGetConversionFactor(kBasicInertiaUnit, kKilogramSquareCentimetreUnit);
     const double loadMass = loadWeight * mdFctGetConversionFactor(kBasicWeightUnit, kKilogramUnit);
     const double inertia = (ownCatalog + loadMass * D(m, kInertiaPerLoadWeight)) *
                            mdFctGetConversionFactor(kKilogramSquareCentimetreUnit, kBasicInertiaUnit) * kInternalScale;

@@ -55,8 +55,7 @@ void mSubCalcBeltPulleyStep(AxisRecord& axis, int16_t k, bool loadFlag) {
     const MechanismRecord& m = mFctGetStepMechanism(axis, k);
     const ChainStepInput in = mFctGetChainStepInput(loadFlag);
     const BeltPulleyValues v = mFctCalcBeltPulleyValues(m);
-    weightWarnings(axis, k, v.MotorPulleyWeight, kTextMotorPulleyWeightInconsistent,
-                   kTextMotorPulleyWeightIncomplete);
+    weightWarnings(axis, k, v.MotorPulleyWeight, kTextMotorPulleyWeightInconsistent, kTextMotorPulleyWeightIncomplete);
     weightWarnings(axis, k, v.LoadPulleyWeight, kTextLoadPulleyWeightInconsistent, kTextLoadPulleyWeightIncomplete);
 
     const double i = v.Ratio;

@@ -60,8 +60,7 @@ void seedTotals(const AxisRecord& axis, double speed, double acceleration) {
 }
 
 void walkChain(AxisRecord& axis, bool loadFlag, bool thrustFlag) {
-    for (int16_t k = static_cast<int16_t>(mnFctBoundCount(axis.NumberOfMechanisms, kMaxMechanisms) - 1); k >= 0;
-         --k) {
+    for (int16_t k = static_cast<int16_t>(mnFctBoundCount(axis.NumberOfMechanisms, kMaxMechanisms) - 1); k >= 0; --k) {
         mSubCalcMechanismStep(axis, k, loadFlag, thrustFlag);
         loadFlag = true;  // the segment's setting decides only at the load end
     }

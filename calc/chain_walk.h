@@ -63,13 +63,13 @@ double mdFctGetWalkTravelRange(const AxisRecord& axis);
 
 // The frame shared by the chain steps.
 struct ChainStepInput {
-    double Speed = 0, Acceleration = 0;  // at the output shaft
+    double Speed = 0, Acceleration = 0;                      // at the output shaft
     double LoadTorque = 0, FrictionTorque = 0, Inertia = 0;  // incoming, internal scale
 };
 struct ChainStepOutput {
-    double Speed = 0, Acceleration = 0;  // at the input shaft
+    double Speed = 0, Acceleration = 0;                      // at the input shaft
     double LoadTorque = 0, FrictionTorque = 0, Inertia = 0;  // handed on, internal scale
-    double OwnInertia = 0;   // the mechanism's own inertia at its input, internal scale
+    double OwnInertia = 0;                                   // the mechanism's own inertia at its input, internal scale
     double ExtraTorque = 0;  // enters only the total torque result (the nip roll's incoming torque)
 };
 // The totals on entry; load torque, friction and inertia count as 0 when loadFlag is False.

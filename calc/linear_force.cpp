@@ -21,7 +21,7 @@
 
 namespace {
 
-constexpr double kGravityShare = 9.81;       // m/s², the slope's share of the moving mass
+constexpr double kGravityShare = 9.81;         // m/s², the slope's share of the moving mass
 constexpr double kWeightPerKilogram = 9.8067;  // N per kg, a weight into a mass
 
 double signOf(double x) { return x > 0 ? 1.0 : (x < 0 ? -1.0 : 0.0); }
@@ -56,8 +56,8 @@ double mdFctCalcLinearMotorForce(const LinearForceInput& in) {
         return (in.Angle != 0 && !in.BrakeAtStandstill ? gravity : 0.0) + inertial;
 
     // The direction of the motion is that of the larger speed of the segment.
-    const double direction = std::fabs(in.EndVelocity) > std::fabs(in.StartVelocity) ? signOf(in.EndVelocity)
-                                                                                       : signOf(in.StartVelocity);
+    const double direction =
+        std::fabs(in.EndVelocity) > std::fabs(in.StartVelocity) ? signOf(in.EndVelocity) : signOf(in.StartVelocity);
     return gravity + direction * in.FrictionForce + inertial;
 }
 
@@ -101,8 +101,8 @@ double mdFctGetLinearMountingAngle(int16_t number) {
     }
 }
 
-double mvFctCalcLinearForceDemand(int16_t number, std::vector<double>& forces, int16_t& forceUnit,
-                                  double& peakSpeed, bool basicUnits, bool sCurve, bool includeForcer) {
+double mvFctCalcLinearForceDemand(int16_t number, std::vector<double>& forces, int16_t& forceUnit, double& peakSpeed,
+                                  bool basicUnits, bool sCurve, bool includeForcer) {
     forces.assign(1, 0.0);
     peakSpeed = 0;
     if (mFctFindAxis(number) == nullptr) return 0;
@@ -136,8 +136,8 @@ double mvFctCalcLinearForceDemand(int16_t number, std::vector<double>& forces, i
         // The expansion takes the mean acceleration signed by the change of velocity.
         double a = signOf(ve - vs) * std::fabs(profile[j + kSegAcceleration]);
         if (sCurve && s < shares.size())
-            a = mdFctExpandJerkLimitedSegment(vs, ve, profile[j + kSegTime], a, profile[j + kSegDistance],
-                                              shares[s], expansion, false);
+            a = mdFctExpandJerkLimitedSegment(vs, ve, profile[j + kSegTime], a, profile[j + kSegDistance], shares[s],
+                                              expansion, false);
         in.StartVelocity = vs;
         in.EndVelocity = ve;
         in.Acceleration = std::fabs(a);

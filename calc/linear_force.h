@@ -55,8 +55,8 @@ double mdFctGetLinearMountingAngle(int16_t number);
 // peak force (the larger side) as a positive number, and peakSpeed (mm/s) the larger of |start|
 // and |end| velocity kept with it. An unknown axis or an incomplete profile gives 0, one force
 // element, speed 0 and forceUnit unchanged.
-double mvFctCalcLinearForceDemand(int16_t number, std::vector<double>& forces, int16_t& forceUnit,
-                                  double& peakSpeed, bool basicUnits, bool sCurve, bool includeForcer);
+double mvFctCalcLinearForceDemand(int16_t number, std::vector<double>& forces, int16_t& forceUnit, double& peakSpeed,
+                                  bool basicUnits, bool sCurve, bool includeForcer);
 
 // Resets the linear results and writes LinearResults 0 (peak speed in the unit of segment 0's
 // start velocity), then the RMS and peak force.

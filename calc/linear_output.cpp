@@ -32,42 +32,41 @@ void circumferenceConversion(const ParameterRecord& diameter, double& value, int
 
 bool mbFctIsLinearMechanism(int16_t mechanismId) {
     switch (mechanismId) {
-    case kMechConveyor:
-    case kMechLeadscrew:
-    case kMechRackPinion:
-    case kMechNipRoll:
-    case kMechWinder1:
-    case kMechWinder2:
-    case kMechCorvaneActuator: return true;
-    default: return false;
+        case kMechConveyor:
+        case kMechLeadscrew:
+        case kMechRackPinion:
+        case kMechNipRoll:
+        case kMechWinder1:
+        case kMechWinder2:
+        case kMechCorvaneActuator: return true;
+        default: return false;
     }
 }
 
-bool mbFctGetLinearConversion(const MechanismRecord& mechanism, double& value, int16_t& unit,
-                              bool toBasic) {
+bool mbFctGetLinearConversion(const MechanismRecord& mechanism, double& value, int16_t& unit, bool toBasic) {
     value = -1.0;
     unit = -1;
     const auto& par = mechanism.Parameters;
     switch (mechanism.Identifier) {
-    case kMechLeadscrew: pitchConversion(par[LeadscrewParam::kLead], value, unit); break;
-    case kMechCorvaneActuator: pitchConversion(par[LinearActuatorParam::kLead], value, unit); break;
-    case kMechRackPinion: pitchConversion(par[RackPinionParam::kLead], value, unit); break;
-    case kMechConveyor: {
-        const ParameterRecord& motorPulley = par[ConveyorParam::kMotorPulleyDiameter];
-        if (motorPulley.UnitID == par[ConveyorParam::kLoadPulleyDiameter].UnitID) {
-            circumferenceConversion(motorPulley, value, unit);
-        } else {
-            // The diameter in its basic unit, beside the basic length unit's id.
-            const double diameter = motorPulley.Data * motorPulley.Factor;
-            value = (motorPulley.Data > 0 && diameter > 0) ? 1 / (kPi * diameter) : 0;
-            unit = mnFctGetBasicUnitID(motorPulley.UnitType);
+        case kMechLeadscrew: pitchConversion(par[LeadscrewParam::kLead], value, unit); break;
+        case kMechCorvaneActuator: pitchConversion(par[LinearActuatorParam::kLead], value, unit); break;
+        case kMechRackPinion: pitchConversion(par[RackPinionParam::kLead], value, unit); break;
+        case kMechConveyor: {
+            const ParameterRecord& motorPulley = par[ConveyorParam::kMotorPulleyDiameter];
+            if (motorPulley.UnitID == par[ConveyorParam::kLoadPulleyDiameter].UnitID) {
+                circumferenceConversion(motorPulley, value, unit);
+            } else {
+                // The diameter in its basic unit, beside the basic length unit's id.
+                const double diameter = motorPulley.Data * motorPulley.Factor;
+                value = (motorPulley.Data > 0 && diameter > 0) ? 1 / (kPi * diameter) : 0;
+                unit = mnFctGetBasicUnitID(motorPulley.UnitType);
+            }
+            break;
         }
-        break;
-    }
-    case kMechNipRoll:
-    case kMechWinder1: circumferenceConversion(par[RollerParam::kRoller1OuterDiameter], value, unit); break;
-    case kMechWinder2: circumferenceConversion(par[RollerParam::kRoller2OuterDiameter], value, unit); break;
-    default: return false;
+        case kMechNipRoll:
+        case kMechWinder1: circumferenceConversion(par[RollerParam::kRoller1OuterDiameter], value, unit); break;
+        case kMechWinder2: circumferenceConversion(par[RollerParam::kRoller2OuterDiameter], value, unit); break;
+        default: return false;
     }
 
     if (toBasic) {
@@ -87,16 +86,16 @@ bool mbFctGetLinearConversion(const MechanismRecord& mechanism, double& value, i
 
 bool mbFctIsMechanismDataComplete(const MechanismRecord& mechanism) {
     switch (mechanism.Identifier) {
-    case kMechCoupling: return mdFctCalcCouplingInertia(mechanism) != 0;
-    case kMechDisk: return mdFctCalcDiskInertia(mechanism) != 0;
-    default: {
-        const int16_t count = mnFctBoundCount(mechanism.DataNumber, kMaxMechanismParameters);
-        for (int16_t j = 0; j < count; ++j) {
-            const ParameterRecord& p = mechanism.Parameters[static_cast<size_t>(j)];
-            if (p.Data == 0 && p.Status == 0) return false;
+        case kMechCoupling: return mdFctCalcCouplingInertia(mechanism) != 0;
+        case kMechDisk: return mdFctCalcDiskInertia(mechanism) != 0;
+        default: {
+            const int16_t count = mnFctBoundCount(mechanism.DataNumber, kMaxMechanismParameters);
+            for (int16_t j = 0; j < count; ++j) {
+                const ParameterRecord& p = mechanism.Parameters[static_cast<size_t>(j)];
+                if (p.Data == 0 && p.Status == 0) return false;
+            }
+            return true;
         }
-        return true;
-    }
     }
 }
 

@@ -12,8 +12,7 @@ bool mbFctIsLinearMechanism(int16_t mechanismId);
 // Revolutions at the mechanism's input per unit of linear travel, with its unit (a unit of the
 // pitch/lead type), in the basic pitch/lead unit when toBasic is set. False for a rotary-output
 // type, with value -1 and unit -1. A zero or negative pitch or diameter gives value 0 (True).
-bool mbFctGetLinearConversion(const MechanismRecord& mechanism, double& value, int16_t& unit,
-                              bool toBasic);
+bool mbFctGetLinearConversion(const MechanismRecord& mechanism, double& value, int16_t& unit, bool toBasic);
 
 // A mechanism's data is complete: a coupling or disk once its inertia can be formed, any other
 // type when no parameter in use with Status 0 has Data 0.

@@ -27,25 +27,20 @@ double mdFctGetParameterValue(const MechanismRecord& mechanism, int16_t k) {
     return p.Data * p.Factor;
 }
 
-double mdFctGetParameterData(const MechanismRecord& mechanism, int16_t k) {
-    return parameter(mechanism, k).Data;
-}
+double mdFctGetParameterData(const MechanismRecord& mechanism, int16_t k) { return parameter(mechanism, k).Data; }
 
 double mdFctGetEfficiency(double percent) {
     const double eta = percent / 100;
     return eta == 0 ? 1.0 : eta;
 }
 
-double mdFctGetRadiusRatio(double r2, double r1) {
-    return (r1 > 0 && r2 > 0) ? r2 / r1 : 1.0;
-}
+double mdFctGetRadiusRatio(double r2, double r1) { return (r1 > 0 && r2 > 0) ? r2 / r1 : 1.0; }
 
 double mdFctCalcSolidCylinderWeight(double density, double length, double radius) {
     return density * kWeightPerDensityVolume * length * radius * radius * kPi;
 }
 
-double mdFctCalcHollowCylinderWeight(double density, double length, double outerRadius,
-                                     double innerRadius) {
+double mdFctCalcHollowCylinderWeight(double density, double length, double outerRadius, double innerRadius) {
     const double rho = density * kWeightPerDensityVolume;
     return rho * length * outerRadius * outerRadius * kPi - rho * length * innerRadius * innerRadius * kPi;
 }
@@ -77,19 +72,18 @@ BeltPulleyValues mFctCalcBeltPulleyValues(const MechanismRecord& m) {
     v.LoadRadius = P(m, kLoadPulleyDiameter) / 2;
     v.Efficiency = mdFctGetEfficiency(D(m, kEfficiency));
     const double r1 = v.MotorRadius, r2 = v.LoadRadius, eta = v.Efficiency;
-    v.MotorPulleyWeight = mFctCheckWeight(
-        P(m, kMotorPulleyWeight),
-        mdFctCalcSolidCylinderWeight(P(m, kMotorPulleyDensity), P(m, kMotorPulleyThickness), r1));
-    v.LoadPulleyWeight = mFctCheckWeight(
-        P(m, kLoadPulleyWeight),
-        mdFctCalcSolidCylinderWeight(P(m, kLoadPulleyDensity), P(m, kLoadPulleyThickness), r2));
+    v.MotorPulleyWeight =
+        mFctCheckWeight(P(m, kMotorPulleyWeight),
+                        mdFctCalcSolidCylinderWeight(P(m, kMotorPulleyDensity), P(m, kMotorPulleyThickness), r1));
+    v.LoadPulleyWeight =
+        mFctCheckWeight(P(m, kLoadPulleyWeight),
+                        mdFctCalcSolidCylinderWeight(P(m, kLoadPulleyDensity), P(m, kLoadPulleyThickness), r2));
     v.MotorPulleyInertia = r1 * r1 * v.MotorPulleyWeight.Weight / kTwoGravity;
     v.LoadPulleyInertia = r2 * r2 * v.LoadPulleyWeight.Weight / kTwoGravity;
     v.Ratio = mdFctGetRadiusRatio(r2, r1);
     if (eta > 0) {
         v.BeltInertia = P(m, kBeltWeight) / (eta * kGravity) * r1 * r1;
-        v.ReflectedLoadPulleys =
-            (1 / v.Ratio) * (1 / v.Ratio) * v.LoadPulleyInertia * D(m, kLoadPulleyCount) / eta;
+        v.ReflectedLoadPulleys = (1 / v.Ratio) * (1 / v.Ratio) * v.LoadPulleyInertia * D(m, kLoadPulleyCount) / eta;
     }
     return v;
 }
@@ -105,8 +99,7 @@ ConveyorValues mFctCalcConveyorValues(const MechanismRecord& m) {
     v.LoadPulleyInertia = r2 * r2 * P(m, kLoadPulleyWeight) / kTwoGravity;
     v.Ratio = mdFctGetRadiusRatio(r2, r1);
     // No test of the efficiency here: 0 is already 1, a negative one makes the term negative.
-    v.ReflectedLoadPulleys =
-        (1 / v.Ratio) * (1 / v.Ratio) * v.LoadPulleyInertia * D(m, kLoadPulleyCount) / eta;
+    v.ReflectedLoadPulleys = (1 / v.Ratio) * (1 / v.Ratio) * v.LoadPulleyInertia * D(m, kLoadPulleyCount) / eta;
     if (eta > 0) v.BeltInertia = P(m, kBeltWeight) / (eta * kGravity) * r1 * r1;
     return v;
 }
@@ -117,10 +110,8 @@ CouplingValues mFctCalcCouplingValues(const MechanismRecord& m) {
     v.OuterRadius = P(m, kOuterDiameter) / 2;
     v.InnerRadius = P(m, kInnerDiameter) / 2;
     v.Weight = mFctCheckWeight(
-        P(m, kWeight),
-        mdFctCalcHollowCylinderWeight(P(m, kDensity), P(m, kLength), v.OuterRadius, v.InnerRadius));
-    v.Inertia = (v.OuterRadius * v.OuterRadius + v.InnerRadius * v.InnerRadius) *
-                (v.Weight.Weight / kTwoGravity);
+        P(m, kWeight), mdFctCalcHollowCylinderWeight(P(m, kDensity), P(m, kLength), v.OuterRadius, v.InnerRadius));
+    v.Inertia = (v.OuterRadius * v.OuterRadius + v.InnerRadius * v.InnerRadius) * (v.Weight.Weight / kTwoGravity);
     return v;
 }
 
@@ -128,8 +119,7 @@ DiskValues mFctCalcDiskValues(const MechanismRecord& m) {
     using namespace DiskParam;
     DiskValues v;
     v.Radius = P(m, kDiameter) / 2;
-    v.Weight = mFctCheckWeight(P(m, kWeight),
-                               mdFctCalcSolidCylinderWeight(P(m, kDensity), P(m, kThickness), v.Radius));
+    v.Weight = mFctCheckWeight(P(m, kWeight), mdFctCalcSolidCylinderWeight(P(m, kDensity), P(m, kThickness), v.Radius));
     v.Inertia = v.Weight.Weight * v.Radius * v.Radius / kTwoGravity;
     return v;
 }
@@ -140,8 +130,8 @@ LeadscrewValues mFctCalcLeadscrewValues(const MechanismRecord& m) {
     v.Radius = P(m, kScrewDiameter) / 2;
     v.Efficiency = mdFctGetEfficiency(D(m, kEfficiency));
     const double r = v.Radius;
-    v.ScrewInertia = r * r * r * r * (P(m, kScrewLength) * P(m, kDensity) * kWeightPerDensityVolume) *
-                     kPi / kTwoGravity;
+    v.ScrewInertia =
+        r * r * r * r * (P(m, kScrewLength) * P(m, kDensity) * kWeightPerDensityVolume) * kPi / kTwoGravity;
     v.Lead = mdFctGetLeadPitch(parameter(m, kLead));
     const double p = v.Lead;
     if (p > 0) v.CarriageInertia = (1 / (p * kFourPiSquared * p)) * (P(m, kCarriageWeight) / kGravity);
@@ -154,8 +144,8 @@ RackPinionValues mFctCalcRackPinionValues(const MechanismRecord& m) {
     v.Radius = P(m, kPinionDiameter) / 2;
     v.Efficiency = mdFctGetEfficiency(D(m, kEfficiency));
     const double r = v.Radius;
-    v.PinionInertia = r * r * r * r * (P(m, kPinionLength) * P(m, kDensity) * kWeightPerDensityVolume) *
-                      kPi / kTwoGravity;
+    v.PinionInertia =
+        r * r * r * r * (P(m, kPinionLength) * P(m, kDensity) * kWeightPerDensityVolume) * kPi / kTwoGravity;
     v.RackInertia = r * r * (P(m, kRackWeight) / kGravity);
     return v;
 }
@@ -181,14 +171,12 @@ RollerValues mFctCalcRollerValues(const MechanismRecord& m) {
     v.OuterRadius2 = P(m, kRoller2OuterDiameter) / 2;
     v.InnerRadius2 = P(m, kRoller2InnerDiameter) / 2;
     v.Count2 = D(m, kRoller2Count);
-    v.Weight1 = mdFctCalcHollowCylinderWeight(P(m, kRoller1Density), P(m, kRoller1Length),
-                                              v.OuterRadius1, v.InnerRadius1);
-    v.Weight2 = mdFctCalcHollowCylinderWeight(P(m, kRoller2Density), P(m, kRoller2Length),
-                                              v.OuterRadius2, v.InnerRadius2);
-    v.Inertia1 = (v.OuterRadius1 * v.OuterRadius1 + v.InnerRadius1 * v.InnerRadius1) * v.Weight1 /
-                 kTwoGravity;
-    v.Inertia2 = (v.OuterRadius2 * v.OuterRadius2 + v.InnerRadius2 * v.InnerRadius2) * v.Weight2 /
-                 kTwoGravity;
+    v.Weight1 =
+        mdFctCalcHollowCylinderWeight(P(m, kRoller1Density), P(m, kRoller1Length), v.OuterRadius1, v.InnerRadius1);
+    v.Weight2 =
+        mdFctCalcHollowCylinderWeight(P(m, kRoller2Density), P(m, kRoller2Length), v.OuterRadius2, v.InnerRadius2);
+    v.Inertia1 = (v.OuterRadius1 * v.OuterRadius1 + v.InnerRadius1 * v.InnerRadius1) * v.Weight1 / kTwoGravity;
+    v.Inertia2 = (v.OuterRadius2 * v.OuterRadius2 + v.InnerRadius2 * v.InnerRadius2) * v.Weight2 / kTwoGravity;
     return v;
 }
 
@@ -199,18 +187,14 @@ double mdFctCalcBeltPulleyInertia(const MechanismRecord& m) {
 
 double mdFctCalcConveyorInertia(const MechanismRecord& m) {
     const ConveyorValues v = mFctCalcConveyorValues(m);
-    return (v.BeltInertia + P(m, ConveyorParam::kAdditionalInertia) * kInternalScale +
-            v.MotorPulleyInertia + v.ReflectedLoadPulleys) /
+    return (v.BeltInertia + P(m, ConveyorParam::kAdditionalInertia) * kInternalScale + v.MotorPulleyInertia +
+            v.ReflectedLoadPulleys) /
            kInternalScale;
 }
 
-double mdFctCalcCouplingInertia(const MechanismRecord& m) {
-    return mFctCalcCouplingValues(m).Inertia / kInternalScale;
-}
+double mdFctCalcCouplingInertia(const MechanismRecord& m) { return mFctCalcCouplingValues(m).Inertia / kInternalScale; }
 
-double mdFctCalcDiskInertia(const MechanismRecord& m) {
-    return mFctCalcDiskValues(m).Inertia / kInternalScale;
-}
+double mdFctCalcDiskInertia(const MechanismRecord& m) { return mFctCalcDiskValues(m).Inertia / kInternalScale; }
 
 double mdFctGetGearboxInertia(const MechanismRecord& m) { return P(m, GearboxParam::kInertia); }
 
@@ -249,13 +233,9 @@ double mdFctCalcSurfaceWinderInertia(const MechanismRecord& m) {
 
 double mdFctGetGenericInertia(const MechanismRecord& m) { return P(m, GenericParam::kInertia); }
 
-double mdFctGetGearReducerInertia(const MechanismRecord& m) {
-    return P(m, GearReducerParam::kInertia);
-}
+double mdFctGetGearReducerInertia(const MechanismRecord& m) { return P(m, GearReducerParam::kInertia); }
 
-double mdFctGetLinearActuatorInertia(const MechanismRecord& m) {
-    return P(m, LinearActuatorParam::kInertia);
-}
+double mdFctGetLinearActuatorInertia(const MechanismRecord& m) { return P(m, LinearActuatorParam::kInertia); }
 
 const MechanismRecord& mFctGetChainMechanism(const AxisRecord& axis, int16_t k) {
     if (k < 0 || k >= mnFctBoundCount(axis.NumberOfMechanisms, kMaxMechanisms))
@@ -308,21 +288,21 @@ double mdFctGetLinearActuatorInertia(const AxisRecord& axis, int16_t k) {
 
 double mdFctCalcMechanismInertia(const MechanismRecord& m) {
     switch (m.Identifier) {
-    case kMechBeltPulley: return mdFctCalcBeltPulleyInertia(m);
-    case kMechConveyor: return mdFctCalcConveyorInertia(m);
-    case kMechCoupling: return mdFctCalcCouplingInertia(m);
-    case kMechDisk: return mdFctCalcDiskInertia(m);
-    case kMechGearbox: return mdFctGetGearboxInertia(m);
-    case kMechLeadscrew: return mdFctCalcLeadscrewInertia(m);
-    case kMechRackPinion: return mdFctCalcRackPinionInertia(m);
-    case kMechRotaryTable: return mdFctCalcRotaryTableInertia(m);
-    case kMechNipRoll: return mdFctCalcNipRollInertia(m);
-    case kMechWinder1: return mdFctCalcCenterWinderInertia(m);
-    case kMechWinder2: return mdFctCalcSurfaceWinderInertia(m);
-    case kMechGeneric: return mdFctGetGenericInertia(m);
-    case kMechCorvaneGear: return mdFctGetGearReducerInertia(m);
-    case kMechCorvaneActuator: return mdFctGetLinearActuatorInertia(m);
-    default: return 0;
+        case kMechBeltPulley: return mdFctCalcBeltPulleyInertia(m);
+        case kMechConveyor: return mdFctCalcConveyorInertia(m);
+        case kMechCoupling: return mdFctCalcCouplingInertia(m);
+        case kMechDisk: return mdFctCalcDiskInertia(m);
+        case kMechGearbox: return mdFctGetGearboxInertia(m);
+        case kMechLeadscrew: return mdFctCalcLeadscrewInertia(m);
+        case kMechRackPinion: return mdFctCalcRackPinionInertia(m);
+        case kMechRotaryTable: return mdFctCalcRotaryTableInertia(m);
+        case kMechNipRoll: return mdFctCalcNipRollInertia(m);
+        case kMechWinder1: return mdFctCalcCenterWinderInertia(m);
+        case kMechWinder2: return mdFctCalcSurfaceWinderInertia(m);
+        case kMechGeneric: return mdFctGetGenericInertia(m);
+        case kMechCorvaneGear: return mdFctGetGearReducerInertia(m);
+        case kMechCorvaneActuator: return mdFctGetLinearActuatorInertia(m);
+        default: return 0;
     }
 }
 

@@ -15,8 +15,8 @@
 
 // Constants of the mechanism calculations.
 inline constexpr double kPi = 3.14159265358979;
-inline constexpr double kGravity = 9806.7;                  // mm/s²
-inline constexpr double kTwoGravity = 19613.4;              // 2 x 9806.7 (½ of a cylinder)
+inline constexpr double kGravity = 9806.7;                    // mm/s²
+inline constexpr double kTwoGravity = 19613.4;                // 2 x 9806.7 (½ of a cylinder)
 inline constexpr double kFourPiSquared = 39.478417604357354;  // (2 x 3.14159265358979)²
 inline constexpr double kWeightPerDensityVolume = 9.81e-06;   // N per (g/cm³ x mm³)
 inline constexpr double kInternalScale = 1000;
@@ -66,7 +66,7 @@ inline constexpr int16_t kWeight = 2;
 inline constexpr int16_t kDensity = 3;
 }  // namespace DiskParam
 
-namespace GearboxParam {  // 4
+namespace GearboxParam {                   // 4
 inline constexpr int16_t kEfficiency = 0;  // Data, percent
 inline constexpr int16_t kInertia = 1;
 inline constexpr int16_t kRatio = 2;  // Data
@@ -102,7 +102,7 @@ inline constexpr int16_t kAngle = 9;  // Data, degrees
 inline constexpr int16_t kAdditionalInertia = 10;
 }  // namespace RackPinionParam
 
-namespace RotaryTableParam {  // 7
+namespace RotaryTableParam {               // 7
 inline constexpr int16_t kEfficiency = 0;  // Data, percent
 inline constexpr int16_t kAdditionalInertia = 1;
 inline constexpr int16_t kRatio = 2;        // Data
@@ -136,7 +136,7 @@ inline constexpr int16_t kRatio = 2;       // Data
 inline constexpr int16_t kEfficiency = 3;  // Data, percent
 }  // namespace GenericParam
 
-namespace GearReducerParam {  // 66, the maker's gear reducer
+namespace GearReducerParam {          // 66, the maker's gear reducer
 inline constexpr int16_t kRatio = 0;  // Data
 inline constexpr int16_t kInertia = 1;
 inline constexpr int16_t kFrictionTorque = 2;
@@ -173,8 +173,7 @@ double mdFctGetEfficiency(double percent);
 double mdFctGetRadiusRatio(double r2, double r1);
 // Weights from geometry: density (g/cm³) x 9.81e-06 x volume (mm³), in newtons.
 double mdFctCalcSolidCylinderWeight(double density, double length, double radius);
-double mdFctCalcHollowCylinderWeight(double density, double length, double outerRadius,
-                                     double innerRadius);
+double mdFctCalcHollowCylinderWeight(double density, double length, double outerRadius, double innerRadius);
 
 // An entered weight checked against the one computed from geometry: an entered weight off the
 // computed one by more than 1 % (both non-zero) is replaced by it; a zero entry takes it.
@@ -194,9 +193,9 @@ struct BeltPulleyValues {
     double Efficiency = 1;  // fraction, 0 taken as 1
     double Ratio = 1;       // load radius / motor radius
     CheckedWeight MotorPulleyWeight, LoadPulleyWeight;
-    double MotorPulleyInertia = 0;  // J1
-    double LoadPulleyInertia = 0;   // J2, one load pulley at its own shaft
-    double BeltInertia = 0;         // 0 when the efficiency is not positive
+    double MotorPulleyInertia = 0;    // J1
+    double LoadPulleyInertia = 0;     // J2, one load pulley at its own shaft
+    double BeltInertia = 0;           // 0 when the efficiency is not positive
     double ReflectedLoadPulleys = 0;  // all load pulleys at the motor shaft, over the efficiency
 };
 BeltPulleyValues mFctCalcBeltPulleyValues(const MechanismRecord& mechanism);
@@ -229,9 +228,9 @@ DiskValues mFctCalcDiskValues(const MechanismRecord& mechanism);
 struct LeadscrewValues {
     double Radius = 0;
     double Efficiency = 1;
-    double Lead = 0;              // revolutions per millimetre
-    double ScrewInertia = 0;      // Js
-    double CarriageInertia = 0;   // Jc, 0 when the lead is not positive
+    double Lead = 0;             // revolutions per millimetre
+    double ScrewInertia = 0;     // Js
+    double CarriageInertia = 0;  // Jc, 0 when the lead is not positive
 };
 LeadscrewValues mFctCalcLeadscrewValues(const MechanismRecord& mechanism);
 
@@ -256,8 +255,8 @@ RotaryTableValues mFctCalcRotaryTableValues(const MechanismRecord& mechanism);
 // NipRoll, Winder1 and Winder2: two kinds of hollow roller.
 struct RollerValues {
     double OuterRadius1 = 0, InnerRadius1 = 0, OuterRadius2 = 0, InnerRadius2 = 0;
-    double Count2 = 0;  // number of rollers 2
-    double Weight1 = 0, Weight2 = 0;  // Weight2 of one roller 2
+    double Count2 = 0;                  // number of rollers 2
+    double Weight1 = 0, Weight2 = 0;    // Weight2 of one roller 2
     double Inertia1 = 0, Inertia2 = 0;  // Inertia2 of one roller 2 at its own shaft
 };
 RollerValues mFctCalcRollerValues(const MechanismRecord& mechanism);

@@ -94,10 +94,12 @@ void convertProfileRecord(ParameterRecord& record, int16_t targetUnit, double c,
 
     int16_t newType = t.UnitType;
     if (toRotary) {
-        if (t.UnitType == kUnitTypeLinearLength || t.UnitType == kUnitTypeLinearSpeed || t.UnitType == kUnitTypeLinearAcceleration)
+        if (t.UnitType == kUnitTypeLinearLength || t.UnitType == kUnitTypeLinearSpeed ||
+            t.UnitType == kUnitTypeLinearAcceleration)
             newType = static_cast<int16_t>(t.UnitType - 1);
     } else {
-        if (t.UnitType == kUnitTypeRotaryLength || t.UnitType == kUnitTypeRotarySpeed || t.UnitType == kUnitTypeRotaryAcceleration)
+        if (t.UnitType == kUnitTypeRotaryLength || t.UnitType == kUnitTypeRotarySpeed ||
+            t.UnitType == kUnitTypeRotaryAcceleration)
             newType = static_cast<int16_t>(t.UnitType + 1);
     }
     if (newType != t.UnitType) {
@@ -151,7 +153,8 @@ void mSubInitMotionSegments(int16_t number) {
     model.LoadWeightApplied.Data = 1.0;
     model.ThrustForcesApplied.Data = 1.0;
 
-    for (int16_t k = 0; k < kMaxMotionSegments; ++k) mSubCopySegment(model, axis->Segments[static_cast<std::size_t>(k)]);
+    for (int16_t k = 0; k < kMaxMotionSegments; ++k)
+        mSubCopySegment(model, axis->Segments[static_cast<std::size_t>(k)]);
 }
 
 void mSubGetSegmentParameter(int16_t number, int16_t k, int16_t p, ParameterRecord& record) {

@@ -14,7 +14,7 @@
 
 // Status codes; 0 is no finding for the checks asked.
 inline constexpr int16_t kMotorStatusFits = 0;
-inline constexpr int16_t kMotorStatusSpeed = 1;          // speed demand above the maximum speed
+inline constexpr int16_t kMotorStatusSpeed = 1;  // speed demand above the maximum speed
 inline constexpr int16_t kMotorStatusRatedTooLow = 2;
 inline constexpr int16_t kMotorStatusRatedTooHigh = 3;
 inline constexpr int16_t kMotorStatusPeakTooLow = 4;
@@ -26,7 +26,7 @@ inline constexpr int16_t kMotorStatusInertiaTooLow = 9;   // below the minimum f
 
 // Kinds of the rotary status: the checks run, in this order; a later finding replaces an
 // earlier one.
-inline constexpr int16_t kRotaryCheckAll = 0;             // speed, rated, peak, inertia
+inline constexpr int16_t kRotaryCheckAll = 0;  // speed, rated, peak, inertia
 inline constexpr int16_t kRotaryCheckSpeedAndRated = 1;
 inline constexpr int16_t kRotaryCheckSpeed = 2;
 inline constexpr int16_t kRotaryCheckRated = 3;

@@ -19,8 +19,7 @@ struct Quantities {
 Quantities basicQuantities(const MotionSegmentRecord& segment) {
     return {segment.StartVelocity.Data * segment.StartVelocity.Factor,
             segment.EndVelocity.Data * segment.EndVelocity.Factor, segment.Time.Data * segment.Time.Factor,
-            segment.Acceleration.Data * segment.Acceleration.Factor,
-            segment.Distance.Data * segment.Distance.Factor};
+            segment.Acceleration.Data * segment.Acceleration.Factor, segment.Distance.Data * segment.Distance.Factor};
 }
 
 void divideBy(double& value, double divisor) {

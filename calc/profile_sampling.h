@@ -29,5 +29,4 @@ void mSubGetLinearProfilePoints(int16_t number, std::vector<double>& points, boo
 // segment. A segment split at a zero crossing gives more points than this counts: callers that
 // sampled with a segment list use the second form, which reads the segment of point n there.
 double mdFctGetPointJerkShare(int16_t n, const std::vector<double>& shares);
-double mdFctGetPointJerkShare(int16_t n, const std::vector<double>& shares,
-                              const std::vector<int16_t>& segmentOfPoint);
+double mdFctGetPointJerkShare(int16_t n, const std::vector<double>& shares, const std::vector<int16_t>& segmentOfPoint);

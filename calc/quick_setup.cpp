@@ -104,8 +104,8 @@ bool mbFctIsQuickSetupEmpty(int16_t number) {
     const AxisRecord* axis = mFctFindAxis(number);
     if (axis == nullptr || !axis->QuickSetupDefined) return true;
     const auto& q = axis->QuickSetupParameters;
-    const bool commonEmpty = q[kQsVelocity].Data == 0 && q[kQsTotalTime].Data == 0 && q[kQsDistance].Data == 0 &&
-                             q[kQsDwellTime].Data == 0;
+    const bool commonEmpty =
+        q[kQsVelocity].Data == 0 && q[kQsTotalTime].Data == 0 && q[kQsDistance].Data == 0 && q[kQsDwellTime].Data == 0;
     if (axis->QuickSetupMode == kQuickSetupTriangular) return commonEmpty;
     return commonEmpty && q[kQsAccelerationTime].Data == 0 && q[kQsDecelerationTime].Data == 0;
 }

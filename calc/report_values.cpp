@@ -118,9 +118,8 @@ std::string msFctFormatValueWithUnit(double value, int16_t unitType, int16_t sto
 std::string msFctGetAxisWarningText(int16_t number, int16_t k, int16_t n) {
     const AxisRecord* axis = mFctFindAxis(number);
     if (axis == nullptr) return "";
-    const std::size_t count =
-        std::min(static_cast<std::size_t>(axis->NumberOfWarnings > 0 ? axis->NumberOfWarnings : 0),
-                 axis->Warnings.size());
+    const std::size_t count = std::min(
+        static_cast<std::size_t>(axis->NumberOfWarnings > 0 ? axis->NumberOfWarnings : 0), axis->Warnings.size());
     int16_t found = 0;
     for (std::size_t i = 0; i < count; ++i) {
         const WarningRecord& w = axis->Warnings[i];

@@ -72,8 +72,8 @@ bool calcSegmentTorques(int16_t number, bool sCurve, bool withMotor, std::vector
         double a = profile[j + kSegAcceleration];
         a = ve > vs ? std::fabs(a) : (ve < vs ? -std::fabs(a) : a);
         if (sCurve && s < shares.size())
-            a = mdFctExpandJerkLimitedSegment(vs, ve, profile[j + kSegTime], a, profile[j + kSegDistance],
-                                              shares[s], expansion, false);
+            a = mdFctExpandJerkLimitedSegment(vs, ve, profile[j + kSegTime], a, profile[j + kSegDistance], shares[s],
+                                              expansion, false);
         in.StartVelocity = vs * r;
         in.EndVelocity = ve * r;
         in.Acceleration = std::fabs(r * a);
@@ -103,8 +103,8 @@ double mdFctCalcShaftTorque(const ShaftTorqueInput& in) {
     if (standstill) return (inclined && !in.BrakeAtStandstill ? steady : 0.0) + accelerationTorque;
 
     // The direction of the motion is that of the larger speed of the segment.
-    const double direction = std::fabs(in.EndVelocity) > std::fabs(in.StartVelocity) ? signOf(in.EndVelocity)
-                                                                                       : signOf(in.StartVelocity);
+    const double direction =
+        std::fabs(in.EndVelocity) > std::fabs(in.StartVelocity) ? signOf(in.EndVelocity) : signOf(in.StartVelocity);
     double load = steady + direction * in.FrictionTorque * eta;
     load = load * direction >= 0 ? load / eta : load * eta;
     return load + accelerationTorque;

@@ -103,8 +103,7 @@ int16_t mnFctClassifySegmentVelocity(double vs, double ve) {
         return vs > ve ? 1 : 2;
     }
     if (!(vs > 0) && !(ve > 0)) {
-        if (std::fabs(ve * kLowTolerance) <= std::fabs(vs) && std::fabs(vs) <= std::fabs(ve * kHighTolerance))
-            return 0;
+        if (std::fabs(ve * kLowTolerance) <= std::fabs(vs) && std::fabs(vs) <= std::fabs(ve * kHighTolerance)) return 0;
         return vs <= ve ? 1 : 2;
     }
     return vs > 0 ? 1 : 2;

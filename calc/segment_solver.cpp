@@ -17,14 +17,11 @@ struct SegmentQuantities {
 SegmentQuantities basicQuantities(const MotionSegmentRecord& segment) {
     return {segment.StartVelocity.Data * segment.StartVelocity.Factor,
             segment.EndVelocity.Data * segment.EndVelocity.Factor, segment.Time.Data * segment.Time.Factor,
-            segment.Acceleration.Data * segment.Acceleration.Factor,
-            segment.Distance.Data * segment.Distance.Factor};
+            segment.Acceleration.Data * segment.Acceleration.Factor, segment.Distance.Data * segment.Distance.Factor};
 }
 
 // A value back in the unit of its field; 0 when the field has no factor.
-double inFieldUnit(double value, const ParameterRecord& field) {
-    return field.Factor != 0 ? value / field.Factor : 0;
-}
+double inFieldUnit(double value, const ParameterRecord& field) { return field.Factor != 0 ? value / field.Factor : 0; }
 
 // Time from the velocity change and the acceleration; an acceleration against the change of
 // velocity is turned round first, so the time comes out positive.
@@ -131,8 +128,8 @@ bool mbFctSolveMotionSegment(double& vi, double& vf, double& t, double& a, doubl
         s = mdFctCalcSegmentQuantity(2, vi, vf, t);
     }
 
-    solved = solved && std::isfinite(vi) && std::isfinite(vf) && std::isfinite(t) && std::isfinite(a) &&
-             std::isfinite(s);
+    solved =
+        solved && std::isfinite(vi) && std::isfinite(vf) && std::isfinite(t) && std::isfinite(a) && std::isfinite(s);
     if (!solved) {
         t = 0;
         a = 0;
@@ -213,8 +210,7 @@ void mSubGetProfilePeaks(int16_t number, double& peakVelocity, double& peakAccel
     if (axis == nullptr) return;
     std::vector<double> values;
     mSubCalcMotionProfile(number, -1, values, false, false);
-    peaksOf(values, mnFctBoundCount(axis->NumberOfMotionSegments, kMaxMotionSegments), peakVelocity,
-            peakAcceleration);
+    peaksOf(values, mnFctBoundCount(axis->NumberOfMotionSegments, kMaxMotionSegments), peakVelocity, peakAcceleration);
 }
 
 void mSubGetLinearProfilePeaks(int16_t number, double& peakVelocity, double& peakAcceleration) {
@@ -224,6 +220,5 @@ void mSubGetLinearProfilePeaks(int16_t number, double& peakVelocity, double& pea
     if (axis == nullptr) return;
     std::vector<double> values;
     mdFctSolveMotionSegments(number, -1, values, false);
-    peaksOf(values, mnFctBoundCount(axis->NumberOfMotionSegments, kMaxMotionSegments), peakVelocity,
-            peakAcceleration);
+    peaksOf(values, mnFctBoundCount(axis->NumberOfMotionSegments, kMaxMotionSegments), peakVelocity, peakAcceleration);
 }

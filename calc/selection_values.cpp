@@ -56,9 +56,8 @@ double mdFctGetReflectedLoadInertia(int16_t number) {
     AxisRecord* axis = mFctFindAxis(number);
     if (axis == nullptr) return 0;
     // The walk resets every demand result; the demand groups are put back afterwards.
-    const std::array<ResultRecord, 6> kept = {axis->RotaryResults[3], axis->RotaryResults[4],
-                                              axis->RotaryResults[5], axis->RmsTorqueDemand,
-                                              axis->PeakTorqueDemand, axis->MaxSpeedDemand};
+    const std::array<ResultRecord, 6> kept = {axis->RotaryResults[3], axis->RotaryResults[4], axis->RotaryResults[5],
+                                              axis->RmsTorqueDemand,  axis->PeakTorqueDemand, axis->MaxSpeedDemand};
     const auto restore = [number, &kept]() {
         AxisRecord& a = *mFctFindAxis(number);
         a.RotaryResults[3] = kept[0];
@@ -79,8 +78,8 @@ double mdFctGetReflectedLoadInertia(int16_t number) {
 }
 
 double mdFctGetMotorInertiaRatio(const MotorRecord& motor, double loadInertia, double& reflected) {
-    const double motorInertia = mdFctGetMotorRecordValue(motor, kMotorParamInertia) +
-                                mdFctGetMotorRecordValue(motor, kMotorParamBrakeInertia);
+    const double motorInertia =
+        mdFctGetMotorRecordValue(motor, kMotorParamInertia) + mdFctGetMotorRecordValue(motor, kMotorParamBrakeInertia);
     const double ratio = mdFctGetMotorRecordValue(motor, kMotorParamGearRatio);
     reflected = ratio > 0 ? loadInertia / (ratio * ratio) + mdFctGetMotorRecordValue(motor, kMotorParamGearInertia)
                           : loadInertia;
@@ -120,10 +119,10 @@ double mdFctGetLinearMotorMargins(int16_t number, const MotorRecord& motor, int1
     mSubCalcLinearAxis(number);
     const AxisRecord& axis = *mFctFindAxis(number);
     const double speed = mdFctGetResultInBasicUnits(axis.LinearResults[0], kUnitTypeAny);
-    const double rms = mdFctGetResultInBasicUnits(withMotor ? axis.RmsForceDemand : axis.LinearResults[2],
-                                                  kUnitTypeForce);
-    const double peak = mdFctGetResultInBasicUnits(withMotor ? axis.PeakForceDemand : axis.LinearResults[3],
-                                                   kUnitTypeForce);
+    const double rms =
+        mdFctGetResultInBasicUnits(withMotor ? axis.RmsForceDemand : axis.LinearResults[2], kUnitTypeForce);
+    const double peak =
+        mdFctGetResultInBasicUnits(withMotor ? axis.PeakForceDemand : axis.LinearResults[3], kUnitTypeForce);
     switch (kind) {
         case 1: return quotient(mdFctGetMotorRecordValue(motor, kLinearMotorMaxSpeed), speed) * 100;
         case 2: return quotient(mdFctGetMotorRecordValue(motor, kLinearMotorRatedForce), rms * gdMinTorqueFactor) * 100;
@@ -181,7 +180,7 @@ double mdFctGetRotarySpeedRatio(int16_t number) {
 double mdFctGetRotaryResult(int16_t number, int16_t k, int16_t& unit) {
     const AxisRecord* axis = mFctFindAxis(number);
     if (axis == nullptr) return 0;
-    const ResultRecord* r = k == 0 ? &axis->RmsTorqueDemand
+    const ResultRecord* r = k == 0   ? &axis->RmsTorqueDemand
                             : k == 1 ? &axis->PeakTorqueDemand
                             : k == 2 ? &axis->MaxSpeedDemand
                                      : nullptr;
@@ -193,7 +192,7 @@ double mdFctGetRotaryResult(int16_t number, int16_t k, int16_t& unit) {
 double mvFctGetLinearResult(int16_t number, int16_t k, int16_t& unit) {
     const AxisRecord* axis = mFctFindAxis(number);
     if (axis == nullptr) return 0;
-    const ResultRecord* r = k == 0 ? &axis->RmsForceDemand
+    const ResultRecord* r = k == 0   ? &axis->RmsForceDemand
                             : k == 1 ? &axis->PeakForceDemand
                             : k == 2 ? &axis->MaxLinearSpeedDemand
                                      : nullptr;

@@ -15,9 +15,9 @@ bool mbFctIsTopOfAxisStack(int16_t number) {
     return true;
 }
 
-void mSubSetActuatorSelection(int16_t number, const std::array<int16_t, kActuatorChoiceCount>& indices,
-                              int16_t tab, int16_t row, const std::string& appliedLoad,
-                              const std::string& thrustForce, const std::string& angle) {
+void mSubSetActuatorSelection(int16_t number, const std::array<int16_t, kActuatorChoiceCount>& indices, int16_t tab,
+                              int16_t row, const std::string& appliedLoad, const std::string& thrustForce,
+                              const std::string& angle) {
     AxisRecord* axis = mFctFindAxis(number);
     if (!axis) return;
     axis->CboSelIndex = indices;
@@ -28,9 +28,8 @@ void mSubSetActuatorSelection(int16_t number, const std::array<int16_t, kActuato
     axis->Angle = angle;
 }
 
-void mSubGetActuatorSelection(int16_t number, std::array<int16_t, kActuatorChoiceCount>& indices,
-                              int16_t& tab, int16_t& row, std::string& appliedLoad,
-                              std::string& thrustForce, std::string& angle) {
+void mSubGetActuatorSelection(int16_t number, std::array<int16_t, kActuatorChoiceCount>& indices, int16_t& tab,
+                              int16_t& row, std::string& appliedLoad, std::string& thrustForce, std::string& angle) {
     const AxisRecord* axis = mFctFindAxis(number);
     if (!axis) return;
     indices = axis->CboSelIndex;

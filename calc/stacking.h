@@ -19,12 +19,11 @@ extern std::array<int16_t, kStackingPositions> gnCboIndex;
 bool mbFctIsTopOfAxisStack(int16_t number);
 
 // The actuator picker's choices for an axis; nothing happens for an axis not found.
-void mSubSetActuatorSelection(int16_t number, const std::array<int16_t, kActuatorChoiceCount>& indices,
-                              int16_t tab, int16_t row, const std::string& appliedLoad,
-                              const std::string& thrustForce, const std::string& angle);
-void mSubGetActuatorSelection(int16_t number, std::array<int16_t, kActuatorChoiceCount>& indices,
-                              int16_t& tab, int16_t& row, std::string& appliedLoad,
-                              std::string& thrustForce, std::string& angle);
+void mSubSetActuatorSelection(int16_t number, const std::array<int16_t, kActuatorChoiceCount>& indices, int16_t tab,
+                              int16_t row, const std::string& appliedLoad, const std::string& thrustForce,
+                              const std::string& angle);
+void mSubGetActuatorSelection(int16_t number, std::array<int16_t, kActuatorChoiceCount>& indices, int16_t& tab,
+                              int16_t& row, std::string& appliedLoad, std::string& thrustForce, std::string& angle);
 
 // Stacking set-up back to none (for tests).
 void mSubResetStackingState();

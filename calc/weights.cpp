@@ -40,27 +40,23 @@ double rollerWeight(const MechanismRecord& m) {
 double mdFctGetBeltPulleyWeight(const MechanismRecord& m) {
     using namespace BeltPulleyParam;
     const double motorPulley = enteredOr(
-        P(m, kMotorPulleyWeight),
-        mdFctCalcSolidCylinderWeight(P(m, kMotorPulleyDensity), P(m, kMotorPulleyThickness),
-                                     P(m, kMotorPulleyDiameter) / 2));
+        P(m, kMotorPulleyWeight), mdFctCalcSolidCylinderWeight(P(m, kMotorPulleyDensity), P(m, kMotorPulleyThickness),
+                                                               P(m, kMotorPulleyDiameter) / 2));
     const double loadPulley = enteredOr(
-        P(m, kLoadPulleyWeight),
-        mdFctCalcSolidCylinderWeight(P(m, kLoadPulleyDensity), P(m, kLoadPulleyThickness),
-                                     P(m, kLoadPulleyDiameter) / 2));
+        P(m, kLoadPulleyWeight), mdFctCalcSolidCylinderWeight(P(m, kLoadPulleyDensity), P(m, kLoadPulleyThickness),
+                                                              P(m, kLoadPulleyDiameter) / 2));
     return motorPulley + loadPulley + P(m, kBeltWeight);
 }
 
 double mdFctGetConveyorWeight(const MechanismRecord& m) {
     using namespace ConveyorParam;
-    return D(m, kLoadPulleyCount) * P(m, kLoadPulleyWeight) + P(m, kMotorPulleyWeight) +
-           P(m, kBeltWeight);
+    return D(m, kLoadPulleyCount) * P(m, kLoadPulleyWeight) + P(m, kMotorPulleyWeight) + P(m, kBeltWeight);
 }
 
 double mdFctGetCouplingWeight(const MechanismRecord& m) {
     using namespace CouplingParam;
-    return enteredOr(P(m, kWeight),
-                     mdFctCalcHollowCylinderWeight(P(m, kDensity), P(m, kLength),
-                                                   P(m, kOuterDiameter) / 2, P(m, kInnerDiameter) / 2));
+    return enteredOr(P(m, kWeight), mdFctCalcHollowCylinderWeight(P(m, kDensity), P(m, kLength),
+                                                                  P(m, kOuterDiameter) / 2, P(m, kInnerDiameter) / 2));
 }
 
 double mdFctGetDiskWeight(const MechanismRecord& m) {
@@ -93,9 +89,7 @@ double mdFctGetCenterWinderWeight(const MechanismRecord& m) { return rollerWeigh
 double mdFctGetSurfaceWinderWeight(const MechanismRecord& m) { return rollerWeight(m); }
 double mdFctGetGenericWeight(const MechanismRecord&) { return 0; }
 double mdFctGetGearReducerWeight(const MechanismRecord& m) { return P(m, GearReducerParam::kWeight); }
-double mdFctGetLinearActuatorWeight(const MechanismRecord& m) {
-    return P(m, LinearActuatorParam::kWeight);
-}
+double mdFctGetLinearActuatorWeight(const MechanismRecord& m) { return P(m, LinearActuatorParam::kWeight); }
 
 double mdFctGetBeltPulleyWeight(const AxisRecord& axis, int16_t k) {
     return mdFctGetBeltPulleyWeight(mFctGetChainMechanism(axis, k));
@@ -142,21 +136,21 @@ double mdFctGetLinearActuatorWeight(const AxisRecord& axis, int16_t k) {
 
 double mdFctGetMechanismWeight(const MechanismRecord& m) {
     switch (m.Identifier) {
-    case kMechBeltPulley: return mdFctGetBeltPulleyWeight(m);
-    case kMechConveyor: return mdFctGetConveyorWeight(m);
-    case kMechCoupling: return mdFctGetCouplingWeight(m);
-    case kMechDisk: return mdFctGetDiskWeight(m);
-    case kMechGearbox: return mdFctGetGearboxWeight(m);
-    case kMechLeadscrew: return mdFctGetLeadscrewWeight(m);
-    case kMechRackPinion: return mdFctGetRackPinionWeight(m);
-    case kMechRotaryTable: return mdFctGetRotaryTableWeight(m);
-    case kMechNipRoll: return mdFctGetNipRollWeight(m);
-    case kMechWinder1: return mdFctGetCenterWinderWeight(m);
-    case kMechWinder2: return mdFctGetSurfaceWinderWeight(m);
-    case kMechGeneric: return mdFctGetGenericWeight(m);
-    case kMechCorvaneGear: return mdFctGetGearReducerWeight(m);
-    case kMechCorvaneActuator: return mdFctGetLinearActuatorWeight(m);
-    default: return 0;
+        case kMechBeltPulley: return mdFctGetBeltPulleyWeight(m);
+        case kMechConveyor: return mdFctGetConveyorWeight(m);
+        case kMechCoupling: return mdFctGetCouplingWeight(m);
+        case kMechDisk: return mdFctGetDiskWeight(m);
+        case kMechGearbox: return mdFctGetGearboxWeight(m);
+        case kMechLeadscrew: return mdFctGetLeadscrewWeight(m);
+        case kMechRackPinion: return mdFctGetRackPinionWeight(m);
+        case kMechRotaryTable: return mdFctGetRotaryTableWeight(m);
+        case kMechNipRoll: return mdFctGetNipRollWeight(m);
+        case kMechWinder1: return mdFctGetCenterWinderWeight(m);
+        case kMechWinder2: return mdFctGetSurfaceWinderWeight(m);
+        case kMechGeneric: return mdFctGetGenericWeight(m);
+        case kMechCorvaneGear: return mdFctGetGearReducerWeight(m);
+        case kMechCorvaneActuator: return mdFctGetLinearActuatorWeight(m);
+        default: return 0;
     }
 }
 
@@ -169,19 +163,20 @@ double mdFctGetMechanismWeight(int16_t axisNumber, int16_t k) {
 double mdFctGetLoadWeight(const AxisRecord& axis) {
     const double rho = kWeightPerDensityVolume;
     switch (axis.LoadIdentifier) {
-    case kLoadRotaryWeight:
-    case kLoadLinearMass: return L(axis, 0);
-    case kLoadRotarySolidCylinder:
-    case kLoadLinearSolidCylinder: return L(axis, 0) * (L(axis, 2) * rho) * (L(axis, 1) / 2) * (L(axis, 1) / 2) * kPi;
-    case kLoadRotaryHollowCylinder:
-    case kLoadLinearHollowCylinder: {
-        const double ri = L(axis, 1) / 2, ro = L(axis, 2) / 2;
-        const double perArea = L(axis, 0) * L(axis, 3) * rho;
-        return ro * ro * perArea * kPi - ri * ri * perArea * kPi;
-    }
-    case kLoadRotaryBlock:
-    case kLoadLinearBlock: return L(axis, 1) * L(axis, 0) * L(axis, 2) * (L(axis, 3) * rho);
-    default: return 0;  // 24 (entered inertia), none and unknown types
+        case kLoadRotaryWeight:
+        case kLoadLinearMass: return L(axis, 0);
+        case kLoadRotarySolidCylinder:
+        case kLoadLinearSolidCylinder:
+            return L(axis, 0) * (L(axis, 2) * rho) * (L(axis, 1) / 2) * (L(axis, 1) / 2) * kPi;
+        case kLoadRotaryHollowCylinder:
+        case kLoadLinearHollowCylinder: {
+            const double ri = L(axis, 1) / 2, ro = L(axis, 2) / 2;
+            const double perArea = L(axis, 0) * L(axis, 3) * rho;
+            return ro * ro * perArea * kPi - ri * ri * perArea * kPi;
+        }
+        case kLoadRotaryBlock:
+        case kLoadLinearBlock: return L(axis, 1) * L(axis, 0) * L(axis, 2) * (L(axis, 3) * rho);
+        default: return 0;  // 24 (entered inertia), none and unknown types
     }
 }
 
@@ -195,8 +190,7 @@ double mdFctGetAxisTotalWeight(int16_t axisNumber, bool withLoad) {
     if (axis == nullptr) return 0;
     double weight = motorParameterValue(axisNumber, kRotaryMotorWeight);
     const int16_t count = mnFctBoundCount(axis->NumberOfMechanisms, kMaxMechanisms);
-    for (int16_t k = 0; k < count; ++k)
-        weight += mdFctGetMechanismWeight(axis->Mechanisms[static_cast<size_t>(k)]);
+    for (int16_t k = 0; k < count; ++k) weight += mdFctGetMechanismWeight(axis->Mechanisms[static_cast<size_t>(k)]);
     if (withLoad) weight += mdFctGetLoadWeight(*axis);
     return weight;
 }

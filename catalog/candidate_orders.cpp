@@ -125,19 +125,22 @@ void mSubSortRotaryResultsByTorque(std::vector<RotaryCandidateRecord>& candidate
 
 void mSubSortRotaryResultsByProductKey(std::vector<RotaryCandidateRecord>& candidates) {
     sortByTexts(candidates, kOrderProductKey, [&](std::size_t k, TextKeys& t) {
-        t = {candidates[k].ProductKey, candidates[k].DriveName, mvFctGetResultFieldText(candidates, static_cast<int16_t>(k))};
+        t = {candidates[k].ProductKey, candidates[k].DriveName,
+             mvFctGetResultFieldText(candidates, static_cast<int16_t>(k))};
     });
 }
 
 void mSubSortRotaryResultsByDriveAmp(std::vector<RotaryCandidateRecord>& candidates) {
     sortByTexts(candidates, kOrderDrive, [&](std::size_t k, TextKeys& t) {
-        t = {candidates[k].DriveName, candidates[k].ProductKey, mvFctGetResultFieldText(candidates, static_cast<int16_t>(k))};
+        t = {candidates[k].DriveName, candidates[k].ProductKey,
+             mvFctGetResultFieldText(candidates, static_cast<int16_t>(k))};
     });
 }
 
 void mSubSortRotaryResultsByVoltage(std::vector<RotaryCandidateRecord>& candidates) {
     sortByTexts(candidates, kOrderVoltage, [&](std::size_t k, TextKeys& t) {
-        t = {mvFctGetResultFieldText(candidates, static_cast<int16_t>(k)), candidates[k].ProductKey, candidates[k].DriveName};
+        t = {mvFctGetResultFieldText(candidates, static_cast<int16_t>(k)), candidates[k].ProductKey,
+             candidates[k].DriveName};
     });
 }
 

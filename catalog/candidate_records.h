@@ -85,8 +85,8 @@ struct LinearCandidateRecord {
     int16_t DriveID = 0;
     double NominalForce = 0;
     double MaxForce = 0;
-    double MaxSpeed = 0;     // the catalog's MaxSpeed times 1000
-    double ForcerMass = 0;   // the catalog's ForcerMass as a weight (unit 49 to unit 51)
+    double MaxSpeed = 0;    // the catalog's MaxSpeed times 1000
+    double ForcerMass = 0;  // the catalog's ForcerMass as a weight (unit 49 to unit 51)
     double MotorKb = 0;
     double Weight = 0;
     double RmsDemand = 0;

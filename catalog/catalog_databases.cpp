@@ -46,8 +46,8 @@ bool isCatalogFile(const std::string& name) {
 }
 
 void reportUnopened(const std::string& name, int32_t number, const std::string& description) {
-    const std::string prompt = std::to_string(number) + " - " + description + "\r\n\r\nThe catalog database \"" +
-                               name + "\" cannot be opened. It is left out of this run and stays in the settings.";
+    const std::string prompt = std::to_string(number) + " - " + description + "\r\n\r\nThe catalog database \"" + name +
+                               "\" cannot be opened. It is left out of this run and stays in the settings.";
     const std::string title = msFctGetResText(kTextCriticalTitle) + " - " + std::to_string(kCatalogOpenMessageNumber);
     mnFctMsgBox(prompt, kMbOKOnly | kMbCritical, title);
 }

@@ -57,8 +57,8 @@ int16_t mnFctGetManufacturerList(const std::string& catalog, const std::vector<s
 int16_t mnFctGetFamilyList(const std::string& catalog, const std::vector<std::string>& names,
                            const CatalogDatabaseList& databases, int16_t manufacturerId,
                            std::vector<std::string>& families, std::vector<int16_t>& ids) {
-    return orderedList(catalog, names, databases, "MotorFamilies", {{"Manufacturer", manufacturerId}}, "Name",
-                       families, ids);
+    return orderedList(catalog, names, databases, "MotorFamilies", {{"Manufacturer", manufacturerId}}, "Name", families,
+                       ids);
 }
 
 int16_t mnFctGetProductList(const std::string& catalog, const std::vector<std::string>& names,

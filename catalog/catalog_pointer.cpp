@@ -11,18 +11,12 @@ std::function<void(CatalogPointer)>& pointerHook() {
 
 }  // namespace
 
-void mSubSetCatalogPointerHook(std::function<void(CatalogPointer)> hook) {
-    pointerHook() = std::move(hook);
-}
+void mSubSetCatalogPointerHook(std::function<void(CatalogPointer)> hook) { pointerHook() = std::move(hook); }
 
 void mSubShowCatalogPointer(CatalogPointer pointer) {
     if (pointerHook()) pointerHook()(pointer);
 }
 
-CatalogBusyPointer::CatalogBusyPointer() {
-    mSubShowCatalogPointer(CatalogPointer::Busy);
-}
+CatalogBusyPointer::CatalogBusyPointer() { mSubShowCatalogPointer(CatalogPointer::Busy); }
 
-CatalogBusyPointer::~CatalogBusyPointer() {
-    mSubShowCatalogPointer(CatalogPointer::Default);
-}
+CatalogBusyPointer::~CatalogBusyPointer() { mSubShowCatalogPointer(CatalogPointer::Default); }

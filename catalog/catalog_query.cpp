@@ -29,8 +29,8 @@ auto readColumn(const Recordset& rs, std::string_view column, Read read) {
             case platform::db::kErrInvalidUseOfNull:
                 throw Error(e.number(), "the column " + std::string(column) + " is empty");
             case platform::db::kErrOverflow:
-                throw Error(e.number(), "the column " + std::string(column) + " holds " + f.asText() +
-                                            ", a value out of range");
+                throw Error(e.number(),
+                            "the column " + std::string(column) + " holds " + f.asText() + ", a value out of range");
             case platform::db::kErrTypeMismatch:
                 throw Error(e.number(), "the column " + std::string(column) + " holds \"" + f.asText() +
                                             "\", which is not a number");
@@ -57,8 +57,7 @@ Database* mFctFindCatalogDatabase(const std::string& catalog, const std::vector<
 Database& mFctRequireCatalogDatabase(const std::string& catalog, const std::vector<std::string>& names,
                                      const CatalogDatabaseList& databases) {
     Database* db = mFctFindCatalogDatabase(catalog, names, databases);
-    if (db == nullptr)
-        throw Error(platform::db::kErrObjectNotSet, "the catalog database " + catalog + " is not open");
+    if (db == nullptr) throw Error(platform::db::kErrObjectNotSet, "the catalog database " + catalog + " is not open");
     return *db;
 }
 

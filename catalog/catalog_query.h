@@ -32,8 +32,7 @@ struct Criterion {
 // The rows of a table that meet every criterion, in the ascending order of orderColumn (ties
 // and no order: insertion order).
 platform::db::Recordset mFctOpenQuery(platform::db::Database& db, const std::string& table,
-                                      const std::vector<Criterion>& criteria = {},
-                                      const std::string& orderColumn = {});
+                                      const std::vector<Criterion>& criteria = {}, const std::string& orderColumn = {});
 
 // Column reads of the current row with the catalog's types: an empty value, a missing column, a
 // value that is no number or out of the 16-bit range fail.

@@ -22,8 +22,7 @@ public:
 
     CatalogSearch(const std::vector<std::string>& names, const CatalogDatabaseList& databases, Arguments& a,
                   std::vector<Candidate>& candidates, MotorModelBinding& binding)
-        : names_(names), databases_(databases), a_(a), candidates_(candidates), binding_(binding),
-          st_(a.Statistics) {}
+        : names_(names), databases_(databases), a_(a), candidates_(candidates), binding_(binding), st_(a.Statistics) {}
 
     int16_t run();
 

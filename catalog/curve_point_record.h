@@ -7,10 +7,10 @@
 #include <cstdint>
 
 struct CurvePointRecord {
-    double Speed = 0;           // in the unit SpeedUnitID
+    double Speed = 0;  // in the unit SpeedUnitID
     int16_t SpeedUnitID = 0;
-    double Torque = 0;          // torque in rotary curves, force in linear curves
-    int16_t TorqueUnitID = 0;   // unit of Torque (or of the force)
+    double Torque = 0;         // torque in rotary curves, force in linear curves
+    int16_t TorqueUnitID = 0;  // unit of Torque (or of the force)
 
     // The names of fields 3 and 4 in linear curves.
     double& Force() { return Torque; }

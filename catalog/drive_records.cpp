@@ -122,13 +122,9 @@ int16_t mnFctLoadLinearAmplifierData(const std::string& catalog, const std::vect
     return loadDrive(catalog, names, databases, position, drive, gLinearDrives, gbLinearDrivesLoaded);
 }
 
-int16_t mnFctFindRotaryDriveIndex(const std::string& driveName) {
-    return findDrive(driveName, gRotaryDrives);
-}
+int16_t mnFctFindRotaryDriveIndex(const std::string& driveName) { return findDrive(driveName, gRotaryDrives); }
 
-int16_t mnFctFindLinearDriveIndex(const std::string& driveName) {
-    return findDrive(driveName, gLinearDrives);
-}
+int16_t mnFctFindLinearDriveIndex(const std::string& driveName) { return findDrive(driveName, gLinearDrives); }
 
 int16_t mnFctGetDriveNameList(const std::string& catalog, const std::vector<std::string>& names,
                               const CatalogDatabaseList& databases, std::vector<std::string>& driveNames) {

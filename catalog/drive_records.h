@@ -20,7 +20,7 @@ struct DriveRecord {
     double VsDefaultDC = 0;
     double VsMaxAmpDC = 0;
     double VsMinAmpDC = 0;
-    double SwitchFreq = 0;       // kHz as stored; the model hand-over multiplies by 1000
+    double SwitchFreq = 0;  // kHz as stored; the model hand-over multiplies by 1000
     double IrDrivePeakSine = 0;
     double IpDrivePeakSine = 0;
     bool IncEncFeedback = false;

@@ -24,7 +24,7 @@ struct LinearSearchArguments {
     bool Append = false;
     bool KeepOnlyPassing = true;
     int16_t Axis = 0;
-    bool RateNow = false;  // in and out
+    bool RateNow = false;    // in and out
     bool Cancelled = false;  // out
     std::vector<double> BusVoltages{0.0};
     bool CurveDataFlag = true;

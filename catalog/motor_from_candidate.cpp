@@ -52,9 +52,16 @@ bool buildMotor(int16_t axis, const Candidate& candidate, int16_t defaultType,
 }  // namespace
 
 bool mbFctBuildMotorFromRotaryResult(int16_t axis, const RotaryCandidateRecord& c, bool brake, MotorRecord& motor) {
-    const std::array<double, kCandidateValues> values = {
-        c.MaxSpeed, c.NominalTorque, c.MaxTorque,     c.Inertia,     c.Kt,
-        c.Weight,   brake ? c.BrakeInertia : 0, c.GearRatio, c.GearInertia, brake ? c.BrakeWeight : 0};
+    const std::array<double, kCandidateValues> values = {c.MaxSpeed,
+                                                         c.NominalTorque,
+                                                         c.MaxTorque,
+                                                         c.Inertia,
+                                                         c.Kt,
+                                                         c.Weight,
+                                                         brake ? c.BrakeInertia : 0,
+                                                         c.GearRatio,
+                                                         c.GearInertia,
+                                                         brake ? c.BrakeWeight : 0};
     return buildMotor(axis, c, kMotorGeneric, values, kCandidateValues, motor);
 }
 

@@ -121,9 +121,7 @@ double leadingNumber(const std::string& text) {
     return value;
 }
 
-double torqueUnitFactor() {
-    return mdFctGetBasicUnitFactor(kUnitTypeTorque, kOunceInchUnit);
-}
+double torqueUnitFactor() { return mdFctGetBasicUnitFactor(kUnitTypeTorque, kOunceInchUnit); }
 
 }  // namespace
 
@@ -231,9 +229,13 @@ void MotorModelBinding::reportFailure(const std::string& prefix, const std::stri
 
 std::string MotorModelBinding::DLLFctGetVersionNumber() { return mPort->GetVersionNumber(); }
 
-double MotorModelBinding::DLLFctGetContTorque(double speed) { return mPort->GetContTorque(speed, 0) * torqueUnitFactor(); }
+double MotorModelBinding::DLLFctGetContTorque(double speed) {
+    return mPort->GetContTorque(speed, 0) * torqueUnitFactor();
+}
 
-double MotorModelBinding::DLLFctGetPeakTorque(double speed) { return mPort->GetPeakTorque(speed, 0) * torqueUnitFactor(); }
+double MotorModelBinding::DLLFctGetPeakTorque(double speed) {
+    return mPort->GetPeakTorque(speed, 0) * torqueUnitFactor();
+}
 
 double MotorModelBinding::DLLFctGetContForce(double speed) { return mPort->GetContForce(speed, 0); }
 
@@ -296,9 +298,9 @@ bool MotorModelBinding::mbFctSendMotorRecord(const MotorModelRecord& m, std::str
         // The two margins go by reference as copies: what the model writes into them is dropped.
         const double maxImId = 3;
         const double maxTmargin = gdMaxTorqueFactor;
-        mPort->SetMotorParameters(m.MotorKb, m.WindingResistance, Lm, m.MotorMaxBusVoltage, Jm, Rthwa, Rthwc,
-                                  m.Damping, m.FrictionOrFrictionForce, m.RatedWindingTemp, Tamb, Wrmax, m.MotorPoles,
-                                  1, 0, 100, m.MotorRptc, 0, 3, maxImId, maxTmargin, m.MotorType);
+        mPort->SetMotorParameters(m.MotorKb, m.WindingResistance, Lm, m.MotorMaxBusVoltage, Jm, Rthwa, Rthwc, m.Damping,
+                                  m.FrictionOrFrictionForce, m.RatedWindingTemp, Tamb, Wrmax, m.MotorPoles, 1, 0, 100,
+                                  m.MotorRptc, 0, 3, maxImId, maxTmargin, m.MotorType);
         mPort->SetMotFeedbackComp(m.IncEncFeedback, m.ResFeedback, m.Rendat, m.Endat, m.Sincos, m.HallOnly);
         mPort->SetThermalControls(true, false);
         mPort->SetThermalParameters(Rthwa, Rthwc, m.WindingThermalTimeConstant * 60, m.MotorThermalTimeConstant * 60);
@@ -409,8 +411,7 @@ bool MotorModelBinding::mbFctPrepareProfile(int16_t axisNumber, std::string& fai
         const int16_t n = mnFctGetNumberOfMotionSegments(axisNumber);
         if (n > kMaxProfileSegments)
             throw std::out_of_range("Subscript out of range: the profile has " + std::to_string(n) +
-                                    " segments, the motor model takes at most " +
-                                    std::to_string(kMaxProfileSegments));
+                                    " segments, the motor model takes at most " + std::to_string(kMaxProfileSegments));
         bool jerk = false;
         mdFctGetJerkLimitation(axisNumber, jerk);
         int16_t unit = 0;
@@ -540,7 +541,8 @@ int16_t MotorModelBinding::sampleCurve(bool peak, bool linear) {
     try {
         MotorRecord motor;
         mnFctGetMotorRecord(mnAxisNumber, motor);
-        const int16_t id = mnFctGetMotorByProductKey(msCatalog, gsUserDatabases, goUserDatabases, motor.MotorProductKey);
+        const int16_t id =
+            mnFctGetMotorByProductKey(msCatalog, gsUserDatabases, goUserDatabases, motor.MotorProductKey);
         std::string failure;
         if (!mbFctSendMotorParameters(msCatalog, id, failure)) return 0;
         int16_t position = mnFctFindDrivePosition(motor.Drive);

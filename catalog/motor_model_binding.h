@@ -47,7 +47,8 @@ public:
     virtual void SetMotorParameters(double Kb, double Rm, double Lm, double Vm, double Jm, double Rthwa, double Rthwc,
                                     double Bm, double Tfm, double Twr, double Tamb, double Wrmax, double Np,
                                     int16_t Denable, int16_t Aenable, double SpeedInc, double Rptc, double Pbl,
-                                    double MaxIdIm, double MaxImId, double MaxTmargin, const std::string& MotorType) = 0;
+                                    double MaxIdIm, double MaxImId, double MaxTmargin,
+                                    const std::string& MotorType) = 0;
     virtual void SetMotFeedbackComp(bool inc, bool res, bool rendat, bool endat, bool sincos, bool hallOnly) = 0;
     virtual bool SetMotorTypeString(std::string& MotorType) = 0;
     virtual void SetMagneticSaturationParms(double Isat1, double Isat2, double Isat3, double TorqueSatPercent2X,
@@ -83,15 +84,15 @@ std::unique_ptr<MotorModelPort> mFctCreateLibraryModelPort();
 
 // What the window's supply controls show.
 struct SupplyChoice {
-    int16_t PowerSupplyIndex = 0;  // entry of kPowerSupplyList; 0 "Default", -1 none selected
-    bool UserDefined = false;      // the user-defined supply check box
-    bool Alternating = true;       // the AC option of the user-defined supply (False: DC)
+    int16_t PowerSupplyIndex = 0;     // entry of kPowerSupplyList; 0 "Default", -1 none selected
+    bool UserDefined = false;         // the user-defined supply check box
+    bool Alternating = true;          // the AC option of the user-defined supply (False: DC)
     std::string VoltageText = "230";  // the user-defined voltage box
 };
 
 // The supply list: the first entry is the drive's own supply.
-inline constexpr std::array<const char*, 9> kPowerSupplyList = {
-    "Default", "24  VDC", "48  VDC", "70  VDC", "80  VDC", "120 VAC", "230 VAC", "400 VAC", "460 VAC"};
+inline constexpr std::array<const char*, 9> kPowerSupplyList = {"Default", "24  VDC", "48  VDC", "70  VDC", "80  VDC",
+                                                                "120 VAC", "230 VAC", "400 VAC", "460 VAC"};
 
 // Supply kind codes of mdFctDetermineAmpVoltage.
 inline constexpr int16_t kSupplyDefault = 0;
@@ -110,13 +111,13 @@ extern std::vector<CurvePointRecord> gForceSpeedCurve;
 // The model's verdicts on one motor-drive pair, as the searches and re-tests record them. The
 // texts are filled only for a failed test.
 struct PairTestResult {
-    bool Tested = false;     // drive and profile reached the model and its three checks ran
+    bool Tested = false;  // drive and profile reached the model and its three checks ran
     bool PretestOk = false;
-    bool PointsOk = false;   // the profile-point check
+    bool PointsOk = false;  // the profile-point check
     bool ThermalOk = false;
     std::string PretestText;
     std::string ThermalText;
-    std::string Failure;     // why the pair could not be tested (Tested False)
+    std::string Failure;  // why the pair could not be tested (Tested False)
 
     void clear();
 };
@@ -257,7 +258,9 @@ private:
 // it ends; nested collections show nothing of their own.
 class CollectedMessages {
 public:
-    explicit CollectedMessages(MotorModelBinding& binding) : binding_(binding) { binding_.mSubBeginCollectingMessages(); }
+    explicit CollectedMessages(MotorModelBinding& binding) : binding_(binding) {
+        binding_.mSubBeginCollectingMessages();
+    }
     ~CollectedMessages() { msFctEnd(); }
     CollectedMessages(const CollectedMessages&) = delete;
     CollectedMessages& operator=(const CollectedMessages&) = delete;

@@ -155,9 +155,9 @@ bool mbFctGetGearMotorData(const std::string& catalog, const std::vector<std::st
     const int16_t familyId =
         q::mnFctLookUpId(*db, "MotorFamilies", {{"Manufacturer", manufacturerId}, {"Name", family}});
     try {
-        Recordset rs = q::mFctOpenQuery(
-            *db, "MotorData",
-            {{"Manufacturer", manufacturerId}, {"MotorFamily", familyId}, {"ProductKey", productKey}});
+        Recordset rs =
+            q::mFctOpenQuery(*db, "MotorData",
+                             {{"Manufacturer", manufacturerId}, {"MotorFamily", familyId}, {"ProductKey", productKey}});
         if (rs.eof()) return false;
         try {
             record.StandardDrive = q::mnFctReadInt16(rs, "StandardDrive");

@@ -21,7 +21,7 @@ struct MotorModelRecord {
     double WindingResistance = 0;
     double MaxInductance = 0;
     double MinInductance = 0;
-    double InertiaOrForcerMass = 0;      // Inertia (rotary) or ForcerMass (linear)
+    double InertiaOrForcerMass = 0;  // Inertia (rotary) or ForcerMass (linear)
     double MotorMaxBusVoltage = 0;
     double WindingThermalResistance = 0;
     double MotorThermalResistance = 0;

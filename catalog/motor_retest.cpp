@@ -122,8 +122,8 @@ int16_t evaluateMotor(const RetestRequest& r, std::vector<typename Kind::Candida
     MotorRow motor;
     PairingRow pairing;
     bool pairingFound = false;
-    if (readMotor(r.Catalog, r.Names, r.Databases, r.Manufacturer, r.Family, r.ProductKey, r.DriveName,
-                  Kind::kRotary, in.MotorType, motor, pairing, pairingFound)) {
+    if (readMotor(r.Catalog, r.Names, r.Databases, r.Manufacturer, r.Family, r.ProductKey, r.DriveName, Kind::kRotary,
+                  in.MotorType, motor, pairing, pairingFound)) {
         typename Kind::Candidate c = Kind::workingRecord(motor);
         if constexpr (Kind::kRotary) c.BrakeWeight = 0;  // the re-test reads no brake weight
         if (pairingFound) Kind::mSubTakePairing(pairing, c);
@@ -199,22 +199,20 @@ std::string msFctDriveNotInTableText(const std::string& driveName, const std::st
 
 int16_t mnFctEvaluateRotaryMotor(const std::string& catalog, const std::vector<std::string>& names,
                                  const CatalogDatabaseList& databases, const std::string& manufacturer,
-                                 const std::string& family, const std::string& productKey,
-                                 const std::string& driveName, double loadInertia, double speedDemand,
-                                 std::vector<RotaryCandidateRecord>& results, bool append, int16_t axis, bool rate,
-                                 bool brake, MotorModelBinding& binding) {
-    const RetestRequest r{catalog, names,       databases, manufacturer, family, productKey, driveName,
-                          loadInertia, speedDemand, append, axis, rate, brake};
+                                 const std::string& family, const std::string& productKey, const std::string& driveName,
+                                 double loadInertia, double speedDemand, std::vector<RotaryCandidateRecord>& results,
+                                 bool append, int16_t axis, bool rate, bool brake, MotorModelBinding& binding) {
+    const RetestRequest r{catalog,     names,       databases, manufacturer, family, productKey, driveName,
+                          loadInertia, speedDemand, append,    axis,         rate,   brake};
     return evaluateMotor<RotaryKind>(r, results, binding);
 }
 
 int16_t mnFctEvaluateLinearMotor(const std::string& catalog, const std::vector<std::string>& names,
                                  const CatalogDatabaseList& databases, const std::string& manufacturer,
-                                 const std::string& family, const std::string& productKey,
-                                 const std::string& driveName, double speedDemand,
-                                 std::vector<LinearCandidateRecord>& results, bool append, int16_t axis, bool rate,
-                                 MotorModelBinding& binding) {
-    const RetestRequest r{catalog, names, databases, manufacturer, family, productKey, driveName,
-                          0, speedDemand, append, axis, rate, false};
+                                 const std::string& family, const std::string& productKey, const std::string& driveName,
+                                 double speedDemand, std::vector<LinearCandidateRecord>& results, bool append,
+                                 int16_t axis, bool rate, MotorModelBinding& binding) {
+    const RetestRequest r{catalog, names,       databases, manufacturer, family, productKey, driveName,
+                          0,       speedDemand, append,    axis,         rate,   false};
     return evaluateMotor<LinearKind>(r, results, binding);
 }

@@ -28,15 +28,13 @@ std::string msFctDriveNotInTableText(const std::string& driveName, const std::st
 // records after the call.
 int16_t mnFctEvaluateRotaryMotor(const std::string& catalog, const std::vector<std::string>& names,
                                  const CatalogDatabaseList& databases, const std::string& manufacturer,
-                                 const std::string& family, const std::string& productKey,
-                                 const std::string& driveName, double loadInertia, double speedDemand,
-                                 std::vector<RotaryCandidateRecord>& results, bool append, int16_t axis, bool rate,
-                                 bool brake, MotorModelBinding& binding);
+                                 const std::string& family, const std::string& productKey, const std::string& driveName,
+                                 double loadInertia, double speedDemand, std::vector<RotaryCandidateRecord>& results,
+                                 bool append, int16_t axis, bool rate, bool brake, MotorModelBinding& binding);
 
 // speedDemand: linear demand element 0 (mm/s).
 int16_t mnFctEvaluateLinearMotor(const std::string& catalog, const std::vector<std::string>& names,
                                  const CatalogDatabaseList& databases, const std::string& manufacturer,
-                                 const std::string& family, const std::string& productKey,
-                                 const std::string& driveName, double speedDemand,
-                                 std::vector<LinearCandidateRecord>& results, bool append, int16_t axis, bool rate,
-                                 MotorModelBinding& binding);
+                                 const std::string& family, const std::string& productKey, const std::string& driveName,
+                                 double speedDemand, std::vector<LinearCandidateRecord>& results, bool append,
+                                 int16_t axis, bool rate, MotorModelBinding& binding);

@@ -119,29 +119,28 @@ int16_t tableCurve(const PerformanceTable& table, int16_t motorId, int16_t drive
 // The catalog and the (MotorData ID, Drives ID) of a motor and drive named as the window names
 // them; nullptr when the catalog is not open.
 Database* pairByNames(const std::string& catalog, const std::vector<std::string>& names,
-                      const CatalogDatabaseList& databases, const std::string& manufacturer,
-                      const std::string& family, const std::string& productKey, const std::string& driveName,
-                      int16_t& motorId, int16_t& driveId) {
+                      const CatalogDatabaseList& databases, const std::string& manufacturer, const std::string& family,
+                      const std::string& productKey, const std::string& driveName, int16_t& motorId, int16_t& driveId) {
     Database* db = q::mFctFindCatalogDatabase(catalog, names, databases);
     if (db == nullptr) return nullptr;
     const int16_t manufacturerId = q::mnFctLookUpId(*db, "ManufacturerInfo", {{"Name", manufacturer}});
     const int16_t familyId =
         q::mnFctLookUpId(*db, "MotorFamilies", {{"Manufacturer", manufacturerId}, {"Name", family}});
     motorId = q::mnFctLookUpId(
-        *db, "MotorData",
-        {{"Manufacturer", manufacturerId}, {"MotorFamily", familyId}, {"ProductKey", productKey}});
+        *db, "MotorData", {{"Manufacturer", manufacturerId}, {"MotorFamily", familyId}, {"ProductKey", productKey}});
     driveId = q::mnFctLookUpId(*db, "Drives", {{"MotorID", motorId}, {"Name", driveName}});
     return db;
 }
 
 int16_t curveByNames(const std::string& catalog, const std::vector<std::string>& names,
-                     const CatalogDatabaseList& databases, const std::string& manufacturer,
-                     const std::string& family, const std::string& productKey, const std::string& driveName,
-                     double busVoltage, std::vector<CurvePointRecord>& curve, bool peak, bool linear) {
+                     const CatalogDatabaseList& databases, const std::string& manufacturer, const std::string& family,
+                     const std::string& productKey, const std::string& driveName, double busVoltage,
+                     std::vector<CurvePointRecord>& curve, bool peak, bool linear) {
     CatalogBusyPointer pointer;
     curve.assign(1, CurvePointRecord{});
     int16_t motorId = 0, driveId = 0;
-    Database* db = pairByNames(catalog, names, databases, manufacturer, family, productKey, driveName, motorId, driveId);
+    Database* db =
+        pairByNames(catalog, names, databases, manufacturer, family, productKey, driveName, motorId, driveId);
     if (db == nullptr) return 0;
     bool found = false;
     return readPoints(db, motorId, driveId, busVoltage, curve, peak, linear, found);
@@ -166,8 +165,8 @@ int16_t mnFctGetRotaryPerformanceCurve(const std::string& catalog, const std::ve
                                        const std::string& family, const std::string& productKey,
                                        const std::string& driveName, double busVoltage,
                                        std::vector<CurvePointRecord>& curve, bool peak) {
-    return curveByNames(catalog, names, databases, manufacturer, family, productKey, driveName, busVoltage, curve,
-                        peak, false);
+    return curveByNames(catalog, names, databases, manufacturer, family, productKey, driveName, busVoltage, curve, peak,
+                        false);
 }
 
 int16_t mnFctGetLinearPerformanceCurve(const std::string& catalog, const std::vector<std::string>& names,
@@ -175,8 +174,8 @@ int16_t mnFctGetLinearPerformanceCurve(const std::string& catalog, const std::ve
                                        const std::string& family, const std::string& productKey,
                                        const std::string& driveName, double busVoltage,
                                        std::vector<CurvePointRecord>& curve, bool peak) {
-    return curveByNames(catalog, names, databases, manufacturer, family, productKey, driveName, busVoltage, curve,
-                        peak, true);
+    return curveByNames(catalog, names, databases, manufacturer, family, productKey, driveName, busVoltage, curve, peak,
+                        true);
 }
 
 std::vector<double> mFctGetPerformanceBusVoltages(const std::string& catalog, const std::vector<std::string>& names,
@@ -186,7 +185,8 @@ std::vector<double> mFctGetPerformanceBusVoltages(const std::string& catalog, co
     CatalogBusyPointer pointer;
     std::vector<double> voltages;
     int16_t motorId = 0, driveId = 0;
-    Database* db = pairByNames(catalog, names, databases, manufacturer, family, productKey, driveName, motorId, driveId);
+    Database* db =
+        pairByNames(catalog, names, databases, manufacturer, family, productKey, driveName, motorId, driveId);
     if (db == nullptr) return voltages;
     try {
         Recordset rs = q::mFctOpenQuery(*db, "MotorPerformance", {{"MotorID", motorId}, {"DriveID", driveId}});

@@ -36,10 +36,10 @@ struct RotarySearchArguments {
     // True: keep the pairs that pass; False: keep the pairs of ProductKey, passed or not.
     bool KeepOnlyPassing = true;
     int16_t Axis = 0;
-    bool RateNow = false;  // in and out: rate the whole array at the end; set by a cancel
-    bool Brake = false;    // the motor's brake counts: its inertia, a motor without one fails
+    bool RateNow = false;                  // in and out: rate the whole array at the end; set by a cancel
+    bool Brake = false;                    // the motor's brake counts: its inertia, a motor without one fails
     std::vector<double> BusVoltages{0.0};  // each tried per pair; 0 admits curves of any bus voltage
-    bool CurveDataFlag = true;  // a pair whose curve data do not match is dropped (and not flagged in a pick)
+    bool CurveDataFlag = true;      // a pair whose curve data do not match is dropped (and not flagged in a pick)
     double Limit1 = 0, Limit2 = 0;  // optional limits, tested when above 0
     bool Cancelled = false;         // out
     int16_t DriveCount = 0;         // drives of the servo drive table to try
@@ -56,4 +56,3 @@ struct RotarySearchArguments {
 int16_t mnFctSearchRotaryMotors(const std::vector<std::string>& names, const CatalogDatabaseList& databases,
                                 RotarySearchArguments& arguments, std::vector<RotaryCandidateRecord>& candidates,
                                 MotorModelBinding& binding);
-

@@ -208,8 +208,10 @@ bool SearchKind<Rotary>::mbFctPassedBeforeCurves(const Candidate& c, bool curves
 // Linear: a motor too slow for the axis fails the re-test as it fails the search.
 template <bool Rotary>
 bool SearchKind<Rotary>::mbFctRetestPassed(const Candidate& c) {
-    if constexpr (Rotary) return c.ContTorqueOk && c.ReservedCheckOk && c.InertiaRatioOk && c.SpeedOk && c.BrakeOk;
-    else return c.ContForceOk && c.ReservedCheckOk && c.SpeedOk;
+    if constexpr (Rotary)
+        return c.ContTorqueOk && c.ReservedCheckOk && c.InertiaRatioOk && c.SpeedOk && c.BrakeOk;
+    else
+        return c.ContForceOk && c.ReservedCheckOk && c.SpeedOk;
 }
 
 template <bool Rotary>

@@ -94,8 +94,7 @@ struct SearchKind {
     static void mSubTakeRetestRowValues(const MotorRow& row, Candidate& c);
     // The per-segment speeds and (rotary) the speed ratio the re-test checks the curves with.
     static void mSubGetSegmentSpeeds(int16_t axis, std::vector<double>& speeds, double& ratio);
-    static bool mbFctIsExcludedModelPair(const std::string& family, const std::string& drive,
-                                         const ExclusionLists& ex);
+    static bool mbFctIsExcludedModelPair(const std::string& family, const std::string& drive, const ExclusionLists& ex);
 };
 
 extern template struct SearchKind<true>;

@@ -213,7 +213,8 @@ void searchByPriority(MotorModelBinding& binding, const SelectionRunSettings& se
         bool rated = false;
         for (int16_t i = 0; i < entries.Count; ++i) {
             const std::size_t k = static_cast<std::size_t>(i);
-            if (mbFctIsExcludedName(entries.Families[k], mFctExcludedFamiliesOf(entries.Databases[k], settings.Exclusions)))
+            if (mbFctIsExcludedName(entries.Families[k],
+                                    mFctExcludedFamiliesOf(entries.Databases[k], settings.Exclusions)))
                 continue;
             bool rateNow = !rotary && i == entries.Count - 1;
             bool cancelled = false;
@@ -394,14 +395,12 @@ void mSubSearchPickedMotor(MotorModelBinding& binding, const SelectionRunSetting
     searchPicked(binding, settings, state, report);
 }
 
-void mSubAutoSelectMotor(MotorModelBinding& binding, bool picked, bool withBrake,
-                         const SelectionRunSettings& settings, RotarySelectionState& state,
-                         SelectionRunReport& report) {
+void mSubAutoSelectMotor(MotorModelBinding& binding, bool picked, bool withBrake, const SelectionRunSettings& settings,
+                         RotarySelectionState& state, SelectionRunReport& report) {
     autoSelect(binding, picked, withBrake, settings, state, report);
 }
 
-void mSubAutoSelectMotor(MotorModelBinding& binding, bool picked, bool withBrake,
-                         const SelectionRunSettings& settings, LinearSelectionState& state,
-                         SelectionRunReport& report) {
+void mSubAutoSelectMotor(MotorModelBinding& binding, bool picked, bool withBrake, const SelectionRunSettings& settings,
+                         LinearSelectionState& state, SelectionRunReport& report) {
     autoSelect(binding, picked, withBrake, settings, state, report);
 }

@@ -53,11 +53,11 @@ int16_t mnFctProvideDatabaseList(bool rotary, SearchEntries& entries, std::vecto
 
 // What the window's controls show when a run starts.
 struct SelectionRunSettings {
-    int16_t MotorTypeIndex = 0;       // rotary motor-type list (0 all types, 1 stepper, 2 servo, 3 direct drive)
-    StatusCodes Status{1, 0, 0};      // P_Featured, P_Active, P_Mature: 1, 2, 3 when ticked, else 0
-    bool UseSelectedMotor = false;    // selection method "Use Selected Motor": no search
-    bool ShowAllMotors = false;       // show mode "Show All Motors": failing pairs are listed too
-    ExclusionLists Exclusions;        // the window's exclusion lists
+    int16_t MotorTypeIndex = 0;     // rotary motor-type list (0 all types, 1 stepper, 2 servo, 3 direct drive)
+    StatusCodes Status{1, 0, 0};    // P_Featured, P_Active, P_Mature: 1, 2, 3 when ticked, else 0
+    bool UseSelectedMotor = false;  // selection method "Use Selected Motor": no search
+    bool ShowAllMotors = false;     // show mode "Show All Motors": failing pairs are listed too
+    ExclusionLists Exclusions;      // the window's exclusion lists
     // The motor handed over by the pick dialog.
     std::string PickDatabase, PickManufacturer, PickFamily, PickProductKey;
     SearchStatistics* Statistics = nullptr;  // none: nothing is measured
@@ -82,12 +82,12 @@ struct SelectionRunReport {
     std::string AxisCheckText;     // the check's errors and warnings
     bool Cancelled = false;
     int16_t EntriesSearched = 0;
-    int16_t Found = 0;              // candidates listed
-    int16_t OptimumRow = -1;        // list row (from 1) the list shows as current; -1 none
-    bool Fallback = false;          // no candidate within the torque factors: the first row is offered
-    std::string FallbackFindings;   // the first row's motor checked against the demand (warning 2017)
-    std::string Messages;           // the collected messages, shown once
-    bool MotorTaken = false;        // run driver: the optimum became the axis's motor (else cleared)
+    int16_t Found = 0;             // candidates listed
+    int16_t OptimumRow = -1;       // list row (from 1) the list shows as current; -1 none
+    bool Fallback = false;         // no candidate within the torque factors: the first row is offered
+    std::string FallbackFindings;  // the first row's motor checked against the demand (warning 2017)
+    std::string Messages;          // the collected messages, shown once
+    bool MotorTaken = false;       // run driver: the optimum became the axis's motor (else cleared)
 };
 
 // The family exclusion list of the technology of an entry's catalog.
@@ -105,9 +105,7 @@ void mSubSearchPickedMotor(MotorModelBinding& binding, const SelectionRunSetting
                            LinearSelectionState& state, SelectionRunReport& report);
 // The run driver: the search, then the optimum into the axis (withBrake for a rotary one), or the
 // axis's motor cleared when there is none.
-void mSubAutoSelectMotor(MotorModelBinding& binding, bool picked, bool withBrake,
-                         const SelectionRunSettings& settings, RotarySelectionState& state,
-                         SelectionRunReport& report);
-void mSubAutoSelectMotor(MotorModelBinding& binding, bool picked, bool withBrake,
-                         const SelectionRunSettings& settings, LinearSelectionState& state,
-                         SelectionRunReport& report);
+void mSubAutoSelectMotor(MotorModelBinding& binding, bool picked, bool withBrake, const SelectionRunSettings& settings,
+                         RotarySelectionState& state, SelectionRunReport& report);
+void mSubAutoSelectMotor(MotorModelBinding& binding, bool picked, bool withBrake, const SelectionRunSettings& settings,
+                         LinearSelectionState& state, SelectionRunReport& report);

@@ -213,8 +213,8 @@ void mSubToForceCurve(const std::vector<CurvePointRecord>& curve, std::vector<Cu
 }
 
 const DriveRecord* mFctTestMotorOnDrive(MotorModelBinding& binding, int16_t a, const StatusCodes& status,
-                                         PairTestResult& test, SearchStatistics* statistics, bool listFailed,
-                                         bool& passed) {
+                                        PairTestResult& test, SearchStatistics* statistics, bool listFailed,
+                                        bool& passed) {
     int16_t position = a;
     int16_t drives = 0;
     const DriveRecord* drive = binding.mFctGetDrive(position, drives);
@@ -230,7 +230,7 @@ const DriveRecord* mFctTestMotorOnDrive(MotorModelBinding& binding, int16_t a, c
 }
 
 const DriveRecord* mFctTestMotorOnDrive(MotorModelBinding& binding, int16_t a, const StatusCodes& status,
-                                         PairTestResult& test, SearchStatistics* statistics) {
+                                        PairTestResult& test, SearchStatistics* statistics) {
     bool passed = false;
     return mFctTestMotorOnDrive(binding, a, status, test, statistics, false, passed);
 }

@@ -44,16 +44,16 @@ bool mbFctIsStatusChosen(int16_t status, const StatusCodes& codes);
 
 // Where the time of a search goes. Seconds accumulate over the calls that are given the record.
 struct SearchStatistics {
-    long long Motors = 0;         // motor rows searched
-    long long CatalogPairs = 0;   // pair evaluations: motor x pairing row x bus voltage
-    long long ModelPairs = 0;     // motor-drive pairs run through the motor model
+    long long Motors = 0;            // motor rows searched
+    long long CatalogPairs = 0;      // pair evaluations: motor x pairing row x bus voltage
+    long long ModelPairs = 0;        // motor-drive pairs run through the motor model
     long long CatalogOnlyPairs = 0;  // pair evaluations judged on catalog data alone (no model path)
-    long long Candidates = 0;     // candidates appended
-    double DatabaseSeconds = 0;   // catalog rows and curves read
-    double DemandSeconds = 0;     // the axis's demand with each motor, and the profile
-    double ModelSeconds = 0;      // the motor model: hand-overs, checks, readings
-    double ProgressSeconds = 0;   // progress ticks
-    double TotalSeconds = 0;      // the searches as a whole
+    long long Candidates = 0;        // candidates appended
+    double DatabaseSeconds = 0;      // catalog rows and curves read
+    double DemandSeconds = 0;        // the axis's demand with each motor, and the profile
+    double ModelSeconds = 0;         // the motor model: hand-overs, checks, readings
+    double ProgressSeconds = 0;      // progress ticks
+    double TotalSeconds = 0;         // the searches as a whole
 };
 
 // Adds the time of its lifetime to a counter (none: nothing is measured).
@@ -63,8 +63,7 @@ public:
         if (seconds_) start_ = std::chrono::steady_clock::now();
     }
     ~SearchTimer() {
-        if (seconds_)
-            *seconds_ += std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count();
+        if (seconds_) *seconds_ += std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count();
     }
     SearchTimer(const SearchTimer&) = delete;
     SearchTimer& operator=(const SearchTimer&) = delete;
@@ -105,8 +104,8 @@ void mSubFindFamily(platform::db::Database& db, int16_t manufacturerId, const st
                     int16_t& motorType);
 // The motors of a family in ProductKey order (productKey not empty: only the motors of that key),
 // each row read once, model data included.
-void mSubReadMotorRows(platform::db::Database& db, const std::string& catalog, int16_t manufacturerId,
-                       int16_t familyId, const std::string& productKey, bool rotary, std::vector<MotorRow>& rows);
+void mSubReadMotorRows(platform::db::Database& db, const std::string& catalog, int16_t manufacturerId, int16_t familyId,
+                       const std::string& productKey, bool rotary, std::vector<MotorRow>& rows);
 // The pairings of a motor in Name order (driveName not empty: only those of that name).
 void mSubReadPairingRows(platform::db::Database& db, int16_t motorId, const std::string& driveName, bool rotary,
                          std::vector<PairingRow>& rows);
@@ -138,8 +137,8 @@ struct SearchContext {
     std::vector<double> SegmentSpeeds;
     double SpeedRatio = 0;
     bool ModelProfileReady = false;
-    std::unordered_map<std::string, PairingTable> Pairings;      // by catalog name
-    std::unordered_map<std::string, PerformanceTable> Curves;    // by catalog name
+    std::unordered_map<std::string, PairingTable> Pairings;    // by catalog name
+    std::unordered_map<std::string, PerformanceTable> Curves;  // by catalog name
 };
 // Solves the profile (and forgets the catalogs read).
 void mSubSolveSearchContext(int16_t axis, bool rotary, SearchContext& context);
@@ -175,12 +174,12 @@ bool mbFctIsRepeatCandidate(std::vector<Candidate>& candidates, const std::vecto
 // which also sends the profile). Returns the drive when its product status is chosen and the pair
 // passed every check of the model, else nullptr; the test result is left in `test`.
 const DriveRecord* mFctTestMotorOnDrive(MotorModelBinding& binding, int16_t a, const StatusCodes& status,
-                                         PairTestResult& test, SearchStatistics* statistics);
+                                        PairTestResult& test, SearchStatistics* statistics);
 // The same for a list of every tested pair: with listFailed a drive of a chosen status whose pair
 // was tested is returned also when it failed the model's checks; passed tells which.
 const DriveRecord* mFctTestMotorOnDrive(MotorModelBinding& binding, int16_t a, const StatusCodes& status,
-                                         PairTestResult& test, SearchStatistics* statistics, bool listFailed,
-                                         bool& passed);
+                                        PairTestResult& test, SearchStatistics* statistics, bool listFailed,
+                                        bool& passed);
 
 // The model's verdicts on a pair into its candidate: both curves found and judged by the
 // profile-point check, the pretest and thermal check with their texts; passed or not.

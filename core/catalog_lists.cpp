@@ -30,8 +30,8 @@ bool mbFctIsBareFileName(const std::string& name) {
 
 void mSubResetCatalogLists() {
     for (auto* list : {&goManufacturerDatabases, &goDistributorDatabases, &goUserDatabases}) list->clear();
-    for (auto* names : {&gsManufacturerDatabases, &gsDistributorDatabases, &gsUserDatabases,
-                        &gsRegisteredManufacturers, &gsRegisteredMotorTypes, &gsManufacturers})
+    for (auto* names : {&gsManufacturerDatabases, &gsDistributorDatabases, &gsUserDatabases, &gsRegisteredManufacturers,
+                        &gsRegisteredMotorTypes, &gsManufacturers})
         names->assign(1, std::string());
     gnNumberOfManufacturerDatabases = gnNumberOfDistributorDatabases = gnNumberOfUserDatabases = 0;
     gnNumberOfRegisteredManufacturers = gnNumberOfRegisteredMotorTypes = gnNumberOfManufacturers = 0;

@@ -6,13 +6,9 @@ PlainMessageBoxPresenter* gPresenter = nullptr;
 
 }  // namespace
 
-void mSubSetPlainMessageBoxPresenter(PlainMessageBoxPresenter* presenter) {
-    gPresenter = presenter;
-}
+void mSubSetPlainMessageBoxPresenter(PlainMessageBoxPresenter* presenter) { gPresenter = presenter; }
 
-PlainMessageBoxPresenter* mFctGetPlainMessageBoxPresenter() {
-    return gPresenter;
-}
+PlainMessageBoxPresenter* mFctGetPlainMessageBoxPresenter() { return gPresenter; }
 
 MsgBoxButtons mFctGetMsgBoxButtons(int32_t buttonsAndIcon) {
     switch (buttonsAndIcon & 7) {

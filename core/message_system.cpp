@@ -101,14 +101,12 @@ MessageLayout mFctBuildMessageLayout(const ClsMessageSystem& m) {
         layout.nDefaultButton = set.nDefault;
     }
     // A hidden button cannot be pressed by Enter.
-    if (layout.nDefaultButton >= 0 && !layout.buttons[layout.nDefaultButton].bVisible)
-        layout.nDefaultButton = -1;
+    if (layout.nDefaultButton >= 0 && !layout.buttons[layout.nDefaultButton].bVisible) layout.nDefaultButton = -1;
 
     if (m.bShowError) addPart(layout.sMessage, std::to_string(m.nErrorNumber) + " - " + m.sErrorText);
     if (m.nTextID != 0) addPart(layout.sMessage, msFctGetResText(m.nTextID));
     if (!m.sExtraText.empty()) addPart(layout.sMessage, m.sExtraText);
-    if (!m.bShowError && m.nTextID == 0 && m.sExtraText.empty())
-        layout.sMessage = msFctGetResText(kTextNoMessage);
+    if (!m.bShowError && m.nTextID == 0 && m.sExtraText.empty()) layout.sMessage = msFctGetResText(kTextNoMessage);
 
     return layout;
 }
@@ -162,10 +160,6 @@ void ClsMessageSystem::Class_Initialize() {
     nAnswer = kAnswerOK;
 }
 
-void mSubSetMessagePresenter(MessagePresenter* presenter) {
-    gpMessagePresenter = presenter;
-}
+void mSubSetMessagePresenter(MessagePresenter* presenter) { gpMessagePresenter = presenter; }
 
-MessagePresenter* mFctGetMessagePresenter() {
-    return gpMessagePresenter;
-}
+MessagePresenter* mFctGetMessagePresenter() { return gpMessagePresenter; }

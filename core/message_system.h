@@ -22,22 +22,22 @@ inline constexpr int16_t kStyleInformation = 64;
 
 class ClsMessageSystem {
 public:
-    std::string sTitle;           // empty: title by nStyle
-    int16_t nButtons = 0;         // button set 0 to 5
-    int16_t nTextID = 0;          // text id of the body; 0 = none
-    std::string sExtraText;       // added after the body
-    int16_t nMessageNumber = 0;   // shown after the title in the caption; 0 = none
-    bool bShowError = false;      // first line: the current run-time error
+    std::string sTitle;          // empty: title by nStyle
+    int16_t nButtons = 0;        // button set 0 to 5
+    int16_t nTextID = 0;         // text id of the body; 0 = none
+    std::string sExtraText;      // added after the body
+    int16_t nMessageNumber = 0;  // shown after the title in the caption; 0 = none
+    bool bShowError = false;     // first line: the current run-time error
     // 32 bits, so that error numbers outside 16 bits (automation errors) show in full.
     int32_t nErrorNumber = 0;
     std::string sErrorText;
     int16_t nStyle = kStyleInformation;  // 16 critical, 32 query, 48 warning, 64 information
-    bool bOwnButtons = false;     // use the three captions below instead of nButtons
-    std::string sButton1Caption;  // left
-    std::string sButton2Caption;  // middle
-    std::string sButton3Caption;  // right
-    int16_t nDefaultButton = 0;   // with own captions: 0 left, 256 middle, 512 right
-    int16_t nAnswer = kAnswerOK;  // code of the pressed button
+    bool bOwnButtons = false;            // use the three captions below instead of nButtons
+    std::string sButton1Caption;         // left
+    std::string sButton2Caption;         // middle
+    std::string sButton3Caption;         // right
+    int16_t nDefaultButton = 0;          // with own captions: 0 left, 256 middle, 512 right
+    int16_t nAnswer = kAnswerOK;         // code of the pressed button
 
     // Shows the message modally through the installed presenter and returns the answer code;
     // without a presenter the answer is the default button's code (nAnswer unchanged when

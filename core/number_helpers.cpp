@@ -39,8 +39,7 @@ std::string msFctFormatNumber(double value) {
     if (decimals < 0) return "0";
 
     char buffer[400];  // room for the largest double in fixed notation
-    const auto [end, ec] =
-        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
+    const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
     if (ec != std::errc()) return "0";
     std::string text(buffer, end);
 
@@ -50,8 +49,7 @@ std::string msFctFormatNumber(double value) {
         text.erase(last == point ? point : last + 1);
     }
 
-    if (const auto point = text.find('.'); point != std::string::npos)
-        text.replace(point, 1, gsDecimalSeparator);
+    if (const auto point = text.find('.'); point != std::string::npos) text.replace(point, 1, gsDecimalSeparator);
     return text;
 }
 
@@ -132,8 +130,8 @@ std::string msFctShortenPath(std::string& path, int16_t& maxLength) {
     }
 
     // Take in further folders while the result still fits.
-    for (size_t q = p.find('/', head.size() + 1);
-         q != std::string::npos && name.size() + q + 5 <= maxLen; q = p.find('/', head.size() + 1))
+    for (size_t q = p.find('/', head.size() + 1); q != std::string::npos && name.size() + q + 5 <= maxLen;
+         q = p.find('/', head.size() + 1))
         head = p.substr(0, q);
 
     if (head.size() + name.size() + 5 > maxLen) {

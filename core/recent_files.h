@@ -12,7 +12,8 @@ public:
     virtual void mSubSetMenuItemCaption(int16_t nIndex, const std::string& sCaption) = 0;
     virtual void mSubSetToolVisible(const std::string& sBand, const std::string& sTool, bool bVisible) = 0;
     virtual void mSubSetToolEnabled(const std::string& sBand, const std::string& sTool, bool bEnabled) = 0;
-    virtual void mSubSetToolCaption(const std::string& sBand, const std::string& sTool, const std::string& sCaption) = 0;
+    virtual void mSubSetToolCaption(const std::string& sBand, const std::string& sTool,
+                                    const std::string& sCaption) = 0;
     // Lays the tool bands out again.
     virtual void mSubRecalcLayout() = 0;
 };

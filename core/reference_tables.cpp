@@ -57,9 +57,7 @@ bool loadTable(const std::string& table, const std::string& sortColumn, const st
 
 }  // namespace
 
-std::string msFctReferenceDatabasePath() {
-    return gsAppPath + "APPDATA.MDB";
-}
+std::string msFctReferenceDatabasePath() { return gsAppPath + "APPDATA.MDB"; }
 
 bool mbFctLoadCoefficientTable(std::vector<ReferenceTableRow>& rows) {
     return loadTable("Coefficient", "Materials", {"Materials", "Coefficient"}, rows);

@@ -14,10 +14,6 @@ void mSubSetRunTimeError(int32_t nNumber, const std::string& sText) {
     slot().sText = sText;
 }
 
-void mSubClearRunTimeError() {
-    slot() = RunTimeError{};
-}
+void mSubClearRunTimeError() { slot() = RunTimeError{}; }
 
-const RunTimeError& gRunTimeError() {
-    return slot();
-}
+const RunTimeError& gRunTimeError() { return slot(); }

@@ -188,7 +188,8 @@ std::string numberText(double value) {
     const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
     if (ec != std::errc()) return "0";
     std::string text(buffer, end);
-    if (const auto point = text.find('.'); point != std::string::npos) text.replace(point, 1, gsDecimalSeparator.empty() ? "." : gsDecimalSeparator);
+    if (const auto point = text.find('.'); point != std::string::npos)
+        text.replace(point, 1, gsDecimalSeparator.empty() ? "." : gsDecimalSeparator);
     return text;
 }
 
@@ -267,7 +268,8 @@ bool mbFctReadIniFile(const std::string& sFileName) {
     gsWordPath = readText(f, kSystem, "WordPath");
     gsLastUsedPath = readText(f, kSystem, "Last Used Path");
     gsLastDocPath = readText(f, kSystem, "Last Doc Path");
-    for (int i = 0; i < 10; ++i) gsLastApp[static_cast<size_t>(i)] = readText(f, kSystem, "Last App " + std::to_string(i + 1));
+    for (int i = 0; i < 10; ++i)
+        gsLastApp[static_cast<size_t>(i)] = readText(f, kSystem, "Last App " + std::to_string(i + 1));
 
     readInt(f, kUnits, "Units", gnLanguage != 0 ? 1 : 0, gnUnits);
     for (const auto& u : kUnitKeys) readInt(f, kUnits, u.key, -1, *u.variable);
@@ -300,7 +302,8 @@ bool mSubWriteIniFile(const std::string& sFileName) {
     f.setValue(kSystem, "WordPath", gsWordPath);
     f.setValue(kSystem, "Last Used Path", gsLastUsedPath);
     f.setValue(kSystem, "Last Doc Path", gsLastDocPath);
-    for (int i = 0; i < 10; ++i) f.setValue(kSystem, "Last App " + std::to_string(i + 1), gsLastApp[static_cast<size_t>(i)]);
+    for (int i = 0; i < 10; ++i)
+        f.setValue(kSystem, "Last App " + std::to_string(i + 1), gsLastApp[static_cast<size_t>(i)]);
 
     f.setValue(kUnits, "Units", std::to_string(gnUnits));
     for (const auto& u : kUnitKeys) f.setValue(kUnits, u.key, std::to_string(*u.variable));
@@ -340,7 +343,8 @@ void mSubSetDefaultRegistrations() {
     const int16_t n = std::clamp<int16_t>(gnNumberOfManufacturers, 0, static_cast<int16_t>(gsManufacturers.size()));
     gnNumberOfRegisteredManufacturers = n;
     gsRegisteredManufacturers.assign(static_cast<size_t>(n) + 1, std::string());
-    for (int16_t i = 0; i < n; ++i) gsRegisteredManufacturers[static_cast<size_t>(i)] = gsManufacturers[static_cast<size_t>(i)];
+    for (int16_t i = 0; i < n; ++i)
+        gsRegisteredManufacturers[static_cast<size_t>(i)] = gsManufacturers[static_cast<size_t>(i)];
 }
 
 void mSubScanUserDatabases() {

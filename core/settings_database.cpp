@@ -44,7 +44,8 @@ void showLoaderFailure(const Error& error, int16_t textID, int16_t messageNumber
     const std::string prompt =
         std::to_string(pending.nNumber) + " - " + pending.sText + "\r\n\r\n" + msFctGetResText(textID);
     mSubClearRunTimeError();
-    mnFctMsgBox(prompt, kMbCritical | kMbOKOnly, msFctGetResText(kTextCriticalTitle) + " - " + std::to_string(messageNumber));
+    mnFctMsgBox(prompt, kMbCritical | kMbOKOnly,
+                msFctGetResText(kTextCriticalTitle) + " - " + std::to_string(messageNumber));
 }
 
 Database& settingsDatabase() {
@@ -93,10 +94,22 @@ void deriveUnits(ParameterSetupRecord& row, int16_t& basicUnit) {
     int16_t basicType = type;
     bool listed = true;
     switch (type) {
-        case 1: row.EEUnitID = row.MUnitID = 1; basicType = 2; break;
-        case 4: row.EEUnitID = row.MUnitID = 11; basicType = 5; break;
-        case 7: row.EEUnitID = row.MUnitID = 27; basicType = 8; break;
-        case 14: row.EEUnitID = 63; row.MUnitID = 62; break;
+        case 1:
+            row.EEUnitID = row.MUnitID = 1;
+            basicType = 2;
+            break;
+        case 4:
+            row.EEUnitID = row.MUnitID = 11;
+            basicType = 5;
+            break;
+        case 7:
+            row.EEUnitID = row.MUnitID = 27;
+            basicType = 8;
+            break;
+        case 14:
+            row.EEUnitID = 63;
+            row.MUnitID = 62;
+            break;
         case 19: row.EEUnitID = row.MUnitID = 74; break;
         case 20: row.EEUnitID = row.MUnitID = 75; break;
         case 21: row.EEUnitID = row.MUnitID = 76; break;
@@ -154,7 +167,8 @@ ParameterRecord mFctParameterFromSetup(const ParameterSetupRecord& row) {
 
 std::string msFctNormaliseUnitText(const std::string& text) {
     const std::size_t first = text.find_first_not_of(' ');
-    std::string s = first == std::string::npos ? std::string() : text.substr(first, text.find_last_not_of(' ') - first + 1);
+    std::string s =
+        first == std::string::npos ? std::string() : text.substr(first, text.find_last_not_of(' ') - first + 1);
     if (gnLanguage != 0) return s;
     if (s.rfind("n/", 0) == 0)
         s = "rev/" + s.substr(2);

@@ -12,9 +12,9 @@
 // One unit of the unit list.
 struct UnitListRecord {
     int16_t ID = 0;
-    int16_t Type = 0;    // unit type code 1..24
-    std::string Class;   // "M", "EE" or "NA"
-    std::string Text;    // display text (normalised on loading)
+    int16_t Type = 0;   // unit type code 1..24
+    std::string Class;  // "M", "EE" or "NA"
+    std::string Text;   // display text (normalised on loading)
     bool Default = false;
     bool BasicUnit = false;
 };

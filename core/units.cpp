@@ -53,9 +53,10 @@ int16_t mnFctGetUnitsOfType(int16_t nUnitType, std::vector<int16_t>& units) {
     units.clear();
     for (std::size_t i = 0; i < gUnitList.size(); ++i) {
         const int16_t type = gUnitList[i].Type;
-        const bool match = type == nUnitType ||
-                           (nUnitType == kUnitTypeDistance && (type == kUnitTypeRotaryLength || type == kUnitTypeLinearLength)) ||
-                           (nUnitType == kUnitTypeSpeed && (type == kUnitTypeRotarySpeed || type == kUnitTypeLinearSpeed));
+        const bool match =
+            type == nUnitType ||
+            (nUnitType == kUnitTypeDistance && (type == kUnitTypeRotaryLength || type == kUnitTypeLinearLength)) ||
+            (nUnitType == kUnitTypeSpeed && (type == kUnitTypeRotarySpeed || type == kUnitTypeLinearSpeed));
         if (match) units.push_back(static_cast<int16_t>(i));
     }
     return static_cast<int16_t>(units.size());
@@ -71,8 +72,7 @@ bool mbFctIsRotaryUnit(int16_t nUnitID) {
     return unit != nullptr && (unit->Type == 2 || unit->Type == 5 || unit->Type == 8);
 }
 
-bool mbFctFillUnitCombo(UnitComboEntries& combo, int16_t nUnitType, const std::string& sUnitClass,
-                        int16_t& nPosition) {
+bool mbFctFillUnitCombo(UnitComboEntries& combo, int16_t nUnitType, const std::string& sUnitClass, int16_t& nPosition) {
     combo = UnitComboEntries{};
     if (gUnitList.empty()) {
         nPosition = -1;
@@ -222,9 +222,7 @@ int16_t mnFctPairedUnitToLengthUnit(int16_t nUnitID) {
     }
 }
 
-bool mbFctIsPairedUnit(int16_t nUnitID) {
-    return nUnitID == 43 || nUnitID == 44 || nUnitID == 47 || nUnitID == 48;
-}
+bool mbFctIsPairedUnit(int16_t nUnitID) { return nUnitID == 43 || nUnitID == 44 || nUnitID == 47 || nUnitID == 48; }
 
 int16_t mnFctMapUnitCode(int16_t nUnitID) {
     if (nUnitID >= 10 && nUnitID <= 15) return static_cast<int16_t>(nUnitID + 16);

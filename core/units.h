@@ -33,8 +33,7 @@ struct UnitComboEntries {
 // Lists the units of a type and class. False (position -1) when the unit list is empty or has
 // no such unit. A position of -1, below it, or beyond the last entry becomes the place of the
 // first default unit (-1 when none is a default); listIndex is the resulting position.
-bool mbFctFillUnitCombo(UnitComboEntries& combo, int16_t nUnitType, const std::string& sUnitClass,
-                        int16_t& nPosition);
+bool mbFctFillUnitCombo(UnitComboEntries& combo, int16_t nUnitType, const std::string& sUnitClass, int16_t& nPosition);
 
 // Conversion.
 // The factor that turns a value in unit A into unit B: the first row naming the pair decides

@@ -177,8 +177,7 @@ AxisDesignWindow::AxisDesignWindow(bool bRotary, const char* objectName)
 AxisDesignWindow::~AxisDesignWindow() = default;
 
 QAction* AxisDesignWindow::mAddTopTool(const QString& key, int16_t textId, const char* picture) {
-    return mBands->addTool(QStringLiteral("vseTopTools"), key, text(textId),
-                           QIcon(mFctLoadPicture(picture)));
+    return mBands->addTool(QStringLiteral("vseTopTools"), key, text(textId), QIcon(mFctLoadPicture(picture)));
 }
 
 QAction* AxisDesignWindow::mAddHeaderTool(const QString& key, const QString& caption, int16_t tipTextId,
@@ -292,7 +291,8 @@ void AxisDesignWindow::mSubApplyColumnShares(ParameterGrid* grid) {
         if (g != grid) continue;
         // From the grid's own width: a resize reaches this before the viewport follows.
         const QScrollBar* bar = grid->verticalScrollBar();
-        const int inner = grid->width() - 2 * grid->frameWidth() - (bar != nullptr && bar->isVisible() ? bar->width() : 0);
+        const int inner =
+            grid->width() - 2 * grid->frameWidth() - (bar != nullptr && bar->isVisible() ? bar->width() : 0);
         const int width = std::max(inner, 120);
         for (std::size_t c = 0; c < shares.size() && static_cast<int>(c) + 1 < grid->columnCount(); ++c)
             grid->setColumnWidth(static_cast<int>(c), width * shares[c] / 100);
@@ -337,9 +337,10 @@ void AxisDesignWindow::mSubWriteMotorPanel(bool bBrake, bool bModified, bool bOn
         if (k < n) {
             const ParameterRecord& p = record.Parameters[static_cast<std::size_t>(k)];
             mvsfMotor->setTextMatrix(r, 0, text(p.TextID));
-            mvsfMotor->setTextMatrix(r, 1, mbBrakeRowApplies() && !bBrake && k == 6
-                                               ? QStringLiteral("0")
-                                               : QString::fromStdString(msFctFormatNumber(p.Data)));
+            mvsfMotor->setTextMatrix(r, 1,
+                                     mbBrakeRowApplies() && !bBrake && k == 6
+                                         ? QStringLiteral("0")
+                                         : QString::fromStdString(msFctFormatNumber(p.Data)));
             mvsfMotor->setTextMatrix(r, 2, QString::fromStdString(p.UnitText));
         } else {
             for (int c = 0; c < 3; ++c) mvsfMotor->setTextMatrix(r, c, QString());

@@ -169,7 +169,8 @@ protected:
     void mSubPanelGridMoves(platform::qt::ParameterGrid* g, int16_t grid, const int32_t* rowsInUse);
     // A load or mechanism grid cleared and laid out for n data rows: header by a format text,
     // column shares, rows sized with a scroll bar when they do not fit, cursor on row 1.
-    void mSubLayOutPanelGrid(platform::qt::ParameterGrid* g, int16_t formatText, const std::vector<int>& shares, int32_t n);
+    void mSubLayOutPanelGrid(platform::qt::ParameterGrid* g, int16_t formatText, const std::vector<int>& shares,
+                             int32_t n);
 
 private:
     void mSubMotorGridEvents();

@@ -132,7 +132,8 @@ void frmAxisDesign::Form_Load() {
     mSubInitializeChainPictures();
     cboLoad()->clear();
     for (int16_t id : {kTextLoadNoneEntry, kTextLoadWeightOnly, kTextLoadSolidCylinder, kTextLoadHollowCylinder,
-                        kTextLoadSolidRectangular, kTextLoadEnterInertia}) cboLoad()->addItem(text(id));
+                       kTextLoadSolidRectangular, kTextLoadEnterInertia})
+        cboLoad()->addItem(text(id));
     cboLoad()->setCurrentIndex(0);
 
     // Top bar, palette, header bar.
@@ -153,7 +154,8 @@ void frmAxisDesign::Form_Load() {
         a->setCheckable(mbFctIsPressedPaletteTool(t.key));
         a->setToolTip(text(t.captionText).simplified());
     }
-    bands()->setToolEnabled(kTools, QStringLiteral("CorvaneGear"), static_cast<bool>(gDesignWindowLinks().showGearPicker));
+    bands()->setToolEnabled(kTools, QStringLiteral("CorvaneGear"),
+                            static_cast<bool>(gDesignWindowLinks().showGearPicker));
     bands()->setToolEnabled(kTools, QStringLiteral("CorvaneActuator"),
                             static_cast<bool>(gDesignWindowLinks().showActuatorPicker));
     mAddHeaderTool(QStringLiteral("Mechanism"), QString(), 0, nullptr);
@@ -178,7 +180,8 @@ void frmAxisDesign::Form_Unload() {
 
 int16_t frmAxisDesign::mvFctFindWindowSlot(int16_t axis) {
     for (std::size_t i = 1; i < gAxisDesignSlots.size(); ++i)
-        if (gAxisDesignSlots[i].SlotAxis == axis && gAxisDesignSlots[i].SlotState == kSlotTaken) return static_cast<int16_t>(i);
+        if (gAxisDesignSlots[i].SlotAxis == axis && gAxisDesignSlots[i].SlotState == kSlotTaken)
+            return static_cast<int16_t>(i);
     return -1;
 }
 
@@ -684,7 +687,8 @@ void frmAxisDesign::mSubCopy() { mSubAssignBufferIcon(-1); }
 void frmAxisDesign::mSubSetBufferTool(int16_t kind, const QString& pictureTool) {
     int16_t bufferText = 0, nameText = 0;
     if (!mbFctBufferToolTexts(kind, bufferText, nameText)) return;
-    if (QAction* from = bands()->tool(kTools, pictureTool)) bands()->setToolPicture(kTools, QStringLiteral("Buffer"), from->icon());
+    if (QAction* from = bands()->tool(kTools, pictureTool))
+        bands()->setToolPicture(kTools, QStringLiteral("Buffer"), from->icon());
     if (QAction* buffer = bands()->tool(kTools, QStringLiteral("Buffer")))
         buffer->setToolTip(text(bufferText) + QStringLiteral(": ") + text(nameText).simplified());
 }
@@ -732,13 +736,16 @@ void frmAxisDesign::mSubCorvaneGearTool() {
     if (gDesignWindowLinks().showGearPicker) gDesignWindowLinks().showGearPicker(this, Tag().toStdString());
     if (gnGearAction == 1) return;
     mnPalette = kPaletteBuffer;
-    if (mnFctGetBufferMechanismID() == kKindCorvaneGear) mSubSetBufferTool(kKindCorvaneGear, QStringLiteral("CorvaneGear"));
+    if (mnFctGetBufferMechanismID() == kKindCorvaneGear)
+        mSubSetBufferTool(kKindCorvaneGear, QStringLiteral("CorvaneGear"));
     mSubRefreshBufferIcons(mnAxisNumber(), mnFctGetBufferMechanismID());
     bands()->setToolEnabled(kTools, QStringLiteral("Buffer"), true);
     switch (gnGearAction) {
         case 0:
             if (mnFctGetNumberOfMechanisms(mnAxisNumber()) >= kMaxChainMechanisms) {
-                mnFctMsgBox(msFctGetResText(kTextReducerNotAttached) + "\r\n" + msFctGetResText(kTextTooManyMechanisms) + "\r\n\r\n" + msFctGetResText(kTextReducerInClipboard),
+                mnFctMsgBox(msFctGetResText(kTextReducerNotAttached) + "\r\n" +
+                                msFctGetResText(kTextTooManyMechanisms) + "\r\n\r\n" +
+                                msFctGetResText(kTextReducerInClipboard),
                             kMbOKOnly, QCoreApplication::applicationName().toStdString());
             } else {
                 mSubTakeSelectionOffChain();
@@ -783,8 +790,9 @@ void frmAxisDesign::mSubCorvaneActuatorTool(bool bEdit) {
         } else if (m != kMaxChainMechanisms) {
             placed = mbFctExecuteBufferOperation(QStringLiteral("vseToolAppend"));
         } else {
-            mnFctMsgBox(msFctGetResText(kTextTooManyMechanisms) + "\r\n\r\n" + msFctGetResText(kTextActuatorInClipboard), kMbOKOnly,
-                        QCoreApplication::applicationName().toStdString());
+            mnFctMsgBox(
+                msFctGetResText(kTextTooManyMechanisms) + "\r\n\r\n" + msFctGetResText(kTextActuatorInClipboard),
+                kMbOKOnly, QCoreApplication::applicationName().toStdString());
         }
     });
     mSubSetChainToolsEnabled(true);
@@ -822,9 +830,13 @@ bool frmAxisDesign::mbFctConfirmLinearDeviceRemoval(int16_t p) {
     return true;
 }
 
-void frmAxisDesign::mSubFindSelectWindowIndex() { mnSelectWindow = mnFctFindCompanionWindow(true, AxisView::Selection, Tag()); }
+void frmAxisDesign::mSubFindSelectWindowIndex() {
+    mnSelectWindow = mnFctFindCompanionWindow(true, AxisView::Selection, Tag());
+}
 
-void frmAxisDesign::mSubFindProfileWindow() { mnProfileWindow = mnFctFindCompanionWindow(true, AxisView::Profile, Tag()); }
+void frmAxisDesign::mSubFindProfileWindow() {
+    mnProfileWindow = mnFctFindCompanionWindow(true, AxisView::Profile, Tag());
+}
 
 void frmAxisDesign::mSubRefillTorqueGraph() {
     if (gDesignWindowLinks().refillTorqueGraph && mnProfileWindow != -1)
@@ -849,8 +861,8 @@ void frmAxisDesign::mSubDatabaseTool() {
     if (!mbFctGetGearMotorData(gsPickDatabase, gsUserDatabases, goUserDatabases, gsPickManufacturer,
                                gsPickProductFamily, gsPickProductKey, motor))
         return;
-    RotaryCandidateRecord candidate =
-        mFctCandidateFromCatalogMotor(motor, gsPickManufacturer, gsPickProductFamily, gsPickProductKey, gnPickMotorType);
+    RotaryCandidateRecord candidate = mFctCandidateFromCatalogMotor(motor, gsPickManufacturer, gsPickProductFamily,
+                                                                    gsPickProductKey, gnPickMotorType);
     // The supply stays the axis's own (or the defaults 230 V and 25 degrees C).
     if (const AxisRecord* a = mFctFindAxis(axis)) {
         candidate.sVoltage = a->sVoltage;

@@ -18,7 +18,6 @@
 class QGroupBox;
 class QTimer;
 
-
 // One chain picture: its control, the bitmap it shows ("" for none yet) and its index among the
 // pictures made (indexes are never reused).
 struct PictureSlotRecord {

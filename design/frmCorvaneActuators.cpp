@@ -32,8 +32,8 @@ namespace {
 QString res(int16_t id) { return QString::fromStdString(msFctGetResText(id)); }
 QString unitText(int16_t id) { return QString::fromStdString(msFctGetUnitText(id)); }
 
-constexpr int16_t kLoadUnit = 49;    // kg, the unit of the applied load input
-constexpr int16_t kForceUnit = 51;   // N, the unit of the thrust force input
+constexpr int16_t kLoadUnit = 49;     // kg, the unit of the applied load input
+constexpr int16_t kForceUnit = 51;    // N, the unit of the thrust force input
 constexpr int16_t kInertiaUnit = 80;  // the catalog's inertia unit, in which the display shows
 constexpr int kTabsPerRow = 4;
 constexpr int kRowHeight = 20;
@@ -332,7 +332,8 @@ void frmCorvaneActuators::showEvent(QShowEvent* event) {
 void frmCorvaneActuators::mSubOkay() {
     if (msCurrentPart().empty()) return;
     std::array<int16_t, kActuatorChoiceCount> indices{};
-    for (std::size_t i = 0; i < kMaxActuatorSelectors; ++i) indices[i] = static_cast<int16_t>(std::max(0, cboSel[i]->currentIndex()));
+    for (std::size_t i = 0; i < kMaxActuatorSelectors; ++i)
+        indices[i] = static_cast<int16_t>(std::max(0, cboSel[i]->currentIndex()));
     MechanismRecord element;
     mSubReadActuatorData(msCurrentPart(), element);
     mSubStoreActuatorElement(element);

@@ -42,8 +42,10 @@ frmCorvaneGears::frmCorvaneGears(QWidget* parent) : QDialog(parent) {
 
     ActiveBar1 = new QToolBar(this);
     ActiveBar1->setObjectName(QStringLiteral("Band1"));
-    const std::pair<const char*, int16_t> tools[] = {{"Okay", kTextAttachToMotor}, {"Cancel", kTextCancel},
-                                                     {"Insert", kTextInsert},    {"Append", kTextAppend},
+    const std::pair<const char*, int16_t> tools[] = {{"Okay", kTextAttachToMotor},
+                                                     {"Cancel", kTextCancel},
+                                                     {"Insert", kTextInsert},
+                                                     {"Append", kTextAppend},
                                                      {"Replace", kTextReplace}};
     for (const auto& [key, textId] : tools) {
         QAction* a = ActiveBar1->addAction(res(textId));
@@ -54,8 +56,10 @@ frmCorvaneGears::frmCorvaneGears(QWidget* parent) : QDialog(parent) {
 
     auto* frame = new QGroupBox(res(kTextSelectionFrame), this);
     auto* grid = new QGridLayout(frame);
-    const std::pair<QComboBox**, int16_t> boxes[] = {
-        {&cboModel, kTextModel}, {&cboFrameSize, kTextFrameSize}, {&cboRatio, kTextRatio}, {&cboBacklash, kTextBacklash}};
+    const std::pair<QComboBox**, int16_t> boxes[] = {{&cboModel, kTextModel},
+                                                     {&cboFrameSize, kTextFrameSize},
+                                                     {&cboRatio, kTextRatio},
+                                                     {&cboBacklash, kTextBacklash}};
     int column = 0;
     for (const auto& [box, textId] : boxes) {
         grid->addWidget(new QLabel(res(textId), frame), 0, column);

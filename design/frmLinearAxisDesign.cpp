@@ -55,7 +55,9 @@ int16_t frmLinearAxisDesign::mnDefaultMotorType() const { return kMotorLinear; }
 
 void frmLinearAxisDesign::Form_Load() {
     cboLoad()->clear();
-    for (int16_t id : {kTextLoadMassFriction, kTextLoadSolidCylinder, kTextLoadHollowCylinder, kTextLoadSolidRectangular}) cboLoad()->addItem(text(id));
+    for (int16_t id :
+         {kTextLoadMassFriction, kTextLoadSolidCylinder, kTextLoadHollowCylinder, kTextLoadSolidRectangular})
+        cboLoad()->addItem(text(id));
     cboLoad()->setCurrentIndex(0);
     mAddHeaderTool(QStringLiteral("Motor"), text(kTextLinearMotor), 0, nullptr);
     AxisDesignWindow::Form_Load();

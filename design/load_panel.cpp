@@ -91,7 +91,7 @@ int AxisDesignWindow::mnFctFindUnitInList(int16_t kind, int32_t row, int16_t pos
 bool AxisDesignWindow::mbFctIsCarrierAxis() const { return !mbFctIsTopOfAxisStack(mnAxisNumber()); }
 
 void AxisDesignWindow::mSubLayOutPanelGrid(ParameterGrid* g, int16_t formatText, const std::vector<int>& shares,
-                                          int32_t n) {
+                                           int32_t n) {
     g->clearCells();
     g->setFormatString(text(formatText));
     g->setRowHeightAll(mnFctTwipsToPixels(kGridRowTwips));
@@ -193,7 +193,8 @@ void AxisDesignWindow::mSubLoadAfterEdit(int row, int col) {
         const std::string typed = mvsfLoad->TextMatrix(row, 2).toStdString();
         // An edit that leaves the shown text keeps the stored value as it is, unrounded.
         ParameterRecord p;
-        if (mbFctGetLoadParameter(mnAxisNumber(), static_cast<int16_t>(row - 1), p) && typed == msFctFormatNumber(p.Data))
+        if (mbFctGetLoadParameter(mnAxisNumber(), static_cast<int16_t>(row - 1), p) &&
+            typed == msFctFormatNumber(p.Data))
             return;
         const double value = mdFctVal(typed);
         mSubSetLoadParameterValue(mnAxisNumber(), static_cast<int16_t>(row - 1), value);
@@ -221,9 +222,8 @@ bool AxisDesignWindow::mbLoadValidateUnit(int row, const QString& chosen) {
 
 void AxisDesignWindow::mSubLoadGridEvents() {
     ParameterGrid* g = mvsfLoad;
-    connect(mcboLoad, &QComboBox::currentIndexChanged, this, [this](int position) {
-        ignoringErrors([&] { mSubLoadTypeChanged(position); });
-    });
+    connect(mcboLoad, &QComboBox::currentIndexChanged, this,
+            [this](int position) { ignoringErrors([&] { mSubLoadTypeChanged(position); }); });
     g->BeforeEdit = [this](int row, int col) {
         if (row > mnLoadRows || col < 2) return false;
         if (col == 3) {
@@ -297,7 +297,8 @@ ParameterGrid* AxisDesignWindow::pickList(int16_t kind) const {
 }
 
 void AxisDesignWindow::mSubInitializePickListGrids() {
-    static const int16_t formats[4] = {0, kTextCoefficientListFormat, kTextDensityListFormat, kTextEfficiencyListFormat};
+    static const int16_t formats[4] = {0, kTextCoefficientListFormat, kTextDensityListFormat,
+                                       kTextEfficiencyListFormat};
     static const char* names[4] = {"", "vsfCoefficient", "vsfDensity", "vsfEfficiency"};
     auto* layout = static_cast<QVBoxLayout*>(mvseListBox->layout());
     for (int16_t kind = 1; kind <= 3; ++kind) {
@@ -379,8 +380,8 @@ int16_t AxisDesignWindow::mSubShowLookupGrid(int16_t grid, int32_t row, bool sho
     if (show) mSubHidePickLists();
     mnPickOwner = grid;
     mnPickRow = row;
-    const int16_t kind = grid == -1 ? mnFctMechanismPickKind(row)
-                                    : mnFctLoadPickKind(mbRotary(), mcboLoad->currentIndex(), row);
+    const int16_t kind =
+        grid == -1 ? mnFctMechanismPickKind(row) : mnFctLoadPickKind(mbRotary(), mcboLoad->currentIndex(), row);
     if (kind == kPickNone || !mbOffersPickList(kind)) {
         mvseListBox->hide();
         return kPickNone;

@@ -326,7 +326,8 @@ void frmAxisDesign::mSubMechanismGridEvents() {
         if (mvsfMechInfo->Col() != 0) mvsfMechInfo->mSubStartEdit();
     };
     info->RowColChange = [this] {
-        if (mvsfMechInfo->Row() >= 1 && mvsfMechInfo->Col() == 0) mvsfMechInfo->setCurrentCellByProgram(mvsfMechInfo->Row(), 1);
+        if (mvsfMechInfo->Row() >= 1 && mvsfMechInfo->Col() == 0)
+            mvsfMechInfo->setCurrentCellByProgram(mvsfMechInfo->Row(), 1);
     };
     info->FocusGained = info->RowColChange;
     info->FocusLost = [this] { mvsfMechInfo->setCurrentCell(-1, mvsfMechInfo->Col()); };

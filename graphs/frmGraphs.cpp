@@ -7,12 +7,15 @@ bool gbTorqueOverSpeed = true;
 
 frmGraphs::frmGraphs() : GraphsWindow(true, "frmGraphs") {}
 
-ProfileWindow* frmGraphs::mFctFindProfileWindow() const { return qobject_cast<ProfileWindow*>(mFctFindAxisWindow(true, AxisView::Profile, Tag())); }
+ProfileWindow* frmGraphs::mFctFindProfileWindow() const {
+    return qobject_cast<ProfileWindow*>(mFctFindAxisWindow(true, AxisView::Profile, Tag()));
+}
 
-QObject* frmGraphs::mFctFindSelectWindow() const { return mFctFindAxisWindowOfAxis(true, AxisView::Selection, mnAxisNumber()); }
+QObject* frmGraphs::mFctFindSelectWindow() const {
+    return mFctFindAxisWindowOfAxis(true, AxisView::Selection, mnAxisNumber());
+}
 
-void frmGraphs::mSubGetJerkLimitedSeries(std::vector<double>& values, std::vector<double>& durations,
-                                         int16_t& unitId) {
+void frmGraphs::mSubGetJerkLimitedSeries(std::vector<double>& values, std::vector<double>& durations, int16_t& unitId) {
     mSubGetRotaryTorqueProfile(mnAxisNumber(), values, durations, unitId, true);
 }
 

@@ -37,16 +37,16 @@ struct ToolCaption {
     int16_t text;
 };
 constexpr ToolCaption kCaptions[] = {
-    {kTools, "vseVelocity", 448},       {kTools, "vseTorque", 447},       {kTools, "vseJerkLimitation", 461},
-    {kTools, "vseContTorque", 449},     {kTools, "vsePeakTorque", 450},   {kTools, "vseSafetyFactor", 451},
-    {kTools, "Export", 637},            {kTools, "vseHelp", 453},         {kMenu, "TorqueOverSpeed", 454},
-    {kMenu, "SpeedOverTorque", 455},    {kMenu, "Velocity", 456},         {kMenu, "Torque", 457},
-    {kMenu, "JerkLimitation", 461},     {kMenu, "ContTorque", 458},       {kMenu, "PeakTorque", 459},
+    {kTools, "vseVelocity", 448},    {kTools, "vseTorque", 447},     {kTools, "vseJerkLimitation", 461},
+    {kTools, "vseContTorque", 449},  {kTools, "vsePeakTorque", 450}, {kTools, "vseSafetyFactor", 451},
+    {kTools, "Export", 637},         {kTools, "vseHelp", 453},       {kMenu, "TorqueOverSpeed", 454},
+    {kMenu, "SpeedOverTorque", 455}, {kMenu, "Velocity", 456},       {kMenu, "Torque", 457},
+    {kMenu, "JerkLimitation", 461},  {kMenu, "ContTorque", 458},     {kMenu, "PeakTorque", 459},
     {kMenu, "SafetyFactor", 460},
 };
-constexpr const char* kCheckable[] = {"vseVelocity",   "vseTorque",     "vseJerkLimitation", "vseContTorque",
-                                      "vsePeakTorque", "vseSafetyFactor", "TorqueOverSpeed", "SpeedOverTorque",
-                                      "Velocity",      "Torque",        "JerkLimitation",    "ContTorque",
+constexpr const char* kCheckable[] = {"vseVelocity",   "vseTorque",       "vseJerkLimitation", "vseContTorque",
+                                      "vsePeakTorque", "vseSafetyFactor", "TorqueOverSpeed",   "SpeedOverTorque",
+                                      "Velocity",      "Torque",          "JerkLimitation",    "ContTorque",
                                       "PeakTorque",    "SafetyFactor"};
 // The legend rows' colours, top down.
 const QColor kSwatchColours[] = {QColor(0, 0, 128), QColor(0, 128, 0), QColor(0, 0, 255), QColor(0, 255, 0)};
@@ -181,9 +181,9 @@ bool GraphsWindow::mbFctApplyTool(const QString& name) {
 
 void GraphsWindow::mSubSetMarks() {
     const bool timeView = mbVelocity || mbTorque;
-    const std::pair<const char*, bool> states[] = {{"Velocity", mbVelocity},           {"Torque", mbTorque},
-                                                   {"JerkLimitation", mbJerk},         {"ContTorque", mbContTorque},
-                                                   {"PeakTorque", mbPeakTorque},       {"SafetyFactor", mbSafetyFactor}};
+    const std::pair<const char*, bool> states[] = {{"Velocity", mbVelocity},     {"Torque", mbTorque},
+                                                   {"JerkLimitation", mbJerk},   {"ContTorque", mbContTorque},
+                                                   {"PeakTorque", mbPeakTorque}, {"SafetyFactor", mbSafetyFactor}};
     for (const auto& [menuName, on] : states) {
         mBands->setToolChecked(kTools, QStringLiteral("vse") + menuName, on);
         mBands->setToolChecked(kMenu, menuName, on);

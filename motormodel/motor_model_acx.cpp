@@ -5,8 +5,7 @@ namespace Dynastrel_V4 {
 MotorModelACX::MotorModelACX()
     : mOwnedMotor(std::make_unique<MotorTSModel>()),
       mOwnedThermalModel(std::make_unique<MotorThermalModel>()),
-      mOwnedPerformanceCheck(std::make_unique<MotorPerformanceCheck>())
-{
+      mOwnedPerformanceCheck(std::make_unique<MotorPerformanceCheck>()) {
     mDLLMotor = mOwnedMotor.get();
     mDLLThermalModel = mOwnedThermalModel.get();
     mDLLPerformanceCheck = mOwnedPerformanceCheck.get();
@@ -22,8 +21,7 @@ MotorModelACX::MotorModelACX()
 
 MotorModelACX::~MotorModelACX() = default;
 
-std::string MotorModelACX::GetVersionNumber() const
-{
+std::string MotorModelACX::GetVersionNumber() const {
     return mDLLPerformanceCheck->GetVersionNumber() + mVersionSuffix;
 }
 

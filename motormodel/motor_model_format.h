@@ -7,8 +7,7 @@ namespace Dynastrel_V4::detail {
 
 // General number: up to 15 significant digits, no trailing zeros, exponent form ("1E-05") for
 // very small or large magnitudes.
-inline std::string FormatGeneral(double x)
-{
+inline std::string FormatGeneral(double x) {
     char buf[64];
     const auto r = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::general, 15);
     std::string s(buf, r.ptr);
@@ -21,8 +20,7 @@ inline std::string FormatGeneral(double x)
 }
 
 // Default number format: two decimals and digit grouping ("1,234.50").
-inline std::string FormatDefaultNumber(double x)
-{
+inline std::string FormatDefaultNumber(double x) {
     char buf[400];
     const auto r = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::fixed, 2);
     std::string s(buf, r.ptr);

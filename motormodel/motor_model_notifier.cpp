@@ -8,18 +8,11 @@ namespace {
 MotorModelNotifier* gNotifier = nullptr;
 }
 
-void SetMotorModelNotifier(MotorModelNotifier* notifier)
-{
-    gNotifier = notifier;
-}
+void SetMotorModelNotifier(MotorModelNotifier* notifier) { gNotifier = notifier; }
 
-MotorModelNotifier* GetMotorModelNotifier()
-{
-    return gNotifier;
-}
+MotorModelNotifier* GetMotorModelNotifier() { return gNotifier; }
 
-void ShowLibraryMessageBox(const std::string& text, const std::string& title, int style)
-{
+void ShowLibraryMessageBox(const std::string& text, const std::string& title, int style) {
     if (gNotifier != nullptr) {
         gNotifier->ShowMessageBox(text, title, style);
     }
@@ -27,30 +20,15 @@ void ShowLibraryMessageBox(const std::string& text, const std::string& title, in
 
 namespace detail {
 
-void RaiseDivisionByZero()
-{
-    throw MotorModelError("Division by zero");
-}
+void RaiseDivisionByZero() { throw MotorModelError("Division by zero"); }
 
-void RaiseOverflow()
-{
-    throw MotorModelError("Overflow");
-}
+void RaiseOverflow() { throw MotorModelError("Overflow"); }
 
-void RaiseInvalidArgument()
-{
-    throw MotorModelError("Invalid procedure call or argument");
-}
+void RaiseInvalidArgument() { throw MotorModelError("Invalid procedure call or argument"); }
 
-void RaiseSubscriptOutOfRange()
-{
-    throw MotorModelError("Subscript out of range");
-}
+void RaiseSubscriptOutOfRange() { throw MotorModelError("Subscript out of range"); }
 
-void RaiseObjectNotSet()
-{
-    throw MotorModelError("Object variable not set");
-}
+void RaiseObjectNotSet() { throw MotorModelError("Object variable not set"); }
 
 }  // namespace detail
 }  // namespace Dynastrel_V4

@@ -18,8 +18,7 @@ using detail::Sqrt;
 namespace {
 
 // sqrt(sum / sumT) as the profile's torque or its force, the other one 0; both 0 without duration.
-void SetRootMean(bool linear, double sum, double sumT, double& torque, double& force)
-{
+void SetRootMean(bool linear, double sum, double sumT, double& torque, double& force) {
     if (Finite(sumT) <= 0) {
         torque = 0;
         force = 0;
@@ -32,13 +31,9 @@ void SetRootMean(bool linear, double sum, double sumT, double& torque, double& f
 
 }  // namespace
 
-MotorTSModel& MotorPerformanceCheck::Motor() const
-{
-    return detail::Linked(mobjMotor);
-}
+MotorTSModel& MotorPerformanceCheck::Motor() const { return detail::Linked(mobjMotor); }
 
-bool MotorPerformanceCheck::SetProfileTypeString(std::string& ProfileType)
-{
+bool MotorPerformanceCheck::SetProfileTypeString(std::string& ProfileType) {
     detail::UpperCase(ProfileType);
     const int16_t type = detail::MotionTypeOf(ProfileType);
     if (type < 0) {
@@ -48,8 +43,7 @@ bool MotorPerformanceCheck::SetProfileTypeString(std::string& ProfileType)
     return true;
 }
 
-bool MotorPerformanceCheck::SetProfileTypeInt(int16_t ProfileType)
-{
+bool MotorPerformanceCheck::SetProfileTypeInt(int16_t ProfileType) {
     if (ProfileType != 0 && ProfileType != 1) {
         return detail::RejectType("MotorTSModel: Invalid motor type Specified: " + std::to_string(ProfileType));
     }
@@ -59,8 +53,7 @@ bool MotorPerformanceCheck::SetProfileTypeInt(int16_t ProfileType)
 
 bool MotorPerformanceCheck::setArrays(std::span<const double> dblTorqueIn, std::span<const double> dblTimeIn,
                                       std::span<const double> dblViIn, std::span<const double> dblVfIn,
-                                      double dblSafteyFactor, const std::string& dblMotionType)
-{
+                                      double dblSafteyFactor, const std::string& dblMotionType) {
     std::string motionType = dblMotionType;
     SetProfileTypeString(motionType);
     mdblSafetyFactor = dblSafteyFactor;
@@ -136,22 +129,24 @@ bool MotorPerformanceCheck::setArrays(std::span<const double> dblTorqueIn, std::
     return true;
 }
 
-void MotorPerformanceCheck::mSubRemoveOrderEntry(int m)
-{
+void MotorPerformanceCheck::mSubRemoveOrderEntry(int m) {
     for (int j = m; j + 1 < mintEnvCount; ++j) {
         mintEnvOrder[static_cast<size_t>(j)] = mintEnvOrder[static_cast<size_t>(j + 1)];
     }
     --mintEnvCount;
 }
 
-void MotorPerformanceCheck::mSubReduceToEnvelope()
-{
+void MotorPerformanceCheck::mSubReduceToEnvelope() {
     const int points = mintEnvCount;
     for (int i = 0; i < points; ++i) {
         mintEnvOrder[static_cast<size_t>(i)] = static_cast<int16_t>(i);
     }
-    auto S = [this](int entry) { return mdblPointSpeed[static_cast<size_t>(mintEnvOrder[static_cast<size_t>(entry)])]; };
-    auto T = [this](int entry) { return mdblPointTorque[static_cast<size_t>(mintEnvOrder[static_cast<size_t>(entry)])]; };
+    auto S = [this](int entry) {
+        return mdblPointSpeed[static_cast<size_t>(mintEnvOrder[static_cast<size_t>(entry)])];
+    };
+    auto T = [this](int entry) {
+        return mdblPointTorque[static_cast<size_t>(mintEnvOrder[static_cast<size_t>(entry)])];
+    };
 
     // Sort by rising speed; equal speeds keep their order.
     for (int v = 0; v < points; ++v) {
@@ -190,8 +185,7 @@ void MotorPerformanceCheck::mSubReduceToEnvelope()
     }
 }
 
-void MotorPerformanceCheck::mSubComputeRMSValues()
-{
+void MotorPerformanceCheck::mSubComputeRMSValues() {
     const size_t n = static_cast<size_t>(mintSegmentCount);
     double sumT = 0, sum = 0;
     for (size_t i = 0; i < n; ++i) {
@@ -201,8 +195,7 @@ void MotorPerformanceCheck::mSubComputeRMSValues()
     SetRootMean(IsaLinearProfile(), sum, sumT, mdblRMSTorque, mdblRMSForce);
 }
 
-void MotorPerformanceCheck::mSubComputeAvePml()
-{
+void MotorPerformanceCheck::mSubComputeAvePml() {
     const size_t n = static_cast<size_t>(mintSegmentCount);
     const MotorTSModel& motor = Motor();
     double sumT = 0, sum = 0;
@@ -219,8 +212,7 @@ void MotorPerformanceCheck::mSubComputeAvePml()
     mdblAvePml = Div(sum, sumT);
 }
 
-void MotorPerformanceCheck::mSubComputeRMSInertial()
-{
+void MotorPerformanceCheck::mSubComputeRMSInertial() {
     const size_t n = static_cast<size_t>(mintSegmentCount);
     const double J = Motor().mdblJm;
     double sumT = 0, sum = 0;
@@ -232,21 +224,18 @@ void MotorPerformanceCheck::mSubComputeRMSInertial()
     SetRootMean(IsaLinearProfile(), sum, sumT, mdblRMSInertialTorq, mdblRMSInertialForce);
 }
 
-void MotorPerformanceCheck::mSubComputeSteadyTemps()
-{
+void MotorPerformanceCheck::mSubComputeSteadyTemps() {
     const double R = IsaLinearProfile() ? mdblRMSForce + mdblRMSInertialForce : mdblRMSTorque + mdblRMSInertialTorq;
     Motor().CalcSteadyStateTemp(mdblTwAve, mdblTcAve, R, mdblAvePml);
 }
 
-void MotorPerformanceCheck::MotorChanged_Update()
-{
+void MotorPerformanceCheck::MotorChanged_Update() {
     mSubComputeAvePml();
     mSubComputeRMSInertial();
     mSubComputeSteadyTemps();
 }
 
-bool MotorPerformanceCheck::CheckPoint(double T, double S, double a)
-{
+bool MotorPerformanceCheck::CheckPoint(double T, double S, double a) {
     MotorTSModel& motor = Motor();
     const bool linear = IsaLinearProfile();
     // A rotary speed is rpm here, rad/s for the peak torque.
@@ -259,8 +248,7 @@ bool MotorPerformanceCheck::CheckPoint(double T, double S, double a)
     return true;
 }
 
-bool MotorPerformanceCheck::VerifyTSPoints()
-{
+bool MotorPerformanceCheck::VerifyTSPoints() {
     mstrErrorMsg.clear();
     if (!mbolHavePoints) {
         mstrErrorMsg = " Error - SetArrays has not been called";
@@ -284,20 +272,17 @@ bool MotorPerformanceCheck::VerifyTSPoints()
     return true;
 }
 
-void MotorPerformanceCheck::GetEnvArrays(std::vector<double>& Torque, std::vector<double>& Speed) const
-{
+void MotorPerformanceCheck::GetEnvArrays(std::vector<double>& Torque, std::vector<double>& Speed) const {
     Torque = mdblEnvTorque;
     Speed = mdblEnvSpeed;
 }
 
-void MotorPerformanceCheck::ResetIterator(int16_t IteratorStart)
-{
+void MotorPerformanceCheck::ResetIterator(int16_t IteratorStart) {
     mintIteratorCount = 0;
     mintIteratorStart = IteratorStart;
 }
 
-bool MotorPerformanceCheck::NextTSPoint(double& dblTorqueOut, double& dblTimeOut, double& dblVoOut, double& dblVfOut)
-{
+bool MotorPerformanceCheck::NextTSPoint(double& dblTorqueOut, double& dblTimeOut, double& dblVoOut, double& dblVfOut) {
     const int n = mintSegmentCount;
     if (mintIteratorCount < n) {
         int j = mintIteratorStart + mintIteratorCount;

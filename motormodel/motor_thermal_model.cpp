@@ -27,8 +27,7 @@ constexpr double kMaxTimeConstant = 1e7;
 // of each step keeps stable, so that a check takes a bounded time whatever the data hold.
 constexpr long long kMaxStepsPerSegment = 10000;
 
-void CheckThermalValue(const char* what, double value, double low, double high, bool zeroAllowed)
-{
+void CheckThermalValue(const char* what, double value, double low, double high, bool zeroAllowed) {
     if (std::isfinite(value) && ((zeroAllowed && value == 0) || (value >= low && value <= high))) {
         return;
     }
@@ -37,45 +36,31 @@ void CheckThermalValue(const char* what, double value, double low, double high, 
 }
 
 // Decay factor of a rise over d with time constant tau; 0 without a time constant.
-double Decay(double d, double tau)
-{
-    return tau == 0 ? 0 : Finite(std::exp(-d / tau));
-}
+double Decay(double d, double tau) { return tau == 0 ? 0 : Finite(std::exp(-d / tau)); }
 
 // The rise at the start of the periodic state, from the rises at the start and end of a simulated
 // period over which a rise decays by e.
-double PeriodicRise(double e, double start, double end)
-{
+double PeriodicRise(double e, double start, double end) {
     return e > 0.9 ? (start + end) / 2 : (end - e * start) / (1 - e);
 }
 
 }  // namespace
 
 MotorThermalModel::MotorThermalModel()
-    : mdblTwHist(kHistoryBlock + 1), mdblTcHist(kHistoryBlock + 1), mdblTimeHist(kHistoryBlock + 1)
-{
-}
+    : mdblTwHist(kHistoryBlock + 1), mdblTcHist(kHistoryBlock + 1), mdblTimeHist(kHistoryBlock + 1) {}
 
-MotorTSModel& MotorThermalModel::Motor() const
-{
-    return detail::Linked(mobjMotor);
-}
+MotorTSModel& MotorThermalModel::Motor() const { return detail::Linked(mobjMotor); }
 
-MotorPerformanceCheck& MotorThermalModel::PerformanceCheck() const
-{
-    return detail::Linked(mobjPerformanceCheck);
-}
+MotorPerformanceCheck& MotorThermalModel::PerformanceCheck() const { return detail::Linked(mobjPerformanceCheck); }
 
 // ---- Setters ----------------------------------------------------------------------------------
 
-void MotorThermalModel::SetThermalControls(bool Denable, bool Aenable)
-{
+void MotorThermalModel::SetThermalControls(bool Denable, bool Aenable) {
     mbolDenable = Denable;
     mbolAenable = Aenable;
 }
 
-void MotorThermalModel::SetThermalParameters(double Rthwa, double Rthwc, double Tauwnd, double Taumc)
-{
+void MotorThermalModel::SetThermalParameters(double Rthwa, double Rthwc, double Tauwnd, double Taumc) {
     CheckThermalValue("thermal resistance winding to ambient", Rthwa, 0, kMaxThermalResistance, false);
     CheckThermalValue("thermal resistance winding to case", Rthwc, 0, kMaxThermalResistance, false);
     CheckThermalValue("winding thermal time constant (s)", Tauwnd, kMinTimeConstant, kMaxTimeConstant, true);
@@ -86,8 +71,7 @@ void MotorThermalModel::SetThermalParameters(double Rthwa, double Rthwc, double 
     mdblTaumc = Taumc;
 }
 
-void MotorThermalModel::SetThermalConditions(double Pml, double Prl, double Psl, double Ptl, double Tamb)
-{
+void MotorThermalModel::SetThermalConditions(double Pml, double Prl, double Psl, double Ptl, double Tamb) {
     mdblPml = Pml;
     mdblPrl = Prl;
     mdblPsl = Psl;
@@ -95,8 +79,7 @@ void MotorThermalModel::SetThermalConditions(double Pml, double Prl, double Psl,
     mdblTamb = Tamb;
 }
 
-void MotorThermalModel::SetTemperatureLimits(double Twr, double Twostart, double TwMax, double TcMax, double TcMin)
-{
+void MotorThermalModel::SetTemperatureLimits(double Twr, double Twostart, double TwMax, double TcMax, double TcMin) {
     mdblTwr = Twr;
     mdblTwostart = Twostart;
     mdblTwMax = TwMax;
@@ -104,15 +87,13 @@ void MotorThermalModel::SetTemperatureLimits(double Twr, double Twostart, double
     mdblTcMin = TcMin;
 }
 
-void MotorThermalModel::SetInterationParameters(double DtRatio, double ConvFraction, int16_t MaxConvLoops)
-{
+void MotorThermalModel::SetInterationParameters(double DtRatio, double ConvFraction, int16_t MaxConvLoops) {
     mdblDtRatio = DtRatio;
     mdblConvFraction = ConvFraction;
     mintMaxConvLoops = MaxConvLoops;
 }
 
-MotorThermalModel::State MotorThermalModel::GetState() const
-{
+MotorThermalModel::State MotorThermalModel::GetState() const {
     State s;
     s.Tw = mdblTw;
     s.Tc = mdblTc;
@@ -136,14 +117,12 @@ MotorThermalModel::State MotorThermalModel::GetState() const
 
 // ---- Time stepping ----------------------------------------------------------------------------
 
-void MotorThermalModel::mSubComputeTimeStep()
-{
+void MotorThermalModel::mSubComputeTimeStep() {
     const double X = mdblTauwnd != 0 ? mdblTauwnd : (mdblTaumc != 0 ? mdblTaumc : 1000);
     mdblDt = Div(X, mdblDtRatio);
 }
 
-void MotorThermalModel::ComputeLosses()
-{
+void MotorThermalModel::ComputeLosses() {
     mdblPcu = mbolEnergised ? mdblPrl * ((mdblTw - 25) * 0.00393 + 1) : 0;
     mdblPother = mdblPsl;
     if (mbolEnergised) {
@@ -154,23 +133,13 @@ void MotorThermalModel::ComputeLosses()
     }
 }
 
-double MotorThermalModel::CaseDecay(double d) const
-{
-    return Decay(d, mdblTaumc);
-}
+double MotorThermalModel::CaseDecay(double d) const { return Decay(d, mdblTaumc); }
 
-double MotorThermalModel::WindingDecay(double d) const
-{
-    return Decay(d, mdblTauwnd);
-}
+double MotorThermalModel::WindingDecay(double d) const { return Decay(d, mdblTauwnd); }
 
-void MotorThermalModel::mSubThermalTimeStep(double d)
-{
-    StepWithDecay(d, CaseDecay(d), WindingDecay(d));
-}
+void MotorThermalModel::mSubThermalTimeStep(double d) { StepWithDecay(d, CaseDecay(d), WindingDecay(d)); }
 
-void MotorThermalModel::StepWithDecay(double d, double ec, double ew)
-{
+void MotorThermalModel::StepWithDecay(double d, double ec, double ew) {
     mdblRiseWC = mdblTw - mdblTc;
     mdblRiseCA = mdblTc - mdblTamb;
     ComputeLosses();
@@ -183,8 +152,7 @@ void MotorThermalModel::StepWithDecay(double d, double ec, double ew)
     mdblTime += d;
 }
 
-void MotorThermalModel::Init()
-{
+void MotorThermalModel::Init() {
     mdblTw = mdblTwostart;
     mdblTc = mdblTwostart;
     mdblTwPrev = mdblTwostart;
@@ -199,8 +167,7 @@ void MotorThermalModel::Init()
 // ---- Steady states and the duty cycle ---------------------------------------------------------
 
 // The winding's steady state with the present losses, starting from the ambient.
-double MotorThermalModel::SteadyWinding()
-{
+double MotorThermalModel::SteadyWinding() {
     const double CF = mdblConvFraction;
     mdblTw = mdblTamb;
     int count = 0;
@@ -216,8 +183,7 @@ double MotorThermalModel::SteadyWinding()
     return mdblTw;
 }
 
-void MotorThermalModel::mSubComputeSteadyStates()
-{
+void MotorThermalModel::mSubComputeSteadyStates() {
     const bool energised = mbolEnergised;
     mbolEnergised = true;
     mdblTwSSOn = SteadyWinding();
@@ -228,8 +194,7 @@ void MotorThermalModel::mSubComputeSteadyStates()
     mbolEnergised = energised;
 }
 
-void MotorThermalModel::CheckForNonConvergence()
-{
+void MotorThermalModel::CheckForNonConvergence() {
     mSubComputeSteadyStates();
     mbolCycleNeeded = false;
     if (mdblTauwnd == 0 && mdblTaumc == 0) {
@@ -248,8 +213,7 @@ void MotorThermalModel::CheckForNonConvergence()
 
 // The on phase heats up to the rated winding temperature, the off phase cools down to the start
 // temperature; each ends at the crossing found by secant steps.
-void MotorThermalModel::mSubRunPhase(bool on)
-{
+void MotorThermalModel::mSubRunPhase(bool on) {
     if (!mbolCycleNeeded) {
         return;
     }
@@ -291,8 +255,7 @@ void MotorThermalModel::mSubRunPhase(bool on)
     }
 }
 
-void MotorThermalModel::DetermineOnOffDuration()
-{
+void MotorThermalModel::DetermineOnOffDuration() {
     Init();
     CheckForNonConvergence();
     mdblTw = 60.0;
@@ -313,8 +276,7 @@ void MotorThermalModel::DetermineOnOffDuration()
 
 // ---- Stability over the repeated profile ------------------------------------------------------
 
-void MotorThermalModel::mSubRecordSample()
-{
+void MotorThermalModel::mSubRecordSample() {
     const size_t index = static_cast<size_t>(mintSampleCount);
     if (mdblTwHist.size() < index + 2) {
         const size_t size = mdblTwHist.size() + kHistoryBlock;
@@ -328,16 +290,15 @@ void MotorThermalModel::mSubRecordSample()
     ++mintSampleCount;
 }
 
-void MotorThermalModel::mSubSimulateSegment(double t, double prl)
-{
+void MotorThermalModel::mSubSimulateSegment(double t, double prl) {
     mSubComputeTimeStep();
     const double steps = std::nearbyint(Div(t, mdblDt));
     // A negative count (a negative duration or time step) has no meaning; a large one is cut.
     if (!(steps >= 0)) {
         detail::RaiseInvalidArgument();
     }
-    const long long n = steps >= static_cast<double>(kMaxStepsPerSegment) ? kMaxStepsPerSegment - 1
-                                                                           : static_cast<long long>(steps);
+    const long long n =
+        steps >= static_cast<double>(kMaxStepsPerSegment) ? kMaxStepsPerSegment - 1 : static_cast<long long>(steps);
     mdblDt = Div(t, static_cast<double>(n + 1));
     const double ec = CaseDecay(mdblDt);
     const double ew = WindingDecay(mdblDt);
@@ -350,8 +311,7 @@ void MotorThermalModel::mSubSimulateSegment(double t, double prl)
     }
 }
 
-void MotorThermalModel::mSubSimulateProfilePass(double& W, double& C)
-{
+void MotorThermalModel::mSubSimulateProfilePass(double& W, double& C) {
     MotorPerformanceCheck& check = PerformanceCheck();
     MotorTSModel& motor = Motor();
     const bool linear = motor.IsaLinearMotor();
@@ -366,8 +326,8 @@ void MotorThermalModel::mSubSimulateProfilePass(double& W, double& C)
         // The motor's own inertial torque (force) from the segment's mean acceleration in rad/s^2
         // (m/s^2); a segment without duration adds none.
         if (mdblSegTime != 0) {
-            const double accel = linear ? Div(mdblSegVf - mdblSegVo, mdblSegTime)
-                                        : Div((mdblSegVf - mdblSegVo) * kPi / 30, mdblSegTime);
+            const double accel =
+                linear ? Div(mdblSegVf - mdblSegVo, mdblSegTime) : Div((mdblSegVf - mdblSegVo) * kPi / 30, mdblSegTime);
             mdblSegTorque = mdblSegTorque + accel * J;
         }
         if (segment == mSegmentPrl.size()) {
@@ -385,8 +345,7 @@ void MotorThermalModel::mSubSimulateProfilePass(double& W, double& C)
     }
 }
 
-void MotorThermalModel::mSubExtrapolatePeriodicStart()
-{
+void MotorThermalModel::mSubExtrapolatePeriodicStart() {
     const size_t L = static_cast<size_t>(mintSampleCount - 1);
     const double P = mdblTimeHist[L];
     const double ec = CaseDecay(P);
@@ -397,8 +356,7 @@ void MotorThermalModel::mSubExtrapolatePeriodicStart()
     mdblTwPeriodic = mdblTamb + A + B;
 }
 
-bool MotorThermalModel::IsThermallyStable()
-{
+bool MotorThermalModel::IsThermallyStable() {
     if (!(mdblTauwnd > 0) && !(mdblTaumc > 0)) {
         mstrErrorMsg = "Warning - Both motor time constants are zero. Thermal testing was skipped.";
         return true;
@@ -432,17 +390,17 @@ bool MotorThermalModel::IsThermallyStable()
         return true;
     }
     if (C >= mdblTcMax) {
-        mstrErrorMsg = "Motor Case Temperature Exceeds its Max Temperature of " + detail::FormatDefaultNumber(mdblTcMax) + ".";
-    } else {
         mstrErrorMsg =
-            "Motor Winding Temperature Exceeds its Rated Temperature of " + detail::FormatDefaultNumber(mdblTwMax) + ".";
+            "Motor Case Temperature Exceeds its Max Temperature of " + detail::FormatDefaultNumber(mdblTcMax) + ".";
+    } else {
+        mstrErrorMsg = "Motor Winding Temperature Exceeds its Rated Temperature of " +
+                       detail::FormatDefaultNumber(mdblTwMax) + ".";
     }
     return false;
 }
 
 void MotorThermalModel::getTemperatureArrays(std::vector<double>& TwIn, std::vector<double>& TcIn,
-                                             std::vector<double>& TimeIn) const
-{
+                                             std::vector<double>& TimeIn) const {
     if (mintSampleCount != 0) {
         const auto n = static_cast<std::ptrdiff_t>(mintSampleCount);
         TwIn.assign(mdblTwHist.begin(), mdblTwHist.begin() + n);

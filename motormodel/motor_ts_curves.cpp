@@ -17,16 +17,14 @@ namespace {
 // Bound of the fixed-point iterations of the older fill, which stop only on convergence.
 constexpr int kMaxOldFillIterations = 1000;
 
-bool Within(double value, double reference, double tolerance)
-{
+bool Within(double value, double reference, double tolerance) {
     return (1 - tolerance) * reference <= value && value <= (1 + tolerance) * reference;
 }
 
 // One step of the older fills: the six-state current sqrt(X) (0 for X < 0) held to the drive's
 // continuous limit, and the peak current Rptc sqrt(X). True once I is within tolerance of the
 // step's start.
-bool OldFillStep(double X, double Iclim, double Rptc, double tolerance, double& I, double& Ip)
-{
+bool OldFillStep(double X, double Iclim, double Rptc, double tolerance, double& I, double& Ip) {
     const double Istart = I;
     const double root = Sqrt(X < 0 ? 0 : X);
     I = root > Iclim * 0.866 ? Iclim * 0.866 : root;
@@ -35,8 +33,7 @@ bool OldFillStep(double X, double Iclim, double Rptc, double tolerance, double& 
 }
 
 // The sine-peak continuous and peak currents of a point from its six-state step currents.
-void SetPointCurrents(double I, double Ip, double Iplim, double& cont, double& peak)
-{
+void SetPointCurrents(double I, double Ip, double Iplim, double& cont, double& peak) {
     cont = I / 0.866;
     peak = Ip > Iplim * 0.866 ? Iplim : Ip / 0.866;
 }
@@ -45,8 +42,7 @@ void SetPointCurrents(double I, double Ip, double Iplim, double& cont, double& p
 
 // ---- Losses and steady state ------------------------------------------------------------------
 
-double MotorTSModel::GetPml(double SpeedRPM_mps) const
-{
+double MotorTSModel::GetPml(double SpeedRPM_mps) const {
     const double n = SpeedRPM_mps;
     if (IsaLinearMotor()) {
         return (n * mdblBm + mdblTfm) * mdblDenable * n + mdblPbl;
@@ -54,8 +50,7 @@ double MotorTSModel::GetPml(double SpeedRPM_mps) const
     return ((n * mdblBm / 1000) + mdblTfm) * mdblDenable * n / 1352 + mdblPbl;
 }
 
-double MotorTSModel::CalcSteadtStateCurrent(double RMSTorqForce_OzIn_N) const
-{
+double MotorTSModel::CalcSteadtStateCurrent(double RMSTorqForce_OzIn_N) const {
     const bool linear = IsaLinearMotor();
     double I = 0;
     for (int k = 0; k < 6; ++k) {
@@ -69,15 +64,13 @@ double MotorTSModel::CalcSteadtStateCurrent(double RMSTorqForce_OzIn_N) const
     return I;
 }
 
-double MotorTSModel::GetPrl(double TorqForce_OzIn_N, double TwCel) const
-{
+double MotorTSModel::GetPrl(double TorqForce_OzIn_N, double TwCel) const {
     const double I = CalcSteadtStateCurrent(TorqForce_OzIn_N);
     return (mdblRm * 0.00393 * (TwCel - 25) + mdblRm) * I * I;
 }
 
 double MotorTSModel::CalcSteadyStateTemp(double& TwAve, double& TcAve, double RMSTorqForce_OzIn_N,
-                                         double AvePml) const
-{
+                                         double AvePml) const {
     const double I = CalcSteadtStateCurrent(RMSTorqForce_OzIn_N);
     const double P25 = I * mdblRm * I;
     const double N = 25 + P25 * mdblRthwa * 0.90175 + (mdblRthwa - mdblRthwc) * AvePml;
@@ -96,8 +89,7 @@ double MotorTSModel::CalcSteadyStateTemp(double& TwAve, double& TcAve, double RM
 
 // One pass of 40 points with speed step h; returns the last speed with a positive peak torque
 // (rpm for a rotary motor), 0 when there is none.
-double MotorTSModel::CurvePass(double h, double Wrmax, bool rememberUseful)
-{
+double MotorTSModel::CurvePass(double h, double Wrmax, bool rememberUseful) {
     const MotionTerms u(*this, MotorMotion());
     double S = 0;
     for (size_t i = 0; i < 40; ++i) {
@@ -113,8 +105,7 @@ double MotorTSModel::CurvePass(double h, double Wrmax, bool rememberUseful)
     return S;
 }
 
-void MotorTSModel::FillTSCurveArrays()
-{
+void MotorTSModel::FillTSCurveArrays() {
     const bool linear = IsaLinearMotor();
     // A missing maximum speed is replaced for this fill only; the model keeps its own value.
     double wrmax = mdblWrmax;
@@ -154,8 +145,7 @@ void MotorTSModel::FillTSCurveArrays()
     mdblIrated = mLimits.mdblContCurrent;
 }
 
-void MotorTSModel::FillTSCurveArrays_old()
-{
+void MotorTSModel::FillTSCurveArrays_old() {
     for (size_t i = 0; i <= 40; ++i) {
         mdblSpeed[i] = static_cast<double>(i) * mdblSpeedInc * kPi / 30;
     }
@@ -202,8 +192,7 @@ void MotorTSModel::FillTSCurveArrays_old()
     mdblMaxPeakInputPower = (mdblPrl[m] + mdblPtl[m]) * mdblRptc * mdblRptc + PpeakMax + mdblPml[m] + mdblPsl[m];
 }
 
-void MotorTSModel::FillCurrentandPLArraysForStdMotor()
-{
+void MotorTSModel::FillCurrentandPLArraysForStdMotor() {
     const MotionTerms rotary(*this, Motion::Rotary);
     const double rca = mdblRthwa - mdblRthwc;
     double I = 0;
@@ -235,8 +224,7 @@ void MotorTSModel::FillCurrentandPLArraysForStdMotor()
 
 // The older fill for a drive mounted on the motor case: two transistors conduct at a time and the
 // case must stay below the drive's maximum ambient.
-void MotorTSModel::FillDriveLossArrays()
-{
+void MotorTSModel::FillDriveLossArrays() {
     const MotionTerms rotary(*this, Motion::Rotary);
     const double rca = mdblRthwa - mdblRthwc;
     double I = 0;

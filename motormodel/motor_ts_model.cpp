@@ -20,8 +20,7 @@ namespace {
 
 // Direction factor of DL, PL, RL and CL: the sign of the speed, turned over by a braking
 // acceleration.
-double CurrentSigma(double speed, double acc)
-{
+double CurrentSigma(double speed, double acc) {
     double sigma = speed < 0 ? -1.0 : 1.0;
     if (acc < 0) {
         sigma = -sigma;
@@ -30,32 +29,23 @@ double CurrentSigma(double speed, double acc)
 }
 
 // Direction factor of the voltage limits: the sign of the speed only.
-double VoltageSigma(double speed)
-{
-    return speed < 0 ? -1.0 : 1.0;
-}
+double VoltageSigma(double speed) { return speed < 0 ? -1.0 : 1.0; }
 
-void RequireFinite(double a, double b)
-{
+void RequireFinite(double a, double b) {
     Finite(a);
     Finite(b);
 }
 
-double NonNegative(double x)
-{
-    return x < 0 ? 0 : x;
-}
+double NonNegative(double x) { return x < 0 ? 0 : x; }
 
 // Beyond the maximum speed (rpm for a rotary motor, m/s for a linear one) every limit is 0.
-bool BeyondMaxSpeed(bool rotary, double speed, double Wrmax)
-{
+bool BeyondMaxSpeed(bool rotary, double speed, double Wrmax) {
     const double bound = (rotary ? Wrmax * 6.2831854 / 60 : Wrmax) + 0.00001;
     return std::fabs(speed) > Finite(bound);
 }
 
 // Which of three limits governs: the second wins a tie with the first, the third only when lower.
-size_t Lowest(const double (&T)[3])
-{
+size_t Lowest(const double (&T)[3]) {
     size_t g = T[0] >= T[1] ? 1 : 0;
     if (T[2] < T[g]) {
         g = 2;
@@ -65,8 +55,7 @@ size_t Lowest(const double (&T)[3])
 
 }  // namespace
 
-MotorTSModel::MotorTSModel()
-{
+MotorTSModel::MotorTSModel() {
     mbolMotFeedback.fill(true);
     mbolAmpFeedback.fill(true);
     mbolExitPretestOnErr = true;
@@ -76,22 +65,19 @@ MotorTSModel::MotorTSModel()
 
 // ---- Motor type and voltage-limit model -------------------------------------------------------
 
-bool MotorTSModel::SetMotorTypeString(std::string& MotorType)
-{
+bool MotorTSModel::SetMotorTypeString(std::string& MotorType) {
     detail::UpperCase(MotorType);
     mintMotorType = detail::MotionTypeOf(MotorType);
     return mintMotorType >= 0 || detail::RejectType("MotorTSModel: Invalid motor type Specified: " + MotorType);
 }
 
-bool MotorTSModel::SetMotorTypeInt(int16_t MotorType)
-{
+bool MotorTSModel::SetMotorTypeInt(int16_t MotorType) {
     mintMotorType = (MotorType == 0 || MotorType == 1) ? MotorType : -1;
     return mintMotorType >= 0 ||
            detail::RejectType("MotorTSModel: Invalid motor type Specified: " + std::to_string(MotorType));
 }
 
-bool MotorTSModel::SetDriveVLModelString(std::string& DriveVoltageLimitModelType)
-{
+bool MotorTSModel::SetDriveVLModelString(std::string& DriveVoltageLimitModelType) {
     detail::UpperCase(DriveVoltageLimitModelType);
     const std::string& k = DriveVoltageLimitModelType;
     if (k == "SBC" || k == "DIGITAL" || k == "SINE" || k == "SINUSIODAL") {
@@ -105,24 +91,19 @@ bool MotorTSModel::SetDriveVLModelString(std::string& DriveVoltageLimitModelType
            detail::RejectType("MotorTSModel: Invalid Drive Voltage Limit Model type Specified: " + k);
 }
 
-bool MotorTSModel::SetDriveVLModelInt(int16_t DriveVoltageLimitModel)
-{
+bool MotorTSModel::SetDriveVLModelInt(int16_t DriveVoltageLimitModel) {
     mintDriveVLModel = (DriveVoltageLimitModel == 0 || DriveVoltageLimitModel == 1) ? DriveVoltageLimitModel : -1;
     return mintDriveVLModel >= 0 ||
            detail::RejectType("MotorTSModel: Invalid Drive Voltage Limit Model type Specified: " +
                               std::to_string(DriveVoltageLimitModel));
 }
 
-std::string MotorTSModel::Version() const
-{
-    return "Servo Motor Torque-Speed and Thermal Model by KVD";
-}
+std::string MotorTSModel::Version() const { return "Servo Motor Torque-Speed and Thermal Model by KVD"; }
 
 void MotorTSModel::SetReferenceParameters(const std::string& Dname, const std::string& Mname,
-                                          const std::string& WindNum, const std::string& ThermCondition,
-                                          double Lmax, double Lmin, double Weight, double BrakeWeight,
-                                          double BrakeInertia, double TwMax)
-{
+                                          const std::string& WindNum, const std::string& ThermCondition, double Lmax,
+                                          double Lmin, double Weight, double BrakeWeight, double BrakeInertia,
+                                          double TwMax) {
     mReference.Dname = Dname;
     mReference.Mname = Mname;
     mReference.WindNum = WindNum;
@@ -137,8 +118,7 @@ void MotorTSModel::SetReferenceParameters(const std::string& Dname, const std::s
 
 // ---- Feedback ---------------------------------------------------------------------------------
 
-bool MotorTSModel::CheckMotorAndAmpFeedbackComp() const
-{
+bool MotorTSModel::CheckMotorAndAmpFeedbackComp() const {
     bool any = false;
     for (size_t i = 0; i < mbolMotFeedback.size(); ++i) {
         any = any || (mbolMotFeedback[i] && mbolAmpFeedback[i]);
@@ -147,25 +127,21 @@ bool MotorTSModel::CheckMotorAndAmpFeedbackComp() const
 }
 
 void MotorTSModel::SetMotFeedbackComp(bool bolIncEncFeedback, bool bolResFeedback, bool bolRendat, bool bolEndat,
-                                      bool bolSincos, bool bolHallOnly)
-{
+                                      bool bolSincos, bool bolHallOnly) {
     mbolMotFeedback = {bolIncEncFeedback, bolResFeedback, bolRendat, bolEndat, bolSincos, bolHallOnly};
 }
 
 void MotorTSModel::SetAmpFeedbackComp(bool bolIncEncFeedback, bool bolResFeedback, bool bolRendat, bool bolEndat,
-                                      bool bolSincos, bool bolHallOnly)
-{
+                                      bool bolSincos, bool bolHallOnly) {
     mbolAmpFeedback = {bolIncEncFeedback, bolResFeedback, bolRendat, bolEndat, bolSincos, bolHallOnly};
 }
 
 // ---- Motor and drive --------------------------------------------------------------------------
 
-void MotorTSModel::SetMotorParameters(double Kb, double Rm, double Lm, double Vm, double Jm, double Rthwa,
-                                      double Rthwc, double Bm, double Tfm, double Twr, double Tamb, double Wrmax,
-                                      double Np, int16_t Denable, int16_t Aenable, double SpeedInc, double Rptc,
-                                      double Pbl, double MaxIdIm, double MaxImId, double MaxTmargin,
-                                      std::string MotorType)
-{
+void MotorTSModel::SetMotorParameters(double Kb, double Rm, double Lm, double Vm, double Jm, double Rthwa, double Rthwc,
+                                      double Bm, double Tfm, double Twr, double Tamb, double Wrmax, double Np,
+                                      int16_t Denable, int16_t Aenable, double SpeedInc, double Rptc, double Pbl,
+                                      double MaxIdIm, double MaxImId, double MaxTmargin, std::string MotorType) {
     mdblKb = Kb;
     mdblRm = Rm;
     mdblLm = Lm;
@@ -193,8 +169,7 @@ void MotorTSModel::SetMotorParameters(double Kb, double Rm, double Lm, double Vm
 }
 
 void MotorTSModel::SetTransistorParameters(double Idsmax, double Rdscold, double Tjmax, double Jtc, double Rthjc,
-                                           double Rthce)
-{
+                                           double Rthce) {
     mdblIdsmax = Idsmax;
     mdblRdscold = Rdscold;
     mdblTjmax = Tjmax;
@@ -203,9 +178,8 @@ void MotorTSModel::SetTransistorParameters(double Idsmax, double Rdscold, double
     mdblRthce = Rthce;
 }
 
-void MotorTSModel::SetDriveParametersFull(double Vs, double Sf, double Iclim, double Iplim, double Tmamax,
-                                          double Csf, double Rthec, double Rthse, double Rps)
-{
+void MotorTSModel::SetDriveParametersFull(double Vs, double Sf, double Iclim, double Iplim, double Tmamax, double Csf,
+                                          double Rthec, double Rthse, double Rps) {
     mdblVs = Vs;
     mdblSf = Sf;
     mdblIclim = Iclim;
@@ -219,8 +193,7 @@ void MotorTSModel::SetDriveParametersFull(double Vs, double Sf, double Iclim, do
 }
 
 void MotorTSModel::SetDriveParameters(double Vs, double Vsmax, double Vsmin, double Sf, double Iclim, double Iplim,
-                                      double MaxContPower, double MaxPeakPower)
-{
+                                      double MaxContPower, double MaxPeakPower) {
     mdblVs = Vs;
     mdblVsmax = Vsmax;
     mdblVsmin = Vsmin;
@@ -235,8 +208,7 @@ void MotorTSModel::SetDriveParameters(double Vs, double Vsmax, double Vsmin, dou
 // ---- Magnetic saturation ----------------------------------------------------------------------
 
 void MotorTSModel::SetMagneticSaturationParms(double Isat1, double Isat2, double Isat3, double TorqueSatPercent2X,
-                                              double TorqueSatPercent3X, double SatNt, double effNt)
-{
+                                              double TorqueSatPercent3X, double SatNt, double effNt) {
     mdblIsat1 = Isat1;
     mdblIsat2 = Isat2;
     mdblIsat3 = Isat3;
@@ -264,8 +236,7 @@ void MotorTSModel::SetMagneticSaturationParms(double Isat1, double Isat2, double
     mdblSatK4 = k4 < 0 ? 0 : k4;
 }
 
-double MotorTSModel::GetSatKtss_Nm(double IsixState) const
-{
+double MotorTSModel::GetSatKtss_Nm(double IsixState) const {
     ++mSaturationEvaluations;
     if (mdblIsat1 == 0 || mdblIsat2 == 0 || mdblIsat3 == 0) {
         return mdblKb;
@@ -287,25 +258,19 @@ double MotorTSModel::GetSatKtss_Nm(double IsixState) const
     return Div(mdblKb * t4, absI);
 }
 
-double MotorTSModel::GetSatKtsinepeak_Nm(double Isinepeak) const
-{
+double MotorTSModel::GetSatKtsinepeak_Nm(double Isinepeak) const {
     return GetSatKtss_Nm(kSqrt3Computed * Isinepeak / 2) * kSqrt3Computed / 2;
 }
 
-double MotorTSModel::GetSatKtsinepeak_OzIn(double Isinepeak) const
-{
+double MotorTSModel::GetSatKtsinepeak_OzIn(double Isinepeak) const {
     return GetSatKtss_Nm(kSqrt3Computed * Isinepeak / 2) * kSqrt3Computed * kNmToOzIn / 2;
 }
 
 // ---- Limits: shared pieces --------------------------------------------------------------------
 
-double MotorTSModel::HotResistance() const
-{
-    return mdblRm + mdblRm * 0.00393 * (mdblTwr - 25);
-}
+double MotorTSModel::HotResistance() const { return mdblRm + mdblRm * 0.00393 * (mdblTwr - 25); }
 
-void MotorTSModel::LimitTemperatures(double Pcu, double Pml, double& Tc, double& Tw) const
-{
+void MotorTSModel::LimitTemperatures(double Pcu, double Pml, double& Tc, double& Tw) const {
     Tc = (Pcu + Pml) * (mdblRthwa - mdblRthwc) + mdblTamb;
     Tw = Pcu * mdblRthwc + Tc;
 }
@@ -313,8 +278,7 @@ void MotorTSModel::LimitTemperatures(double Pcu, double Pml, double& Tc, double&
 // ---- Limits, one implementation for both motions -----------------------------------------------
 
 template <MotorTSModel::Motion K>
-double MotorTSModel::DLLimit(double speed, double acc)
-{
+double MotorTSModel::DLLimit(double speed, double acc) {
     RequireFinite(speed, acc);
     const MotionTerms u(*this, K);
     const LimitStart s = u.Start(speed, acc, CurrentSigma(speed, acc));
@@ -329,8 +293,7 @@ double MotorTSModel::DLLimit(double speed, double acc)
 // The six-state current that holds the winding at its rated rise over ambient (Rptc^2 times that
 // rise for the peak), less the rise of the mechanical loss.
 template <MotorTSModel::Motion K>
-double MotorTSModel::WindingLimit(double speed, double acc, bool peak)
-{
+double MotorTSModel::WindingLimit(double speed, double acc, bool peak) {
     RequireFinite(speed, acc);
     const MotionTerms u(*this, K);
     const LimitStart s = u.Start(speed, acc, CurrentSigma(speed, acc));
@@ -351,8 +314,7 @@ double MotorTSModel::WindingLimit(double speed, double acc, bool peak)
 }
 
 template <MotorTSModel::Motion K>
-double MotorTSModel::CLLimit(double speed, double acc)
-{
+double MotorTSModel::CLLimit(double speed, double acc) {
     RequireFinite(speed, acc);
     const MotionTerms u(*this, K);
     const LimitStart s = u.Start(speed, acc, CurrentSigma(speed, acc));
@@ -362,8 +324,7 @@ double MotorTSModel::CLLimit(double speed, double acc)
 
 // A linear motor has the analog model only.
 template <MotorTSModel::Motion K>
-double MotorTSModel::VLLimit(double speed, double acc)
-{
+double MotorTSModel::VLLimit(double speed, double acc) {
     if (K == Motion::Linear || IsAnAnalogAmp()) {
         return VoltageLimit<K, false>(speed, acc);
     }
@@ -378,8 +339,7 @@ double MotorTSModel::VLLimit(double speed, double acc)
 // The analog model (either motion) or the digital one (rotary): four fixed-point steps from zero
 // current, each giving the torque (force) at the current and from it the next current.
 template <MotorTSModel::Motion K, bool Digital>
-double MotorTSModel::VoltageLimit(double speed, double acc)
-{
+double MotorTSModel::VoltageLimit(double speed, double acc) {
     RequireFinite(speed, acc);
     const MotionTerms u(*this, K);
     const LimitStart s = u.Start(speed, acc, VoltageSigma(speed));
@@ -422,8 +382,7 @@ double MotorTSModel::VoltageLimit(double speed, double acc)
 
 // The torque (force) that maxPower leaves after the acceleration power (no limit below 1 W).
 template <MotorTSModel::Motion K>
-double MotorTSModel::PowerLimit(double maxPower, double value, double speed, double acc) const
-{
+double MotorTSModel::PowerLimit(double maxPower, double value, double speed, double acc) const {
     const MotionTerms u(*this, K);
     const double Pacc = u.ToNm(acc * mdblJm * speed);
     const double Pavail = maxPower - Pacc;
@@ -435,8 +394,7 @@ double MotorTSModel::PowerLimit(double maxPower, double value, double speed, dou
 }
 
 template <MotorTSModel::Motion K>
-double MotorTSModel::ContWithin(double speed, double acc, double Wrmax)
-{
+double MotorTSModel::ContWithin(double speed, double acc, double Wrmax) {
     RequireFinite(speed, acc);
     if (BeyondMaxSpeed(K == Motion::Rotary, speed, Wrmax)) {
         mLimits.mdblContCurrent = 0;
@@ -460,8 +418,7 @@ double MotorTSModel::ContWithin(double speed, double acc, double Wrmax)
 }
 
 template <MotorTSModel::Motion K>
-double MotorTSModel::PeakWithin(double speed, double acc, double Wrmax)
-{
+double MotorTSModel::PeakWithin(double speed, double acc, double Wrmax) {
     RequireFinite(speed, acc);
     if (BeyondMaxSpeed(K == Motion::Rotary, speed, Wrmax)) {
         mLimits.mdblPeakCurrent = 0;
@@ -477,121 +434,99 @@ double MotorTSModel::PeakWithin(double speed, double acc, double Wrmax)
     return mLimits.mdblPeakTorque;
 }
 
-double MotorTSModel::MotorContWithin(double speed, double acc, double Wrmax)
-{
+double MotorTSModel::MotorContWithin(double speed, double acc, double Wrmax) {
     return IsaLinearMotor() ? ContWithin<Motion::Linear>(speed, acc, Wrmax)
                             : ContWithin<Motion::Rotary>(speed, acc, Wrmax);
 }
 
-double MotorTSModel::MotorPeakWithin(double speed, double acc, double Wrmax)
-{
+double MotorTSModel::MotorPeakWithin(double speed, double acc, double Wrmax) {
     return IsaLinearMotor() ? PeakWithin<Motion::Linear>(speed, acc, Wrmax)
                             : PeakWithin<Motion::Rotary>(speed, acc, Wrmax);
 }
 
-double MotorTSModel::GetContCurrent(double Speed, double Acc)
-{
+double MotorTSModel::GetContCurrent(double Speed, double Acc) {
     MotorContWithin(Speed, Acc, mdblWrmax);
     return mLimits.mdblContCurrent;
 }
 
-double MotorTSModel::GetPeakCurrent(double Speed, double Acc)
-{
+double MotorTSModel::GetPeakCurrent(double Speed, double Acc) {
     MotorPeakWithin(Speed, Acc, mdblWrmax);
     return mLimits.mdblPeakCurrent;
 }
 
 // ---- Limits: rotary ---------------------------------------------------------------------------
 
-double MotorTSModel::GetDLTorqueAtRadsPerSec(double SpeedRadsps, double AccRadspss)
-{
+double MotorTSModel::GetDLTorqueAtRadsPerSec(double SpeedRadsps, double AccRadspss) {
     return DLLimit<Motion::Rotary>(SpeedRadsps, AccRadspss);
 }
 
-double MotorTSModel::GetPLTorqueAtRadsPerSec(double SpeedRadsps, double AccRadspss)
-{
+double MotorTSModel::GetPLTorqueAtRadsPerSec(double SpeedRadsps, double AccRadspss) {
     return WindingLimit<Motion::Rotary>(SpeedRadsps, AccRadspss, false);
 }
 
-double MotorTSModel::GetRLTorqueAtRadsPerSec(double SpeedRadsps, double AccRadspss)
-{
+double MotorTSModel::GetRLTorqueAtRadsPerSec(double SpeedRadsps, double AccRadspss) {
     return WindingLimit<Motion::Rotary>(SpeedRadsps, AccRadspss, true);
 }
 
-double MotorTSModel::GetCLTorqueAtRadsPerSec(double SpeedRadsps, double AccRadspss)
-{
+double MotorTSModel::GetCLTorqueAtRadsPerSec(double SpeedRadsps, double AccRadspss) {
     return CLLimit<Motion::Rotary>(SpeedRadsps, AccRadspss);
 }
 
-double MotorTSModel::GetVLTorqueAtRadsPerSec(double SpeedRadsps, double AccRadspss)
-{
+double MotorTSModel::GetVLTorqueAtRadsPerSec(double SpeedRadsps, double AccRadspss) {
     return VLLimit<Motion::Rotary>(SpeedRadsps, AccRadspss);
 }
 
-double MotorTSModel::GetAnalogVLTorqueAtRadsPerSec(double SpeedRadsps, double AccRadspss)
-{
+double MotorTSModel::GetAnalogVLTorqueAtRadsPerSec(double SpeedRadsps, double AccRadspss) {
     return VoltageLimit<Motion::Rotary, false>(SpeedRadsps, AccRadspss);
 }
 
-double MotorTSModel::GetDigitalVLTorqueAtRadsPerSec(double SpeedRadsps, double AccRadspss)
-{
+double MotorTSModel::GetDigitalVLTorqueAtRadsPerSec(double SpeedRadsps, double AccRadspss) {
     return VoltageLimit<Motion::Rotary, true>(SpeedRadsps, AccRadspss);
 }
 
-double MotorTSModel::GetDPPLTorqueAtRadsPerSec(double ShaftTorque, double SpeedRadsps, double AccRadspss) const
-{
+double MotorTSModel::GetDPPLTorqueAtRadsPerSec(double ShaftTorque, double SpeedRadsps, double AccRadspss) const {
     return PowerLimit<Motion::Rotary>(mdblMaxPeakPower, ShaftTorque, SpeedRadsps, AccRadspss);
 }
 
-double MotorTSModel::GetContTorque(double SpeedRadsps, double AccRadspss)
-{
+double MotorTSModel::GetContTorque(double SpeedRadsps, double AccRadspss) {
     return ContWithin<Motion::Rotary>(SpeedRadsps, AccRadspss, mdblWrmax);
 }
 
-double MotorTSModel::GetPeakTorque(double SpeedRadsps, double AccRadspss)
-{
+double MotorTSModel::GetPeakTorque(double SpeedRadsps, double AccRadspss) {
     return PeakWithin<Motion::Rotary>(SpeedRadsps, AccRadspss, mdblWrmax);
 }
 
 // ---- Limits: linear ---------------------------------------------------------------------------
 
-double MotorTSModel::GetDLForceAtMPerSec(double Speed_mps, double Acc_mpss)
-{
+double MotorTSModel::GetDLForceAtMPerSec(double Speed_mps, double Acc_mpss) {
     return DLLimit<Motion::Linear>(Speed_mps, Acc_mpss);
 }
 
-double MotorTSModel::GetPLForceAtMPerSec(double Speed_mps, double Acc_mpss)
-{
+double MotorTSModel::GetPLForceAtMPerSec(double Speed_mps, double Acc_mpss) {
     return WindingLimit<Motion::Linear>(Speed_mps, Acc_mpss, false);
 }
 
-double MotorTSModel::GetRLForceAtMPerSec(double Speed_mps, double Acc_mpss)
-{
+double MotorTSModel::GetRLForceAtMPerSec(double Speed_mps, double Acc_mpss) {
     return WindingLimit<Motion::Linear>(Speed_mps, Acc_mpss, true);
 }
 
-double MotorTSModel::GetCLForceAtMPerSec(double Speed_mps, double Acc_mpss)
-{
+double MotorTSModel::GetCLForceAtMPerSec(double Speed_mps, double Acc_mpss) {
     return CLLimit<Motion::Linear>(Speed_mps, Acc_mpss);
 }
 
-double MotorTSModel::GetVLForceAtMPerSec(double Speed_mps, double Acc_mpss)
-{
+double MotorTSModel::GetVLForceAtMPerSec(double Speed_mps, double Acc_mpss) {
     return VLLimit<Motion::Linear>(Speed_mps, Acc_mpss);
 }
 
-double MotorTSModel::GetDPPLForceAtMPerSec(double carForce, double Speed_mps, double Acc_mpss) const
-{
+double MotorTSModel::GetDPPLForceAtMPerSec(double carForce, double Speed_mps, double Acc_mpss) const {
     return PowerLimit<Motion::Linear>(mdblMaxPeakPower, carForce, Speed_mps, Acc_mpss);
 }
 
-double MotorTSModel::GetContForce(double Speed_mps, double Acc_mpss)
-{
+double MotorTSModel::GetContForce(double Speed_mps, double Acc_mpss) {
     return ContWithin<Motion::Linear>(Speed_mps, Acc_mpss, mdblWrmax);
 }
 
-double MotorTSModel::GetPeakForce(double Speed_mps, double Acc_mpss)
-{
+double MotorTSModel::GetPeakForce(double Speed_mps, double Acc_mpss) {
     return PeakWithin<Motion::Linear>(Speed_mps, Acc_mpss, mdblWrmax);
 }
 

@@ -25,8 +25,7 @@ struct MotorTSModel::MotionTerms {
 
     // The start of a limit at speed and acc with direction factor sigma: the loss of friction and
     // damping (for a rotary motor 3 w / (100 pi) is the speed in krpm) and the inertial term.
-    LimitStart Start(double speed, double acc, double sigma) const
-    {
+    LimitStart Start(double speed, double acc, double sigma) const {
         const double v = std::fabs(speed);
         const double TL =
             rotary ? -sigma * (m.mdblB * 3 * v / 100 / kPi + m.mdblTf) : -sigma * (m.mdblB * v + m.mdblTf);
@@ -34,8 +33,7 @@ struct MotorTSModel::MotionTerms {
     }
 
     // Mechanical loss power (W) at speed magnitude v, the brake's included.
-    double SpeedLossPower(double v) const
-    {
+    double SpeedLossPower(double v) const {
         if (rotary) {
             return (m.mdblB * 30 * v / 1000 / kPi + m.mdblTf) * m.mdblDenable * 30 * v / 1352 / kPi + m.mdblPbl;
         }
@@ -46,8 +44,7 @@ struct MotorTSModel::MotionTerms {
     double LossPower(const LimitStart& s) const { return ToNm(std::fabs(s.TL * s.v)) + m.mdblPbl; }
 
     // Torque (force) of a sine-peak current I.
-    double SinePeakForce(double I) const
-    {
+    double SinePeakForce(double I) const {
         if (rotary) {
             return m.Ktpk(I) * I;
         }

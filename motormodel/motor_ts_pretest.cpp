@@ -35,26 +35,18 @@ constexpr const char* kPretestMessages[MotorTSModel::FindingCount] = {
 
 }  // namespace
 
-const char* MotorTSModel::PretestMessageText(PretestFinding finding)
-{
+const char* MotorTSModel::PretestMessageText(PretestFinding finding) {
     if (finding < 0 || finding >= FindingCount) {
         detail::RaiseSubscriptOutOfRange();
     }
     return kPretestMessages[finding];
 }
 
-MotorPerformanceCheck& MotorTSModel::PerformanceCheck() const
-{
-    return detail::Linked(mobjPerformanceCheck);
-}
+MotorPerformanceCheck& MotorTSModel::PerformanceCheck() const { return detail::Linked(mobjPerformanceCheck); }
 
-MotorThermalModel& MotorTSModel::ThermalModel() const
-{
-    return detail::Linked(mobjThermalModel);
-}
+MotorThermalModel& MotorTSModel::ThermalModel() const { return detail::Linked(mobjThermalModel); }
 
-void MotorTSModel::mSubAddPretestMessage(PretestFinding finding, bool fatal)
-{
+void MotorTSModel::mSubAddPretestMessage(PretestFinding finding, bool fatal) {
     if (mintPretestMessageCount >= static_cast<int16_t>(mintPretestMessageList.size())) {
         detail::RaiseSubscriptOutOfRange();
     }
@@ -65,8 +57,7 @@ void MotorTSModel::mSubAddPretestMessage(PretestFinding finding, bool fatal)
     }
 }
 
-void MotorTSModel::GetMessages(std::string& strReturnMessage) const
-{
+void MotorTSModel::GetMessages(std::string& strReturnMessage) const {
     std::string text;
     for (int16_t i = 0; i < mintPretestMessageCount; ++i) {
         text += kPretestMessages[mintPretestMessageList[static_cast<size_t>(i)]];
@@ -75,8 +66,7 @@ void MotorTSModel::GetMessages(std::string& strReturnMessage) const
     strReturnMessage = std::move(text);
 }
 
-bool MotorTSModel::PretestLimits()
-{
+bool MotorTSModel::PretestLimits() {
     mdblTf = mdblTfm;
     mdblB = mdblBm;
     mbolPretestOk = true;

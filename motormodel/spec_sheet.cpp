@@ -17,14 +17,12 @@ using specsheet::Workbook;
 
 namespace {
 
-specsheet::Kind WorkbookKind(const MotorTSModel& m)
-{
+specsheet::Kind WorkbookKind(const MotorTSModel& m) {
     return m.IsaRotaryMotor() ? specsheet::Kind::Rotary : specsheet::Kind::Linear;
 }
 
 // One row of a table: value, unit (not written when nullptr) and description.
-void Row(Sheet& s, char column, int row, double value, const char* unit, const char* description)
-{
+void Row(Sheet& s, char column, int row, double value, const char* unit, const char* description) {
     s.Write(column, row, value);
     if (unit != nullptr) {
         s.Write(static_cast<char>(column + 1), row, unit);
@@ -32,8 +30,7 @@ void Row(Sheet& s, char column, int row, double value, const char* unit, const c
     s.Write(static_cast<char>(column + 2), row, description);
 }
 
-void Row(Sheet& s, char column, int row, const std::string& value, const char* unit, const char* description)
-{
+void Row(Sheet& s, char column, int row, const std::string& value, const char* unit, const char* description) {
     s.Write(column, row, value);
     if (unit != nullptr) {
         s.Write(static_cast<char>(column + 1), row, unit);
@@ -43,10 +40,7 @@ void Row(Sheet& s, char column, int row, const std::string& value, const char* u
 
 }  // namespace
 
-void MotorTSModel::WorkbookDeleter::operator()(specsheet::Workbook* book) const
-{
-    delete book;
-}
+void MotorTSModel::WorkbookDeleter::operator()(specsheet::Workbook* book) const { delete book; }
 
 void MotorTSModel::SetRefScalingParmeters(double OrgTurns, double OrgAWG, const std::string& OrgMname, double OrgFill,
                                           double OrgNil, double OrgNwih, double OrgStatorLength,
@@ -54,8 +48,7 @@ void MotorTSModel::SetRefScalingParmeters(double OrgTurns, double OrgAWG, const 
                                           const std::string& OrgBundleOrientation, double NewTurns, double NewAWG,
                                           double NewFill, double NewNil, double NewNwih, double NewStatorLength,
                                           double NewEndturnLength, const std::string& NewPhaseOrientation,
-                                          const std::string& NewBundleOrientation)
-{
+                                          const std::string& NewBundleOrientation) {
     mScaling = {OrgTurns,
                 OrgAWG,
                 OrgMname,
@@ -79,8 +72,7 @@ void MotorTSModel::SetRefScalingParmeters(double OrgTurns, double OrgAWG, const 
 
 // ---- Exports ---------------------------------------------------------------------------------
 
-bool MotorTSModel::mSubSaveSpecWorkbook(const Workbook& book, const std::string& ValidFileName)
-{
+bool MotorTSModel::mSubSaveSpecWorkbook(const Workbook& book, const std::string& ValidFileName) {
     specsheet::SaveResult result;
     try {
         result = book.Save(ValidFileName);
@@ -94,8 +86,7 @@ bool MotorTSModel::mSubSaveSpecWorkbook(const Workbook& book, const std::string&
     return result.Ok();
 }
 
-bool MotorTSModel::ExportExcelSpecSheet(const std::string& ValidFileName)
-{
+bool MotorTSModel::ExportExcelSpecSheet(const std::string& ValidFileName) {
     // A workbook of its own: a family workbook under way is not touched.
     std::unique_ptr<Workbook> book;
     try {
@@ -110,14 +101,12 @@ bool MotorTSModel::ExportExcelSpecSheet(const std::string& ValidFileName)
     return mSubSaveSpecWorkbook(*book, ValidFileName);
 }
 
-void MotorTSModel::OpenExcelFamSpecSheet()
-{
+void MotorTSModel::OpenExcelFamSpecSheet() {
     mobjFamilyWorkbook.reset();
     mintFamilyIndex = 0;
 }
 
-bool MotorTSModel::ExportExcelFamSpecSheet()
-{
+bool MotorTSModel::ExportExcelFamSpecSheet() {
     try {
         if (mintFamilyIndex == 0) {
             // The first motor's kind decides the workbook of the whole family.
@@ -136,8 +125,7 @@ bool MotorTSModel::ExportExcelFamSpecSheet()
     }
 }
 
-void MotorTSModel::CloseExcelFamSpecSheet(const std::string& ValidFileName)
-{
+void MotorTSModel::CloseExcelFamSpecSheet(const std::string& ValidFileName) {
     if (mobjFamilyWorkbook != nullptr && !ValidFileName.empty()) {
         specsheet::HideDataSheets(*mobjFamilyWorkbook, mintFamilyIndex, mbolHideSheets);
         if (!mSubSaveSpecWorkbook(*mobjFamilyWorkbook, ValidFileName)) {
@@ -150,8 +138,7 @@ void MotorTSModel::CloseExcelFamSpecSheet(const std::string& ValidFileName)
 
 // ---- Sheet writers ---------------------------------------------------------------------------
 
-void MotorTSModel::mSubWriteSpecSheets(Workbook& book, int16_t n)
-{
+void MotorTSModel::mSubWriteSpecSheets(Workbook& book, int16_t n) {
     const specsheet::BlockNames names(n);
     const specsheet::Kind kind = WorkbookKind(*this);
     specsheet::AddBlockSheets(book, n, kind);
@@ -169,18 +156,15 @@ void MotorTSModel::mSubWriteSpecSheets(Workbook& book, int16_t n)
     book.Activate(names.specs);
 }
 
-void MotorTSModel::mSubWriteRotaryMotorSpecSheet(Sheet& motorSheet, Sheet& curveSheet)
-{
+void MotorTSModel::mSubWriteRotaryMotorSpecSheet(Sheet& motorSheet, Sheet& curveSheet) {
     mSubWriteMotorSpecSheet(motorSheet, curveSheet, false);
 }
 
-void MotorTSModel::mSubWriteLinearMotorSpecSheet(Sheet& motorSheet, Sheet& curveSheet)
-{
+void MotorTSModel::mSubWriteLinearMotorSpecSheet(Sheet& motorSheet, Sheet& curveSheet) {
     mSubWriteMotorSpecSheet(motorSheet, curveSheet, true);
 }
 
-void MotorTSModel::mSubWriteMotorSpecSheet(Sheet& s, Sheet& curveSheet, bool linear)
-{
+void MotorTSModel::mSubWriteMotorSpecSheet(Sheet& s, Sheet& curveSheet, bool linear) {
     const ReferenceData& r = mReference;
     const MotorThermalModel& thermal = ThermalModel();
 
@@ -206,7 +190,8 @@ void MotorTSModel::mSubWriteMotorSpecSheet(Sheet& s, Sheet& curveSheet, bool lin
     Row(s, 'B', 22, mdblDenable, "unitless", "Determines if the friction and damping derates the motor");
     Row(s, 'B', 23, mdblRptc, "unitless",
         linear ? "The Ratio of Peak to Cont Torque" : "The Ration of Peak to Cont Torque");
-    Row(s, 'B', 24, mdblPbl, linear ? "n/s" : "Watts", linear ? "n/a" : "Losses in the case due to the fail-safe Brake");
+    Row(s, 'B', 24, mdblPbl, linear ? "n/s" : "Watts",
+        linear ? "n/a" : "Losses in the case due to the fail-safe Brake");
     Row(s, 'B', 25, thermal.mdblTaumc, "Seconds", linear ? "Motor Case time constant" : "Motor time constant");
     Row(s, 'B', 26, thermal.mdblTauwnd, "Seconds", "Winding time constant");
     Row(s, 'B', 27, r.ThermCondition, nullptr, "Motor Thermal Test Condition");
@@ -269,8 +254,7 @@ void MotorTSModel::mSubWriteMotorSpecSheet(Sheet& s, Sheet& curveSheet, bool lin
     Row(s, 'F', 24, w.NewBundleOrientation, "unitless", "The Scaled Wire Bundle Orientation");
 }
 
-void MotorTSModel::mSubWriteDriveSpecSheet(Sheet& s) const
-{
+void MotorTSModel::mSubWriteDriveSpecSheet(Sheet& s) const {
     Row(s, 'B', 5, mReference.Dname, " ", "Amplifier Model Number");
     Row(s, 'B', 6, mdblVs, "Volts DC", "Amplifier Bus Voltage");
     Row(s, 'B', 7, mdblVsmax, "Volts DC", "Amplifier Max Bus Voltage");
@@ -280,8 +264,7 @@ void MotorTSModel::mSubWriteDriveSpecSheet(Sheet& s) const
     Row(s, 'B', 11, mdblIplim, "Amps Peak of Sine", "Peak Amplifier Current");
 }
 
-void MotorTSModel::mSubWriteTSCurveData(Sheet& s) const
-{
+void MotorTSModel::mSubWriteTSCurveData(Sheet& s) const {
     const bool linear = IsaLinearMotor();
     for (int i = 0; i < specsheet::kCurvePointRows; ++i) {
         const auto k = static_cast<size_t>(i);

@@ -12,19 +12,14 @@ namespace {
 constexpr uint32_t kContinuousColour = 0x1F77B4;
 constexpr uint32_t kPeakColour = 0xC00000;
 
-std::string Quoted(const std::string& sheet)
-{
-    return "'" + sheet + "'";
-}
+std::string Quoted(const std::string& sheet) { return "'" + sheet + "'"; }
 
-std::string Range(const std::string& sheet, char column)
-{
+std::string Range(const std::string& sheet, char column) {
     return "=" + Quoted(sheet) + "!$" + column + "$" + std::to_string(kFirstDataRow) + ":$" + column + "$" +
            std::to_string(kFirstDataRow + kCurvePointRows - 1);
 }
 
-Chart CurveChart(const BlockNames& names, Kind kind, char column, int row, double xScale, double yScale)
-{
+Chart CurveChart(const BlockNames& names, Kind kind, char column, int row, double xScale, double yScale) {
     const bool linear = kind == Kind::Linear;
     Chart c;
     c.title = linear ? "Force-Speed Curve" : "Torque-Speed Curve";
@@ -32,8 +27,8 @@ Chart CurveChart(const BlockNames& names, Kind kind, char column, int row, doubl
     c.yAxis = linear ? "Force (N)" : "Torque (oz*in)";
     c.series.push_back({linear ? "Continuous Force" : "Continuous Torque", Range(names.curve, 'B'),
                         Range(names.curve, 'C'), kContinuousColour});
-    c.series.push_back({linear ? "Peak Force" : "Peak Torque", Range(names.curve, 'B'), Range(names.curve, 'D'),
-                        kPeakColour});
+    c.series.push_back(
+        {linear ? "Peak Force" : "Peak Torque", Range(names.curve, 'B'), Range(names.curve, 'D'), kPeakColour});
     c.column = column;
     c.row = row;
     c.xScale = xScale;
@@ -42,8 +37,7 @@ Chart CurveChart(const BlockNames& names, Kind kind, char column, int row, doubl
 }
 
 // Styles of a table of value, unit and description cells.
-void StyleTable(Sheet& s, char value, int first, int last, Style valueStyle = Style::Value)
-{
+void StyleTable(Sheet& s, char value, int first, int last, Style valueStyle = Style::Value) {
     for (int row = first; row <= last; ++row) {
         s.SetStyle(value, row, valueStyle);
         s.SetStyle(static_cast<char>(value + 1), row, Style::Unit);
@@ -51,8 +45,7 @@ void StyleTable(Sheet& s, char value, int first, int last, Style valueStyle = St
     }
 }
 
-void Headings(Sheet& s, char first, const char* section)
-{
+void Headings(Sheet& s, char first, const char* section) {
     s.WriteStyled(first, 3, section, Style::Section);
     s.SetStyle(static_cast<char>(first + 1), 3, Style::Section);
     s.SetStyle(static_cast<char>(first + 2), 3, Style::Section);
@@ -61,8 +54,7 @@ void Headings(Sheet& s, char first, const char* section)
     s.WriteStyled(static_cast<char>(first + 2), 4, "Description", Style::ColumnHead);
 }
 
-void LayoutMotorSheet(Sheet& s, Kind kind)
-{
+void LayoutMotorSheet(Sheet& s, Kind kind) {
     s.WriteStyled('A', 1, kind == Kind::Linear ? "Linear Motor Data" : "Motor Data", Style::Title);
     s.WriteStyled('A', 2,
                   "Model parameters as sent to the motor model, reference data, and the values the model "
@@ -82,8 +74,8 @@ void LayoutMotorSheet(Sheet& s, Kind kind)
     s.SetStyle('B', 40, Style::Value1);
     StyleTable(s, 'F', 6, 24);
 
-    const std::vector<std::pair<int, const char*>> groups = {
-        {5, "Identity"}, {7, "Model Data"}, {31, "At Stall"}, {35, "Rated Point"}, {41, "Overload"}, {43, "Model"}};
+    const std::vector<std::pair<int, const char*>> groups = {{5, "Identity"},     {7, "Model Data"}, {31, "At Stall"},
+                                                             {35, "Rated Point"}, {41, "Overload"},  {43, "Model"}};
     for (const auto& [row, text] : groups) {
         s.WriteStyled('A', row, text, Style::Group);
     }
@@ -100,8 +92,7 @@ void LayoutMotorSheet(Sheet& s, Kind kind)
     s.landscape = true;
 }
 
-void LayoutDriveSheet(Sheet& s)
-{
+void LayoutDriveSheet(Sheet& s) {
     s.WriteStyled('A', 1, "Drive Data", Style::Title);
     s.WriteStyled('A', 2, "Drive parameters as sent to the motor model.", Style::Note);
     Headings(s, 'B', "Drive");
@@ -119,8 +110,7 @@ void LayoutDriveSheet(Sheet& s)
     s.frozenRows = 4;
 }
 
-void LayoutCurveSheet(Sheet& s, const BlockNames& names, Kind kind)
-{
+void LayoutCurveSheet(Sheet& s, const BlockNames& names, Kind kind) {
     const bool linear = kind == Kind::Linear;
     s.WriteStyled('A', 1, linear ? "Force-Speed Curve Data" : "Torque-Speed Curve Data", Style::Title);
     s.WriteStyled('A', 2, "Continuous and peak values from standstill over the useful speed range.", Style::Note);
@@ -213,8 +203,7 @@ const std::vector<Item> kDrive = {
     {"Voltage Limit Type", nullptr, false, 43, Style::Value, true, false},
 };
 
-std::string TextOf(const Cell* c)
-{
+std::string TextOf(const Cell* c) {
     if (c == nullptr) {
         return {};
     }
@@ -232,8 +221,7 @@ std::string TextOf(const Cell* c)
 
 // Writes into the spec sheet a formula that shows the cell of a data sheet, with its result.
 void Link(Sheet& specs, char column, int row, const Sheet& source, char sourceColumn, int sourceRow, bool text,
-          Style style)
-{
+          Style style) {
     const std::string ref = Quoted(source.Name()) + "!" + sourceColumn + std::to_string(sourceRow);
     const Cell* c = source.Find(sourceColumn, sourceRow);
     Cell result;
@@ -252,8 +240,7 @@ void Link(Sheet& specs, char column, int row, const Sheet& source, char sourceCo
 }
 
 void Table(Sheet& specs, char labelColumn, int firstRow, const char* section, const std::vector<Item>& items,
-           const Sheet& motor, const Sheet& drive, Kind kind)
-{
+           const Sheet& motor, const Sheet& drive, Kind kind) {
     const char valueColumn = static_cast<char>(labelColumn + 1);
     const char unitColumn = static_cast<char>(labelColumn + 2);
     specs.WriteStyled(labelColumn, firstRow - 1, section, Style::Section);
@@ -287,12 +274,9 @@ BlockNames::BlockNames(int n)
     : specs("Specs" + std::to_string(n)),
       motor("MotorData" + std::to_string(n)),
       drive("DriveData" + std::to_string(n)),
-      curve("TSData" + std::to_string(n))
-{
-}
+      curve("TSData" + std::to_string(n)) {}
 
-std::unique_ptr<Workbook> NewWorkWorkbook(Kind kind)
-{
+std::unique_ptr<Workbook> NewWorkWorkbook(Kind kind) {
     auto book = std::make_unique<Workbook>();
     const bool linear = kind == Kind::Linear;
     book->title = linear ? "Linear Motor Spec Sheets" : "Motor Spec Sheets";
@@ -326,8 +310,7 @@ std::unique_ptr<Workbook> NewWorkWorkbook(Kind kind)
     return book;
 }
 
-void AddBlockSheets(Workbook& book, int n, Kind kind)
-{
+void AddBlockSheets(Workbook& book, int n, Kind kind) {
     const BlockNames names(n);
     size_t at = static_cast<size_t>(4 * n - 4);
     Sheet& specs = book.InsertSheet(at++, names.specs);
@@ -335,8 +318,7 @@ void AddBlockSheets(Workbook& book, int n, Kind kind)
     LayoutDriveSheet(book.InsertSheet(at++, names.drive));
     LayoutCurveSheet(book.InsertSheet(at, names.curve), names, kind);
 
-    specs.WriteStyled('B', 1, kind == Kind::Linear ? "Linear Motor Data Sheet" : "Motor Data Sheet",
-                      Style::Title);
+    specs.WriteStyled('B', 1, kind == Kind::Linear ? "Linear Motor Data Sheet" : "Motor Data Sheet", Style::Title);
     specs.WriteStyled('I', 7, "Curve data sheet", Style::Note);
     specs.SetStyle('J', 7, Style::Label);
     const std::vector<std::pair<char, double>> widths = {{'A', 2},  {'B', 32}, {'C', 11}, {'D', 17}, {'E', 3},
@@ -347,8 +329,7 @@ void AddBlockSheets(Workbook& book, int n, Kind kind)
     specs.onePage = true;
 }
 
-void LayoutSpecSheet(Workbook& book, const BlockNames& names, Kind kind)
-{
+void LayoutSpecSheet(Workbook& book, const BlockNames& names, Kind kind) {
     Sheet& specs = book.Get(names.specs);
     const Sheet& motor = book.Get(names.motor);
     const Sheet& drive = book.Get(names.drive);
@@ -377,8 +358,7 @@ void LayoutSpecSheet(Workbook& book, const BlockNames& names, Kind kind)
     Link(specs, 'B', 63, motor, 'D', 43, true, Style::Note);
 }
 
-void HideDataSheets(Workbook& book, int last, bool hidden)
-{
+void HideDataSheets(Workbook& book, int last, bool hidden) {
     for (int i = 1; i <= last - 1; ++i) {
         const BlockNames names(i);
         book.Get(names.motor).hidden = hidden;

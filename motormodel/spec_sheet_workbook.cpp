@@ -25,26 +25,18 @@ namespace fs = std::filesystem;
 
 namespace {
 
-int ColumnIndex(char column)
-{
+int ColumnIndex(char column) {
     if (column < 'A' || column > 'Z') {
         detail::RaiseInvalidArgument();
     }
     return column - 'A';
 }
 
-std::string SystemText(int error)
-{
-    return std::strerror(error);
-}
+std::string SystemText(int error) { return std::strerror(error); }
 
-SaveResult FromErrno(int error)
-{
-    return {SaveFailureFromErrno(error), SystemText(error)};
-}
+SaveResult FromErrno(int error) { return {SaveFailureFromErrno(error), SystemText(error)}; }
 
-std::string FolderOf(const std::string& path)
-{
+std::string FolderOf(const std::string& path) {
     const std::string folder = fs::path(path).parent_path().string();
     return folder.empty() ? std::string(".") : folder;
 }
@@ -57,91 +49,83 @@ constexpr lxw_color_t kRule = 0xBFBFBF;      // thin rules between table rows
 constexpr lxw_color_t kHeadFill = 0xDCE6F1;  // column heading background
 constexpr size_t kStyleCount = static_cast<size_t>(Style::Index) + 1;
 
-void TableCell(lxw_format* f)
-{
+void TableCell(lxw_format* f) {
     format_set_bottom(f, LXW_BORDER_THIN);
     format_set_bottom_color(f, kRule);
     format_set_align(f, LXW_ALIGN_VERTICAL_CENTER);
 }
 
-std::array<lxw_format*, kStyleCount> MakeFormats(lxw_workbook* wb)
-{
+std::array<lxw_format*, kStyleCount> MakeFormats(lxw_workbook* wb) {
     std::array<lxw_format*, kStyleCount> formats{};
     for (size_t i = 1; i < kStyleCount; ++i) {
         lxw_format* f = workbook_add_format(wb);
         switch (static_cast<Style>(i)) {
-        case Style::Title:
-            format_set_bold(f);
-            format_set_font_size(f, 16);
-            format_set_font_color(f, kInk);
-            break;
-        case Style::Subtitle:
-            format_set_bold(f);
-            format_set_font_size(f, 13);
-            break;
-        case Style::Note:
-            format_set_italic(f);
-            format_set_font_color(f, kGrey);
-            break;
-        case Style::Section:
-            format_set_bold(f);
-            format_set_font_size(f, 12);
-            format_set_font_color(f, kInk);
-            format_set_bottom(f, LXW_BORDER_MEDIUM);
-            format_set_bottom_color(f, kInk);
-            break;
-        case Style::ColumnHead:
-            format_set_bold(f);
-            format_set_bg_color(f, kHeadFill);
-            format_set_bottom(f, LXW_BORDER_THIN);
-            format_set_bottom_color(f, kInk);
-            format_set_text_wrap(f);
-            format_set_align(f, LXW_ALIGN_VERTICAL_CENTER);
-            break;
-        case Style::Group:
-            format_set_bold(f);
-            format_set_font_color(f, kInk);
-            format_set_align(f, LXW_ALIGN_VERTICAL_CENTER);
-            break;
-        case Style::Label:
-        case Style::Description:
-            TableCell(f);
-            break;
-        case Style::Value:
-            TableCell(f);
-            break;
-        case Style::Value1:
-            TableCell(f);
-            format_set_num_format(f, "#,##0.0");
-            break;
-        case Style::Value2:
-            TableCell(f);
-            format_set_num_format(f, "#,##0.00");
-            break;
-        case Style::Value3:
-            TableCell(f);
-            format_set_num_format(f, "#,##0.000");
-            break;
-        case Style::Unit:
-            TableCell(f);
-            format_set_font_color(f, kGrey);
-            format_set_indent(f, 1);
-            break;
-        case Style::Index:
-            TableCell(f);
-            format_set_font_color(f, kGrey);
-            format_set_align(f, LXW_ALIGN_CENTER);
-            break;
-        case Style::Normal:
-            break;
+            case Style::Title:
+                format_set_bold(f);
+                format_set_font_size(f, 16);
+                format_set_font_color(f, kInk);
+                break;
+            case Style::Subtitle:
+                format_set_bold(f);
+                format_set_font_size(f, 13);
+                break;
+            case Style::Note:
+                format_set_italic(f);
+                format_set_font_color(f, kGrey);
+                break;
+            case Style::Section:
+                format_set_bold(f);
+                format_set_font_size(f, 12);
+                format_set_font_color(f, kInk);
+                format_set_bottom(f, LXW_BORDER_MEDIUM);
+                format_set_bottom_color(f, kInk);
+                break;
+            case Style::ColumnHead:
+                format_set_bold(f);
+                format_set_bg_color(f, kHeadFill);
+                format_set_bottom(f, LXW_BORDER_THIN);
+                format_set_bottom_color(f, kInk);
+                format_set_text_wrap(f);
+                format_set_align(f, LXW_ALIGN_VERTICAL_CENTER);
+                break;
+            case Style::Group:
+                format_set_bold(f);
+                format_set_font_color(f, kInk);
+                format_set_align(f, LXW_ALIGN_VERTICAL_CENTER);
+                break;
+            case Style::Label:
+            case Style::Description: TableCell(f); break;
+            case Style::Value: TableCell(f); break;
+            case Style::Value1:
+                TableCell(f);
+                format_set_num_format(f, "#,##0.0");
+                break;
+            case Style::Value2:
+                TableCell(f);
+                format_set_num_format(f, "#,##0.00");
+                break;
+            case Style::Value3:
+                TableCell(f);
+                format_set_num_format(f, "#,##0.000");
+                break;
+            case Style::Unit:
+                TableCell(f);
+                format_set_font_color(f, kGrey);
+                format_set_indent(f, 1);
+                break;
+            case Style::Index:
+                TableCell(f);
+                format_set_font_color(f, kGrey);
+                format_set_align(f, LXW_ALIGN_CENTER);
+                break;
+            case Style::Normal: break;
         }
         formats[i] = f;
     }
     return formats;
 }
 
-lxw_error AddChart(lxw_workbook* wb, lxw_worksheet* ws, const Chart& c)
-{
+lxw_error AddChart(lxw_workbook* wb, lxw_worksheet* ws, const Chart& c) {
     lxw_chart* chart = workbook_add_chart(wb, LXW_CHART_SCATTER_STRAIGHT);
     if (chart == nullptr) {
         return LXW_ERROR_MEMORY_MALLOC_FAILED;
@@ -175,8 +159,7 @@ lxw_error AddChart(lxw_workbook* wb, lxw_worksheet* ws, const Chart& c)
                                       static_cast<lxw_col_t>(ColumnIndex(c.column)), chart, &options);
 }
 
-lxw_error WriteCell(lxw_worksheet* ws, lxw_row_t row, lxw_col_t col, const Cell& cell, lxw_format* format)
-{
+lxw_error WriteCell(lxw_worksheet* ws, lxw_row_t row, lxw_col_t col, const Cell& cell, lxw_format* format) {
     if (!cell.formula.empty()) {
         const std::string formula = "=" + cell.formula;
         if (const double* v = std::get_if<double>(&cell.value)) {
@@ -197,8 +180,7 @@ lxw_error WriteCell(lxw_worksheet* ws, lxw_row_t row, lxw_col_t col, const Cell&
 }
 
 // A fresh file in folder under a name of our own, created with the usual permissions.
-int CreateUniqueFile(const fs::path& folder, std::string& name, int& error)
-{
+int CreateUniqueFile(const fs::path& folder, std::string& name, int& error) {
     static unsigned counter = 0;
     const auto seed = static_cast<unsigned>(std::chrono::steady_clock::now().time_since_epoch().count());
     for (int attempt = 0; attempt < 100; ++attempt) {
@@ -218,8 +200,7 @@ int CreateUniqueFile(const fs::path& folder, std::string& name, int& error)
     return -1;
 }
 
-bool WriteAll(int fd, const std::string& bytes, int& error)
-{
+bool WriteAll(int fd, const std::string& bytes, int& error) {
     size_t done = 0;
     while (done < bytes.size()) {
         const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
@@ -236,8 +217,7 @@ bool WriteAll(int fd, const std::string& bytes, int& error)
 }
 
 // Puts bytes in place as path: written beside it first, then renamed over it.
-SaveResult PlaceFile(const std::string& bytes, const std::string& path, const struct stat* existing)
-{
+SaveResult PlaceFile(const std::string& bytes, const std::string& path, const struct stat* existing) {
     const fs::path folder = fs::path(path).parent_path().empty() ? fs::path(".") : fs::path(path).parent_path();
     std::string part;
     int error = 0;
@@ -273,16 +253,14 @@ SaveResult PlaceFile(const std::string& bytes, const std::string& path, const st
 
 // ---- Sheet -----------------------------------------------------------------------------------
 
-Cell& Sheet::At(char column, int row)
-{
+Cell& Sheet::At(char column, int row) {
     if (row < 1 || row > 1048576) {
         detail::RaiseInvalidArgument();
     }
     return mCells[{row - 1, ColumnIndex(column)}];
 }
 
-void Sheet::Write(char column, int row, double value)
-{
+void Sheet::Write(char column, int row, double value) {
     Cell& c = At(column, row);
     c.formula.clear();
     if (std::isfinite(value)) {
@@ -292,8 +270,7 @@ void Sheet::Write(char column, int row, double value)
     }
 }
 
-void Sheet::Write(char column, int row, const std::string& text)
-{
+void Sheet::Write(char column, int row, const std::string& text) {
     Cell& c = At(column, row);
     c.formula.clear();
     if (text.empty()) {
@@ -303,34 +280,27 @@ void Sheet::Write(char column, int row, const std::string& text)
     }
 }
 
-void Sheet::WriteFormula(char column, int row, const std::string& formula, const Cell& result)
-{
+void Sheet::WriteFormula(char column, int row, const std::string& formula, const Cell& result) {
     Cell& c = At(column, row);
     c.formula = formula;
     c.value = result.value;
 }
 
-void Sheet::SetStyle(char column, int row, Style style)
-{
-    At(column, row).style = style;
-}
+void Sheet::SetStyle(char column, int row, Style style) { At(column, row).style = style; }
 
-void Sheet::WriteStyled(char column, int row, const std::string& text, Style style)
-{
+void Sheet::WriteStyled(char column, int row, const std::string& text, Style style) {
     Write(column, row, text);
     SetStyle(column, row, style);
 }
 
-const Cell* Sheet::Find(char column, int row) const
-{
+const Cell* Sheet::Find(char column, int row) const {
     const auto it = mCells.find({row - 1, column - 'A'});
     return it == mCells.end() ? nullptr : &it->second;
 }
 
 // ---- Workbook --------------------------------------------------------------------------------
 
-Sheet& Workbook::InsertSheet(size_t position, const std::string& name)
-{
+Sheet& Workbook::InsertSheet(size_t position, const std::string& name) {
     if (position > mSheets.size()) {
         position = mSheets.size();
     }
@@ -338,8 +308,7 @@ Sheet& Workbook::InsertSheet(size_t position, const std::string& name)
     return **it;
 }
 
-Sheet* Workbook::Find(const std::string& name)
-{
+Sheet* Workbook::Find(const std::string& name) {
     for (auto& s : mSheets) {
         if (s->Name() == name) {
             return s.get();
@@ -348,13 +317,9 @@ Sheet* Workbook::Find(const std::string& name)
     return nullptr;
 }
 
-const Sheet* Workbook::Find(const std::string& name) const
-{
-    return const_cast<Workbook*>(this)->Find(name);
-}
+const Sheet* Workbook::Find(const std::string& name) const { return const_cast<Workbook*>(this)->Find(name); }
 
-Sheet& Workbook::Get(const std::string& name)
-{
+Sheet& Workbook::Get(const std::string& name) {
     Sheet* s = Find(name);
     if (s == nullptr) {
         detail::RaiseSubscriptOutOfRange();
@@ -362,8 +327,7 @@ Sheet& Workbook::Get(const std::string& name)
     return *s;
 }
 
-SaveResult Workbook::WriteXlsx(const std::string& path) const
-{
+SaveResult Workbook::WriteXlsx(const std::string& path) const {
     lxw_workbook* wb = workbook_new(path.c_str());
     if (wb == nullptr) {
         return {SaveFailure::WriterFailed, "the workbook could not be created"};
@@ -433,8 +397,7 @@ SaveResult Workbook::WriteXlsx(const std::string& path) const
     return {};
 }
 
-SaveResult Workbook::Save(const std::string& path) const
-{
+SaveResult Workbook::Save(const std::string& path) const {
     if (path.empty()) {
         return {SaveFailure::NoName, {}};
     }
@@ -497,94 +460,81 @@ SaveResult Workbook::Save(const std::string& path) const
 
 // ---- Failures --------------------------------------------------------------------------------
 
-SaveFailure SaveFailureFromErrno(int error)
-{
+SaveFailure SaveFailureFromErrno(int error) {
     switch (error) {
-    case 0:
-        return SaveFailure::None;
-    case EACCES:
-    case EPERM:
-        return SaveFailure::Permission;
-    case EROFS:
-        return SaveFailure::ReadOnlyDisk;
-    case ENOSPC:
-    case EDQUOT:
-    case EFBIG:
-        return SaveFailure::DiskFull;
-    case ENOENT:
-    case ENOTDIR:
-        return SaveFailure::NoFolder;
-    case EISDIR:
-        return SaveFailure::IsFolder;
-    case ENAMETOOLONG:
-        return SaveFailure::NameTooLong;
-    case EINVAL:
-    case EILSEQ:
-        return SaveFailure::InvalidName;
-    case ETXTBSY:
-    case EBUSY:
-        return SaveFailure::FileOpen;
-    default:
-        return SaveFailure::Other;
+        case 0: return SaveFailure::None;
+        case EACCES:
+        case EPERM: return SaveFailure::Permission;
+        case EROFS: return SaveFailure::ReadOnlyDisk;
+        case ENOSPC:
+        case EDQUOT:
+        case EFBIG: return SaveFailure::DiskFull;
+        case ENOENT:
+        case ENOTDIR: return SaveFailure::NoFolder;
+        case EISDIR: return SaveFailure::IsFolder;
+        case ENAMETOOLONG: return SaveFailure::NameTooLong;
+        case EINVAL:
+        case EILSEQ: return SaveFailure::InvalidName;
+        case ETXTBSY:
+        case EBUSY: return SaveFailure::FileOpen;
+        default: return SaveFailure::Other;
     }
 }
 
-std::string SaveFailureMessage(const SaveResult& result, const std::string& path, const std::string& program)
-{
+std::string SaveFailureMessage(const SaveResult& result, const std::string& path, const std::string& program) {
     const std::string quoted = "\"" + path + "\"";
     const std::string folder = "\"" + FolderOf(path) + "\"";
     std::string reason, advice;
     switch (result.failure) {
-    case SaveFailure::None:
-        return {};
-    case SaveFailure::FileOpen:
-        reason = "A file of the same name is already open.";
-        advice = "Please close the file and try again.";
-        break;
-    case SaveFailure::NoName:
-        reason = "No file name was given.";
-        advice = "Please give a file name and try again.";
-        break;
-    case SaveFailure::IsFolder:
-        reason = quoted + " is the name of a folder.";
-        advice = "Please choose another file name and try again.";
-        break;
-    case SaveFailure::NoFolder:
-        reason = "The folder " + folder + " does not exist.";
-        advice = "Please choose an existing folder and try again.";
-        break;
-    case SaveFailure::NameTooLong:
-        reason = "The file name " + quoted + " is too long.";
-        advice = "Please choose a shorter file name and try again.";
-        break;
-    case SaveFailure::InvalidName:
-        reason = "The file name " + quoted + " is not valid.";
-        advice = "Please choose another file name and try again.";
-        break;
-    case SaveFailure::ReadOnlyFile:
-        reason = "The file " + quoted + " is read-only.";
-        advice = "Please choose another file name and try again.";
-        break;
-    case SaveFailure::Permission:
-        reason = "You have no permission to write into the folder " + folder + ".";
-        advice = "Please choose another folder and try again.";
-        break;
-    case SaveFailure::ReadOnlyDisk:
-        reason = "The disk of the folder " + folder + " is read-only.";
-        advice = "Please choose another folder and try again.";
-        break;
-    case SaveFailure::DiskFull:
-        reason = "There is not enough space on the disk to save " + quoted + ".";
-        advice = "Please free some disk space or choose another disk and try again.";
-        break;
-    case SaveFailure::WriterFailed:
-        reason = "The workbook could not be formed (" + result.detail + ").";
-        advice = "Please try again.";
-        break;
-    case SaveFailure::Other:
-        reason = "The file " + quoted + " could not be saved (" + result.detail + ").";
-        advice = "Please try again.";
-        break;
+        case SaveFailure::None: return {};
+        case SaveFailure::FileOpen:
+            reason = "A file of the same name is already open.";
+            advice = "Please close the file and try again.";
+            break;
+        case SaveFailure::NoName:
+            reason = "No file name was given.";
+            advice = "Please give a file name and try again.";
+            break;
+        case SaveFailure::IsFolder:
+            reason = quoted + " is the name of a folder.";
+            advice = "Please choose another file name and try again.";
+            break;
+        case SaveFailure::NoFolder:
+            reason = "The folder " + folder + " does not exist.";
+            advice = "Please choose an existing folder and try again.";
+            break;
+        case SaveFailure::NameTooLong:
+            reason = "The file name " + quoted + " is too long.";
+            advice = "Please choose a shorter file name and try again.";
+            break;
+        case SaveFailure::InvalidName:
+            reason = "The file name " + quoted + " is not valid.";
+            advice = "Please choose another file name and try again.";
+            break;
+        case SaveFailure::ReadOnlyFile:
+            reason = "The file " + quoted + " is read-only.";
+            advice = "Please choose another file name and try again.";
+            break;
+        case SaveFailure::Permission:
+            reason = "You have no permission to write into the folder " + folder + ".";
+            advice = "Please choose another folder and try again.";
+            break;
+        case SaveFailure::ReadOnlyDisk:
+            reason = "The disk of the folder " + folder + " is read-only.";
+            advice = "Please choose another folder and try again.";
+            break;
+        case SaveFailure::DiskFull:
+            reason = "There is not enough space on the disk to save " + quoted + ".";
+            advice = "Please free some disk space or choose another disk and try again.";
+            break;
+        case SaveFailure::WriterFailed:
+            reason = "The workbook could not be formed (" + result.detail + ").";
+            advice = "Please try again.";
+            break;
+        case SaveFailure::Other:
+            reason = "The file " + quoted + " could not be saved (" + result.detail + ").";
+            advice = "Please try again.";
+            break;
     }
     return reason + "\r\nThis is preventing " + program + " from Saving your file.\r\n" + advice;
 }

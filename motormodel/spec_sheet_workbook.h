@@ -15,25 +15,25 @@ namespace Dynastrel_V4::specsheet {
 // Cell looks; each becomes one cell format of the saved workbook.
 enum class Style : uint8_t {
     Normal,
-    Title,        // sheet title
-    Subtitle,     // motor name under the title
-    Note,         // explanatory text
-    Section,      // heading above a table
-    ColumnHead,   // column headings of a table
-    Group,        // group label in column A
-    Label,        // row label of a summary table
-    Value,        // number as given, or text
-    Value1,       // number with one decimal
-    Value2,       // number with two decimals
-    Value3,       // number with three decimals
+    Title,       // sheet title
+    Subtitle,    // motor name under the title
+    Note,        // explanatory text
+    Section,     // heading above a table
+    ColumnHead,  // column headings of a table
+    Group,       // group label in column A
+    Label,       // row label of a summary table
+    Value,       // number as given, or text
+    Value1,      // number with one decimal
+    Value2,      // number with two decimals
+    Value3,      // number with three decimals
     Unit,
     Description,
-    Index,        // point number of the curve table
+    Index,  // point number of the curve table
 };
 
 struct Cell {
     std::variant<std::monostate, double, std::string> value;  // for a formula: its result
-    std::string formula;                                       // without "=", empty for a plain value
+    std::string formula;                                      // without "=", empty for a plain value
     Style style = Style::Normal;
 };
 
@@ -77,9 +77,9 @@ public:
     const std::vector<Chart>& Charts() const { return mCharts; }
 
     bool hidden = false;
-    int frozenRows = 0;     // rows kept in view at the top
+    int frozenRows = 0;  // rows kept in view at the top
     bool landscape = false;
-    bool onePage = false;   // print on one page (else one page wide)
+    bool onePage = false;  // print on one page (else one page wide)
 
 private:
     Cell& At(char column, int row);
@@ -93,10 +93,10 @@ private:
 // Why a save failed.
 enum class SaveFailure {
     None,
-    FileOpen,      // the file is open in a spreadsheet program (its lock file is present)
-    NoName,        // no file name
-    IsFolder,      // the name is that of a folder
-    NoFolder,      // the folder does not exist
+    FileOpen,  // the file is open in a spreadsheet program (its lock file is present)
+    NoName,    // no file name
+    IsFolder,  // the name is that of a folder
+    NoFolder,  // the folder does not exist
     NameTooLong,
     InvalidName,
     ReadOnlyFile,  // the file exists and may not be written

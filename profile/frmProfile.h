@@ -11,8 +11,8 @@ public:
     void mSubDisplayTorqueGraph(bool draw) { mSubDisplaySecondGraph(draw); }
     void mSubUpdateTorqueGraph(platform::view::ChartModel& chart, bool draw) { mSubUpdateStepGraph(chart, draw); }
     void mSubUpdateJerkLimitedTorqueGraph(platform::view::ChartModel& chart, const std::vector<double>& values,
-                                          const std::vector<double>& durations, const std::vector<double>& segmentValues,
-                                          int16_t unitId, bool draw) {
+                                          const std::vector<double>& durations,
+                                          const std::vector<double>& segmentValues, int16_t unitId, bool draw) {
         mSubUpdateJerkLimitedGraph(chart, values, durations, segmentValues, unitId, draw);
     }
     // The solved segments at the motor shaft: velocities in rpm, acceleration in rpm/s, times in

@@ -32,12 +32,12 @@
 #include "core/unit_codes.h"
 #include "core/units.h"
 #include "platform/qt/chart_view.h"
-#include "profile/logic/profile_graphs.h"
 #include "platform/qt/parameter_grid.h"
 #include "platform/qt/tool_bands.h"
+#include "profile/logic/profile_graphs.h"
+#include "profile/profile_window_common.h"
 #include "windows/axis_tree.h"
 #include "windows/window_slots.h"
-#include "profile/profile_window_common.h"
 
 using namespace profile_window;
 
@@ -54,7 +54,8 @@ void ProfileWindow::mSubDisplayVelocityGraph(bool draw) {
     mSubFillVelocityGraph(mGrpVelocity->model(), groups, title, draw);
 }
 
-void ProfileWindow::mSubUpdateVelocityGraph(platform::view::ChartModel& chart, const std::vector<double>& values, bool draw) {
+void ProfileWindow::mSubUpdateVelocityGraph(platform::view::ChartModel& chart, const std::vector<double>& values,
+                                            bool draw) {
     mSubFillVelocityGraph(chart, values, msSegmentText(1, 4), draw);
 }
 
@@ -110,8 +111,9 @@ void ProfileWindow::mSubUpdateStepGraph(platform::view::ChartModel& chart, bool 
 }
 
 void ProfileWindow::mSubUpdateJerkLimitedGraph(platform::view::ChartModel& chart, const std::vector<double>& values,
-                                               const std::vector<double>& durations, const std::vector<double>& segmentValues,
-                                               int16_t unitId, bool draw, const std::vector<int16_t>& segmentOfPoint) {
+                                               const std::vector<double>& durations,
+                                               const std::vector<double>& segmentValues, int16_t unitId, bool draw,
+                                               const std::vector<int16_t>& segmentOfPoint) {
     // The series runs in seconds; the time axis shows the segments' time unit.
     std::vector<double> shown = durations;
     ParameterRecord time;
@@ -119,8 +121,8 @@ void ProfileWindow::mSubUpdateJerkLimitedGraph(platform::view::ChartModel& chart
     const double seconds = time.UnitID > 0 ? mdFctGetBasicUnitFactor(kUnitTypeTime, time.UnitID) : 1.0;
     if (seconds > 0)
         for (double& d : shown) d /= seconds;
-    profile::mSubFillJerkLimitedChart(chart, values, shown, segmentValues, msFctGetUnitText(unitId), msSegmentText(3, 4),
-                                      segmentOfPoint);
+    profile::mSubFillJerkLimitedChart(chart, values, shown, segmentValues, msFctGetUnitText(unitId),
+                                      msSegmentText(3, 4), segmentOfPoint);
     if (draw) {
         chart.ThickLines = 1;
         chart.setDrawMode(3);

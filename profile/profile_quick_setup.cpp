@@ -32,12 +32,12 @@
 #include "core/texts.h"
 #include "core/units.h"
 #include "platform/qt/chart_view.h"
-#include "profile/logic/profile_graphs.h"
 #include "platform/qt/parameter_grid.h"
 #include "platform/qt/tool_bands.h"
+#include "profile/logic/profile_graphs.h"
+#include "profile/profile_window_common.h"
 #include "windows/axis_tree.h"
 #include "windows/window_slots.h"
-#include "profile/profile_window_common.h"
 
 using namespace profile_window;
 
@@ -98,7 +98,8 @@ void ProfileWindow::mSubQuickSetupAfterEdit(int row, int col) {
     if (mProfileMode->currentIndex() == 1) {
         const int otherRow = k == 3 ? 5 : k == 4 ? 4 : 0;
         if (otherRow > 0) {
-            const int other = profile::mnFctSymmetricRampInput(true, k, mdFctVal(mQuickSetup->TextMatrix(otherRow, 1).toStdString()));
+            const int other =
+                profile::mnFctSymmetricRampInput(true, k, mdFctVal(mQuickSetup->TextMatrix(otherRow, 1).toStdString()));
             if (other >= 0) {
                 mQuickSetup->setTextMatrix(otherRow, 1, mQuickSetup->TextMatrix(row, 1));
                 mSubSetQuickSetupValue(n, static_cast<int16_t>(other), value);
@@ -128,7 +129,8 @@ int ProfileWindow::mnFctGetQuickSetupUnitList(int row, QStringList& list) {
     std::vector<int16_t> positions;
     mnFctGetUnitsOfType(type, positions);
     for (int16_t p : positions)
-        if (p >= 0 && static_cast<std::size_t>(p) < gUnitList.size()) list << qs(gUnitList[static_cast<std::size_t>(p)].Text);
+        if (p >= 0 && static_cast<std::size_t>(p) < gUnitList.size())
+            list << qs(gUnitList[static_cast<std::size_t>(p)].Text);
     return static_cast<int>(list.size());
 }
 
@@ -145,14 +147,16 @@ bool ProfileWindow::mbQuickSetupValidateUnit(int row, int, const QString& chosen
     mnFctGetUnitsOfType(type, positions);
     int16_t newUnit = -1;
     for (int16_t p : positions)
-        if (p >= 0 && static_cast<std::size_t>(p) < gUnitList.size() && qs(gUnitList[static_cast<std::size_t>(p)].Text) == chosen)
+        if (p >= 0 && static_cast<std::size_t>(p) < gUnitList.size() &&
+            qs(gUnitList[static_cast<std::size_t>(p)].Text) == chosen)
             newUnit = gUnitList[static_cast<std::size_t>(p)].ID;
     if (newUnit < 0) return false;
     const int16_t oldUnit = rec.UnitID;
     const int16_t lastMechanism = mnFctGetLastMechanismID(n);
     const bool crossing = (mbFctIsLinearUnit(oldUnit) && mbFctIsRotaryUnit(newUnit)) ||
                           (mbFctIsRotaryUnit(oldUnit) && mbFctIsLinearUnit(newUnit));
-    if (mbFctIsLinearMechanism(lastMechanism) && (rec.UnitType == kUnitTypeSpeed || rec.UnitType == kUnitTypeAcceleration) && crossing) {
+    if (mbFctIsLinearMechanism(lastMechanism) &&
+        (rec.UnitType == kUnitTypeSpeed || rec.UnitType == kUnitTypeAcceleration) && crossing) {
         double cv = 0;
         int16_t cu = 0;
         mbFctGetAxisLinearConversion(n, cv, cu, false);
@@ -162,7 +166,8 @@ bool ProfileWindow::mbQuickSetupValidateUnit(int row, int, const QString& chosen
             gMessageSystem.nTextID = kTextConversionImpossible;
             gMessageSystem.nMessageNumber = 2002;
             if (lastMechanism == kMechConveyor) gMessageSystem.sExtraText = msFctGetResText(kTextEnterMotorPulleyFirst);
-            if (lastMechanism == kMechLeadscrew || lastMechanism == kMechRackPinion || lastMechanism == kMechCorvaneActuator)
+            if (lastMechanism == kMechLeadscrew || lastMechanism == kMechRackPinion ||
+                lastMechanism == kMechCorvaneActuator)
                 gMessageSystem.sExtraText = msFctGetResText(kTextEnterPitchFirst);
             gMessageSystem.nFctDisplay();
             mQuickSetup->setTextMatrix(row, 1, qs(msFctFormatNumber(rec.Data)));

@@ -32,12 +32,12 @@
 #include "core/texts.h"
 #include "core/units.h"
 #include "platform/qt/chart_view.h"
-#include "profile/logic/profile_graphs.h"
 #include "platform/qt/parameter_grid.h"
 #include "platform/qt/tool_bands.h"
+#include "profile/logic/profile_graphs.h"
+#include "profile/profile_window_common.h"
 #include "windows/axis_tree.h"
 #include "windows/window_slots.h"
-#include "profile/profile_window_common.h"
 
 using namespace profile_window;
 
@@ -116,7 +116,8 @@ void ProfileWindow::mSubSegmentAfterEdit(int row, int col) {
     if (s < 0 || s >= profile::kSegmentCount) return;
     const int count = mnFctGetSegmentCount(n);
     if (profile::mbFctIsFlagParameter(p)) {
-        mSubSetSegmentParameterValue(n, static_cast<int16_t>(s), static_cast<int16_t>(p), mVelProfile->CellChecked(row, col) ? 1.0 : 0.0);
+        mSubSetSegmentParameterValue(n, static_cast<int16_t>(s), static_cast<int16_t>(p),
+                                     mVelProfile->CellChecked(row, col) ? 1.0 : 0.0);
     } else {
         const double value = mdFctVal(mVelProfile->TextMatrix(row, col).toStdString());
         const QString shown = qs(msFctFormatNumber(value));
@@ -138,7 +139,8 @@ void ProfileWindow::mSubSegmentAfterEdit(int row, int col) {
             mSubSetSegmentParameterValue(n, static_cast<int16_t>(s + 1), 0, end);
         }
         for (int k = 0; k < 5; ++k)
-            mVelProfile->setTextMatrix(profile::mnFctSegmentRow(s, k, r), 3, qs(msFctFormatNumber(solved[static_cast<std::size_t>(k)])));
+            mVelProfile->setTextMatrix(profile::mnFctSegmentRow(s, k, r), 3,
+                                       qs(msFctFormatNumber(solved[static_cast<std::size_t>(k)])));
     }
     mSubDisplayVelocityGraph(true);
     mSubDisplaySecondGraph(true);
@@ -147,8 +149,8 @@ void ProfileWindow::mSubSegmentAfterEdit(int row, int col) {
 void ProfileWindow::mSubSegmentRowChange() {
     if (mbInitialize) return;
     platform::qt::ParameterGrid* g = mVelProfile;
-    const profile::SegmentCursor c = profile::mFctSegmentCursor(g->Row(), g->Col(), mnSegmentCurrentRow, mnRowsPerSegment(),
-                                                                mnSegmentRows, g->TopRow(), g->BottomRow());
+    const profile::SegmentCursor c = profile::mFctSegmentCursor(
+        g->Row(), g->Col(), mnSegmentCurrentRow, mnRowsPerSegment(), mnSegmentRows, g->TopRow(), g->BottomRow());
     mSubScrollSegments(c.scroll);
     g->setCurrentCellByProgram(c.row, c.col);
     if (c.remember) mnSegmentCurrentRow = c.row;
@@ -161,4 +163,6 @@ void ProfileWindow::mSubScrollSegments(int scroll) {
     if (scroll == -2) g->setTopRow(1);
 }
 
-std::string ProfileWindow::msSegmentText(int row, int col) const { return mVelProfile->TextMatrix(row, col).toStdString(); }
+std::string ProfileWindow::msSegmentText(int row, int col) const {
+    return mVelProfile->TextMatrix(row, col).toStdString();
+}

@@ -32,22 +32,20 @@
 #include "core/texts.h"
 #include "core/units.h"
 #include "platform/qt/chart_view.h"
-#include "profile/logic/profile_graphs.h"
 #include "platform/qt/parameter_grid.h"
 #include "platform/qt/tool_bands.h"
+#include "profile/logic/profile_graphs.h"
+#include "profile/profile_window_common.h"
 #include "windows/axis_tree.h"
 #include "windows/window_slots.h"
-#include "profile/profile_window_common.h"
 
 using namespace profile_window;
 
 namespace {
 
-
 QRect px(const profile::TwipsRect& r) {
     return QRect(r.left / kTwipsPerPixel, r.top / kTwipsPerPixel, r.width / kTwipsPerPixel, r.height / kTwipsPerPixel);
 }
-
 
 QPixmap statusPicture(bool complete) {
     QPixmap p(16, 16);
@@ -221,10 +219,13 @@ void ProfileWindow::mSubBuildControls() {
         return true;
     };
     q->MinusRuleOf = [](int, int col) { return profile::mFctQuickSetupMinusRule(col); };
-    q->ValidateEdit = [this](int row, int col, const QString& t) { return col == 3 ? mbQuickSetupValidateUnit(row, col, t) : true; };
+    q->ValidateEdit = [this](int row, int col, const QString& t) {
+        return col == 3 ? mbQuickSetupValidateUnit(row, col, t) : true;
+    };
     q->AfterEdit = [this](int row, int col) { mSubQuickSetupAfterEdit(row, col); };
     q->RowColChange = [this] {
-        const profile::GridCell c = profile::mFctQuickSetupCursor(mQuickSetup->Row(), mQuickSetup->Col(), mnQuickSetupRows);
+        const profile::GridCell c =
+            profile::mFctQuickSetupCursor(mQuickSetup->Row(), mQuickSetup->Col(), mnQuickSetupRows);
         mQuickSetup->setCurrentCellByProgram(c.row, c.col);
     };
     q->CellClick = [this] {
@@ -235,7 +236,8 @@ void ProfileWindow::mSubBuildControls() {
         if (mQuickSetup->Col() == 1 || mQuickSetup->Col() == 3) mQuickSetup->mSubStartEdit();
     };
     q->FocusGained = [this] {
-        const int col = mQuickSetup->Col() == 0 || mQuickSetup->Col() == 2 || mQuickSetup->Col() < 0 ? 1 : mQuickSetup->Col();
+        const int col =
+            mQuickSetup->Col() == 0 || mQuickSetup->Col() == 2 || mQuickSetup->Col() < 0 ? 1 : mQuickSetup->Col();
         mQuickSetup->setCurrentCellByProgram(std::max(mQuickSetup->Row(), 1), col);
     };
     q->FocusLost = [this] {
@@ -264,14 +266,17 @@ void ProfileWindow::mSubBuildControls() {
             return;
         }
         const int p = profile::mFctDecodeSegmentRow(mVelProfile->Row(), mnRowsPerSegment()).p;
-        if (mVelProfile->Col() == profile::kSegmentValueColumn && !profile::mbFctIsFlagParameter(p)) mVelProfile->mSubStartEdit();
+        if (mVelProfile->Col() == profile::kSegmentValueColumn && !profile::mbFctIsFlagParameter(p))
+            mVelProfile->mSubStartEdit();
     };
     s->FocusGained = [this] {
-        const profile::SegmentCursor c = profile::mFctSegmentFocusCursor(mVelProfile->Row(), mVelProfile->Col(), mnRowsPerSegment());
+        const profile::SegmentCursor c =
+            profile::mFctSegmentFocusCursor(mVelProfile->Row(), mVelProfile->Col(), mnRowsPerSegment());
         if (c.row <= mnSegmentRows) mVelProfile->setCurrentCellByProgram(c.row, c.col);
     };
     s->EnterPressed = [this](bool inEditor) {
-        const profile::EnterMove m = profile::mFctSegmentEnter(mVelProfile->Row(), inEditor, mnSegmentRows, mVelProfile->BottomRow());
+        const profile::EnterMove m =
+            profile::mFctSegmentEnter(mVelProfile->Row(), inEditor, mnSegmentRows, mVelProfile->BottomRow());
         if (m.row != mVelProfile->Row() && m.row >= 1 && m.row <= mVelProfile->rowCount())
             mVelProfile->setCurrentCell(m.row - 1, profile::kSegmentValueColumn);
         mSubScrollSegments(m.scroll);
@@ -336,7 +341,7 @@ void ProfileWindow::mSubSetCaptions() {
         const char* item;
         int16_t id;
     } captions[] = {
-        {"vseVelocityClear", "ClearProfile", 161}, {"vseVelocityRotary", "RotaryMotion", 170},
+        {"vseVelocityClear", "ClearProfile", 161},  {"vseVelocityRotary", "RotaryMotion", 170},
         {"vseVelocityLinear", "LinearMotion", 171}, {"vseJerkLimitation", "JerkLimitation", 461},
         {"vseBrakeOption", "BrakeApplied", 504},    {"vseVelocityHelp", nullptr, 453},
     };
@@ -401,8 +406,9 @@ void ProfileWindow::mSubCheckMotionMode() {
     int16_t cu = 0;
     const bool conversion = mbFctGetAxisLinearConversion(n, cv, cu, false);
     const bool linear = mbFctMotorNeedsLinearOutput(n);
-    const profile::MotionModeCheck first = profile::mFctCheckMotionMode(
-        mbRotary(), mbFctIsQuickSetupEmpty(n), mbFctIsProfileEmpty(n), linear, conversion, mOption1->isChecked(), mnFctGetMotionMode(n));
+    const profile::MotionModeCheck first =
+        profile::mFctCheckMotionMode(mbRotary(), mbFctIsQuickSetupEmpty(n), mbFctIsProfileEmpty(n), linear, conversion,
+                                     mOption1->isChecked(), mnFctGetMotionMode(n));
     if (first.switchToLinear) {
         mOption1->setChecked(true);
         mSubMotionModeClick(1);
@@ -623,8 +629,8 @@ void ProfileWindow::resizeEvent(QResizeEvent* event) {
 void ProfileWindow::mSubLayout() {
     if (mForm == nullptr) return;
     const QSize inner = mForm->size();
-    const profile::ProfileLayout l =
-        profile::mFctLayoutProfile(mDesign, inner.width() * kTwipsPerPixel, inner.height() * kTwipsPerPixel, isMinimized());
+    const profile::ProfileLayout l = profile::mFctLayoutProfile(mDesign, inner.width() * kTwipsPerPixel,
+                                                                inner.height() * kTwipsPerPixel, isMinimized());
     mToolBar->setGeometry(0, 0, inner.width(), 450 / kTwipsPerPixel);
     mQuickSetupPanel->setGeometry(px(l.quickSetup));
     const int qw = mQuickSetupPanel->width();
@@ -654,8 +660,10 @@ void ProfileWindow::mSubLayout() {
         box->setToolTip(full);
         box->move(std::max(panelWidth - box->width() - 6, 0), 1);
     };
-    placeBox(mChkVelocity, mbRotary() ? text(kTextVelocityAtMotorShaft) : QString(), vw, mVelocityCaption->sizeHint().width());
-    placeBox(mChkTorque, text(mbRotary() ? kTextIncludeMotorInertia : kTextIncludeForcerMass), tw, mSecondCaption->sizeHint().width());
+    placeBox(mChkVelocity, mbRotary() ? text(kTextVelocityAtMotorShaft) : QString(), vw,
+             mVelocityCaption->sizeHint().width());
+    placeBox(mChkTorque, text(mbRotary() ? kTextIncludeMotorInertia : kTextIncludeForcerMass), tw,
+             mSecondCaption->sizeHint().width());
     // The captions end where the check boxes begin.
     mVelocityCaption->setFixedWidth(std::max((mChkVelocity->isVisibleTo(this) ? mChkVelocity->x() : vw) - 8, 0));
     mSecondCaption->setFixedWidth(std::max(mChkTorque->x() - 8, 0));
@@ -668,10 +676,12 @@ void ProfileWindow::mSubSizeColumns() {
     // Fractions of each grid's width, as whole pixels.
     const double q[4] = {0.4, 0.2, 0.2, 0.2};
     const int qv = mQuickSetup->viewport()->width();
-    for (int c = 0; c < mQuickSetup->columnCount() && c < 4; ++c) mQuickSetup->setColumnWidth(c, static_cast<int>(qv * q[c]));
+    for (int c = 0; c < mQuickSetup->columnCount() && c < 4; ++c)
+        mQuickSetup->setColumnWidth(c, static_cast<int>(qv * q[c]));
     const double s[5] = {0.06, 0.35, 0.19, 0.19, 0.22};
     const int sv = mVelProfile->viewport()->width();
-    for (int c = 0; c < mVelProfile->columnCount() && c < 5; ++c) mVelProfile->setColumnWidth(c, static_cast<int>(sv * s[c]));
+    for (int c = 0; c < mVelProfile->columnCount() && c < 5; ++c)
+        mVelProfile->setColumnWidth(c, static_cast<int>(sv * s[c]));
 }
 
 bool ProfileWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -710,4 +720,3 @@ void ProfileWindow::keyPressEvent(QKeyEvent* event) {
     }
     AxisWindow::keyPressEvent(event);
 }
-

@@ -91,8 +91,8 @@ protected:
     // The torque (force) per segment in use and its unit.
     virtual void mSubGetSegmentDemand(std::vector<double>& values, int16_t& unitId, bool include) = 0;
     // The S-curve series with the segment of each sample.
-    virtual void mSubGetJerkLimitedSeries(std::vector<double>& values, std::vector<double>& durations,
-                                          int16_t& unitId, bool include, std::vector<int16_t>& segmentOfPoint) = 0;
+    virtual void mSubGetJerkLimitedSeries(std::vector<double>& values, std::vector<double>& durations, int16_t& unitId,
+                                          bool include, std::vector<int16_t>& segmentOfPoint) = 0;
     // The velocity groups and the shown velocity unit.
     virtual void mSubGetVelocityGroups(std::vector<double>& groups, std::string& leftTitle) = 0;
     // Activation's chain calculation (rotary only).
@@ -132,8 +132,8 @@ private:
     void mSubLayout();
     void mSubSizeColumns();
     std::string msSegmentText(int row, int col) const;
-    void mSubFillVelocityGraph(platform::view::ChartModel& chart, const std::vector<double>& values, const std::string& title,
-                               bool draw);
+    void mSubFillVelocityGraph(platform::view::ChartModel& chart, const std::vector<double>& values,
+                               const std::string& title, bool draw);
 
     bool mbInitialize = true;
     int16_t mnInitialisedAxis = -1;

@@ -77,8 +77,7 @@ QString text(int16_t id) { return QString::fromStdString(msFctGetResText(id)); }
 
 }  // namespace
 
-ReportWindow::ReportWindow(bool bRotary, const char* objectName)
-    : AxisWindow(bRotary, AxisView::Report, objectName) {
+ReportWindow::ReportWindow(bool bRotary, const char* objectName) : AxisWindow(bRotary, AxisView::Report, objectName) {
     mSubBuildControls();
 }
 
@@ -92,7 +91,8 @@ void ReportWindow::mSubBuildControls() {
     mBands = new platform::qt::ToolBands(client);
     QToolBar* top = mBands->addToolBarBand(kTop);
     QToolBar* bottom = mBands->addToolBarBand(kBottom);
-    for (const ToolText& t : kTools) mBands->addTool(QString::fromLatin1(t.band), QString::fromLatin1(t.key), QString());
+    for (const ToolText& t : kTools)
+        mBands->addTool(QString::fromLatin1(t.band), QString::fromLatin1(t.key), QString());
     mBands->addTool(kTop, kPage, QString());
     mBands->setToolVisible(kTop, kPage, false);
     mBands->setClickHandler([this](const QString&, const QString& tool) {
@@ -186,7 +186,8 @@ void ReportWindow::mSubToolClick(const QString& key) {
     } else if (key == "vseToolWordDoc") {
         mSubCreateWordDocument();
     } else if (key == "vseToolPdf") {
-        const QString file = QFileDialog::getSaveFileName(this, text(kTextSavePdf), QString(), QStringLiteral("PDF (*.pdf)"));
+        const QString file =
+            QFileDialog::getSaveFileName(this, text(kTextSavePdf), QString(), QStringLiteral("PDF (*.pdf)"));
         if (!file.isEmpty()) mbFctSavePdf(file);
     } else if (key == "vseToolOptions") {
         mSubShowOptions();
@@ -223,7 +224,7 @@ bool ReportWindow::mbFctBuildDocument(bool showFailure) {
     QApplication::processEvents();
 
     mDoc.SetPageSetup(platform::view::mFctPageSetup(gnReportPaperSize == 1 ? platform::view::PaperSize::Letter
-                                                                            : platform::view::PaperSize::A4));
+                                                                           : platform::view::PaperSize::A4));
     mDoc.Header = msHeaderText.toStdString();
     mDoc.Footer = msFooterText.toStdString();
     mDoc.StartDoc();
@@ -295,14 +296,16 @@ void ReportWindow::mSubSetPreviewView(int index) {
 
 void ReportWindow::mSubUpdatePageLabel(bool hide) {
     const QString label =
-        hide ? QString() : QString::fromStdString(report::msFctPageLabel(msFctGetResText(309), mState.Page, mState.Count));
+        hide ? QString()
+             : QString::fromStdString(report::msFctPageLabel(msFctGetResText(309), mState.Page, mState.Count));
     mBands->setToolVisible(kTop, kPage, !hide);
     mBands->setToolCaption(kTop, kPage, label);
     mBands->recalcLayout();
 }
 
 void ReportWindow::mSubSetAllToolsEnabled(bool enabled) {
-    for (const ToolText& t : kTools) mBands->setToolEnabled(QString::fromLatin1(t.band), QString::fromLatin1(t.key), enabled);
+    for (const ToolText& t : kTools)
+        mBands->setToolEnabled(QString::fromLatin1(t.band), QString::fromLatin1(t.key), enabled);
 }
 
 void ReportWindow::mSubApplyToolStates() {
@@ -332,8 +335,8 @@ void ReportWindow::mSubPrintReport() {
 
 bool ReportWindow::mbFctSavePdf(const QString& fileName) {
     if (!mbDocumentBuilt && !mbFctBuildDocument(true)) return false;
-    return platform::qt::mbFctWritePdf(fileName, mDoc, [this](const std::string& key) { return picture(key); },
-                                       windowTitle());
+    return platform::qt::mbFctWritePdf(
+        fileName, mDoc, [this](const std::string& key) { return picture(key); }, windowTitle());
 }
 
 QImage ReportWindow::picture(const std::string& key) const {
@@ -420,7 +423,8 @@ void ReportWindow::mSubCreateWordDocument() {
     content.TorqueTitle = gsTorqueGraphTitle;
     content.PerformanceHeading =
         report::mFctGraphPageTitles(report::msFctAxisTitle(mnAxisNumber()), mbRotary()).Performance;
-    for (std::size_t i = 0; i < content.CapturedLines.size(); ++i) content.CapturedLines[i] = mWriter.msCapturedLines[i];
+    for (std::size_t i = 0; i < content.CapturedLines.size(); ++i)
+        content.CapturedLines[i] = mWriter.msCapturedLines[i];
     std::string error;
     if (!mbFctWriteReportDocument(gsWordDocument, report::mFctReportDocumentBlocks(content), mPictures, error)) {
         gMessageSystem.nTextID = kTextDocumentNotWritten;

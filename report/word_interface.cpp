@@ -45,9 +45,9 @@ QString dialogFilter(const std::string& filter) {
 std::optional<std::string> askWithFileDialog(const std::string& folder, const std::string& name,
                                              const std::string& title, const std::string& filter) {
     // The replacing question is asked by the caller, after the reserved-name check.
-    const QString file = QFileDialog::getSaveFileName(nullptr, QString::fromStdString(title),
-                                                      QString::fromStdString(folder + name), dialogFilter(filter),
-                                                      nullptr, QFileDialog::DontConfirmOverwrite);
+    const QString file =
+        QFileDialog::getSaveFileName(nullptr, QString::fromStdString(title), QString::fromStdString(folder + name),
+                                     dialogFilter(filter), nullptr, QFileDialog::DontConfirmOverwrite);
     if (file.isEmpty()) return std::nullopt;
     return file.toStdString();
 }

@@ -39,7 +39,8 @@ FilterMotorListDialog::FilterMotorListDialog(bool rotary, QWidget* parent, selec
         for (int16_t id : {kTextStepperMotor, kTextServoMotor, kTextDirectDrive}) mMotorType->addItem(res(id));
         layout->addWidget(mMotorType, 0, Qt::AlignLeft);
     }
-    auto frame = [&](const char* name, int16_t caption, std::array<QListWidget*, 2>& lists, int k, const char* listName) {
+    auto frame = [&](const char* name, int16_t caption, std::array<QListWidget*, 2>& lists, int k,
+                     const char* listName) {
         auto* box = new QGroupBox(QStringLiteral(" %1 ").arg(res(caption)), this);
         box->setObjectName(name);
         auto* row = new QHBoxLayout(box);
@@ -83,8 +84,9 @@ FilterMotorListDialog::FilterMotorListDialog(bool rotary, QWidget* parent, selec
     connect(mCancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(mDone, &QPushButton::clicked, this, [this] { cmdDone_Click(); });
     if (gnColorDepth > 256)
-        setStyleSheet(QStringLiteral("FilterMotorListDialog, QGroupBox { background: rgb(225, 225, 225); }"
-                                     "QPushButton { background: rgb(205, 205, 205); }"));
+        setStyleSheet(
+            QStringLiteral("FilterMotorListDialog, QGroupBox { background: rgb(225, 225, 225); }"
+                           "QPushButton { background: rgb(205, 205, 205); }"));
 
     if (rotary) {
         const QSignalBlocker block(mMotorType);

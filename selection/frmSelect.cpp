@@ -65,7 +65,9 @@ void frmSelect::cboMotorType_Click() {
 
 QWidget* frmSelect::mFctAfterEnterFocus() const { return mMotorType; }
 
-void frmSelect::mSubPrepareFilterDialog() { gnFilterMotorType = selection::mnFctFilterMotorType(mnFctGetMotorTypeComboListIndex()); }
+void frmSelect::mSubPrepareFilterDialog() {
+    gnFilterMotorType = selection::mnFctFilterMotorType(mnFctGetMotorTypeComboListIndex());
+}
 
 int16_t frmSelect::mnFctFindDesignWindow() const { return mnFctFindCompanionWindow(true, AxisView::Design, Tag()); }
 

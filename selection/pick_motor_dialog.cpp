@@ -57,9 +57,10 @@ PickMotorDialog::PickMotorDialog(bool rotary, int16_t motorTypeIndex, QWidget* p
     }
     grid->addLayout(buttons, 4, 0, 1, 2);
     if (gnColorDepth > 256) {
-        setStyleSheet(QStringLiteral("PickMotorDialog { background: rgb(225, 225, 225); }"
-                                     "QPushButton { background: rgb(205, 205, 205); }"
-                                     "QListWidget { background: rgb(245, 245, 245); }"));
+        setStyleSheet(
+            QStringLiteral("PickMotorDialog { background: rgb(225, 225, 225); }"
+                           "QPushButton { background: rgb(205, 205, 205); }"
+                           "QListWidget { background: rgb(245, 245, 245); }"));
     }
 
     connect(mDatabase, &QComboBox::currentIndexChanged, this, [this](int i) {

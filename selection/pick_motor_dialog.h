@@ -50,6 +50,7 @@ public:
 class frmPickLinearMotor : public PickMotorDialog {
     Q_OBJECT
 public:
-    explicit frmPickLinearMotor(QWidget* parent = nullptr, selection::PickSource source = selection::CatalogPickSource())
+    explicit frmPickLinearMotor(QWidget* parent = nullptr,
+                                selection::PickSource source = selection::CatalogPickSource())
         : PickMotorDialog(false, 0, parent, std::move(source)) {}
 };

@@ -7,8 +7,8 @@
 #include <QFileInfo>
 #include <QUrl>
 
-#include "catalog/motor_model_binding.h"
 #include "calc/axis_data.h"
+#include "catalog/motor_model_binding.h"
 #include "core/message_box.h"
 #include "core/message_system.h"
 #include "core/settings.h"

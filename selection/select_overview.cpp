@@ -243,7 +243,8 @@ void SelectWindow::mSubShowCandidateView(int16_t k, const std::string& unitClass
     }
     selection::OverviewCandidate shown = c;
     shown.Inertia = inertia;
-    const selection::OverviewFigures fig = selection::CandidateFigures(shown, rotary, speedRequired, loadInertia, limits);
+    const selection::OverviewFigures fig =
+        selection::CandidateFigures(shown, rotary, speedRequired, loadInertia, limits);
     mSubSetCell(6, selection::PercentText(fig.Speed));
     mSubSetCellMargin(6, fig.SpeedMargin);
     mSubSetCell(7, selection::PercentText(fig.Rated));
@@ -345,8 +346,8 @@ void SelectWindow::mSubCompareSelectedMotor(int16_t n, bool updateList) {
             record = selection::OverviewValuesOf(gLinearSelectedMotorCheck.front());
             voltage = selection::ComparisonVoltageText(gLinearSelectedMotorCheck.front());
         }
-        const selection::CheckImage curve = selection::CurveImage(record.PeakCurveFound, record.ContCurveFound,
-                                                                  record.PeakCurveOk, record.ContCurveOk);
+        const selection::CheckImage curve =
+            selection::CurveImage(record.PeakCurveFound, record.ContCurveFound, record.PeakCurveOk, record.ContCurveOk);
         if (curve != selection::CheckImage::None) mSubSetFrameBackground(12, true);
         mSubSetImage(0, curve);
         mSubSetImage(1, record.PretestOk && record.ThermalOk ? selection::CheckImage::Checked
@@ -383,11 +384,11 @@ void SelectWindow::mSubCompareSelectedMotor(int16_t n, bool updateList) {
     mSubSetCellMargin(8, out.Peak);
     std::string mark;
     switch (out.Mark) {
-    case selection::CompareMark::Ok: mark = msFctGetResText(kTextOkButton); break;
-    case selection::CompareMark::Failed: mark = msFctGetResText(kTextMarkFailed); break;
-    case selection::CompareMark::TorqueQuery: mark = msFctGetResText(kTextMarkTorqueQuery); break;
-    case selection::CompareMark::GearboxQuery: mark = msFctGetResText(kTextGearbox) + " ?"; break;
-    case selection::CompareMark::NotFound: mark = msFctGetResText(kTextMarkNotFound); break;
+        case selection::CompareMark::Ok: mark = msFctGetResText(kTextOkButton); break;
+        case selection::CompareMark::Failed: mark = msFctGetResText(kTextMarkFailed); break;
+        case selection::CompareMark::TorqueQuery: mark = msFctGetResText(kTextMarkTorqueQuery); break;
+        case selection::CompareMark::GearboxQuery: mark = msFctGetResText(kTextGearbox) + " ?"; break;
+        case selection::CompareMark::NotFound: mark = msFctGetResText(kTextMarkNotFound); break;
     }
     if (mGrid->rowCount() < 1) mGrid->setRowCount(1);
     const std::string cells[] = {mark, motor.MotorProductKey, motor.Drive, voltage};

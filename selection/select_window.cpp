@@ -68,9 +68,9 @@ constexpr int16_t kTextActive = 376;
 constexpr int16_t kTextMature = 377;
 
 // The bottom tools saved and restored by a run, in their order.
-constexpr std::array<const char*, 7> kRunTools = {"vseToolSelect",    "vseToolAutoSelect", "vseToolCalculate",
-                                                 "vseToolSafetyFactors", "vseAccessCatalog", "vseSelectedMotor",
-                                                 "vseToolHelp"};
+constexpr std::array<const char*, 7> kRunTools = {"vseToolSelect",        "vseToolAutoSelect", "vseToolCalculate",
+                                                  "vseToolSafetyFactors", "vseAccessCatalog",  "vseSelectedMotor",
+                                                  "vseToolHelp"};
 constexpr std::array<const char*, 4> kSortTools = {"SortTorque", "SortProductKey", "SortDriveAmp", "SortVoltage"};
 
 // A tool caption: a line feed and carriage return break it into two lines.
@@ -225,8 +225,8 @@ void SelectWindow::mSubBuildControls() {
                              "vseAccessCatalog", "vseSelectedMotor", "Database", "Products", "vseToolHelp"})
         mBands->addTool(kBottomBand, QString::fromLatin1(name), QString());
     mBands->addPopupBand(kListBand);
-    for (const char* name : {"OptimumMotor", "SelectedMotor", "SortTorque", "SortProductKey", "SortDriveAmp",
-                             "SortVoltage"})
+    for (const char* name :
+         {"OptimumMotor", "SelectedMotor", "SortTorque", "SortProductKey", "SortDriveAmp", "SortVoltage"})
         mBands->addTool(kListBand, QString::fromLatin1(name), QString());
     mBands->addPopupBand(kStatusBand);
     for (const char* name : {"P_Featured", "P_Active", "P_Mature"})
@@ -246,9 +246,8 @@ void SelectWindow::mSubBuildControls() {
         connect(mSelection[static_cast<std::size_t>(i)], &QRadioButton::toggled, this, [this, i](bool on) {
             if (on) optSelection_Click(i);
         });
-        connect(mPriority[static_cast<std::size_t>(i)], &QCheckBox::toggled, this, [this, i](bool) {
-            chkPriority_Click(i);
-        });
+        connect(mPriority[static_cast<std::size_t>(i)], &QCheckBox::toggled, this,
+                [this, i](bool) { chkPriority_Click(i); });
     }
     connect(mFilter, &QPushButton::clicked, this, [this] { cmdFilter_Click(); });
     mVoltage->installEventFilter(this);
@@ -345,15 +344,15 @@ void SelectWindow::mSubSetCaptions() {
         int16_t id;
     };
     const Caption captions[] = {
-        {kBottomBand, "vseToolSelect", 342},        {kBottomBand, "vseToolAutoSelect", 343},
-        {kBottomBand, "vseToolCalculate", 381},     {kBottomBand, "vseToolSafetyFactors", 312},
-        {kBottomBand, "vseAccessCatalog", 331},     {kBottomBand, "vseSelectedMotor", 330},
-        {kBottomBand, "Database", 562},             {kBottomBand, "vseToolHelp", 453},
-        {kBottomBand, "Products", kTextProducts},   {kListBand, "OptimumMotor", 560},
-        {kListBand, "SelectedMotor", 442},          {kListBand, "SortTorque", int16_t(mbRotary() ? 444 : 594)},
-        {kListBand, "SortProductKey", 557},         {kListBand, "SortDriveAmp", 558},
-        {kListBand, "SortVoltage", 559},            {kStatusBand, "P_Featured", kTextFeatured},
-        {kStatusBand, "P_Active", kTextActive},     {kStatusBand, "P_Mature", kTextMature},
+        {kBottomBand, "vseToolSelect", 342},      {kBottomBand, "vseToolAutoSelect", 343},
+        {kBottomBand, "vseToolCalculate", 381},   {kBottomBand, "vseToolSafetyFactors", 312},
+        {kBottomBand, "vseAccessCatalog", 331},   {kBottomBand, "vseSelectedMotor", 330},
+        {kBottomBand, "Database", 562},           {kBottomBand, "vseToolHelp", 453},
+        {kBottomBand, "Products", kTextProducts}, {kListBand, "OptimumMotor", 560},
+        {kListBand, "SelectedMotor", 442},        {kListBand, "SortTorque", int16_t(mbRotary() ? 444 : 594)},
+        {kListBand, "SortProductKey", 557},       {kListBand, "SortDriveAmp", 558},
+        {kListBand, "SortVoltage", 559},          {kStatusBand, "P_Featured", kTextFeatured},
+        {kStatusBand, "P_Active", kTextActive},   {kStatusBand, "P_Mature", kTextMature},
     };
     for (const Caption& c : captions) mBands->setToolCaption(c.band, c.tool, toolCaption(msFctGetResText(c.id)));
 }
@@ -605,7 +604,8 @@ bool SelectWindow::eventFilter(QObject* watched, QEvent* event) {
             commit(false);
         } else if (type == QEvent::FocusIn) {
             auto* box = static_cast<QLineEdit*>(watched);
-            QMetaObject::invokeMethod(box, [box] { box->selectAll(); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                box, [box] { box->selectAll(); }, Qt::QueuedConnection);
         }
     }
     if (watched == mGrid) {
@@ -808,7 +808,8 @@ void SelectWindow::mSubDisableBottomTools() {
 }
 
 void SelectWindow::mSubRestoreBottomTools() {
-    for (std::size_t i = 0; i < kRunTools.size(); ++i) mBands->setToolEnabled(kBottomBand, kRunTools[i], mnToolStates[i]);
+    for (std::size_t i = 0; i < kRunTools.size(); ++i)
+        mBands->setToolEnabled(kBottomBand, kRunTools[i], mnToolStates[i]);
 }
 
 void SelectWindow::mSubShowWarning(int16_t textId, const std::string& extraText, int16_t number, int16_t buttons) {
@@ -962,7 +963,8 @@ void SelectWindow::mSubSelectCommand() {
     mSubWriteDesignMotorTable(false, false);
     std::string findings;
     const int16_t found = mCandidates->mnFctCheckAxisMotor(n, findings);
-    const std::string warning = selection::msFctSelectWarning(findings, found, mCandidates->Flags(k), gdMinTorqueFactor);
+    const std::string warning =
+        selection::msFctSelectWarning(findings, found, mCandidates->Flags(k), gdMinTorqueFactor);
     if (!warning.empty()) mSubShowWarning(0, warning, kMessageSelectWarning);
     mSubUpdateReqOverviewTable();
     mSubFormatMotorList();

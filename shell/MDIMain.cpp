@@ -46,22 +46,22 @@
 #include "platform/qt/tool_bands.h"
 #include "report/report_axes.h"
 #include "report/report_window.h"
+#include "selection/select_services.h"
 #include "shell/axis_refresh.h"
 #include "shell/command_failure.h"
-#include "shell/frmMotorTechnologySelection.h"
-#include "shell/frmMultiAxes.h"
 #include "shell/frmAbout.h"
 #include "shell/frmAxisControl.h"
-#include "shell/frmOptions.h"
-#include "selection/select_services.h"
+#include "shell/frmMotorTechnologySelection.h"
+#include "shell/frmMultiAxes.h"
 #include "shell/frmOpenFileList.h"
+#include "shell/frmOptions.h"
 #include "shell/frmUnits.h"
 #include "shell/main_menu_entries.h"
 #include "shell/mdi_arrange.h"
+#include "shell/window_arrays.h"
 #include "shell/window_sets.h"
 #include "windows/axis_tree.h"
 #include "windows/axis_window.h"
-#include "shell/window_arrays.h"
 
 MainWindowDialogs gMainWindowDialogs;
 
@@ -145,9 +145,7 @@ constexpr int kTreeWidth = 2385;
 constexpr int kMinTreeWidth = 600;
 constexpr int16_t kMaxAxes = 5;
 
-int16_t toTwips(int pixels) {
-    return static_cast<int16_t>(std::clamp(pixels * kTwipsPerPixel, -32768, 32767));
-}
+int16_t toTwips(int pixels) { return static_cast<int16_t>(std::clamp(pixels * kTwipsPerPixel, -32768, 32767)); }
 
 QString menuText(const std::string& text) { return QString::fromStdString(text).replace('&', QStringLiteral("&&")); }
 QString resText(int16_t id) { return QString::fromStdString(msFctGetResText(id)); }
@@ -209,7 +207,8 @@ void MDIMain::guarded(F&& command) {
         // says what failed on which axis (by default the active window's).
         mbFctRestoreAxes(axesBefore);
         mSubUpdateToolbarState(true);
-        const auto* active = qobject_cast<const AxisWindow*>(mdiArea_ != nullptr ? mdiArea_->activeSubWindow() : nullptr);
+        const auto* active =
+            qobject_cast<const AxisWindow*>(mdiArea_ != nullptr ? mdiArea_->activeSubWindow() : nullptr);
         mSubShowCommandFailure(mnFctFailedAxis(e, active != nullptr ? active->mnAxisNumber() : int16_t(0)), e.what());
     }
 }
@@ -348,7 +347,8 @@ void MDIMain::mSubCreateMenus() {
                            auto onClick) {
         QAction* item = separator ? menu->addSeparator() : menu->addAction(caption);
         item->setObjectName(QString("%1%2").arg(QLatin1String(control)).arg(index));
-        if (!separator) connect(item, &QAction::triggered, this, [this, onClick, index] { guarded([&] { onClick(index); }); });
+        if (!separator)
+            connect(item, &QAction::triggered, this, [this, onClick, index] { guarded([&] { onClick(index); }); });
         return item;
     };
 
@@ -362,12 +362,18 @@ void MDIMain::mSubCreateMenus() {
         bool off;
     };
     const FileEntry fileEntries[] = {
-        {"&New", false, false, false},           {"&Open...", false, false, false},
-        {"&Save", false, false, true},           {"Save &As...", false, false, true},
-        {"", true, false, false},                {"&Print...", false, true, true},
-        {"Print Set&up...", false, true, true},  {"", true, true, false},
-        {"Add/Remove &Databases...", false, true, false}, {"Op&tions...", false, false, false},
-        {"En&vironment...", false, true, true},  {"&Language", false, true, false},
+        {"&New", false, false, false},
+        {"&Open...", false, false, false},
+        {"&Save", false, false, true},
+        {"Save &As...", false, false, true},
+        {"", true, false, false},
+        {"&Print...", false, true, true},
+        {"Print Set&up...", false, true, true},
+        {"", true, true, false},
+        {"Add/Remove &Databases...", false, true, false},
+        {"Op&tions...", false, false, false},
+        {"En&vironment...", false, true, true},
+        {"&Language", false, true, false},
         {"", true, true, false},
     };
     auto fileClick = [this](int i) { mnuFileFunction_Click(static_cast<int16_t>(i)); };
@@ -396,7 +402,10 @@ void MDIMain::mSubCreateMenus() {
         }
         mnuFileFunction_[static_cast<std::size_t>(i)] = item;
     }
-    const char* languages[] = {"&English", "&Deutsch", "E&spa\xc3\xb1ol", "&Fran\xc3\xa7" "ais", "&Italiano"};
+    const char* languages[] = {"&English", "&Deutsch", "E&spa\xc3\xb1ol",
+                               "&Fran\xc3\xa7"
+                               "ais",
+                               "&Italiano"};
     for (int i = 0; i < 5; ++i) {
         QAction* item = mnuLanguage_->addAction(QString::fromUtf8(languages[i]));
         item->setObjectName(QString("mnuLanguage%1").arg(i));
@@ -407,11 +416,13 @@ void MDIMain::mSubCreateMenus() {
     // Axis: entries 0 to 7.
     mnuAxis_ = menuBar()->addMenu(QStringLiteral("&Axis"));
     mnuAxis_->setObjectName("mnuAxis");
-    const char* axisEntries[] = {"&New Axis", "&Open Axis...", "&Close Axis...", "&Delete Axis...", "",
-                                 "&Set/Modify Title...", "", "Stacking &Option"};
+    const char* axisEntries[] = {
+        "&New Axis", "&Open Axis...",   "&Close Axis...", "&Delete Axis...", "", "&Set/Modify Title...",
+        "",          "Stacking &Option"};
     auto axisClick = [this](int i) { mnuAxisSub_Click(static_cast<int16_t>(i)); };
     for (int i = 0; i < 8; ++i) {
-        QAction* item = addEntry(mnuAxis_, "mnuAxisSub", i, QString::fromLatin1(axisEntries[i]), i == 4 || i == 6, axisClick);
+        QAction* item =
+            addEntry(mnuAxis_, "mnuAxisSub", i, QString::fromLatin1(axisEntries[i]), i == 4 || i == 6, axisClick);
         item->setEnabled(i == 0 || i == 4 || i == 6);
         mnuAxisSub_[static_cast<std::size_t>(i)] = item;
     }
@@ -458,8 +469,10 @@ void MDIMain::mSubCreateToolBands() {
     top->setMovable(false);
     top->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     top->setIconSize(QSize(20, 20));
-    const char* tools[][2] = {{"vseToolNew", "New"}, {"vseToolOpen", "Open"}, {"vseToolSave", "Save"}, {"vseToolHelp", "Help"}};
-    for (const auto& t : tools) activeBar_->addTool(QString::fromLatin1(kTopBand), QString::fromLatin1(t[0]), QString::fromLatin1(t[1]));
+    const char* tools[][2] = {
+        {"vseToolNew", "New"}, {"vseToolOpen", "Open"}, {"vseToolSave", "Save"}, {"vseToolHelp", "Help"}};
+    for (const auto& t : tools)
+        activeBar_->addTool(QString::fromLatin1(kTopBand), QString::fromLatin1(t[0]), QString::fromLatin1(t[1]));
     activeBar_->setToolEnabled(QString::fromLatin1(kTopBand), "vseToolSave", false);
 
     const QString recent = QString::fromLatin1(kRecentFileBand);
@@ -471,7 +484,8 @@ void MDIMain::mSubCreateToolBands() {
         app->setVisible(false);
         app->setEnabled(false);
     }
-    activeBar_->setClickHandler([this](const QString&, const QString& tool) { guarded([&] { ActiveBar1_ToolClick(tool); }); });
+    activeBar_->setClickHandler(
+        [this](const QString&, const QString& tool) { guarded([&] { ActiveBar1_ToolClick(tool); }); });
     mSubRecalcToolBands();
 }
 
@@ -593,7 +607,9 @@ void MDIMain::mSubApplyWindowPlacement() {
 int MDIMain::mnFctDefaultTreeWidth() const {
     // Wide enough for the view nodes, marked, whatever the font.
     int width = px(kTreeWidth);
-    for (int16_t id : {kTextAxisDesign, kTextVelocityProfile, kTextMotorSelection, kTextReportGenerator, kTextPerformanceCurves}) width = std::max(width, outTree_->mnFctWidthFor(resText(id), 2) + 4);
+    for (int16_t id :
+         {kTextAxisDesign, kTextVelocityProfile, kTextMotorSelection, kTextReportGenerator, kTextPerformanceCurves})
+        width = std::max(width, outTree_->mnFctWidthFor(resText(id), 2) + 4);
     return width;
 }
 
@@ -732,8 +748,7 @@ void MDIMain::MDIForm_QueryUnload(bool& cancel, int16_t closeReason) {
             }
             mSubCloseAllAxes();
             break;
-        default:
-            break;
+        default: break;
     }
 }
 
@@ -758,7 +773,8 @@ void MDIMain::resizeEvent(QResizeEvent* e) {
 bool MDIMain::eventFilter(QObject* watched, QEvent* e) {
     if (mdiArea_ != nullptr && watched == mdiArea_->viewport() &&
         (e->type() == QEvent::ChildAdded || e->type() == QEvent::ChildPolished)) {
-        if (auto* sub = qobject_cast<QMdiSubWindow*>(static_cast<QChildEvent*>(e)->child())) sub->installEventFilter(this);
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(static_cast<QChildEvent*>(e)->child()))
+            sub->installEventFilter(this);
     } else if (qobject_cast<QMdiSubWindow*>(watched) != nullptr) {
         switch (e->type()) {
             case QEvent::WindowStateChange:
@@ -789,7 +805,8 @@ void MDIMain::mSubSetAppFile(const std::string& path, int16_t action) {
 }
 
 void MDIMain::mSubUpdateToolbarState(bool enable) {
-    for (QMenu* menu : {mnuFile_, mnuAxis_, mnuUnits_, mnuWindowList_, mnuHelp_}) menu->menuAction()->setEnabled(enable);
+    for (QMenu* menu : {mnuFile_, mnuAxis_, mnuUnits_, mnuWindowList_, mnuHelp_})
+        menu->menuAction()->setEnabled(enable);
     for (const char* name : {"vseToolNew", "vseToolOpen", "vseToolSave", "vseToolHelp"})
         activeBar_->setToolEnabled(QString::fromLatin1(kTopBand), QString::fromLatin1(name), enable);
 }
@@ -849,22 +866,21 @@ void MDIMain::mSubSetLanguageCaptions() {
     gsDecimalSeparator = msFctGetDecimalSeparator();
 
     mnuFile_->setTitle(resText(kTextMenuFile));
-    const std::pair<int, int16_t> file[] = {{kFileNew, kTextMenuNew},
-                                             {kFileOpen, kTextMenuOpen},
-                                             {kFileSave, kTextMenuSave},
-                                             {kFileSaveAs, kTextMenuSaveAs},
-                                             {kFileOptions, kTextMenuOptions},
-                                             {kExitItem, kTextMenuExit}};
+    const std::pair<int, int16_t> file[] = {{kFileNew, kTextMenuNew},         {kFileOpen, kTextMenuOpen},
+                                            {kFileSave, kTextMenuSave},       {kFileSaveAs, kTextMenuSaveAs},
+                                            {kFileOptions, kTextMenuOptions}, {kExitItem, kTextMenuExit}};
     for (const auto& [i, id] : file) mnuFileFunction_[static_cast<std::size_t>(i)]->setText(resText(id));
     mnuAxis_->setTitle(resText(kTextMenuAxis));
-    const std::pair<int, int16_t> axis[] = {{0, kTextMenuNewAxis},   {1, kTextMenuOpenAxis},   {2, kTextMenuCloseAxis},
-                                             {3, kTextMenuDeleteAxis}, {5, kTextMenuAxisTitle}, {7, kTextMenuStacking}};
+    const std::pair<int, int16_t> axis[] = {{0, kTextMenuNewAxis},    {1, kTextMenuOpenAxis},  {2, kTextMenuCloseAxis},
+                                            {3, kTextMenuDeleteAxis}, {5, kTextMenuAxisTitle}, {7, kTextMenuStacking}};
     for (const auto& [i, id] : axis) mnuAxisSub_[static_cast<std::size_t>(i)]->setText(resText(id));
     mnuUnits_->setTitle(resText(kTextMenuUnits));
-    const std::pair<int, int16_t> units[] = {{0, kTextMenuEnglishEngineering}, {1, kTextMenuMetric}, {3, kTextMenuUnitsSetup}};
+    const std::pair<int, int16_t> units[] = {
+        {0, kTextMenuEnglishEngineering}, {1, kTextMenuMetric}, {3, kTextMenuUnitsSetup}};
     for (const auto& [i, id] : units) mnuUnitsFunction_[static_cast<std::size_t>(i)]->setText(resText(id));
     mnuWindowList_->setTitle(resText(kTextMenuWindow));
-    for (int i = 0; i < 4; ++i) mnuWindowsFunction_[static_cast<std::size_t>(i)]->setText(resText(static_cast<int16_t>(kTextMenuCascade + i)));
+    for (int i = 0; i < 4; ++i)
+        mnuWindowsFunction_[static_cast<std::size_t>(i)]->setText(resText(static_cast<int16_t>(kTextMenuCascade + i)));
     mnuHelp_->setTitle(resText(kTextMenuHelp));
     mnuHelpFunction_[0]->setText(resText(kTextMenuContents));
     mnuHelpFunction_[1]->setText(resText(kTextMenuAbout));
@@ -981,8 +997,7 @@ void MDIMain::mnuUnitsFunction_Click(int16_t index) {
         case 3:
             if (gMainWindowDialogs.showUnitsDialog) gMainWindowDialogs.showUnitsDialog();
             break;
-        default:
-            break;
+        default: break;
     }
 }
 
@@ -1008,7 +1023,8 @@ void MDIMain::mSubRebuildWindowList() {
         if (!w->isVisible()) continue;
         ++number;
         const QString key = number <= 9 ? QString("&%1").arg(number) : QString::number(number);
-        QAction* entry = mnuWindowList_->addAction(key + ' ' + QString(w->windowTitle()).replace('&', QStringLiteral("&&")));
+        QAction* entry =
+            mnuWindowList_->addAction(key + ' ' + QString(w->windowTitle()).replace('&', QStringLiteral("&&")));
         entry->setCheckable(true);
         entry->setChecked(w == mdiArea_->activeSubWindow());
         QPointer<QMdiSubWindow> target(w);

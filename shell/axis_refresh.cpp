@@ -74,12 +74,15 @@ void mSubRefreshAllAxes() {
             w.mSubWriteMotorDataToTable(true, false, true);
         },
         failure);
-    forEachTaken(gProfileSlots, gfrmProfile, [](frmProfile& w) { w.mSubUpdateScreenToUnitClass(); }, failure);
-    forEachTaken(gSelectSlots, gfrmSelect, [](frmSelect& w) { w.mSubUpdateReqOverviewTable(); }, failure);
-    forEachTaken(gReportSlots, gfrmReport, [](frmReport& w) { w.mSubUpdateScreenToUnitClass(); }, failure);
     forEachTaken(
-        gGraphsSlots, gfrmGraphs,
-        [](frmGraphs& w) { w.mSubDisplayPerformanceGraph(0, -1, gbTorqueOverSpeed, 0); }, failure);
+        gProfileSlots, gfrmProfile, [](frmProfile& w) { w.mSubUpdateScreenToUnitClass(); }, failure);
+    forEachTaken(
+        gSelectSlots, gfrmSelect, [](frmSelect& w) { w.mSubUpdateReqOverviewTable(); }, failure);
+    forEachTaken(
+        gReportSlots, gfrmReport, [](frmReport& w) { w.mSubUpdateScreenToUnitClass(); }, failure);
+    forEachTaken(
+        gGraphsSlots, gfrmGraphs, [](frmGraphs& w) { w.mSubDisplayPerformanceGraph(0, -1, gbTorqueOverSpeed, 0); },
+        failure);
     forEachTaken(
         gLinearAxisDesignSlots, gfrmLinearAxisDesign,
         [](frmLinearAxisDesign& w) {
@@ -89,20 +92,20 @@ void mSubRefreshAllAxes() {
         failure);
     forEachTaken(
         gLinearProfileSlots, gfrmLinearProfile, [](frmLinearProfile& w) { w.mSubUpdateScreenToUnitClass(); }, failure);
-    forEachTaken(gLinearSelectSlots, gfrmLinearSelect, [](frmLinearSelect& w) { w.mSubUpdateReqOverviewTable(); },
-                 failure);
-    forEachTaken(gLinearReportSlots, gfrmLinearReport, [](frmLinearReport& w) { w.mSubUpdateScreenToUnitClass(); },
-                 failure);
+    forEachTaken(
+        gLinearSelectSlots, gfrmLinearSelect, [](frmLinearSelect& w) { w.mSubUpdateReqOverviewTable(); }, failure);
+    forEachTaken(
+        gLinearReportSlots, gfrmLinearReport, [](frmLinearReport& w) { w.mSubUpdateScreenToUnitClass(); }, failure);
     forEachTaken(
         gLinearGraphsSlots, gfrmLinearGraphs,
-        [](frmLinearGraphs& w) { w.mSubDisplayPerformanceGraph(0, -1, gbLinearTorqueOverSpeed, 0); },
-        failure);
+        [](frmLinearGraphs& w) { w.mSubDisplayPerformanceGraph(0, -1, gbLinearTorqueOverSpeed, 0); }, failure);
     failure.show();
 }
 
 void mSubUpdateAllAxesData() {
     RefreshFailure failure;
-    forEachTaken(gAxisDesignSlots, gfrmAxisDesign, [](frmAxisDesign& w) { w.mSubUpdateLoad(); }, failure);
+    forEachTaken(
+        gAxisDesignSlots, gfrmAxisDesign, [](frmAxisDesign& w) { w.mSubUpdateLoad(); }, failure);
     forEachTaken(
         gLinearAxisDesignSlots, gfrmLinearAxisDesign, [](frmLinearAxisDesign& w) { w.mSubGetAxisData(false); },
         failure);

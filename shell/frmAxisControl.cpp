@@ -44,9 +44,7 @@ void setBase(QWidget* w, const QColor& c) {
     w->setPalette(p);
 }
 
-std::string entryText(int16_t number, const std::string& title) {
-    return " " + std::to_string(number) + " - " + title;
-}
+std::string entryText(int16_t number, const std::string& title) { return " " + std::to_string(number) + " - " + title; }
 
 }  // namespace
 

@@ -52,8 +52,8 @@ void setCarriedLoad(int16_t axis, double carried, int16_t u) {
     if (mnFctGetMotorIdentifier(axis) == kMotorLinear) {
         if (mnFctGetLoadIdentifier(axis) != kLoadLinearMass) mbFctSetLoadType(axis, kLoadLinearMass);
         mbFctGetLoadParameter(axis, 0, record);
-        record.Data = record.UnitID > 0 && record.UnitID != u ? carried * mdFctGetConversionFactor(u, record.UnitID)
-                                                              : carried;
+        record.Data =
+            record.UnitID > 0 && record.UnitID != u ? carried * mdFctGetConversionFactor(u, record.UnitID) : carried;
         mSubSetLoadParameter(axis, 0, record);
     } else {
         mbFctGetLoadParameter(axis, 0, record);
@@ -158,7 +158,8 @@ frmMultiAxes::frmMultiAxes(QWidget* parent, const QPixmap& logo) : QDialog(paren
     }
     const char* resetTexts[] = {"Default", "Reset"};
     for (int i = 0; i < 2; ++i) {
-        auto* b = new QPushButton(QString::fromLatin1(resetTexts[i]), i == 0 ? static_cast<QWidget*>(weight) : selection);
+        auto* b =
+            new QPushButton(QString::fromLatin1(resetTexts[i]), i == 0 ? static_cast<QWidget*>(weight) : selection);
         b->setObjectName(QString("cmdReset%1").arg(i));
         b->setAutoDefault(false);
         connect(b, &QPushButton::clicked, this, [this, i] { cmdReset_Click(i); });
@@ -304,7 +305,8 @@ void frmMultiAxes::mSubApplyStacking() {
     const int n = gnNumberOfAxes;
     for (int k = 0; k + 1 < n; ++k) {
         double carried = 0;
-        for (int j = k + 1; j < n; ++j) carried += mdFctVal(mtxtWeight[static_cast<std::size_t>(j)]->text().toStdString());
+        for (int j = k + 1; j < n; ++j)
+            carried += mdFctVal(mtxtWeight[static_cast<std::size_t>(j)]->text().toStdString());
         const int16_t a = gnCboIndex[static_cast<std::size_t>(k)];
         // An axis that was no carrier before keeps a load of its own unless the user agrees.
         bool wasCarrier = false;
@@ -328,7 +330,9 @@ bool frmMultiAxes::eventFilter(QObject* watched, QEvent* e) {
     for (int k = 0; k < kRows; ++k) {
         QLineEdit* t = mtxtWeight[static_cast<std::size_t>(k)];
         if (watched != t) continue;
-        auto enabled = [this](int j) { return j >= 0 && j < kRows && mtxtWeight[static_cast<std::size_t>(j)]->isEnabled(); };
+        auto enabled = [this](int j) {
+            return j >= 0 && j < kRows && mtxtWeight[static_cast<std::size_t>(j)]->isEnabled();
+        };
         if (e->type() == QEvent::FocusIn) {
             QMetaObject::invokeMethod(t, &QLineEdit::selectAll, Qt::QueuedConnection);
         } else if (e->type() == QEvent::FocusOut) {

@@ -38,10 +38,10 @@ namespace {
 constexpr int kBoxes = 7;
 constexpr double kDefaultFactors[kBoxes] = {1, 20, 0.01, 6, 10, 95, 98};
 constexpr int16_t kSwitchTexts[5] = {kTextShowTaskbar, kTextShowMessageBar, kTextCreateBackups, kTextLoadInitialAxis,
-                                      kTextPromptBeforeDelete};
-constexpr int16_t kDataTexts[kBoxes] = {kTextMinMargin,          kTextMaxMargin,          kTextMinInertiaRatio,
-                                        kTextWarnInertiaRatio,   kTextMaxInertiaRatio,    kTextTravelRangeWarning,
-                                        kTextTerminalVelocityWarning};
+                                     kTextPromptBeforeDelete};
+constexpr int16_t kDataTexts[kBoxes] = {
+    kTextMinMargin,       kTextMaxMargin,          kTextMinInertiaRatio,        kTextWarnInertiaRatio,
+    kTextMaxInertiaRatio, kTextTravelRangeWarning, kTextTerminalVelocityWarning};
 constexpr int32_t kWhite = 16777215;
 
 QString text(int16_t id) { return QString::fromStdString(msFctGetResText(id)); }
@@ -55,7 +55,7 @@ bool* switchGlobal(int i) {
     return globals[i];
 }
 double* factorGlobal(int i) {
-    double* globals[kBoxes] = {&gdMinTorqueFactor,         &gdMaxTorqueFactor,   &gdMinInertiaFactor,
+    double* globals[kBoxes] = {&gdMinTorqueFactor,         &gdMaxTorqueFactor,         &gdMinInertiaFactor,
                                &gdMaxInertiaFactorWarning, &gdMaxInertiaFactorDiscard, &gdTravelRangeWarning,
                                &gdTerminalVelocityWarning};
     return globals[i];
@@ -297,7 +297,8 @@ void frmOptions::cmdCommand_Click(int index) {
         reject();
     } else if (index == 2) {
         for (int k = 0; k < kBoxes; ++k)
-            mtxtData[static_cast<std::size_t>(k)]->setText(QString::fromStdString(msFctFormatNumber(kDefaultFactors[k])));
+            mtxtData[static_cast<std::size_t>(k)]->setText(
+                QString::fromStdString(msFctFormatNumber(kDefaultFactors[k])));
     }
 }
 
@@ -390,4 +391,3 @@ bool frmOptions::eventFilter(QObject* watched, QEvent* e) {
     }
     return QDialog::eventFilter(watched, e);
 }
-

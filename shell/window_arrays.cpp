@@ -14,9 +14,9 @@
 #include "profile/frmProfile.h"
 #include "report/frmLinearReport.h"
 #include "report/frmReport.h"
+#include "selection/filter_dialog.h"
 #include "selection/frmLinearSelect.h"
 #include "selection/frmSelect.h"
-#include "selection/filter_dialog.h"
 #include "selection/pick_motor_dialog.h"
 #include "selection/select_services.h"
 #include "windows/axis_window.h"
@@ -76,7 +76,7 @@ void takeSlot(const std::array<std::vector<WindowSlotRecord>*, 5>& records, int1
 template <class W>
 AxisWindow* windowIn(const std::vector<QPointer<W>>& windows, int16_t slot) {
     return slot >= 0 && static_cast<std::size_t>(slot) < windows.size() ? windows[static_cast<std::size_t>(slot)].data()
-                                                                       : nullptr;
+                                                                        : nullptr;
 }
 
 // Runs f on the array of a kind and view.

@@ -26,9 +26,7 @@ void deleteAll(std::vector<QPointer<W>>& windows) {
 
 // Clears the creation flag and the hourglass again however the creation ends.
 struct CreationScope {
-    CreationScope() {
-        gbCreatingAxisWindows = true;
-    }
+    CreationScope() { gbCreatingAxisWindows = true; }
     ~CreationScope() {
         gbCreatingAxisWindows = false;
         gbRefreshTimeGraphs = true;
@@ -54,10 +52,10 @@ AxisWindow* mFctAxisWindow(bool bRotary, AxisView view, int16_t slot) {
         case AxisView::Report:
             return bRotary ? static_cast<AxisWindow*>(mFctSlotWindow(gfrmReport, slot))
                            : mFctSlotWindow(gfrmLinearReport, slot);
-        case AxisView::Graphs:
-            break;
+        case AxisView::Graphs: break;
     }
-    return bRotary ? static_cast<AxisWindow*>(mFctSlotWindow(gfrmGraphs, slot)) : mFctSlotWindow(gfrmLinearGraphs, slot);
+    return bRotary ? static_cast<AxisWindow*>(mFctSlotWindow(gfrmGraphs, slot))
+                   : mFctSlotWindow(gfrmLinearGraphs, slot);
 }
 
 AxisWindow* mFctAxisWindowIfAny(bool bRotary, AxisView view, int16_t slot) {
@@ -74,8 +72,7 @@ AxisWindow* mFctAxisWindowIfAny(bool bRotary, AxisView view, int16_t slot) {
         case AxisView::Report:
             return bRotary ? static_cast<AxisWindow*>(mFctSlotWindowIfAny(gfrmReport, slot))
                            : mFctSlotWindowIfAny(gfrmLinearReport, slot);
-        case AxisView::Graphs:
-            break;
+        case AxisView::Graphs: break;
     }
     return bRotary ? static_cast<AxisWindow*>(mFctSlotWindowIfAny(gfrmGraphs, slot))
                    : mFctSlotWindowIfAny(gfrmLinearGraphs, slot);
@@ -87,7 +84,8 @@ int16_t mnFctOpenAxisWindows(bool bRotary, int16_t nAxis) {
     mSubSetMousePointer(11);
     gbRefreshTimeGraphs = false;
     const QString tag = QString::number(nAxis);
-    for (AxisView view : {AxisView::Graphs, AxisView::Report, AxisView::Selection, AxisView::Profile, AxisView::Design}) {
+    for (AxisView view :
+         {AxisView::Graphs, AxisView::Report, AxisView::Selection, AxisView::Profile, AxisView::Design}) {
         AxisWindow* window = mFctAxisWindow(bRotary, view, slot);
         if (window != nullptr) {
             window->setTag(tag);  // loads the window first
@@ -129,9 +127,11 @@ void mSubCloseAllAxisWindows() {
     for (bool rotary : {true, false}) {
         const int16_t n = rotary ? mnFctUpperBound(gfrmProfile) : mnFctUpperBound(gfrmLinearProfile);
         for (int16_t i = 1; i <= n; ++i) {
-            for (AxisView view : {AxisView::Profile, AxisView::Design, AxisView::Selection, AxisView::Report, AxisView::Graphs}) {
+            for (AxisView view :
+                 {AxisView::Profile, AxisView::Design, AxisView::Selection, AxisView::Report, AxisView::Graphs}) {
                 std::vector<WindowSlotRecord>& records = mFctSlotArray(rotary, view);
-                if (static_cast<std::size_t>(i) >= records.size() || records[static_cast<std::size_t>(i)].SlotState != kSlotTaken)
+                if (static_cast<std::size_t>(i) >= records.size() ||
+                    records[static_cast<std::size_t>(i)].SlotState != kSlotTaken)
                     continue;
                 if (AxisWindow* window = mFctAxisWindowIfAny(rotary, view, i)) window->mSubUnload();
                 records[static_cast<std::size_t>(i)].SlotState = kSlotFree;

@@ -51,8 +51,8 @@ struct Move {
 MotionSegmentRecord rotarySegment(const Move& move) {
     std::array<ParameterRecord, kSegmentFieldCount> rows{};
     mnFctFillParametersFromCatalogue(kOwnerMotionSegment, rows);
-    const double values[kSegmentFieldCount] = {move.startVelocity, move.endVelocity, move.time, move.acceleration,
-                                               move.distance, 1.0, 1.0};
+    const double values[kSegmentFieldCount] = {
+        move.startVelocity, move.endVelocity, move.time, move.acceleration, move.distance, 1.0, 1.0};
     MotionSegmentRecord segment;
     for (int16_t p = 0; p < kSegmentFieldCount; ++p) {
         rows[p].Data = values[p];
@@ -90,8 +90,8 @@ void setProfile(AxisRecord& axis, std::span<const Move> moves, bool linear) {
     mnFctFillParametersFromCatalogue(kOwnerQuickSetup, axis.QuickSetupParameters);
 }
 
-void setMotor(int16_t number, int16_t type, const std::string& family, const std::string& key,
-              const std::string& drive, std::span<const double> values) {
+void setMotor(int16_t number, int16_t type, const std::string& family, const std::string& key, const std::string& drive,
+              std::span<const double> values) {
     MotorRecord motor;
     mSubFillMotorRecord(motor, type);
     motor.MotorManufacturer = "Corvane";
@@ -131,7 +131,8 @@ void buildFeedAxis() {
 
     // Screw side: 0 to 1200 rpm in 0.2 s (6000 rpm/s, 2 rev), 0.6 s at 1200 rpm (12 rev), back
     // to 0 in 0.2 s (2 rev), 0.5 s dwell.
-    const Move moves[] = {{0, 1200, 0.2, 6000, 2}, {1200, 1200, 0.6, 0, 12}, {1200, 0, 0.2, -6000, 2}, {0, 0, 0.5, 0, 0}};
+    const Move moves[] = {
+        {0, 1200, 0.2, 6000, 2}, {1200, 1200, 0.6, 0, 12}, {1200, 0, 0.2, -6000, 2}, {0, 0, 0.5, 0, 0}};
     setProfile(*mFctFindAxis(kFeedAxis), moves, false);
 }
 
@@ -150,7 +151,8 @@ void buildLinearAxis() {
 
     // 0 to 1000 mm/s in 0.1 s (10000 mm/s², 50 mm), 0.3 s at 1000 mm/s (300 mm), back to 0 in
     // 0.1 s (50 mm), 0.4 s dwell.
-    const Move moves[] = {{0, 1000, 0.1, 10000, 50}, {1000, 1000, 0.3, 0, 300}, {1000, 0, 0.1, -10000, 50}, {0, 0, 0.4, 0, 0}};
+    const Move moves[] = {
+        {0, 1000, 0.1, 10000, 50}, {1000, 1000, 0.3, 0, 300}, {1000, 0, 0.1, -10000, 50}, {0, 0, 0.4, 0, 0}};
     AxisRecord& axis = *mFctFindAxis(kLinearAxis);
     setProfile(axis, moves, true);
     axis.MotionMode = 1;
@@ -162,12 +164,11 @@ bool loadSettingsDatabase() {
     gnUnits = 1;
     for (int16_t* position :
          {&gnRotaryLength, &gnRotaryVelocity, &gnRotaryAcceleration, &gnEELinearLength, &gnEELinearVelocity,
-          &gnEELinearAcceleration, &gnEEPitchLead, &gnEEWeight, &gnEETorque, &gnEEInertia, &gnEEKt,
-          &gnMLinearLength, &gnMLinearVelocity, &gnMLinearAcceleration, &gnMPitchLead, &gnMWeight, &gnMTorque,
-          &gnMInertia, &gnMKt})
+          &gnEELinearAcceleration, &gnEEPitchLead, &gnEEWeight, &gnEETorque, &gnEEInertia, &gnEEKt, &gnMLinearLength,
+          &gnMLinearVelocity, &gnMLinearAcceleration, &gnMPitchLead, &gnMWeight, &gnMTorque, &gnMInertia, &gnMKt})
         *position = -1;
-    const bool loaded = mbFctOpenSettingsDatabase() && mbFctLoadUnitList() && mbFctLoadConversionFactors() &&
-                        mbFctLoadParameterSetup();
+    const bool loaded =
+        mbFctOpenSettingsDatabase() && mbFctLoadUnitList() && mbFctLoadConversionFactors() && mbFctLoadParameterSetup();
     mSubCloseSettingsDatabase();
     return loaded;
 }

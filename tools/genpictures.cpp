@@ -48,11 +48,11 @@ void drawMotor(QPainter& p, QPointF origin, double scale) {
     p.drawRoundedRect(QRectF(0, 0, 90, 60), 6, 6);
     for (int i = 1; i < 6; ++i) p.drawLine(QLineF(12 + i * 12, 6, 12 + i * 12, 54));
     p.setBrush(kSteel);
-    p.drawRect(QRectF(90, -4, 12, 68));                 // flange
+    p.drawRect(QRectF(90, -4, 12, 68));  // flange
     p.setBrush(kSteelLight);
-    p.drawRect(QRectF(102, 24, 24, 12));                // shaft
+    p.drawRect(QRectF(102, 24, 24, 12));  // shaft
     p.setBrush(kNavy);
-    p.drawRect(QRectF(-18, 14, 18, 32));                // encoder cap
+    p.drawRect(QRectF(-18, 14, 18, 32));  // encoder cap
     p.restore();
 }
 
@@ -66,11 +66,11 @@ void drawLeadscrew(QPainter& p, double x0, double x1, double y, double carriageX
     for (double x = x0 + 4; x < x1 - 2; x += 7) p.drawLine(QLineF(x, y - 5, x + 5, y + 5));
     p.setPen(QPen(kInk, 1.5));
     p.setBrush(kSteel);
-    p.drawRect(QRectF(x1, y - 12, 8, 24));                          // end bearing
+    p.drawRect(QRectF(x1, y - 12, 8, 24));  // end bearing
     p.setBrush(kAccent);
     p.drawRoundedRect(QRectF(carriageX - 24, y - 14, 48, 28), 4, 4);  // carriage
     p.setBrush(kPaper);
-    p.drawRect(QRectF(carriageX - 30, y - 21, 60, 7));              // table on the carriage
+    p.drawRect(QRectF(carriageX - 30, y - 21, 60, 7));  // table on the carriage
     p.restore();
 }
 
@@ -80,7 +80,9 @@ void drawTorqueSpeed(QPainter& p, const QRectF& r) {
     p.setPen(QPen(kInk, 1.2));
     p.drawLine(QLineF(r.left(), r.bottom(), r.right(), r.bottom()));
     p.drawLine(QLineF(r.left(), r.bottom(), r.left(), r.top()));
-    const auto at = [&](double fx, double fy) { return QPointF(r.left() + fx * r.width(), r.bottom() - fy * r.height()); };
+    const auto at = [&](double fx, double fy) {
+        return QPointF(r.left() + fx * r.width(), r.bottom() - fy * r.height());
+    };
     QPainterPath peak(at(0, 0.92));
     peak.lineTo(at(0.55, 0.92));
     peak.quadTo(at(0.8, 0.75), at(0.95, 0.2));
@@ -321,7 +323,7 @@ void chainGearbox(QPainter& p, const QSize& s) {
     p.drawPolygon(QPolygonF({{26, 30}, {w - 18, 14}, {w - 18, 82}, {26, 66}}));
     p.setPen(QPen(kInk, 1));
     p.setBrush(Qt::white);
-    p.drawEllipse(QPointF(w * 0.42, kLine), 9, 9);   // small gear
+    p.drawEllipse(QPointF(w * 0.42, kLine), 9, 9);    // small gear
     p.drawEllipse(QPointF(w * 0.66, kLine), 15, 15);  // large gear
 }
 
@@ -540,7 +542,7 @@ struct ChainDrawing {
     const char* mirror;  // nullptr: no pair
     int width;
     DrawFn draw;
-    const char* tool;    // the palette tool drawn from it, or nullptr
+    const char* tool;  // the palette tool drawn from it, or nullptr
 };
 
 const ChainDrawing kChainDrawings[] = {
@@ -771,7 +773,8 @@ const Drawing kDrawings[] = {
 bool save(const QImage& image, const QDir& folder, const char* name) {
     const QString file = QString::fromLatin1(name);
     const bool bmp = file.endsWith(QStringLiteral(".BMP"));
-    const QImage out = bmp ? image.convertToFormat(QImage::Format_RGB888) : image.convertToFormat(QImage::Format_ARGB32);
+    const QImage out =
+        bmp ? image.convertToFormat(QImage::Format_RGB888) : image.convertToFormat(QImage::Format_ARGB32);
     return out.save(folder.filePath(file), bmp ? "BMP" : "PNG");
 }
 
@@ -804,7 +807,8 @@ bool writeDrawing(const Drawing& d, const QDir& folder) {
     }
     const QString name = QString::fromLatin1(d.name);
     const QString suffix = name.section('.', -1).toUpper();
-    const QImage out = d.transparent ? image.convertToFormat(QImage::Format_ARGB32) : image.convertToFormat(QImage::Format_RGB888);
+    const QImage out =
+        d.transparent ? image.convertToFormat(QImage::Format_ARGB32) : image.convertToFormat(QImage::Format_RGB888);
     return out.save(folder.filePath(name), suffix.toLatin1().constData());
 }
 

@@ -33,10 +33,10 @@ public:
     bool SetIndent(int index, int level);
     bool SetExpanded(int index, bool expanded);
     bool SetPictureType(int index, int type);
-    int Indent(int index) const;          // -1 for a missing item
+    int Indent(int index) const;  // -1 for a missing item
     bool Expanded(int index) const;
-    int PictureType(int index) const;     // the shown type; -1 for a missing item
-    QString List(int index) const;        // the item's text
+    int PictureType(int index) const;  // the shown type; -1 for a missing item
+    QString List(int index) const;     // the item's text
     // The selected item; -1 for none.
     int ListIndex() const;
     bool SetListIndex(int index);

@@ -31,8 +31,7 @@ AxisWindow::AxisWindow(bool bRotary, AxisView view, const char* objectName)
     setWidget(mpicClient);
     resize(640, 420);
     connect(this, &QMdiSubWindow::windowStateChanged, this, [this](Qt::WindowStates before, Qt::WindowStates now) {
-        if (!now.testFlag(Qt::WindowActive) || before.testFlag(Qt::WindowActive) || !mbIsLoaded || mbUnloading)
-            return;
+        if (!now.testFlag(Qt::WindowActive) || before.testFlag(Qt::WindowActive) || !mbIsLoaded || mbUnloading) return;
         // Nothing may escape into the event loop.
         try {
             Form_Activate();
@@ -101,7 +100,8 @@ void AxisWindow::Form_Activate() {
 void AxisWindow::mSubSetCaptionFromText(int16_t textId) {
     const int16_t n = mnAxisNumber();
     const std::string title = msFctGetAxisDescription(n);
-    setWindowTitle(QString::fromStdString(msFctGetResText(textId) + " - " + (title.empty() ? std::to_string(n) : title)));
+    setWindowTitle(
+        QString::fromStdString(msFctGetResText(textId) + " - " + (title.empty() ? std::to_string(n) : title)));
 }
 
 void AxisWindow::closeEvent(QCloseEvent* event) {

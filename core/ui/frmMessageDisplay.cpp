@@ -111,10 +111,10 @@ frmMessageDisplay::frmMessageDisplay(const MessageLayout& layout, QWidget* paren
     int logoWidth = 0;
     const QPixmap& logo = mainWindowLook().logo;
     if (!logo.isNull()) {
-        const QPixmap scaled = (logo.width() > kLogoMaxWidth || logo.height() > kLogoMaxHeight)
-                                   ? logo.scaled(kLogoMaxWidth, kLogoMaxHeight, Qt::KeepAspectRatio,
-                                                 Qt::SmoothTransformation)
-                                   : logo;
+        const QPixmap scaled =
+            (logo.width() > kLogoMaxWidth || logo.height() > kLogoMaxHeight)
+                ? logo.scaled(kLogoMaxWidth, kLogoMaxHeight, Qt::KeepAspectRatio, Qt::SmoothTransformation)
+                : logo;
         logoWidth = scaled.width();
         mimgLogo->setPixmap(scaled);
         mimgLogo->setGeometry(kClientWidth - kMargin - scaled.width(), (kTitleHeight - scaled.height()) / 2,
@@ -174,7 +174,8 @@ frmMessageDisplay::frmMessageDisplay(const MessageLayout& layout, QWidget* paren
         fillBackground(mvseTitle, QPalette::Window, palette().color(QPalette::Base));
     }
 
-    if (layout.nEscapeButton >= 0) mnAnswerCode = layout.buttons[static_cast<std::size_t>(layout.nEscapeButton)].nAnswerCode;
+    if (layout.nEscapeButton >= 0)
+        mnAnswerCode = layout.buttons[static_cast<std::size_t>(layout.nEscapeButton)].nAnswerCode;
 
     // Centred on the screen.
     QScreen* screen = parent != nullptr ? parent->screen() : QGuiApplication::primaryScreen();

@@ -82,7 +82,8 @@ bool frmProgress::mbFctProgressBarTick(bool bAdvance, int16_t nMotorsFound) {
     if (bAdvance) {
         setBarWidth(mnBarWidth + mnStepWidth);
         if (nMotorsFound != mnLastCount) {
-            mlblMotors->setText(QString::fromStdString(" " + std::to_string(nMotorsFound) + " " + msFctGetResText(kTextMotorsFound)));
+            mlblMotors->setText(
+                QString::fromStdString(" " + std::to_string(nMotorsFound) + " " + msFctGetResText(kTextMotorsFound)));
             mnLastCount = nMotorsFound;
         }
         if (!mEventClock.isValid() || mEventClock.elapsed() >= kEventInterval) {

@@ -32,8 +32,7 @@ QPointer<frmStartup> gStartupWindow;
 
 }  // namespace
 
-frmStartup::frmStartup(QWidget* parent)
-    : QDialog(parent, Qt::SplashScreen | Qt::FramelessWindowHint) {
+frmStartup::frmStartup(QWidget* parent) : QDialog(parent, Qt::SplashScreen | Qt::FramelessWindowHint) {
     setObjectName("frmStartup");
     setFixedSize(kClientWidth, kClientHeight);
     mbOkay = false;
@@ -66,8 +65,8 @@ frmStartup::frmStartup(QWidget* parent)
     mlblCopyright->setWordWrap(true);
     mlblCopyright->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     mlblCopyright->setGeometry(tw(90), tw(2610), tw(7455), tw(1095));
-    mlblCopyright->setText(
-        frmMessageDisplay::msFctDisplayText(msFctGetResText(kTextFurtherInformation) + "\r\n\r\n" + msFctGetResText(kTextCopyright)));
+    mlblCopyright->setText(frmMessageDisplay::msFctDisplayText(msFctGetResText(kTextFurtherInformation) + "\r\n\r\n" +
+                                                               msFctGetResText(kTextCopyright)));
 
     mcmdOkay = new QPushButton(this);
     mcmdOkay->setObjectName("cmdOkay");

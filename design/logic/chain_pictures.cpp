@@ -10,15 +10,23 @@ bool isBeltPulley(int16_t kind) { return kind == 0 || kind == 50; }
 
 std::string msFctChainBitmapName(int16_t kind, bool o) {
     switch (kind) {
-        case 0: case 50: return o ? "BeltPulley1.BMP" : "BeltPulley2.BMP";
-        case 1: case 51: return o ? "Conveyor2.BMP" : "Conveyor1.BMP";
-        case 2: case 64: return o ? "Coupling2.BMP" : "Coupling1.BMP";
-        case 3: case 52: return o ? "Disk2.BMP" : "Disk1.BMP";
+        case 0:
+        case 50: return o ? "BeltPulley1.BMP" : "BeltPulley2.BMP";
+        case 1:
+        case 51: return o ? "Conveyor2.BMP" : "Conveyor1.BMP";
+        case 2:
+        case 64: return o ? "Coupling2.BMP" : "Coupling1.BMP";
+        case 3:
+        case 52: return o ? "Disk2.BMP" : "Disk1.BMP";
         case 4: return o ? "Gearbox2.BMP" : "Gearbox1.BMP";
-        case 5: case 53: return o ? "Leadscrew2.BMP" : "Leadscrew1.BMP";
-        case 6: case 54: return o ? "RackPinion2.BMP" : "RackPinion1.BMP";
-        case 7: case 55: return o ? "RotaryTable2.BMP" : "RotaryTable1.BMP";
-        case 9: case 56: return o ? "NipRoll2.BMP" : "NipRoll1.BMP";
+        case 5:
+        case 53: return o ? "Leadscrew2.BMP" : "Leadscrew1.BMP";
+        case 6:
+        case 54: return o ? "RackPinion2.BMP" : "RackPinion1.BMP";
+        case 7:
+        case 55: return o ? "RotaryTable2.BMP" : "RotaryTable1.BMP";
+        case 9:
+        case 56: return o ? "NipRoll2.BMP" : "NipRoll1.BMP";
         case 61: return o ? "WinderCenter1.BMP" : "WinderCenter2.BMP";
         case 62: return "WinderSurface.BMP";
         case 65: return o ? "Generic2.BMP" : "Generic1.BMP";
@@ -49,8 +57,8 @@ double mdFctPictureScale(double areaHeight, double motorNaturalHeight) {
     return motorNaturalHeight > 0 ? (areaHeight - kPictureAreaMargin) / motorNaturalHeight : 1.0;
 }
 
-std::vector<PictureGeometry> mFctLayoutChainPictures(const PictureGeometry& motor, const std::vector<int>& naturalWidths,
-                                                     double scale) {
+std::vector<PictureGeometry> mFctLayoutChainPictures(const PictureGeometry& motor,
+                                                     const std::vector<int>& naturalWidths, double scale) {
     std::vector<PictureGeometry> slots;
     int x = motor.left + motor.width - kPictureOverlap;
     for (int natural : naturalWidths) {

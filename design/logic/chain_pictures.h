@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-inline constexpr int kPictureOverlap = 30;  // twips
+inline constexpr int kPictureOverlap = 30;      // twips
 inline constexpr int kMotorPictureOffset = 30;  // the motor picture's Left and Top, twips
 inline constexpr int kPictureAreaMargin = 120;  // picture area height less the drive train's
 
@@ -36,8 +36,8 @@ struct PictureGeometry {
 // The places of the chain pictures after a motor picture at `motor`: each picture has its
 // natural width times the scale and the motor's height, starts 30 twips before the end of the
 // one before it and shares the motor's top.
-std::vector<PictureGeometry> mFctLayoutChainPictures(const PictureGeometry& motor, const std::vector<int>& naturalWidths,
-                                                     double scale);
+std::vector<PictureGeometry> mFctLayoutChainPictures(const PictureGeometry& motor,
+                                                     const std::vector<int>& naturalWidths, double scale);
 
 // The chain position of a picture control index among the slots' indexes; the number of slots
 // when none has it.

@@ -5,13 +5,20 @@
 namespace {
 
 const std::vector<PaletteTool> kPalette = {
-    {"BeltPulley", 0, 6, 6},         {"Conveyor", 1, 8, 8},
-    {"Coupling", 2, 95, 95},         {"Disk", 3, 7, 7},
-    {"Gearbox", 4, 9, 9},            {"Leadscrew", 5, 10, 10},
-    {"RackPinion", 6, 11, 11},       {"RotaryTable", 7, 12, 12},
-    {"Buffer", kPaletteBuffer, 13, 0}, {"NipRoll", 9, 472, 472},
-    {"Winder1", 61, 491, 493},       {"Winder2", 62, 492, 494},
-    {"Generic", 65, 544, 544},       {"CorvaneGear", kKindCorvaneGear, 609, 618},
+    {"BeltPulley", 0, 6, 6},
+    {"Conveyor", 1, 8, 8},
+    {"Coupling", 2, 95, 95},
+    {"Disk", 3, 7, 7},
+    {"Gearbox", 4, 9, 9},
+    {"Leadscrew", 5, 10, 10},
+    {"RackPinion", 6, 11, 11},
+    {"RotaryTable", 7, 12, 12},
+    {"Buffer", kPaletteBuffer, 13, 0},
+    {"NipRoll", 9, 472, 472},
+    {"Winder1", 61, 491, 493},
+    {"Winder2", 62, 492, 494},
+    {"Generic", 65, 544, 544},
+    {"CorvaneGear", kKindCorvaneGear, 609, 618},
     {"CorvaneActuator", kKindCorvaneActuator, 610, 619},
 };
 
@@ -44,19 +51,32 @@ bool mbFctIsPressedPaletteTool(const std::string& key) {
 
 bool mbFctIsOutputMechanism(int16_t kind) {
     switch (kind) {
-        case 1: case 5: case 6: case 7: case 9: case 51: case 53: case 54: case 55: case 56: case 61: case 62: case 67:
-            return true;
-        default:
-            return false;
+        case 1:
+        case 5:
+        case 6:
+        case 7:
+        case 9:
+        case 51:
+        case 53:
+        case 54:
+        case 55:
+        case 56:
+        case 61:
+        case 62:
+        case 67: return true;
+        default: return false;
     }
 }
 
 bool mbFctIsConnectingMechanism(int16_t kind) {
     switch (kind) {
-        case 0: case 2: case 3: case 4: case 65: case 66:
-            return true;
-        default:
-            return false;
+        case 0:
+        case 2:
+        case 3:
+        case 4:
+        case 65:
+        case 66: return true;
+        default: return false;
     }
 }
 

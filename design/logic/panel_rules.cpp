@@ -25,15 +25,24 @@ const std::vector<MechanismFacts>& facts() {
         {kMechCoupling, "MechanismsParameters.htm", 0, {{4, kPickDensity}}},
         {kMechDisk, "Disk.htm", 0, {{3, kPickDensity}}},
         {kMechGearbox, "Gearbox.htm", 0, {{0, kPickEfficiency}}},
-        {kMechLeadscrew, "Leadscrew.htm", kTextEnterPitchFirst, {{2, kPickDensity}, {4, kPickEfficiency}, {5, kPickCoefficient}}},
-        {kMechRackPinion, "RackPinion.htm", kTextEnterPitchFirst, {{4, kPickDensity}, {6, kPickEfficiency}, {7, kPickCoefficient}}},
+        {kMechLeadscrew,
+         "Leadscrew.htm",
+         kTextEnterPitchFirst,
+         {{2, kPickDensity}, {4, kPickEfficiency}, {5, kPickCoefficient}}},
+        {kMechRackPinion,
+         "RackPinion.htm",
+         kTextEnterPitchFirst,
+         {{4, kPickDensity}, {6, kPickEfficiency}, {7, kPickCoefficient}}},
         {kMechRotaryTable, "RotaryTable.htm", 0, {{0, kPickEfficiency}, {3, kPickCoefficient}, {6, kPickDensity}}},
         {kMechNipRoll, "MechanismsParameters.htm", kTextEnterDriveRollerFirst, {{3, kPickDensity}, {8, kPickDensity}}},
         {kMechWinder1, "MechanismsParameters.htm", 0, {{3, kPickDensity}, {8, kPickDensity}}},
         {kMechWinder2, "MechanismsParameters.htm", 0, {{3, kPickDensity}, {8, kPickDensity}}},
         {kMechGeneric, "Generic.htm", 0, {}},
         {kMechCorvaneGear, "MechanismsParameters.htm", 0, {{3, kPickEfficiency}}},
-        {kMechCorvaneActuator, "MechanismsParameters.htm", kTextEnterPitchFirst, {{4, kPickEfficiency}, {5, kPickCoefficient}}},
+        {kMechCorvaneActuator,
+         "MechanismsParameters.htm",
+         kTextEnterPitchFirst,
+         {{4, kPickEfficiency}, {5, kPickCoefficient}}},
     };
     return table;
 }
@@ -133,9 +142,7 @@ PickListPlace mFctPickListPlace(bool mechanismGrid, int gridTop, int headerHeigh
     return place;
 }
 
-int mnFctPickListHeight(int16_t kind, int panelHeight) {
-    return panelHeight - (kind == kPickCoefficient ? 135 : 120);
-}
+int mnFctPickListHeight(int16_t kind, int panelHeight) { return panelHeight - (kind == kPickCoefficient ? 135 : 120); }
 
 PanelCell mFctPanelCursor(int row, int col, int rowsInUse) {
     PanelCell cell{row, col};

@@ -16,14 +16,14 @@ using platform::db::Error;
 using platform::db::Recordset;
 
 // Units in which the family files store their values.
-constexpr int16_t kCatalogInertiaUnit = 80;  // kg·cm²
-constexpr int16_t kCatalogLengthUnit = 7;    // mm
-constexpr int16_t kCatalogLeadUnit = 41;     // mm/rev
-constexpr int16_t kCatalogMassUnit = 49;     // kg
-constexpr int16_t kCatalogTorqueUnit = 55;   // N·m
-constexpr int16_t kCatalogForceUnit = 51;    // N
+constexpr int16_t kCatalogInertiaUnit = 80;   // kg·cm²
+constexpr int16_t kCatalogLengthUnit = 7;     // mm
+constexpr int16_t kCatalogLeadUnit = 41;      // mm/rev
+constexpr int16_t kCatalogMassUnit = 49;      // kg
+constexpr int16_t kCatalogTorqueUnit = 55;    // N·m
+constexpr int16_t kCatalogForceUnit = 51;     // N
 constexpr int16_t kCatalogVelocityUnit = 18;  // m/s
-constexpr int16_t kCatalogAccelUnit = 33;    // m/s²
+constexpr int16_t kCatalogAccelUnit = 33;     // m/s²
 constexpr int16_t kWeightUnitType = 11;
 constexpr double kMaxAngle = 360;
 
@@ -113,7 +113,8 @@ bool mbFctReadParameterFields(Database& db, const ActuatorFileRecord& file, Actu
     setup = {};
     try {
         for (Recordset rs = ordered(db, file.SelectorTableName, "Priority"); !rs.eof(); rs.moveNext()) {
-            if (setup.fields.size() == kMaxActuatorSelectors) throw Error(kErrSubscriptOutOfRange, "Subscript out of range");
+            if (setup.fields.size() == kMaxActuatorSelectors)
+                throw Error(kErrSubscriptOutOfRange, "Subscript out of range");
             setup.fields.push_back({textOf(rs, "FieldName"), textOf(rs, "AliasName"), textOf(rs, "Type")});
         }
         if (setup.fields.empty()) throw Error(platform::db::kErrNoCurrentRecord, "No current record.");
@@ -138,8 +139,8 @@ bool mbFctReadParameterFields(Database& db, const ActuatorFileRecord& file, Actu
     return true;
 }
 
-bool mbFctQueryActuatorParts(Database& db, const ActuatorFileRecord& file, const std::vector<ActuatorFieldRecord>& fields,
-                             const std::vector<std::string>& choices,
+bool mbFctQueryActuatorParts(Database& db, const ActuatorFileRecord& file,
+                             const std::vector<ActuatorFieldRecord>& fields, const std::vector<std::string>& choices,
                              const std::vector<ActuatorGridFieldRecord>& gridFields,
                              std::vector<std::vector<std::string>>& rows, PickerFailure& failure) {
     rows.clear();

@@ -89,8 +89,8 @@ int16_t mnFctGetTorqueSpeedCurve(bool rotary, int16_t axis, const PerformanceCur
     if (motor.MotorIdentifier == modelMotor) {
         curve.assign(1, CurvePointRecord{});
         if (source.Model == nullptr) return 0;
-        const int16_t n = rotary ? source.Model->DLLFctGetTorqueSpeedProfile(peak)
-                                 : source.Model->DLLFctGetForceSpeedProfile(peak);
+        const int16_t n =
+            rotary ? source.Model->DLLFctGetTorqueSpeedProfile(peak) : source.Model->DLLFctGetForceSpeedProfile(peak);
         const std::vector<CurvePointRecord>& samples = rotary ? gTorqueSpeedCurve : gForceSpeedCurve;
         const int16_t count = std::clamp<int16_t>(n, 0, static_cast<int16_t>(samples.size()));
         curve.assign(samples.begin(), samples.begin() + count);
@@ -117,8 +117,7 @@ int16_t mnFctGetTorqueSpeedCurve(bool rotary, int16_t axis, const PerformanceCur
         count = std::clamp<int16_t>(count, 0, static_cast<int16_t>(curve.size()));
         std::stable_sort(curve.begin(), curve.begin() + count,
                          [](const CurvePointRecord& a, const CurvePointRecord& b) { return a.Speed < b.Speed; });
-        if (voltage != nullptr && count > 0)
-            *voltage = {bus, voltages.size() > 1 && bus != target};
+        if (voltage != nullptr && count > 0) *voltage = {bus, voltages.size() > 1 && bus != target};
         if (count > 1) break;
     }
     return count;
@@ -151,8 +150,8 @@ void mSubWritePerformanceChart(platform::view::ChartModel& chart, const Performa
     chart.GraphTitle = d.Title;
 
     const auto count = [](const std::vector<CurvePointRecord>& c, int16_t n) {
-        return static_cast<int>(std::clamp<std::size_t>(static_cast<std::size_t>(std::max<int16_t>(n, 0)), 0,
-                                                        c.size()));
+        return static_cast<int>(
+            std::clamp<std::size_t>(static_cast<std::size_t>(std::max<int16_t>(n, 0)), 0, c.size()));
     };
     const int nPeak = count(d.Peak, d.PeakPoints), nCont = count(d.Continuous, d.ContinuousPoints);
     int nPoints = 3;

@@ -2,15 +2,15 @@
 
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
-#include <sqlite3.h>
 #include <fcntl.h>
+#include <sqlite3.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <charconv>
-#include <cstring>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 namespace platform::db {
@@ -44,8 +44,7 @@ double textToNumber(const std::string& text) {
     const char* last = s.data() + s.size();
     if (!s.empty() && *first == '+') ++first;
     const auto [end, ec] = std::from_chars(first, last, value);
-    if (s.empty() || ec != std::errc() || end != last)
-        throw Error(kErrTypeMismatch, "Type mismatch");
+    if (s.empty() || ec != std::errc() || end != last) throw Error(kErrTypeMismatch, "Type mismatch");
     return value;
 }
 
@@ -79,7 +78,8 @@ Error translateWrite(const std::exception& e) {
     if (const auto* se = dynamic_cast<const SQLite::Exception*>(&e)) {
         const int code = se->getErrorCode();
         if (code == SQLITE_READONLY) return Error(kErrReadOnly, "Cannot update. Database or object is read-only.");
-        if (code == SQLITE_FULL) return Error(kErrDiskFull, std::string("Not enough space on the disk (") + e.what() + ").");
+        if (code == SQLITE_FULL)
+            return Error(kErrDiskFull, std::string("Not enough space on the disk (") + e.what() + ").");
     }
     return translate(e);
 }
@@ -256,9 +256,7 @@ int Recordset::fieldIndex(std::string_view name) const {
     return -1;
 }
 
-bool Recordset::hasField(std::string_view name) const {
-    return fieldIndex(name) >= 0;
-}
+bool Recordset::hasField(std::string_view name) const { return fieldIndex(name) >= 0; }
 
 std::optional<Field> Recordset::findField(std::string_view name) const {
     const int i = fieldIndex(name);
@@ -332,8 +330,7 @@ std::optional<std::string> Database::findColumn(const std::string& table, const 
     const auto found = findTable(table);
     if (!found) return std::nullopt;
     try {
-        SQLite::Statement q(checkedHandle(),
-                            "SELECT name FROM pragma_table_info(?1) WHERE name = ?2 COLLATE NOCASE");
+        SQLite::Statement q(checkedHandle(), "SELECT name FROM pragma_table_info(?1) WHERE name = ?2 COLLATE NOCASE");
         q.bind(1, found->first);
         q.bind(2, column);
         if (!q.executeStep()) return std::nullopt;
@@ -343,9 +340,7 @@ std::optional<std::string> Database::findColumn(const std::string& table, const 
     }
 }
 
-bool Database::hasTable(const std::string& table) {
-    return findTable(table).has_value();
-}
+bool Database::hasTable(const std::string& table) { return findTable(table).has_value(); }
 
 bool Database::hasColumn(const std::string& table, const std::string& column) {
     return findColumn(table, column).has_value();
@@ -383,8 +378,8 @@ Recordset Database::openQuery(const std::string& sql, const std::vector<Paramete
         sqlite3_finalize(probe);
         if (!readOnly) throw Error(kErrEngine, "A recordset query must only read: " + sql);
         if (static_cast<int>(parameters.size()) != stmt->getBindParameterCount())
-            throw Error(kErrTooFewParameters, "Wrong number of parameters. Expected " +
-                                                  std::to_string(stmt->getBindParameterCount()) + ".");
+            throw Error(kErrTooFewParameters,
+                        "Wrong number of parameters. Expected " + std::to_string(stmt->getBindParameterCount()) + ".");
         for (std::size_t i = 0; i < parameters.size(); ++i) {
             const int index = static_cast<int>(i) + 1;
             const auto& v = parameters[i].value();
@@ -419,9 +414,7 @@ int RowWriter::fieldIndex(std::string_view name) const {
     return -1;
 }
 
-bool RowWriter::hasField(std::string_view name) const {
-    return fieldIndex(name) >= 0;
-}
+bool RowWriter::hasField(std::string_view name) const { return fieldIndex(name) >= 0; }
 
 void RowWriter::addNew() {
     if (db_ == nullptr) throw Error(kErrObjectNotSet, "Object variable or With block variable not set");
@@ -538,9 +531,7 @@ void Database::rollback() {
     }
 }
 
-bool Database::inTransaction() {
-    return db_ != nullptr && sqlite3_get_autocommit(db_->getHandle()) == 0;
-}
+bool Database::inTransaction() { return db_ != nullptr && sqlite3_get_autocommit(db_->getHandle()) == 0; }
 
 bool Database::createFromTemplate(const std::string& templatePath, const std::string& path) {
     struct stat st {};
@@ -586,9 +577,12 @@ bool Database::createFromTemplate(const std::string& templatePath, const std::st
         for (ssize_t done = 0; done < got && error == 0;) {
             const ssize_t put = ::write(out, buffer.data() + done, static_cast<size_t>(got - done));
             if (put < 0 && errno == EINTR) continue;
-            if (put < 0) error = errno;
-            else if (put == 0) error = ENOSPC;
-            else done += put;
+            if (put < 0)
+                error = errno;
+            else if (put == 0)
+                error = ENOSPC;
+            else
+                done += put;
         }
         if (error != 0) break;
         copied += got;

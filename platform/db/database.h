@@ -34,7 +34,7 @@ inline constexpr int32_t kErrFileNotFound = 3024;
 inline constexpr int32_t kErrTooFewParameters = 3061;  // a query names an unknown column
 inline constexpr int32_t kErrTableNotFound = 3078;
 inline constexpr int32_t kErrItemNotFound = 3265;  // no field of that name
-inline constexpr int32_t kErrDiskFull = 3183;  // not enough space on the disk
+inline constexpr int32_t kErrDiskFull = 3183;      // not enough space on the disk
 inline constexpr int32_t kErrUnrecognizedFormat = 3343;
 
 class Error : public std::runtime_error {

@@ -89,8 +89,8 @@ void HelpViewer::showPage(const QString& filePath) {
                                  framed->geometry().top() - framed->frameGeometry().top(),
                                  framed->frameGeometry().right() - framed->geometry().right(),
                                  framed->frameGeometry().bottom() - framed->geometry().bottom());
-            const QRect place = placeBeside(room, modal->frameGeometry(), size().grownBy(frame),
-                                            minimumSizeHint().grownBy(frame));
+            const QRect place =
+                placeBeside(room, modal->frameGeometry(), size().grownBy(frame), minimumSizeHint().grownBy(frame));
             setGeometry(place.marginsRemoved(frame));
         }
     }

@@ -69,7 +69,8 @@ public:
 
     bool eventFilter(QObject* object, QEvent* event) override {
         auto* editor = qobject_cast<QWidget*>(object);
-        if (editor == nullptr || event->type() != QEvent::KeyPress) return QStyledItemDelegate::eventFilter(object, event);
+        if (editor == nullptr || event->type() != QEvent::KeyPress)
+            return QStyledItemDelegate::eventFilter(object, event);
         auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
             emit const_cast<ParameterGridDelegate*>(this)->commitData(editor);
@@ -134,7 +135,10 @@ void ParameterGrid::setFormatString(const QString& format) {
     setHorizontalHeaderLabels(headers);
     for (int c = 0; c < columnCount(); ++c) {
         const GridAlign a = mColumns[static_cast<std::size_t>(c)].align;
-        const Qt::Alignment align = (a == GridAlign::Centre ? Qt::AlignHCenter : a == GridAlign::Right ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
+        const Qt::Alignment align = (a == GridAlign::Centre  ? Qt::AlignHCenter
+                                     : a == GridAlign::Right ? Qt::AlignRight
+                                                             : Qt::AlignLeft) |
+                                    Qt::AlignVCenter;
         if (QTableWidgetItem* h = horizontalHeaderItem(c)) h->setTextAlignment(align);
     }
 }
@@ -175,7 +179,10 @@ QTableWidgetItem* ParameterGrid::ensureItem(int row, int col) {
         it->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemIsEditable);
         if (col < static_cast<int>(mColumns.size())) {
             const GridAlign a = mColumns[static_cast<std::size_t>(col)].align;
-            it->setTextAlignment((a == GridAlign::Centre ? Qt::AlignHCenter : a == GridAlign::Right ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+            it->setTextAlignment((a == GridAlign::Centre  ? Qt::AlignHCenter
+                                  : a == GridAlign::Right ? Qt::AlignRight
+                                                          : Qt::AlignLeft) |
+                                 Qt::AlignVCenter);
         }
         setItem(row - 1, col, it);
     }
@@ -288,7 +295,8 @@ void ParameterGrid::mSubStartEdit() {
 }
 
 bool ParameterGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) {
-    if (trigger == QAbstractItemView::NoEditTriggers || !index.isValid()) return QTableWidget::edit(index, trigger, event);
+    if (trigger == QAbstractItemView::NoEditTriggers || !index.isValid())
+        return QTableWidget::edit(index, trigger, event);
     if (trigger != QAbstractItemView::AllEditTriggers) return false;
     if (isEditing()) return false;
     QTableWidgetItem* it = item(index.row(), index.column());
@@ -309,7 +317,8 @@ QString ParameterGrid::EditText() const {
 
 void ParameterGrid::setEditText(const QString& text) {
     if (auto* line = qobject_cast<QLineEdit*>(mEditor.data())) line->setText(text);
-    if (auto* box = qobject_cast<QComboBox*>(mEditor.data())) box->setCurrentIndex(std::max(0, static_cast<int>(box->findText(text))));
+    if (auto* box = qobject_cast<QComboBox*>(mEditor.data()))
+        box->setCurrentIndex(std::max(0, static_cast<int>(box->findText(text))));
 }
 
 bool ParameterGrid::mbFreeTextEdit() const { return IsFreeText && IsFreeText(Row(), Col()); }
@@ -330,7 +339,8 @@ void ParameterGrid::mSubTypeKey(const QString& key) {
     if (EditorKey && !EditorKey(Row(), Col(), key)) return;
     const MinusRule rule = MinusRuleOf ? MinusRuleOf(Row(), Col()) : MinusRule::Never;
     // An editor opened with its text selected holds the whole text as the one to replace.
-    const KeyVerdict v = mFctFilterNumericKey(line->text().toStdString(), key.toStdString(), mbFirstKey, rule, gsDecimalSeparator);
+    const KeyVerdict v =
+        mFctFilterNumericKey(line->text().toStdString(), key.toStdString(), mbFirstKey, rule, gsDecimalSeparator);
     if (v == KeyVerdict::Refuse) return;
     if (key == QStringLiteral("\b")) {
         line->backspace();

@@ -71,7 +71,8 @@ void mSubPaintPage(QPainter& p, const view::PageDocument& doc, int n, double dpi
     p.setRenderHint(QPainter::TextAntialiasing);
     for (const view::PagePicture& pic : page->Pictures) {
         const QImage image = pictures ? pictures(pic.Picture) : QImage();
-        if (!image.isNull()) p.drawImage(QRect(QPoint(pic.Left, pic.Top), QPoint(pic.Right - 1, pic.Bottom - 1)), image);
+        if (!image.isNull())
+            p.drawImage(QRect(QPoint(pic.Left, pic.Top), QPoint(pic.Right - 1, pic.Bottom - 1)), image);
     }
     p.setPen(QPen(Qt::black, 15));
     for (const view::PageRule& r : page->Rules) p.drawLine(r.X1, r.Y1, r.X2, r.Y2);

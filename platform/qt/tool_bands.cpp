@@ -84,8 +84,7 @@ QStringList ToolBands::bandNames() const {
     return names;
 }
 
-QAction* ToolBands::addTool(const QString& band, const QString& name, const QString& caption,
-                            const QIcon& picture) {
+QAction* ToolBands::addTool(const QString& band, const QString& name, const QString& caption, const QIcon& picture) {
     Band* b = find(band);
     if (b == nullptr || name.isEmpty() || b->find(name) != nullptr) return nullptr;
     auto* action = new QAction(picture, caption, b->widget());
@@ -211,8 +210,8 @@ bool ToolBands::bandDisplayed(const QString& band) const {
 void ToolBands::recalcLayout() {
     for (const auto& b : mBands) {
         if (b->bar == nullptr) continue;
-        const bool any = std::any_of(b->tools.begin(), b->tools.end(),
-                                     [](const auto& t) { return t.second->isVisible(); });
+        const bool any =
+            std::any_of(b->tools.begin(), b->tools.end(), [](const auto& t) { return t.second->isVisible(); });
         b->bar->setVisible(b->displayed && any);
         b->bar->updateGeometry();
     }

@@ -38,13 +38,12 @@ public:
     QMenu* addPopupBand(const QString& name);
     bool hasBand(const QString& name) const;
     BandKind bandKind(const QString& name) const;  // ToolBar for an unknown name
-    QToolBar* band(const QString& name) const;      // nullptr unless a tool bar band
-    QMenu* popupBand(const QString& name) const;    // nullptr unless a pop-up band
+    QToolBar* band(const QString& name) const;     // nullptr unless a tool bar band
+    QMenu* popupBand(const QString& name) const;   // nullptr unless a pop-up band
     QStringList bandNames() const;
 
     // Appends a tool; nullptr for an unknown band or a name the band already holds.
-    QAction* addTool(const QString& band, const QString& name, const QString& caption,
-                     const QIcon& picture = QIcon());
+    QAction* addTool(const QString& band, const QString& name, const QString& caption, const QIcon& picture = QIcon());
     void addSeparator(const QString& band);
     // Makes the tool open another pop-up band as its submenu.
     bool setToolSubBand(const QString& band, const QString& tool, const QString& subBand);

@@ -50,9 +50,7 @@ ChartPoint* ChartModel::cell(int set, int point) {
     return &mData[static_cast<std::size_t>(set - 1)][static_cast<std::size_t>(point - 1)];
 }
 
-const ChartPoint* ChartModel::cell(int set, int point) const {
-    return const_cast<ChartModel*>(this)->cell(set, point);
-}
+const ChartPoint* ChartModel::cell(int set, int point) const { return const_cast<ChartModel*>(this)->cell(set, point); }
 
 void ChartModel::setGraphData(double y) {
     if (ChartPoint* c = cell(mnThisSet, mnThisPoint)) c->y = y;
@@ -88,7 +86,8 @@ std::vector<ChartPoint> ChartModel::Series(int set) const {
 
 void ChartModel::setColorData(int16_t paletteIndex) {
     if (mnThisSet != 1 || mnThisPoint < 1) return;
-    if (mColours.size() < static_cast<std::size_t>(mnThisPoint)) mColours.resize(static_cast<std::size_t>(mnThisPoint), -1);
+    if (mColours.size() < static_cast<std::size_t>(mnThisPoint))
+        mColours.resize(static_cast<std::size_t>(mnThisPoint), -1);
     mColours[static_cast<std::size_t>(mnThisPoint - 1)] = paletteIndex;
 }
 

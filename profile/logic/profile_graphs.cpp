@@ -94,9 +94,10 @@ void mSubFillStepChart(ChartModel& chart, const std::vector<double>& values, con
     chart.mSubSetSeries(1, points);
 }
 
-void mSubFillJerkLimitedChart(ChartModel& chart, const std::vector<double>& values, const std::vector<double>& durations,
-                              const std::vector<double>& shares, const std::string& leftTitle,
-                              const std::string& bottomTitle, const std::vector<int16_t>& segmentOfPoint) {
+void mSubFillJerkLimitedChart(ChartModel& chart, const std::vector<double>& values,
+                              const std::vector<double>& durations, const std::vector<double>& shares,
+                              const std::string& leftTitle, const std::string& bottomTitle,
+                              const std::vector<int16_t>& segmentOfPoint) {
     const int n = values.empty() ? 0 : static_cast<int>(values.size()) - 1;
     double tmax = 0, tmin = 0, total = 0;
     for (int k = 0; k < n; ++k) {

@@ -11,7 +11,8 @@ namespace profile {
 
 SegmentCell mFctDecodeSegmentRow(int row, int rowsPerSegment) {
     const int r = row - 1;
-    return {mnFctIntDivide(r, static_cast<int16_t>(rowsPerSegment)), mnFctWrapIndex(r, static_cast<int16_t>(rowsPerSegment))};
+    return {mnFctIntDivide(r, static_cast<int16_t>(rowsPerSegment)),
+            mnFctWrapIndex(r, static_cast<int16_t>(rowsPerSegment))};
 }
 
 int mnFctSegmentRow(int segment, int p, int rowsPerSegment) { return rowsPerSegment * segment + p + 1; }
@@ -22,8 +23,8 @@ platform::qt::MinusRule mFctSegmentMinusRule(int p) {
     return p == 2 ? platform::qt::MinusRule::Never : platform::qt::MinusRule::WhenEmpty;
 }
 
-SegmentCursor mFctSegmentCursor(int row, int col, int rememberedRow, int rowsPerSegment, int lastSegmentRow,
-                                int topRow, int bottomRow) {
+SegmentCursor mFctSegmentCursor(int row, int col, int rememberedRow, int rowsPerSegment, int lastSegmentRow, int topRow,
+                                int bottomRow) {
     SegmentCursor c{row, kSegmentValueColumn, 0, true};
     if (row > lastSegmentRow) {
         c.row = lastSegmentRow;
@@ -108,7 +109,8 @@ double leadingNumber(const std::string& text) {
         const char ch = text[i];
         if (std::isdigit(static_cast<unsigned char>(ch))) {
             s += ch;
-        } else if (!separator && !gsDecimalSeparator.empty() && text.compare(i, gsDecimalSeparator.size(), gsDecimalSeparator) == 0) {
+        } else if (!separator && !gsDecimalSeparator.empty() &&
+                   text.compare(i, gsDecimalSeparator.size(), gsDecimalSeparator) == 0) {
             separator = true;
             s += '.';
             i += gsDecimalSeparator.size() - 1;

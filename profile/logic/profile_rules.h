@@ -31,8 +31,8 @@ struct SegmentCursor {
     int scroll = 0;
     bool remember = true;
 };
-SegmentCursor mFctSegmentCursor(int row, int col, int rememberedRow, int rowsPerSegment, int lastSegmentRow,
-                                int topRow, int bottomRow);
+SegmentCursor mFctSegmentCursor(int row, int col, int rememberedRow, int rowsPerSegment, int lastSegmentRow, int topRow,
+                                int bottomRow);
 // Where the focus puts the cursor: column 2, and off a start-velocity row one row down.
 SegmentCursor mFctSegmentFocusCursor(int row, int col, int rowsPerSegment);
 // Enter in the segment table. scroll +1 one row down, -2 to the top.

@@ -7,9 +7,9 @@
 
 #include "calc/axis_data.h"
 #include "calc/axis_store.h"
+#include "calc/chain_walk.h"
 #include "calc/linear_force.h"
 #include "calc/linear_output.h"
-#include "calc/chain_walk.h"
 #include "calc/mechanism_chain.h"
 #include "calc/motor_check.h"
 #include "calc/report_values.h"
@@ -175,8 +175,7 @@ void writeGearMotorAndNote(ReportWriter& w, ReportLines& out, int16_t axis, cons
         mbFctGetMotorParameter(axis, kMotorParamInertia, rotor);
         auto inertia = [&](int16_t label, double basic) {
             std::string number = "-", unit;
-            if (rotor.Factor != 0)
-                number = msFctFormatReportValue(basic / rotor.Factor, 13, rotor.UnitID, unit, cls);
+            if (rotor.Factor != 0) number = msFctFormatReportValue(basic / rotor.Factor, 13, rotor.UnitID, unit, cls);
             out.Value(label, number, unit);
         };
         out.Blank();
@@ -214,7 +213,8 @@ double requirement(int16_t axis, int16_t k, int16_t& unit) {
     return mdFctGetRotaryRequirement(axis, k, unit);
 }
 
-void writeRotaryLoadAndSystem(ReportWriter& w, ReportLines& out, int16_t axis, int16_t motorId, const std::string& cls) {
+void writeRotaryLoadAndSystem(ReportWriter& w, ReportLines& out, int16_t axis, int16_t motorId,
+                              const std::string& cls) {
     const double jr = motorValue(axis, kMotorParamInertia);
     const double jb = motorValue(axis, kMotorParamBrakeInertia);
     ParameterRecord ratioRecord;
@@ -264,7 +264,8 @@ void writeRotaryLoadAndSystem(ReportWriter& w, ReportLines& out, int16_t axis, i
             });
         auto result = [&](int16_t label, int16_t k, double factor) {
             std::string number = "-", unit;
-            if (known[k]) attempt([&] { number = msFctFormatValueWithUnit(torque[k] * factor, 12, torqueUnit[k], unit, cls); });
+            if (known[k])
+                attempt([&] { number = msFctFormatValueWithUnit(torque[k] * factor, 12, torqueUnit[k], unit, cls); });
             out.Value(label, number, unit);
         };
         result(189, 0, 1);
@@ -272,7 +273,8 @@ void writeRotaryLoadAndSystem(ReportWriter& w, ReportLines& out, int16_t axis, i
         result(188, 1, 1);
         result(551, 1, gdMinTorqueFactor);
         attempt([&] { mSubCalcMechanismChain(axis); });
-        out.Converted(275, [&] { return jr + jb + loadInertia(); }, 13, kUnitInertia, cls);
+        out.Converted(
+            275, [&] { return jr + jb + loadInertia(); }, 13, kUnitInertia, cls);
         const double kt = motorValue(axis, 4);
         if (kt > 0) {
             out.Blank();
@@ -360,7 +362,8 @@ void writeRotaryLoadAndSystem(ReportWriter& w, ReportLines& out, int16_t axis, i
         result(409, 4, 13, cls);
         result(187, 2, 12, cls);
         result(188, 3, 12, cls);
-        out.Converted(50, [&] { return mdFctGetMechanismWeight(axis, k); }, 11, kUnitWeight, cls);
+        out.Converted(
+            50, [&] { return mdFctGetMechanismWeight(axis, k); }, 11, kUnitWeight, cls);
     }
     out.Blank();
 }

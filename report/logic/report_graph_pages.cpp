@@ -130,8 +130,8 @@ void mSubWriteGraphPages(ReportWriter& w, platform::view::PageDocument& doc, con
     w.Write(kColumnText, "", kModeEndLine);
     w.mbBold = true;
     w.Write(kColumnNoCopy, titles.Velocity, kModeEndLine);
-    PictureRect r = mFctCentredPicture(doc, std::max(doc.TopMargin() + kHeadingGap, doc.CurrentY()),
-                                       kGraphPictureWidth, kGraphPictureHeight);
+    PictureRect r = mFctCentredPicture(doc, std::max(doc.TopMargin() + kHeadingGap, doc.CurrentY()), kGraphPictureWidth,
+                                       kGraphPictureHeight);
     placePicture(w, doc, r, kGraphPictureKeys[kGraphVelocity], drawn[kGraphVelocity]);
     doc.SetCurrentY(r.Bottom + kHeadingGap);
     w.mbBold = true;

@@ -33,10 +33,10 @@ std::string msFctAxisTitle(int16_t axis);
 
 // The headings of the graph pages of an axis title.
 struct GraphPageTitles {
-    std::string Velocity;     // title - text 250
+    std::string Velocity;       // title - text 250
     std::string Torque;         // title - text 249 (linear: 581)
     std::string TorqueHeading;  // the torque (force) title and text 552
-    std::string Performance;  // title - text 553
+    std::string Performance;    // title - text 553
 };
 GraphPageTitles mFctGraphPageTitles(const std::string& axisTitle, bool rotary);
 

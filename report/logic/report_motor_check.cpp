@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "calc/axis_data.h"
-#include "calc/linear_force.h"
 #include "calc/chain_walk.h"
+#include "calc/linear_force.h"
 #include "calc/mechanism_chain.h"
 #include "calc/rotary_axis.h"
 #include "calc/selection_values.h"
@@ -47,8 +47,8 @@ bool mbFctRetestSelectedMotor(bool rotary, int16_t axis, MotorModelBinding& bind
             for (int16_t i = 0; i < n; ++i) {
                 const auto e = static_cast<std::size_t>(i);
                 const bool last = i == n - 1;
-                const bool match =
-                    entries.Manufacturers[e] == motor.MotorManufacturer && entries.Families[e] == motor.MotorProductFamily;
+                const bool match = entries.Manufacturers[e] == motor.MotorManufacturer &&
+                                   entries.Families[e] == motor.MotorProductFamily;
                 if (!match && !last) continue;
                 count = mnFctEvaluateRotaryMotor(entries.Databases[e], gsUserDatabases, goUserDatabases,
                                                  motor.MotorManufacturer, motor.MotorProductFamily,
@@ -62,7 +62,8 @@ bool mbFctRetestSelectedMotor(bool rotary, int16_t axis, MotorModelBinding& bind
             n = mnFctCollectDatabaseFamilies(entries, 0, "CorvaneLinear.UDB");
             for (int16_t i = 0; i < n && count == 0; ++i) {
                 const auto e = static_cast<std::size_t>(i);
-                if (entries.Manufacturers[e] != motor.MotorManufacturer || entries.Families[e] != motor.MotorProductFamily)
+                if (entries.Manufacturers[e] != motor.MotorManufacturer ||
+                    entries.Families[e] != motor.MotorProductFamily)
                     continue;
                 count = mnFctEvaluateLinearMotor(entries.Databases[e], gsUserDatabases, goUserDatabases,
                                                  motor.MotorManufacturer, motor.MotorProductFamily,

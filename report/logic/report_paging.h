@@ -6,7 +6,15 @@
 namespace report {
 
 // Tool indexes of the zoom and paging tools.
-enum PreviewTool { kZoomIn = 0, kZoomOut = 1, kPrevPage = 2, kNextPage = 3, kZoomDefault = 4, kFirstPage = 5, kLastPage = 6 };
+enum PreviewTool {
+    kZoomIn = 0,
+    kZoomOut = 1,
+    kPrevPage = 2,
+    kNextPage = 3,
+    kZoomDefault = 4,
+    kFirstPage = 5,
+    kLastPage = 6
+};
 
 struct PreviewState {
     int Page = 1;

@@ -97,10 +97,12 @@ void mSubWriteLoadParameters(ReportWriter& w, bool rotary, int16_t axis) {
     if (rotary) {
         if (load == 21 || load == 22 || load == 23) {
             out.Blank();
-            out.Converted(186, [&] { return mdFctGetLoadInertia(axis); }, 13, 59, cls);
+            out.Converted(
+                186, [&] { return mdFctGetLoadInertia(axis); }, 13, 59, cls);
         }
         out.Blank();
-        out.Converted(50, [&] { return mdFctGetLoadWeight(axis); }, 11, 51, cls);
+        out.Converted(
+            50, [&] { return mdFctGetLoadWeight(axis); }, 11, 51, cls);
     }
     out.Blank();
 }
@@ -158,7 +160,8 @@ void mSubWriteVelocityProfile(ReportWriter& w, bool rotary, int16_t axis) {
             mvFctCalcLinearForceDemand(axis, demand, demandUnit, peakSpeed, true, false, true);
     });
     int16_t unitType = rotary ? 12 : 23;
-    int16_t position = rotary ? (gnUnits == 1 ? gnMTorque : gnEETorque) : (gnUnits == 1 ? gnMUnitType23 : gnEEUnitType23);
+    int16_t position =
+        rotary ? (gnUnits == 1 ? gnMTorque : gnEETorque) : (gnUnits == 1 ? gnMUnitType23 : gnEEUnitType23);
     const int16_t display = mnFctGetUnitIDForSystem(unitType, position, cls);
     const double f = mdFctGetConversionFactor(demandUnit, display);
     const double b = mdFctGetBasicUnitFactor(unitType, display);

@@ -18,8 +18,8 @@ namespace selection {
 
 namespace {
 std::vector<std::string> names(const ExclusionList& list) {
-    const std::size_t n = std::min<std::size_t>(list.Count > 0 ? static_cast<std::size_t>(list.Count) : 0,
-                                                list.Names.size());
+    const std::size_t n =
+        std::min<std::size_t>(list.Count > 0 ? static_cast<std::size_t>(list.Count) : 0, list.Names.size());
     return {list.Names.begin(), list.Names.begin() + static_cast<std::ptrdiff_t>(n)};
 }
 }  // namespace

@@ -12,9 +12,7 @@ namespace {
 constexpr const char* kRotaryCatalogs[] = {"CorvaneSteppers.UDB", "CorvaneServos.UDB", "CorvaneDirectDrive.UDB"};
 constexpr const char* kLinearCatalog = "CorvaneLinear.UDB";
 
-std::string catalogOf(bool rotary, int technology) {
-    return rotary ? kRotaryCatalogs[technology] : kLinearCatalog;
-}
+std::string catalogOf(bool rotary, int technology) { return rotary ? kRotaryCatalogs[technology] : kLinearCatalog; }
 
 template <typename Set>
 auto& familiesPair(Set& s, bool rotary, int t) {

@@ -51,9 +51,9 @@ std::optional<Margin> InertiaMargin(std::optional<double> ratio, const OverviewL
 
 Rgb MarginColor(Margin margin) {
     switch (margin) {
-    case Margin::Met: return {0, 128, 0};
-    case Margin::Oversized: return {128, 128, 0};
-    case Margin::NotMet: break;
+        case Margin::Met: return {0, 128, 0};
+        case Margin::Oversized: return {128, 128, 0};
+        case Margin::NotMet: break;
     }
     return {255, 0, 0};
 }
@@ -108,8 +108,10 @@ OverviewCandidate OverviewValuesOf(const RotaryCandidateRecord& r) {
 }
 
 OverviewCandidate OverviewValuesOf(const LinearCandidateRecord& r) {
-    return {r.MotorTypeID,    r.NominalForce, r.MaxForce,       0,             r.MaxSpeed,  r.RmsDemand, r.PeakDemand,
-            r.PeakCurveFound, r.PeakCurveOk,  r.ContCurveFound, r.ContCurveOk, r.PretestOk, r.ThermalOk, r.Passed};
+    return {r.MotorTypeID, r.NominalForce,   r.MaxForce,    0,
+            r.MaxSpeed,    r.RmsDemand,      r.PeakDemand,  r.PeakCurveFound,
+            r.PeakCurveOk, r.ContCurveFound, r.ContCurveOk, r.PretestOk,
+            r.ThermalOk,   r.Passed};
 }
 
 OverviewFigures CandidateFigures(const OverviewCandidate& c, bool rotary, double speedRequired, double loadInertia,

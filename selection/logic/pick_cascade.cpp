@@ -1,7 +1,7 @@
 #include "selection/logic/pick_cascade.h"
 
-#include "catalog/catalog_lookups.h"
 #include <algorithm>
+#include "catalog/catalog_lookups.h"
 #include "core/catalog_lists.h"
 
 namespace selection {
@@ -31,11 +31,11 @@ int16_t idAt(const PickEntries& e, int i) { return e.Ids[static_cast<std::size_t
 std::vector<std::string> PickDatabases(bool rotary, int16_t motorTypeIndex) {
     if (!rotary) return {kLinearDb};
     switch (motorTypeIndex) {
-    case 0: return {kStepperDb, kServoDb, kDirectDriveDb};
-    case 1: return {kStepperDb};
-    case 2: return {kServoDb};
-    case 3: return {kDirectDriveDb};
-    default: return {};
+        case 0: return {kStepperDb, kServoDb, kDirectDriveDb};
+        case 1: return {kStepperDb};
+        case 2: return {kServoDb};
+        case 3: return {kDirectDriveDb};
+        default: return {};
     }
 }
 
@@ -104,8 +104,8 @@ void PickCascade::fillFamilies() {
 void PickCascade::fillProducts() {
     mProducts = {};
     if (mManufacturer >= 0 && mFamily >= 0 && mSource.Products)
-        mProducts = mSource.Products(mDatabases[mDatabase], idAt(mManufacturers, mManufacturer),
-                                     idAt(mFamilies, mFamily));
+        mProducts =
+            mSource.Products(mDatabases[mDatabase], idAt(mManufacturers, mManufacturer), idAt(mFamilies, mFamily));
     mProduct = mProducts.Names.empty() ? -1 : 0;
 }
 

@@ -16,8 +16,9 @@ constexpr const char* kLinearCatalogName = "CorvaneLinear.UDB";
 int16_t drivePosition(bool rotary, const std::string& catalog, const std::string& name, DriveRecord& drive) {
     int16_t first = 1;
     DriveRecord unused;
-    const int16_t count = rotary ? mnFctLoadRotaryAmplifierData(catalog, gsUserDatabases, goUserDatabases, first, unused)
-                                 : mnFctLoadLinearAmplifierData(catalog, gsUserDatabases, goUserDatabases, first, unused);
+    const int16_t count = rotary
+                              ? mnFctLoadRotaryAmplifierData(catalog, gsUserDatabases, goUserDatabases, first, unused)
+                              : mnFctLoadLinearAmplifierData(catalog, gsUserDatabases, goUserDatabases, first, unused);
     int16_t position = rotary ? mnFctFindRotaryDriveIndex(name) : mnFctFindLinearDriveIndex(name);
     if (count < 1) return 0;
     if (rotary)

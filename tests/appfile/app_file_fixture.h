@@ -45,10 +45,11 @@ public:
 
 // A save under a file-size limit (SIGXFSZ ignored, so that a write beyond it fails); its result.
 inline bool SaveWithSizeLimit(const std::string& path, rlim_t bytes) {
-    struct sigaction ignore {}, previous {};
+    struct sigaction ignore {
+    }, previous{};
     ignore.sa_handler = SIG_IGN;
     ::sigaction(SIGXFSZ, &ignore, &previous);
-    rlimit saved {};
+    rlimit saved{};
     ::getrlimit(RLIMIT_FSIZE, &saved);
     rlimit limit = saved;
     limit.rlim_cur = bytes;
@@ -110,9 +111,9 @@ inline void FillAxis(AxisRecord& a, const AxisSpec& shape, int seed) {
     a.DriveVoltage = 400.75 + seed;
     a.sVoltage = std::to_string(seed) + " V AC";
     // A rotary axis without motor parameters has no motor.
-    a.MotorIdentifier = shape.linear ? kMotorLinear
-                                    : (shape.motorParameters > 0 ? static_cast<int16_t>(kMotorSynAcServo + seed % 3)
-                                                                : kMotorNone);
+    a.MotorIdentifier =
+        shape.linear ? kMotorLinear
+                     : (shape.motorParameters > 0 ? static_cast<int16_t>(kMotorSynAcServo + seed % 3) : kMotorNone);
     a.MotorDataNumber = shape.motorParameters;
     a.MotorDefined = shape.motorParameters > 0;
     a.MotorManufacturer = a.MotorDefined ? "Maker " + std::to_string(seed) : "";
@@ -194,7 +195,8 @@ inline void ExpectSameAxis(const AxisRecord& e, const AxisRecord& a) {
     EXPECT_EQ(a.MotorProductKey, e.MotorProductKey);
     EXPECT_EQ(a.Drive, e.Drive);
     ASSERT_EQ(a.MotorDataNumber, e.MotorDataNumber);
-    for (int16_t j = 0; j < e.MotorDataNumber; ++j) EXPECT_EQ(a.MotorParameters[j], e.MotorParameters[j]) << "motor " << j;
+    for (int16_t j = 0; j < e.MotorDataNumber; ++j)
+        EXPECT_EQ(a.MotorParameters[j], e.MotorParameters[j]) << "motor " << j;
     ASSERT_EQ(a.NumberOfMechanisms, e.NumberOfMechanisms);
     for (int16_t m = 0; m < e.NumberOfMechanisms; ++m) {
         const MechanismRecord& em = e.Mechanisms[m];

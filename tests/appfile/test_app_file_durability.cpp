@@ -266,7 +266,8 @@ TEST_F(AppFileDurability, ASaveKilledAtAnyStepLeavesAnIntactOldOrNewFile) {
         }
 
         presenter.shown.clear();
-        ASSERT_TRUE(mbFctReadAppFile(dir.file("App.dat"))) << (presenter.shown.empty() ? "" : presenter.shown[0].errorText);
+        ASSERT_TRUE(mbFctReadAppFile(dir.file("App.dat")))
+            << (presenter.shown.empty() ? "" : presenter.shown[0].errorText);
         const std::vector<AxisRecord> now = appfile_test::UsedAxes();
         const std::vector<AxisRecord>& expected = now.size() == fresh.size() ? fresh : previous;
         ASSERT_EQ(now.size(), expected.size());

@@ -20,9 +20,9 @@ protected:
 TEST_F(OlderFile, MissingAxisColumnsTakeTheValuesOfANewAxis) {
     const std::string file = Saved({{1, false, {kMechDisk}, 1, 0, 0}, {2, false, {}, 0, 0, 0}});
     std::string sql = "UPDATE AxisData SET Description = NULL WHERE rowid = 2;";
-    for (const char* column : {"VoltageIndex", "AmbTemp", "CboSelIndex0", "CboSelIndex1", "CboSelIndex2", "CboSelIndex3",
-                               "CboSelIndex4", "CboSelIndex5", "TabMainCurrTab", "RowIndex", "AppliedLoad",
-                               "ThrustForce", "Angle"})
+    for (const char* column :
+         {"VoltageIndex", "AmbTemp", "CboSelIndex0", "CboSelIndex1", "CboSelIndex2", "CboSelIndex3", "CboSelIndex4",
+          "CboSelIndex5", "TabMainCurrTab", "RowIndex", "AppliedLoad", "ThrustForce", "Angle"})
         sql += std::string("ALTER TABLE AxisData DROP COLUMN ") + column + ";";
     appfile_test::Exec(file, sql);
 

@@ -85,8 +85,10 @@ constexpr int16_t kRead = kTextReadFailed;
 constexpr int32_t kBounds = kErrAppFileOutOfBounds;
 
 const RefusalCase kRefusals[] = {
-    {"marker in the other case", WithSql("UPDATE ProjectInfo SET CompanyMarker = 'cv-AXIPLAN-1'"), kForeign, kMsgForeignFile, 0},
-    {"marker of another maker", WithSql("UPDATE ProjectInfo SET CompanyMarker = 'XY-AXIPLAN-1'"), kForeign, kMsgForeignFile, 0},
+    {"marker in the other case", WithSql("UPDATE ProjectInfo SET CompanyMarker = 'cv-AXIPLAN-1'"), kForeign,
+     kMsgForeignFile, 0},
+    {"marker of another maker", WithSql("UPDATE ProjectInfo SET CompanyMarker = 'XY-AXIPLAN-1'"), kForeign,
+     kMsgForeignFile, 0},
     {"marker of one letter", WithSql("UPDATE ProjectInfo SET CompanyMarker = 'C'"), kForeign, kMsgForeignFile, 0},
     {"empty marker", WithSql("UPDATE ProjectInfo SET CompanyMarker = ''"), kForeign, kMsgForeignFile, 0},
     {"marker without value", WithSql("UPDATE ProjectInfo SET CompanyMarker = NULL"), kForeign, kMsgForeignFile, 0},
@@ -95,13 +97,20 @@ const RefusalCase kRefusals[] = {
     {"truncated file", Truncate, kRead, kMsgReadFailed, platform::db::kErrUnrecognizedFormat},
     {"missing file", Remove, kRead, kMsgReadFailed, platform::db::kErrFileNotFound},
     {"no DataType table", WithSql("DROP TABLE DataType"), kRead, kMsgReadFailed, platform::db::kErrTableNotFound},
-    {"11 motor parameters", WithSql("UPDATE AxisData SET MotorDataNumber = 11 WHERE rowid = 1"), kRead, kMsgReadFailed, kBounds},
-    {"negative motor parameters", WithSql("UPDATE AxisData SET MotorDataNumber = -1 WHERE rowid = 2"), kRead, kMsgReadFailed, kBounds},
-    {"8 mechanisms", WithSql("UPDATE AxisData SET NumberOfMechanisms = 8 WHERE rowid = 1"), kRead, kMsgReadFailed, kBounds},
-    {"negative mechanisms", WithSql("UPDATE AxisData SET NumberOfMechanisms = -1 WHERE rowid = 2"), kRead, kMsgReadFailed, kBounds},
-    {"15 mechanism parameters", WithSql("UPDATE MechData SET DataNumber = 15 WHERE rowid = 2"), kRead, kMsgReadFailed, kBounds},
-    {"7 load parameters", WithSql("UPDATE AxisData SET LoadDataNumber = 7 WHERE rowid = 2"), kRead, kMsgReadFailed, kBounds},
-    {"26 segments", WithSql("UPDATE AxisData SET NumberOfMotionSegments = 26 WHERE rowid = 1"), kRead, kMsgReadFailed, kBounds},
+    {"11 motor parameters", WithSql("UPDATE AxisData SET MotorDataNumber = 11 WHERE rowid = 1"), kRead, kMsgReadFailed,
+     kBounds},
+    {"negative motor parameters", WithSql("UPDATE AxisData SET MotorDataNumber = -1 WHERE rowid = 2"), kRead,
+     kMsgReadFailed, kBounds},
+    {"8 mechanisms", WithSql("UPDATE AxisData SET NumberOfMechanisms = 8 WHERE rowid = 1"), kRead, kMsgReadFailed,
+     kBounds},
+    {"negative mechanisms", WithSql("UPDATE AxisData SET NumberOfMechanisms = -1 WHERE rowid = 2"), kRead,
+     kMsgReadFailed, kBounds},
+    {"15 mechanism parameters", WithSql("UPDATE MechData SET DataNumber = 15 WHERE rowid = 2"), kRead, kMsgReadFailed,
+     kBounds},
+    {"7 load parameters", WithSql("UPDATE AxisData SET LoadDataNumber = 7 WHERE rowid = 2"), kRead, kMsgReadFailed,
+     kBounds},
+    {"26 segments", WithSql("UPDATE AxisData SET NumberOfMotionSegments = 26 WHERE rowid = 1"), kRead, kMsgReadFailed,
+     kBounds},
     {"six axes",
      WithSql("INSERT INTO AxisData (Number) VALUES (3); INSERT INTO AxisData (Number) VALUES (4); "
              "INSERT INTO AxisData (Number) VALUES (5); INSERT INTO AxisData (Number) VALUES (6);"),
@@ -113,9 +122,12 @@ const RefusalCase kRefusals[] = {
     {"parent axis -5", WithSql("UPDATE AxisData SET ParentAxis = -5 WHERE rowid = 1"), kRead, kMsgReadFailed, kBounds},
     {"stack of 6 axes", WithSql("UPDATE MultiAxes SET NumberOfAxes = 6"), kRead, kMsgReadFailed, kBounds},
     {"stack position naming axis 9", WithSql("UPDATE MultiAxes SET CboIndex2 = 9"), kRead, kMsgReadFailed, kBounds},
-    {"number beyond 16 bits", WithSql("UPDATE AxisData SET MotorIdentifier = 40000 WHERE rowid = 1"), kRead, kMsgReadFailed, platform::db::kErrOverflow},
-    {"text for a number", WithSql("UPDATE DataType SET Data = 'twelve' WHERE rowid = 3"), kRead, kMsgReadFailed, platform::db::kErrTypeMismatch},
-    {"infinite factor", WithSql("UPDATE DataType SET Factor = 9e999 WHERE rowid = 20"), kRead, kMsgReadFailed, platform::db::kErrOverflow},
+    {"number beyond 16 bits", WithSql("UPDATE AxisData SET MotorIdentifier = 40000 WHERE rowid = 1"), kRead,
+     kMsgReadFailed, platform::db::kErrOverflow},
+    {"text for a number", WithSql("UPDATE DataType SET Data = 'twelve' WHERE rowid = 3"), kRead, kMsgReadFailed,
+     platform::db::kErrTypeMismatch},
+    {"infinite factor", WithSql("UPDATE DataType SET Factor = 9e999 WHERE rowid = 20"), kRead, kMsgReadFailed,
+     platform::db::kErrOverflow},
 };
 
 class Refusals : public AppFileRefusal, public ::testing::WithParamInterface<RefusalCase> {};
@@ -170,8 +182,9 @@ TEST_F(AppFileRefusal, MutatedFilesAreOpenedOrRefusedCleanly) {
     std::mt19937 random(20240611);
     const std::string original = dir.read("Good.dat");
     const std::vector<std::pair<std::string, std::vector<std::string>>> tables = {
-        {"AxisData", {"Number", "MotorDataNumber", "NumberOfMechanisms", "LoadDataNumber", "NumberOfMotionSegments",
-                      "MotorIdentifier", "Description", "AmbTemp", "CboSelIndex2", "ParentAxis", "MotionMode"}},
+        {"AxisData",
+         {"Number", "MotorDataNumber", "NumberOfMechanisms", "LoadDataNumber", "NumberOfMotionSegments",
+          "MotorIdentifier", "Description", "AmbTemp", "CboSelIndex2", "ParentAxis", "MotionMode"}},
         {"MechData", {"Identifier", "TextID", "DataNumber", "ProductKey"}},
         {"DataType", {"MechanismID", "Data", "UnitType", "UnitID", "Factor", "UnitText", "HelpID"}},
         {"MultiAxes", {"NumberOfAxes", "AxisWeight2", "CboIndex1", "CboIndex3"}},
@@ -188,12 +201,12 @@ TEST_F(AppFileRefusal, MutatedFilesAreOpenedOrRefusedCleanly) {
         if (kind == 0) {
             std::string bytes = original;
             const int flips = 1 + static_cast<int>(random() % 8);
-            for (int f = 0; f < flips; ++f)
-                bytes[random() % bytes.size()] ^= static_cast<char>(1 + random() % 255);
+            for (int f = 0; f < flips; ++f) bytes[random() % bytes.size()] ^= static_cast<char>(1 + random() % 255);
             dir.write("Mutant.dat", bytes);
         } else {
             const auto& [table, columns] = tables[random() % tables.size()];
-            const std::string row = "(SELECT rowid FROM " + table + " LIMIT 1 OFFSET " + std::to_string(random() % 12) + ")";
+            const std::string row =
+                "(SELECT rowid FROM " + table + " LIMIT 1 OFFSET " + std::to_string(random() % 12) + ")";
             if (kind == 1) {
                 Sql(file, "DELETE FROM " + table + " WHERE rowid = " + row);
             } else {
@@ -217,12 +230,12 @@ TEST_F(AppFileRefusal, MutatedFilesAreOpenedOrRefusedCleanly) {
                 EXPECT_TRUE(a.MotorDataNumber >= 0 && a.MotorDataNumber <= kMaxMotorParameters);
                 EXPECT_TRUE(a.NumberOfMechanisms >= 0 && a.NumberOfMechanisms <= kMaxMechanisms);
                 for (int16_t m = 0; m < a.NumberOfMechanisms; ++m)
-                    EXPECT_TRUE(a.Mechanisms[m].DataNumber >= 0 && a.Mechanisms[m].DataNumber <= kMaxMechanismParameters);
+                    EXPECT_TRUE(a.Mechanisms[m].DataNumber >= 0 &&
+                                a.Mechanisms[m].DataNumber <= kMaxMechanismParameters);
                 EXPECT_TRUE(a.LoadDataNumber >= 0 && a.LoadDataNumber <= kMaxLoadParameters);
                 EXPECT_TRUE(a.NumberOfMotionSegments >= 0 && a.NumberOfMotionSegments <= kMaxMotionSegments);
             }
-            for (int16_t number : gnCboIndex)
-                EXPECT_TRUE(number <= 0 || mFctFindAxis(number) != nullptr) << number;
+            for (int16_t number : gnCboIndex) EXPECT_TRUE(number <= 0 || mFctFindAxis(number) != nullptr) << number;
         } else {
             refused = true;
             ASSERT_EQ(presenter.shown.size(), 1u);

@@ -20,21 +20,26 @@ struct RoundTripCase {
     const char* name;
     std::vector<AxisSpec> axes;
     Stacking stacking;
-    std::vector<int16_t> deleted;          // axis numbers deleted before saving
+    std::vector<int16_t> deleted;                          // axis numbers deleted before saving
     std::vector<std::pair<int16_t, int16_t>> parentChild;  // per axis number: parent, child (index = position)
     int16_t unitsWhenOpening = 1;
 };
 
 // Every mechanism type appears in one of the chains below.
-const std::vector<int16_t> kChainA = {kMechBeltPulley, kMechConveyor, kMechCoupling, kMechDisk,
+const std::vector<int16_t> kChainA = {kMechBeltPulley, kMechConveyor,  kMechCoupling,  kMechDisk,
                                       kMechGearbox,    kMechLeadscrew, kMechRackPinion};
-const std::vector<int16_t> kChainB = {kMechRotaryTable, kMechNipRoll,      kMechWinder1,        kMechWinder2,
+const std::vector<int16_t> kChainB = {kMechRotaryTable, kMechNipRoll,     kMechWinder1,        kMechWinder2,
                                       kMechGeneric,     kMechCorvaneGear, kMechCorvaneActuator};
 
 const RoundTripCase kCases[] = {
     {"no axis", {}, {}, {}, {}, 1},
     {"one rotary axis, full records", {{1, false, kChainA, 10, 6, 25}}, {}, {}, {}, 1},
-    {"rotary and linear", {{1, false, {kMechGearbox, kMechLeadscrew}, 10, 1, 3}, {2, true, {}, 7, 2, 2}}, {}, {}, {}, 1},
+    {"rotary and linear",
+     {{1, false, {kMechGearbox, kMechLeadscrew}, 10, 1, 3}, {2, true, {}, 7, 2, 2}},
+     {},
+     {},
+     {},
+     1},
     {"linear motor axis without motor rows", {{1, true, {}, 0, 0, 0}}, {}, {}, {}, 1},
     {"numbers out of store order, opened in the other unit system",
      {{2, false, kChainB, 4, 0, 1}, {5, false, {}, 0, 3, 0}, {3, true, {kMechCorvaneActuator}, 7, 2, 4}},
@@ -43,15 +48,20 @@ const RoundTripCase kCases[] = {
      {{-1, 3}, {-1, -1}, {2, -1}},
      0},
     {"four axes, one deleted",
-     {{1, false, {kMechDisk}, 2, 1, 1}, {2, false, {kMechCoupling}, 3, 2, 2}, {3, true, {}, 7, 1, 1},
+     {{1, false, {kMechDisk}, 2, 1, 1},
+      {2, false, {kMechCoupling}, 3, 2, 2},
+      {3, true, {}, 7, 1, 1},
       {4, false, kChainA, 9, 5, 5}},
      {2, {1, 2, 0, 0, 0}, {4, 3, 0, 0, 0}},
      {2},
      {},
      1},
     {"five stacked axes with every mechanism type",
-     {{1, false, kChainA, 10, 6, 25}, {2, false, kChainB, 10, 6, 25}, {3, true, {}, 7, 2, 25},
-      {4, false, {kMechGearbox, kMechRackPinion}, 10, 4, 12}, {5, false, {kMechGeneric}, 1, 1, 1}},
+     {{1, false, kChainA, 10, 6, 25},
+      {2, false, kChainB, 10, 6, 25},
+      {3, true, {}, 7, 2, 25},
+      {4, false, {kMechGearbox, kMechRackPinion}, 10, 4, 12},
+      {5, false, {kMechGeneric}, 1, 1, 1}},
      {5, {50.5, 20.25, 10.125, 5, 2.5}, {4, 1, 2, 5, 3}},
      {},
      {{-1, 1}, {4, 2}, {1, 5}, {-1, -1}, {2, -1}},

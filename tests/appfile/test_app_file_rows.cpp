@@ -86,15 +86,16 @@ TEST_F(AppFileRows, EachTableHoldsItsRowsInTheOrderOfSaving) {
 
     // AxisData: the axes' own numbers; Booleans -1 / 0; the brake always False.
     using Row = std::vector<std::string>;
-    EXPECT_EQ(Rows(path, "SELECT Number, Description, ParentAxis, ChildAxis, MotorDefined, MotorIdentifier, "
-                         "MotorProductKey, MotorDataNumber, NumberOfMechanisms, LoadDefined, LoadIdentifier, "
-                         "LoadDataNumber, MotionMode, BrakeAppliedAtZeroSpeed, NumberOfMotionSegments, "
-                         "sVoltage, AmbTemp, DriveVoltage FROM AxisData ORDER BY rowid"),
-              (std::vector<Row>{
-                  {"2", "Feed", "-1", "-1", "-1", "11", "K1", "2", "2", "-1", "20", "1", "0", "0", "1", "0", "25.0",
-                   "230.0"},
-                  {"5", "", "-1", "-1", "0", "201", "", "0", "0", "0", "-1", "0", "1", "0", "0", "0", "25.0", "230.0"},
-              }));
+    EXPECT_EQ(
+        Rows(path,
+             "SELECT Number, Description, ParentAxis, ChildAxis, MotorDefined, MotorIdentifier, "
+             "MotorProductKey, MotorDataNumber, NumberOfMechanisms, LoadDefined, LoadIdentifier, "
+             "LoadDataNumber, MotionMode, BrakeAppliedAtZeroSpeed, NumberOfMotionSegments, "
+             "sVoltage, AmbTemp, DriveVoltage FROM AxisData ORDER BY rowid"),
+        (std::vector<Row>{
+            {"2", "Feed", "-1", "-1", "-1", "11", "K1", "2", "2", "-1", "20", "1", "0", "0", "1", "0", "25.0", "230.0"},
+            {"5", "", "-1", "-1", "0", "201", "", "0", "0", "0", "-1", "0", "1", "0", "0", "0", "25.0", "230.0"},
+        }));
 
     // MechData: the chain of axis 2, the mechanisms' name texts 9 (gearbox) and 10 (leadscrew).
     EXPECT_EQ(Rows(path, "SELECT * FROM MechData ORDER BY rowid"),
@@ -107,8 +108,8 @@ TEST_F(AppFileRows, EachTableHoldsItsRowsInTheOrderOfSaving) {
         owners.push_back(r[0]);
         data.push_back(r[1]);
     }
-    EXPECT_EQ(owners, (Row{"11", "11", "4", "4", "5", "20", "30", "30", "30", "30", "30", "30", "30", "40", "40",
-                           "40", "40", "40", "40", "40", "40", "40", "40", "40", "40"}));
+    EXPECT_EQ(owners, (Row{"11", "11", "4",  "4",  "5",  "20", "30", "30", "30", "30", "30", "30", "30",
+                           "40", "40", "40", "40", "40", "40", "40", "40", "40", "40", "40", "40"}));
     Row expectedData;
     for (int d : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 21, 22, 23, 24, 25, 26})
         expectedData.push_back(std::to_string(d) + ".0");

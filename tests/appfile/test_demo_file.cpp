@@ -45,7 +45,8 @@ TEST_F(AppFileFixture, SampleApplicationOpens) {
         for (int16_t s = 0; s < axis->NumberOfMotionSegments; ++s) {
             const MotionSegmentRecord& g = axis->Segments[s];
             EXPECT_NEAR(g.Acceleration.Data * g.Time.Data, g.EndVelocity.Data - g.StartVelocity.Data, 1e-9) << s;
-            EXPECT_NEAR(g.Distance.Data, (g.StartVelocity.Data + g.EndVelocity.Data) / 2 * perSecond * g.Time.Data, 1e-9)
+            EXPECT_NEAR(g.Distance.Data, (g.StartVelocity.Data + g.EndVelocity.Data) / 2 * perSecond * g.Time.Data,
+                        1e-9)
                 << s;
             if (s > 0) {
                 EXPECT_EQ(g.StartVelocity.Data, axis->Segments[s - 1].EndVelocity.Data) << s;

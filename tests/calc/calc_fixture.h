@@ -178,9 +178,8 @@ inline void InstallUnits() {
 inline void ChooseDefaultUnits() {
     for (int16_t* position :
          {&gnRotaryLength, &gnRotaryVelocity, &gnRotaryAcceleration, &gnEELinearLength, &gnEELinearVelocity,
-          &gnEELinearAcceleration, &gnEEPitchLead, &gnEEWeight, &gnEETorque, &gnEEInertia, &gnEEKt,
-          &gnMLinearLength, &gnMLinearVelocity, &gnMLinearAcceleration, &gnMPitchLead, &gnMWeight,
-          &gnMTorque, &gnMInertia, &gnMKt})
+          &gnEELinearAcceleration, &gnEEPitchLead, &gnEEWeight, &gnEETorque, &gnEEInertia, &gnEEKt, &gnMLinearLength,
+          &gnMLinearVelocity, &gnMLinearAcceleration, &gnMPitchLead, &gnMWeight, &gnMTorque, &gnMInertia, &gnMKt})
         *position = -1;
 }
 
@@ -240,8 +239,10 @@ inline void SetChainTotals(double torque, double friction, double inertia, doubl
 //   72 kW (18, M *b)  73 hp (18, EE *) 0.745699872
 inline void InstallForceAndPowerUnits() {
     const FixtureUnit added[] = {
-        {95, 23, "M", "N", true, true, 1},          {96, 23, "M", "kN", false, false, 1000},
-        {97, 23, "EE", "lbf", true, false, kPoundForce}, {72, 18, "M", "kW", true, true, 1},
+        {95, 23, "M", "N", true, true, 1},
+        {96, 23, "M", "kN", false, false, 1000},
+        {97, 23, "EE", "lbf", true, false, kPoundForce},
+        {72, 18, "M", "kW", true, true, 1},
         {73, 18, "EE", "hp", true, false, 0.745699872},
     };
     for (const auto& u : added) {
@@ -334,7 +335,8 @@ inline void ExpectSegmentValues(const std::vector<double>& values, std::size_t k
                                 const char* what) {
     const std::size_t j = 5 * k;
     ASSERT_LT(j + 4, values.size()) << what << " " << k;
-    for (std::size_t v = 0; v < 5; ++v) EXPECT_NEAR(values[j + v], expected[v], kTol) << what << " " << k << " value " << v;
+    for (std::size_t v = 0; v < 5; ++v)
+        EXPECT_NEAR(values[j + v], expected[v], kTol) << what << " " << k << " value " << v;
 }
 
 // Relative closeness for hand-worked values.

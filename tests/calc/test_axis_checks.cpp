@@ -118,7 +118,7 @@ TEST_F(AxisChecks, MissingParametersOfTwoMechanisms) {
     // Leadscrew: diameter and length 0 with Status 0; its pitch 0 with Status 1 may stay 0.
     SetLoad(20, {10});
     SetChain({Gearbox(0, 0), Mechanism(kMechLeadscrew, {Labelled(0, 81, 0), Labelled(0, 82, 0), Labelled(7.85, 72),
-                                                         Labelled(0, 75, 1)})});
+                                                        Labelled(0, 75, 1)})});
     EXPECT_EQ(Check(false), kUnable +
                                 "Parameter(s) missing: Mechanism No.1 - Gearbox\r\n"
                                 "        Reducer Efficiency\r\n"
@@ -176,8 +176,8 @@ TEST_F(AxisChecks, LinearProfileNeedsAConvertingLastMechanism) {
     Axis(1).MotionMode = 1;
     EXPECT_EQ(Check(false), kUnable + msFctGetResText(kTextLinearProfileWithoutConversion));
     // A leadscrew with its pitch at the load end converts.
-    SetChain({Gearbox(), Mechanism(kMechLeadscrew, {Labelled(20, 81), Labelled(500, 82), Labelled(7.85, 72),
-                                                    Quantity(0.2, 10, 43)})});
+    SetChain({Gearbox(), Mechanism(kMechLeadscrew,
+                                   {Labelled(20, 81), Labelled(500, 82), Labelled(7.85, 72), Quantity(0.2, 10, 43)})});
     EXPECT_TRUE(mbFctIsRotaryAxisComplete(1));
 }
 
@@ -229,7 +229,8 @@ TEST_F(AxisChecks, LoadData) {
         SCOPED_TRACE(c.type);
         AxisRecord& axis = Axis(1);
         axis.LoadIdentifier = c.type;
-        for (std::size_t k = 0; k < kMaxLoadParameters; ++k) axis.LoadParameters[k] = Dim(k < c.values.size() ? c.values[k] : 0);
+        for (std::size_t k = 0; k < kMaxLoadParameters; ++k)
+            axis.LoadParameters[k] = Dim(k < c.values.size() ? c.values[k] : 0);
         EXPECT_EQ(mbFctCheckLoadData(1, true), c.load);
         EXPECT_EQ(mbFctCheckLoadData(1, false), c.loadUnchecked);
         EXPECT_EQ(mbFctCheckLinearLoadData(1), c.linear);

@@ -19,8 +19,8 @@ protected:
         CalcFixture::SetUp();
         AddRows(21, {11, 3, 15});  // a rotary load with three parameters
         AddRows(20, {11});
-        AddPlainRows(26, 8);       // more rows than a load holds
-        AddPlainRows(15, 10);      // stepper motor
+        AddPlainRows(26, 8);        // more rows than a load holds
+        AddPlainRows(15, 10);       // stepper motor
         AddRows(10, {12, 13, 15});  // generic motor
         AddRows(4, {15, 15, 13});
         AddRows(5, {3, 3, 15, 10});
@@ -165,17 +165,21 @@ TEST_F(AxisData, ClearedMotorLeavesNoParametersBehind) {
         int16_t count;
     } cases[] = {
         {"reset", [] { mSubResetAxisMotor(1); }, 0},
-        {"smaller motor", [] {
+        {"smaller motor",
+         [] {
              MotorRecord generic;
              mSubFillMotorRecord(generic, 10);
              generic.Parameters[0].Data = 3;
              mSubSetMotorRecord(1, generic, false);
-         }, 3},
-        {"record with a stale tail", [] {
+         },
+         3},
+        {"record with a stale tail",
+         [] {
              MotorRecord m = Stepper();
              m.MotorDataNumber = 2;
              mSubSetMotorRecord(1, m, false);
-         }, 2},
+         },
+         2},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -337,9 +341,9 @@ TEST_F(AxisData, AccessorsOfAnUnknownAxis) {
     EXPECT_EQ(mnFctGetOptPowerIndex(9), 0);
     EXPECT_EQ(mnFctGetChkUserDefinedValue(9), 0);
     EXPECT_EQ(mnFctGetMotorIdentifier(9), 10);
-    EXPECT_EQ(msFctGetMotorManufacturer(9) + msFctGetMotorProductFamily(9) + msFctGetMotorProductKey(9) +
-                  msFctGetDrive(9),
-              "");
+    EXPECT_EQ(
+        msFctGetMotorManufacturer(9) + msFctGetMotorProductFamily(9) + msFctGetMotorProductKey(9) + msFctGetDrive(9),
+        "");
     EXPECT_EQ(mdFctGetJerkLimitation(9, active), 0);
     EXPECT_FALSE(active);
     EXPECT_TRUE(mbFctGetBrakeAppliedAtZeroSpeed(9));

@@ -17,16 +17,15 @@ TEST_F(AxisRecords, MechanismFilledFromItsOwnCatalogueRows) {
     AddRows(3, {3, 3, 15, 11});  // disk: diameter, thickness, density, weight
     AddRows(52, {3, 11});        // the older disk code has rows of its own
     AddPlainRows(61, 14);
-    AddPlainRows(62, 16);        // more rows than a mechanism holds
+    AddPlainRows(62, 16);  // more rows than a mechanism holds
     AddRows(66, {12});
     const struct {
         int16_t id;
         int16_t textId;
         int16_t dataNumber;
     } cases[] = {
-        {3, 7, 4},     {52, 7, 2},    {4, 9, 0},     {61, 493, 14}, {62, 494, 14},
-        {66, 618, 1},  {64, 95, 0},   {50, 6, 0},    {56, 472, 0},  {99, 0, 0},
-        {8, 0, 0},     {67, 619, 0},
+        {3, 7, 4},   {52, 7, 2}, {4, 9, 0},    {61, 493, 14}, {62, 494, 14}, {66, 618, 1},
+        {64, 95, 0}, {50, 6, 0}, {56, 472, 0}, {99, 0, 0},    {8, 0, 0},     {67, 619, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.id);
@@ -143,8 +142,8 @@ TEST_F(AxisRecords, MotorFilledFromTheCatalogue) {
 }
 
 TEST_F(AxisRecords, MotorTextIds) {
-    const int16_t cases[][2] = {{-1, 254}, {10, 255}, {11, 256}, {12, 257}, {13, 258}, {14, 259}, {15, 260},
-                                {18, 419}, {200, 548}, {201, 580}, {16, -1}, {0, -1}, {17, -1}};
+    const int16_t cases[][2] = {{-1, 254}, {10, 255},  {11, 256},  {12, 257}, {13, 258}, {14, 259}, {15, 260},
+                                {18, 419}, {200, 548}, {201, 580}, {16, -1},  {0, -1},   {17, -1}};
     for (const auto& c : cases) EXPECT_EQ(mnFctGetMotorTextID(c[0]), c[1]) << c[0];
 }
 
@@ -197,9 +196,9 @@ TEST_F(AxisRecords, RotaryResetZeroesTheNamedResultsOnly) {
     for (auto& r : a.RotaryResults) mark(r);
     for (auto& m : a.Mechanisms)
         for (auto& r : m.Results) mark(r);
-    for (ResultRecord* r : {&a.LoadVelocity, &a.LoadAcceleration, &a.LoadWeight, &a.LoadInertia, &a.LoadTorque,
-                            &a.LoadMass, &a.LoadForce, &a.RmsTorqueDemand, &a.PeakTorqueDemand,
-                            &a.MaxSpeedDemand, &a.RmsForceDemand})
+    for (ResultRecord* r :
+         {&a.LoadVelocity, &a.LoadAcceleration, &a.LoadWeight, &a.LoadInertia, &a.LoadTorque, &a.LoadMass, &a.LoadForce,
+          &a.RmsTorqueDemand, &a.PeakTorqueDemand, &a.MaxSpeedDemand, &a.RmsForceDemand})
         mark(*r);
     mSubAddWarning(a, 1, 174);
 
@@ -224,9 +223,8 @@ TEST_F(AxisRecords, RotaryResetZeroesTheNamedResultsOnly) {
     const struct {
         const ResultRecord& r;
         int16_t unit;
-    } named[] = {{a.LoadVelocity, 10},    {a.LoadAcceleration, 26}, {a.LoadWeight, 51},
-                 {a.LoadInertia, 59},     {a.LoadTorque, 55},       {a.RmsTorqueDemand, 55},
-                 {a.PeakTorqueDemand, 55}, {a.MaxSpeedDemand, 10}};
+    } named[] = {{a.LoadVelocity, 10}, {a.LoadAcceleration, 26}, {a.LoadWeight, 51},       {a.LoadInertia, 59},
+                 {a.LoadTorque, 55},   {a.RmsTorqueDemand, 55},  {a.PeakTorqueDemand, 55}, {a.MaxSpeedDemand, 10}};
     for (const auto& n : named) {
         EXPECT_EQ(n.r.Value, 0);
         EXPECT_EQ(n.r.UnitID, n.unit);
@@ -302,9 +300,8 @@ TEST_F(AxisRecords, EmptySegments) {
         int16_t field;  // the field set to a non-zero value, -1 none
         bool empty;
     } cases[] = {
-        {"all zero", -1, true},     {"start velocity", 0, false}, {"end velocity", 1, false},
-        {"acceleration", 2, false}, {"time alone", 3, false},     {"distance", 4, false},
-        {"load flag", 5, true},     {"thrust flag", 6, true},
+        {"all zero", -1, true},   {"start velocity", 0, false}, {"end velocity", 1, false}, {"acceleration", 2, false},
+        {"time alone", 3, false}, {"distance", 4, false},       {"load flag", 5, true},     {"thrust flag", 6, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -123,7 +123,7 @@ TEST_F(AxisStore, CopyOfAllAxesHoldsEveryParameterOfEveryRecord) {
     EXPECT_EQ(a.QuickSetupParameters, src.QuickSetupParameters);
     EXPECT_EQ(a.CboSelIndex, src.CboSelIndex);
     EXPECT_EQ(a.AppliedLoad, "12");
-    EXPECT_EQ(a.RotaryResults[3].Value, 0);             // results are not copied
+    EXPECT_EQ(a.RotaryResults[3].Value, 0);  // results are not copied
     EXPECT_EQ(a.Mechanisms[1].Results[2].Value, 0);
     EXPECT_TRUE(mbFctIsAxisRecordUnchanged(a, src));
 }
@@ -235,17 +235,21 @@ TEST_F(AxisStore, ModifiedCheckAfterTheSnapshot) {
         {"jerk limitation", [] { Axis(1).JerkLimitation = 0.5; }, true},
         {"quick setup parameter 5", [] { Axis(1).QuickSetupParameters[5].Data = 50; }, true},
         {"quick setup parameter 6", [] { Axis(1).QuickSetupParameters[6].Data = 50; }, false},
-        {"actuator picker", [] {
+        {"actuator picker",
+         [] {
              Axis(1).CboSelIndex[0] = 9;
              Axis(1).TabMainCurrTab = 2;
              Axis(1).RowIndex = 4;
              Axis(1).Angle = "30";
-         }, false},
-        {"calculation results", [] {
+         },
+         false},
+        {"calculation results",
+         [] {
              mSubResetRotaryResults(Axis(1));
              Axis(1).PeakTorqueDemand.Value = 3;
              mSubAddWarning(Axis(1), 0, 174);
-         }, false},
+         },
+         false},
         {"stacking changed", [] { gbStackingModified = true; }, true},
     };
     for (const auto& c : cases) {

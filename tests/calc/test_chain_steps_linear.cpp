@@ -74,8 +74,8 @@ MechanismRecord Conveyor() {
 // thrust 30 N, carriage 50 N, angle, 0.0005 kg·m² at the input, terminal velocity.
 MechanismRecord Leadscrew(double angle, ParameterRecord lead = Dim(0.2), ParameterRecord vmax = Dim(0),
                           double length = 1000) {
-    return Mechanism(kMechLeadscrew, {Dim(20), Dim(length), Dim(7.85), lead, Plain(90), Plain(0.1), Dim(0.02),
-                                      Dim(30), Dim(50), Plain(angle), Dim(0.0005), vmax});
+    return Mechanism(kMechLeadscrew, {Dim(20), Dim(length), Dim(7.85), lead, Plain(90), Plain(0.1), Dim(0.02), Dim(30),
+                                      Dim(50), Plain(angle), Dim(0.0005), vmax});
 }
 
 // The leadscrew with an efficiency below 0, as a file may hold it.
@@ -127,8 +127,8 @@ TEST_F(ChainStepsLinear, EachStepAlone) {
         // Js = 10^4 x (1000 x 7.70085e-5) x pi / 2g = 0.1233490052; moved 1 / (0.2 x 4pi² x 0.2)
         // x 150 / g; carriage the same with 50 N. Friction 150 x 0.1 = 15; per newton
         // 1 / (0.2 x 2pi x 0.9): T = (30 + 15) / 1.1309733553 + 20, friction 15 / 1.13097 + 20.
-        {"leadscrew horizontal", Leadscrew(0), true, true, 10, 59.78873577297387, 33.26291192432463,
-         0.6341113309214397, 0.1269364471088465},
+        {"leadscrew horizontal", Leadscrew(0), true, true, 10, 59.78873577297387, 33.26291192432463, 0.6341113309214397,
+         0.1269364471088465},
         // Slope 150 x sin 90 = 150, friction 150 x 0.1 x cos 90 = 0: (150 + 30) / 1.13097 + 20.
         {"leadscrew vertical", Leadscrew(90), true, true, 10, 179.15494309189552, 20, 0.6341113309214397,
          0.1269364471088465},
@@ -147,17 +147,14 @@ TEST_F(ChainStepsLinear, EachStepAlone) {
         {"rack-pinion backward", RackPinion(), true, true, 10, 375, 375, 7.707040126737182, 2.6084850572438767},
         // (1 + 100 / 9.80665 kg x 0.5) kg·cm² = 6.0985810649 kg·cm², x 1e-4 x 1000; own = P0.
         // T = (120 x 0.05) / (0.1 x 2pi x 0.9) + 30.
-        {"linear actuator", Actuator(), true, true, 10, 40.6103295394597, 40.6103295394597, 0.6098581064889641,
-         0.1},
+        {"linear actuator", Actuator(), true, true, 10, 40.6103295394597, 40.6103295394597, 0.6098581064889641, 0.1},
         // Roll 1.2 x 9.81e-6 x 300 x pi x (100² - 25²) = 104.0142057695 N, J (25² + 100²) x W / 2g
         // = 56.3467290883; one support roller 181.4470033980 N, J 2500 x W / 2g = 23.1279384755.
         // Centre driven, i = 50 / 100: 4 x 2 x 23.12794 + 56.34673; T = 40 x 100 + 100.
-        {"centre winder", Winder(kMechWinder1, 2), true, true, 10, 4100, 100, 241.37023689217128,
-         241.37023689217128},
+        {"centre winder", Winder(kMechWinder1, 2), true, true, 10, 4100, 100, 241.37023689217128, 241.37023689217128},
         // Surface driven, i = 100 / 50 = 2: 1/4 x (1 x 23.12794 x 4 + 56.34673) + 23.12794;
         // T = 40 x 100 / 2 + 100.
-        {"surface winder", Winder(kMechWinder2, 2), true, true, 10, 2100, 100, 60.34255922304281,
-         60.34255922304281},
+        {"surface winder", Winder(kMechWinder2, 2), true, true, 10, 2100, 100, 60.34255922304281, 60.34255922304281},
         {"surface winder, one support roller", Winder(kMechWinder2, 1), true, true, 10, 2100, 100,
          56.34672908834636 / 4 + 23.127938475478114, 56.34672908834636 / 4 + 23.127938475478114},
     };
@@ -199,10 +196,14 @@ TEST_F(ChainStepsLinear, TerminalVelocity) {
         double speed, margin;
         std::vector<int16_t> warnings;
     } cases[] = {
-        {"98", revs, 98, 98, {175}},          {"100", revs, 100, 98, {175}},
-        {"100.5", revs, 100.5, 98, {174}},    {"97", revs, 97, 98, {}},
-        {"linear unit 101", linear, 101, 98, {174}}, {"linear unit 99", linear, 99, 98, {175}},
-        {"margin 0", revs, 101, 0, {}},      {"no terminal velocity", Dim(0), 1000, 98, {}},
+        {"98", revs, 98, 98, {175}},
+        {"100", revs, 100, 98, {175}},
+        {"100.5", revs, 100.5, 98, {174}},
+        {"97", revs, 97, 98, {}},
+        {"linear unit 101", linear, 101, 98, {174}},
+        {"linear unit 99", linear, 99, 98, {175}},
+        {"margin 0", revs, 101, 0, {}},
+        {"no terminal velocity", Dim(0), 1000, 98, {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -51,8 +51,7 @@ struct StepCase {
     double speed, acceleration, torque, friction, inertia, own;
 };
 
-MechanismRecord BeltPulley(double motorWeight, double motorDensity, double loadDensity = 0,
-                           double loadWeight = 10) {
+MechanismRecord BeltPulley(double motorWeight, double motorDensity, double loadDensity = 0, double loadWeight = 10) {
     // Motor pulley d 50 (r1 25), thickness 20; two load pulleys d 100 (r2 50, i 2) of 10 N,
     // thickness 10; belt 5 N; 80 %; 0.1 N·m at the input.
     return Mechanism(kMechBeltPulley, {Dim(50), Dim(motorWeight), Dim(20), Dim(motorDensity), Plain(2), Dim(100),
@@ -71,18 +70,18 @@ TEST_F(ChainStepsRotary, EachStepAlone) {
         {"belt-pulley", BeltPulley(0, 7.85), true, 20, 40, 1350, 312.5, kBeltOwn + 12.5, kBeltOwn},
         {"belt-pulley without the load side", BeltPulley(0, 7.85), false, 20, 40, 100, 0, kBeltOwn, kBeltOwn},
         // Hollow weight 50 x 7.70085e-5 x (400 - 100) x pi = 3.6289400680; J = 500 x W / 19613.4.
-        {"coupling", Mechanism(kMechCoupling, {Dim(40), Dim(20), Dim(50), Dim(0), Dim(7.85)}), true, 10, 20, 2000,
-         500, 40 + 0.09251175390191245, 0.09251175390191245},
+        {"coupling", Mechanism(kMechCoupling, {Dim(40), Dim(20), Dim(50), Dim(0), Dim(7.85)}), true, 10, 20, 2000, 500,
+         40 + 0.09251175390191245, 0.09251175390191245},
         // W = 10 x 7.70085e-5 x 2500 x pi = 6.0482334466; J = W x 2500 / 19613.4.
         {"disk", Mechanism(kMechDisk, {Dim(100), Dim(10), Dim(0), Dim(7.85)}), true, 10, 20, 2000, 500,
          40 + 0.7709312825159371, 0.7709312825159371},
         // i 10, 90 %: J 40 / 100 / 0.9 + 1, T 2000 / 9, F 500 / 9.
-        {"gearbox", Mechanism(kMechGearbox, {Plain(90), Dim(0.001), Plain(10), Dim(0)}), true, 100, 200,
-         2000.0 / 9, 500.0 / 9, 0.4 / 0.9 + 1, 1},
-        {"gearbox at efficiency 0 (100 %)", Mechanism(kMechGearbox, {Plain(0), Dim(0.001), Plain(10)}), true, 100,
-         200, 200, 50, 1.4, 1},
-        {"gearbox without the load side", Mechanism(kMechGearbox, {Plain(90), Dim(0.001), Plain(10)}), false, 100,
-         200, 0, 0, 1, 1},
+        {"gearbox", Mechanism(kMechGearbox, {Plain(90), Dim(0.001), Plain(10), Dim(0)}), true, 100, 200, 2000.0 / 9,
+         500.0 / 9, 0.4 / 0.9 + 1, 1},
+        {"gearbox at efficiency 0 (100 %)", Mechanism(kMechGearbox, {Plain(0), Dim(0.001), Plain(10)}), true, 100, 200,
+         200, 50, 1.4, 1},
+        {"gearbox without the load side", Mechanism(kMechGearbox, {Plain(90), Dim(0.001), Plain(10)}), false, 100, 200,
+         0, 0, 1, 1},
         // i 5, 95 %, friction 50: J 40 / 25 / 0.95 + 0.2, T 2000 / 4.75 + 50, F 500 / 4.75 + 50.
         {"gear reducer", Mechanism(kMechCorvaneGear, {Plain(5), Dim(0.0002), Dim(0.05), Plain(95)}), true, 50, 100,
          2000 / 4.75 + 50, 500 / 4.75 + 50, 1.6 / 0.95 + 0.2, 0.2},
@@ -95,8 +94,8 @@ TEST_F(ChainStepsRotary, EachStepAlone) {
         // Table d 200 (r 100), t 10: Wt = 10 x 7.70085e-5 x 10000 x pi = 24.1929337864 N, with the
         // 50 N load 74.1929337864 N; J = 74.19293 x 10000 / 19613.4 = 37.8276758677; i 3, 90 %:
         // (40 + 37.82767587) / 9 / 0.9 + 1; own 24.19293 x 10000 / 19613.4 / 9 / 0.9 + 1.
-        {"rotary table", Mechanism(kMechRotaryTable, {Plain(90), Dim(0.001), Plain(3), Dim(999), Dim(200), Dim(10),
-                                                      Dim(7.85), Dim(0)}),
+        {"rotary table",
+         Mechanism(kMechRotaryTable, {Plain(90), Dim(0.001), Plain(3), Dim(999), Dim(200), Dim(10), Dim(7.85), Dim(0)}),
          true, 30, 60, 0, 0, 10.608355045397719, 2.522827224722839},
         {"a type without a step", Mechanism(8, {Dim(5)}), true, 10, 20, 2000, 500, 40, 0},
     };
@@ -134,12 +133,20 @@ TEST_F(ChainStepsRotary, BeltPulleyWeightChecks) {
         std::vector<int16_t> warnings;
         double own;
     } cases[] = {
-        {"entered within 1 % stays", BeltPulley(kMotorPulleyWeight * 1.005, 7.85), {}, kBelt + kJ1 * 1.005 + kJ2Reflected},
+        {"entered within 1 % stays",
+         BeltPulley(kMotorPulleyWeight * 1.005, 7.85),
+         {},
+         kBelt + kJ1 * 1.005 + kJ2Reflected},
         {"2 % off takes the computed one", BeltPulley(kMotorPulleyWeight * 1.02, 7.85), {404}, kBeltOwn},
-        {"no density: the entered one stays", BeltPulley(2, 0), {}, kBelt + kJ1 * 2 / kMotorPulleyWeight + kJ2Reflected},
+        {"no density: the entered one stays",
+         BeltPulley(2, 0),
+         {},
+         kBelt + kJ1 * 2 / kMotorPulleyWeight + kJ2Reflected},
         {"neither weight nor density", BeltPulley(0, 0), {406}, kBelt + kJ2Reflected},
         // Load pulley d 100, t 10, density 7.85: 7.70085e-5 x 10 x 2500 x pi = 6.0482334466 N.
-        {"load pulley 2 % off", BeltPulley(0, 7.85, 7.85, 6.048233446599233 * 0.98), {405},
+        {"load pulley 2 % off",
+         BeltPulley(0, 7.85, 7.85, 6.048233446599233 * 0.98),
+         {405},
          kBelt + kJ1 + kJ2Reflected * 0.6048233446599233},
         {"no load pulley weight", BeltPulley(0, 7.85, 0, 0), {407}, kBelt + kJ1},
         {"both pulleys missing", BeltPulley(0, 0, 0, 0), {406, 407}, kBelt},
@@ -164,7 +171,8 @@ TEST_F(ChainStepsRotary, CouplingAndDiskWeightChecks) {
         MechanismRecord mechanism;
         std::vector<int16_t> warnings;
     } cases[] = {
-        {"coupling 2 % off", Mechanism(kMechCoupling, {Dim(40), Dim(20), Dim(50), Dim(3.6289400679595 * 1.02), Dim(7.85)}),
+        {"coupling 2 % off",
+         Mechanism(kMechCoupling, {Dim(40), Dim(20), Dim(50), Dim(3.6289400679595 * 1.02), Dim(7.85)}),
          {485}},
         {"coupling without data", Mechanism(kMechCoupling, {Dim(40), Dim(20), Dim(50), Dim(0), Dim(0)}), {486}},
         {"disk 2 % off", Mechanism(kMechDisk, {Dim(100), Dim(10), Dim(6.0482334466 * 0.98), Dim(7.85)}), {172}},
@@ -181,8 +189,8 @@ TEST_F(ChainStepsRotary, CouplingAndDiskWeightChecks) {
 
 TEST_F(ChainStepsRotary, RotaryTableTerminalSpeed) {
     // Ratio 1, largest input speed 100, margin 98 %: 98 and above warns.
-    const MechanismRecord table = Mechanism(
-        kMechRotaryTable, {Plain(90), Dim(0), Plain(1), Dim(0), Dim(200), Dim(10), Dim(7.85), Dim(100)});
+    const MechanismRecord table =
+        Mechanism(kMechRotaryTable, {Plain(90), Dim(0), Plain(1), Dim(0), Dim(200), Dim(10), Dim(7.85), Dim(100)});
     const struct {
         double speed, margin;
         std::vector<int16_t> warnings;
@@ -199,9 +207,9 @@ TEST_F(ChainStepsRotary, RotaryTableTerminalSpeed) {
 }
 
 TEST_F(ChainStepsRotary, RotaryTablePassesNoTorqueAndOnlyItsOwnInertiaWithoutTheLoad) {
-    const AxisRecord& axis = Run(Mechanism(kMechRotaryTable, {Plain(90), Dim(0.001), Plain(3), Dim(999), Dim(200),
-                                                              Dim(10), Dim(7.85), Dim(0)}),
-                                 false);
+    const AxisRecord& axis = Run(
+        Mechanism(kMechRotaryTable, {Plain(90), Dim(0.001), Plain(3), Dim(999), Dim(200), Dim(10), Dim(7.85), Dim(0)}),
+        false);
     EXPECT_EQ(gdChainLoadTorque, 0);
     EXPECT_EQ(gdChainFrictionTorque, 0);
     ExpectClose(gdChainInertia, 2.522827224722839, "table alone");  // 12.3349005 / 9 / 0.9 + 1

@@ -243,11 +243,12 @@ TEST_F(ChainWalk, ChainEfficiency) {
         double eta;
     } cases[] = {
         {"gearbox 90 % and leadscrew 80 %",
-         {Gearbox(90, 0, 10), Mechanism(kMechLeadscrew, {Dim(0), Dim(0), Dim(0), Dim(0), Plain(80)})}, 0.72},
+         {Gearbox(90, 0, 10), Mechanism(kMechLeadscrew, {Dim(0), Dim(0), Dim(0), Dim(0), Plain(80)})},
+         0.72},
         {"efficiency 0 counts as 100 %", {Gearbox(0, 0, 10)}, 1},
         {"each type's own parameter",
-         {Mechanism(kMechBeltPulley, {Dim(0), Dim(0), Dim(0), Dim(0), Dim(0), Dim(0), Dim(0), Dim(0), Dim(0), Dim(0),
-                                      Plain(50)}),
+         {Mechanism(kMechBeltPulley,
+                    {Dim(0), Dim(0), Dim(0), Dim(0), Dim(0), Dim(0), Dim(0), Dim(0), Dim(0), Dim(0), Plain(50)}),
           Mechanism(kMechConveyor, {Dim(0), Dim(0), Dim(0), Dim(0), Dim(0), Dim(0), Dim(0), Plain(50)}),
           Mechanism(kMechRackPinion, {Dim(0), Dim(0), Dim(0), Dim(0), Dim(0), Dim(0), Plain(50)}),
           Mechanism(kMechRotaryTable, {Plain(50)}), Mechanism(kMechCorvaneGear, {Dim(0), Dim(0), Dim(0), Plain(50)}),
@@ -255,8 +256,8 @@ TEST_F(ChainWalk, ChainEfficiency) {
          1.0 / 64},
         {"types without an efficiency, the generic's own included",
          {Mechanism(kMechGeneric, {Dim(0), Dim(0), Plain(2), Plain(50)}), Mechanism(kMechCoupling, {Plain(50)}),
-          Mechanism(kMechDisk, {Plain(50)}), Mechanism(kMechNipRoll, {Plain(50)}),
-          Mechanism(kMechWinder1, {Plain(50)}), Mechanism(kMechWinder2, {Plain(50)})},
+          Mechanism(kMechDisk, {Plain(50)}), Mechanism(kMechNipRoll, {Plain(50)}), Mechanism(kMechWinder1, {Plain(50)}),
+          Mechanism(kMechWinder2, {Plain(50)})},
          1},
         {"empty chain", {}, 1},
     };

@@ -28,9 +28,7 @@ protected:
     }
 
     // Load type 25: 10 kg (98.067 N), friction 5 N, at the angle.
-    static void BlockLoad(double angle) {
-        calc_test::SetLinearLoad(Axis(1), 25, {Dim(98.067), Dim(5), Plain(angle)});
-    }
+    static void BlockLoad(double angle) { calc_test::SetLinearLoad(Axis(1), 25, {Dim(98.067), Dim(5), Plain(angle)}); }
 
     static void Series(std::vector<double>& forces, std::vector<double>& durations, int16_t& unit, bool forcer) {
         mSubGetLinearForceProfile(1, forces, durations, unit, forcer);

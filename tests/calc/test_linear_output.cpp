@@ -12,8 +12,7 @@
 
 namespace {
 
-ParameterRecord Par(double data, int16_t unitId = 0, double factor = 1, int16_t unitType = 0,
-                    int16_t status = 0) {
+ParameterRecord Par(double data, int16_t unitId = 0, double factor = 1, int16_t unitType = 0, int16_t status = 0) {
     ParameterRecord p;
     p.Data = data;
     p.UnitID = unitId;
@@ -34,14 +33,18 @@ protected:
     void SetUp() override {
         CalcFixture::SetUp();
         gUnitList = {
-            {kMm, 3, "M", "mm", true, true},           {kIn, 3, "EE", "in", true, false},
-            {kRevPerMm, 10, "M", "rev/mm", true, true}, {kMmPerRev, 10, "M", "mm/rev", false, false},
-            {kRevPerIn, 10, "EE", "rev/in", true, false}, {kInPerRev, 10, "EE", "in/rev", false, false},
+            {kMm, 3, "M", "mm", true, true},
+            {kIn, 3, "EE", "in", true, false},
+            {kRevPerMm, 10, "M", "rev/mm", true, true},
+            {kMmPerRev, 10, "M", "mm/rev", false, false},
+            {kRevPerIn, 10, "EE", "rev/in", true, false},
+            {kInPerRev, 10, "EE", "in/rev", false, false},
         };
         gnUnitListCount = static_cast<int16_t>(gUnitList.size());
         gConversionFactors = {
-            {kIn, kMm, 25.4},          {kMmPerRev, kRevPerMm, -1}, {kInPerRev, kRevPerIn, -1},
-            {kRevPerIn, kRevPerMm, 1 / 25.4}, {kInPerRev, kRevPerMm, 0},
+            {kIn, kMm, 25.4},           {kMmPerRev, kRevPerMm, -1},
+            {kInPerRev, kRevPerIn, -1}, {kRevPerIn, kRevPerMm, 1 / 25.4},
+            {kInPerRev, kRevPerMm, 0},
         };
         gnConversionFactorCount = static_cast<int16_t>(gConversionFactors.size());
     }
@@ -56,8 +59,7 @@ MechanismRecord Actuator(ParameterRecord lead) {
 }
 // RackPinion: its lead is parameter 5; parameter 3 (the rack length) must not be taken for it.
 MechanismRecord RackPinion(ParameterRecord lead) {
-    return Mechanism(kMechRackPinion,
-                {Par(40, kMm), Par(30, kMm), Par(50), Par(1000, kMm), Par(7.85), lead, Par(90)});
+    return Mechanism(kMechRackPinion, {Par(40, kMm), Par(30, kMm), Par(50), Par(1000, kMm), Par(7.85), lead, Par(90)});
 }
 // Rollers: roller 1 outer diameter (parameter 0) and roller 2 outer diameter (parameter 5).
 MechanismRecord Rollers(int16_t id, ParameterRecord outer1, ParameterRecord outer2) {
@@ -95,27 +97,23 @@ TEST_F(LinearOutput, ConversionFactors) {
         {"actuator, basic", Actuator(Par(4, kInPerRev)), true, 0.25 / 25.4, kRevPerMm},
         {"rack-pinion", RackPinion(Par(10, kMmPerRev, -1)), false, 0.1, kRevPerMm},
         // 1 / (pi x 100) = 0.0031830989
-        {"conveyor, one diameter unit", Conveyor(Par(100, kMm), Par(50, kMm)), false,
-         0.00318309886184, kRevPerMm},
+        {"conveyor, one diameter unit", Conveyor(Par(100, kMm), Par(50, kMm)), false, 0.00318309886184, kRevPerMm},
         // 4 in x 25.4 = 101.6 mm: 1 / (pi x 101.6) = 0.0031329713, beside the basic length unit
-        {"conveyor, two diameter units", Conveyor(Par(4, kIn, 25.4, 3), Par(50, kMm, 1, 3)), false,
-         0.00313297132071, kMm},
+        {"conveyor, two diameter units", Conveyor(Par(4, kIn, 25.4, 3), Par(50, kMm, 1, 3)), false, 0.00313297132071,
+         kMm},
         // no factor relates mm to rev/mm: the value stays, the unit becomes rev/mm
-        {"conveyor, two diameter units, basic", Conveyor(Par(4, kIn, 25.4, 3), Par(50, kMm, 1, 3)),
-         true, 0.00313297132071, kRevPerMm},
+        {"conveyor, two diameter units, basic", Conveyor(Par(4, kIn, 25.4, 3), Par(50, kMm, 1, 3)), true,
+         0.00313297132071, kRevPerMm},
         {"conveyor, no diameter", Conveyor(Par(0, kMm), Par(50, kMm)), false, 0, kRevPerMm},
-        {"nip roll", Rollers(kMechNipRoll, Par(100, kMm), Par(50, kMm)), false, 0.00318309886184,
-         kRevPerMm},
-        {"nip roll, basic", Rollers(kMechNipRoll, Par(100, kMm), Par(50, kMm)), true, 0.00318309886184,
-         kRevPerMm},
+        {"nip roll", Rollers(kMechNipRoll, Par(100, kMm), Par(50, kMm)), false, 0.00318309886184, kRevPerMm},
+        {"nip roll, basic", Rollers(kMechNipRoll, Par(100, kMm), Par(50, kMm)), true, 0.00318309886184, kRevPerMm},
         // 1 / (pi x 4) = 0.0795774715 rev/in; / 25.4 = 0.0031329713 rev/mm
-        {"centre winder, inch roll", Rollers(kMechWinder1, Par(4, kIn, 25.4), Par(50, kMm)), false,
-         0.0795774715459, kRevPerIn},
-        {"centre winder, inch roll, basic", Rollers(kMechWinder1, Par(4, kIn, 25.4), Par(50, kMm)),
-         true, 0.00313297132071, kRevPerMm},
+        {"centre winder, inch roll", Rollers(kMechWinder1, Par(4, kIn, 25.4), Par(50, kMm)), false, 0.0795774715459,
+         kRevPerIn},
+        {"centre winder, inch roll, basic", Rollers(kMechWinder1, Par(4, kIn, 25.4), Par(50, kMm)), true,
+         0.00313297132071, kRevPerMm},
         // the support roller on the motor: 1 / (pi x 50) = 0.0063661977
-        {"surface winder", Rollers(kMechWinder2, Par(100, kMm), Par(50, kMm)), false,
-         0.00636619772368, kRevPerMm},
+        {"surface winder", Rollers(kMechWinder2, Par(100, kMm), Par(50, kMm)), false, 0.00636619772368, kRevPerMm},
     };
     for (const Case& c : cases) {
         double value = 99;
@@ -130,7 +128,7 @@ TEST_F(LinearOutput, RotaryOutputHasNoConversion) {
     for (int16_t id : {0, 2, 3, 4, 7, 65, 66, -1}) {
         for (bool toBasic : {false, true}) {
             MechanismRecord m = Mechanism(id, {Par(5, kRevPerMm), Par(5, kRevPerMm), Par(5, kRevPerMm),
-                                          Par(5, kRevPerMm), Par(5, kRevPerMm), Par(5, kRevPerMm)});
+                                               Par(5, kRevPerMm), Par(5, kRevPerMm), Par(5, kRevPerMm)});
             double value = 99;
             int16_t unit = 99;
             EXPECT_FALSE(mbFctGetLinearConversion(m, value, unit, toBasic)) << id;
@@ -156,8 +154,8 @@ TEST_F(LinearOutput, MechanismDataComplete) {
     const Case cases[] = {
         {"gearbox filled", Mechanism(kMechGearbox, {Par(90), Par(1e-4), Par(10), Par(3)}), true},
         {"gearbox, mandatory value 0", Mechanism(kMechGearbox, {Par(90), Par(0), Par(10), Par(3)}), false},
-        {"gearbox, optional value 0",
-         Mechanism(kMechGearbox, {Par(90), Par(0, 0, 1, 0, optional), Par(10), Par(3)}), true},
+        {"gearbox, optional value 0", Mechanism(kMechGearbox, {Par(90), Par(0, 0, 1, 0, optional), Par(10), Par(3)}),
+         true},
         {"gearbox, value 0 past the count", pastCount, true},
         {"gearbox, count above the slots", oversized, true},
         // weight 0, geometry and density given: the inertia can be formed
@@ -166,8 +164,8 @@ TEST_F(LinearOutput, MechanismDataComplete) {
         {"disk, weight but no diameter", Mechanism(kMechDisk, {Par(0), Par(10), Par(5), Par(7.85)}), false},
         {"disk, nothing", Mechanism(kMechDisk, {Par(0), Par(0), Par(0), Par(0)}), false},
         {"coupling, entered weight", Mechanism(kMechCoupling, {Par(50), Par(0), Par(0), Par(2), Par(0)}), true},
-        {"coupling, no weight, no density",
-         Mechanism(kMechCoupling, {Par(50), Par(20), Par(40), Par(0), Par(0)}), false},
+        {"coupling, no weight, no density", Mechanism(kMechCoupling, {Par(50), Par(20), Par(40), Par(0), Par(0)}),
+         false},
     };
     for (const Case& c : cases) EXPECT_EQ(mbFctIsMechanismDataComplete(c.mechanism), c.complete) << c.name;
 }

@@ -17,11 +17,11 @@ class MechanismChain : public CalcFixture {
 protected:
     void SetUp() override {
         CalcFixture::SetUp();
-        AddPlainRows(0, 12);                   // belt-pulley
-        AddRows(3, {3, 3, 15, 11});            // disk
-        AddRows(4, {15, 15, 13});              // gearbox
+        AddPlainRows(0, 12);                         // belt-pulley
+        AddRows(3, {3, 3, 15, 11});                  // disk
+        AddRows(4, {15, 15, 13});                    // gearbox
         AddRows(5, {3, 3, 15, 10, 15, 11, 15, 11});  // leadscrew, pitch at 3
-        AddPlainRows(61, 14);                  // centre winder
+        AddPlainRows(61, 14);                        // centre winder
         mSubAddAxis(1, kRotaryAxisKind);
     }
 
@@ -44,12 +44,9 @@ TEST_F(MechanismChain, InsertAtAPositionOrAppend) {
         int16_t k;
         Ids chain;
     } cases[] = {
-        {3, 1, {0, 3, 4, 5}},
-        {3, 0, {3, 0, 4, 5}},
-        {3, 2, {0, 4, 3, 5}},
-        {3, 3, {0, 4, 5, 3}},  // beyond the last: append
-        {3, 9, {0, 4, 5, 3}},
-        {3, -1, {0, 4, 5, 3}},
+        {3, 1, {0, 3, 4, 5}}, {3, 0, {3, 0, 4, 5}},
+        {3, 2, {0, 4, 3, 5}}, {3, 3, {0, 4, 5, 3}},  // beyond the last: append
+        {3, 9, {0, 4, 5, 3}}, {3, -1, {0, 4, 5, 3}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.k);
@@ -81,10 +78,7 @@ TEST_F(MechanismChain, CutTakesTheMechanismIntoTheClipboard) {
         Ids chain;
         int16_t clipboard;
     } cases[] = {
-        {0, {4, 5}, 0},
-        {1, {0, 5}, 4},
-        {2, {0, 4}, 5},
-        {3, {0, 4, 5}, -1},   // outside the chain: nothing
+        {0, {4, 5}, 0},      {1, {0, 5}, 4}, {2, {0, 4}, 5}, {3, {0, 4, 5}, -1},  // outside the chain: nothing
         {-1, {0, 4, 5}, -1},
     };
     for (const auto& c : cases) {
@@ -276,12 +270,10 @@ TEST_F(MechanismChain, NegativeValuesAllowed) {
         int16_t id, p;
         bool allowed;
     } cases[] = {
-        {1, 8, true},   {6, 8, true},   {5, 7, true},  {61, 9, true},  {62, 9, true},
-        {5, 8, false},  {1, 7, false},  {1, -1, false}, {-1, 8, false}, {0, 8, false},
-        {61, 8, false}, {67, 7, false}, {6, 9, false},
+        {1, 8, true},   {6, 8, true},   {5, 7, true},  {61, 9, true},  {62, 9, true},  {5, 8, false}, {1, 7, false},
+        {1, -1, false}, {-1, 8, false}, {0, 8, false}, {61, 8, false}, {67, 7, false}, {6, 9, false},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(mbFctIsNegativeValueAllowed(c.id, c.p), c.allowed) << c.id << "/" << c.p;
+    for (const auto& c : cases) EXPECT_EQ(mbFctIsNegativeValueAllowed(c.id, c.p), c.allowed) << c.id << "/" << c.p;
 }
 
 TEST_F(MechanismChain, LinearConversionOfTheLastMechanism) {

@@ -20,23 +20,22 @@ using calc_test::Mechanism;
 using calc_test::Plain;
 
 // BeltPulley: motor pulley d 50 (r1 25), load pulleys d 100 (r2 50, i 2), two of them, belt 1 N.
-MechanismRecord BeltPulley(double motorWeight, double motorThickness, double motorDensity,
-                           double efficiency) {
+MechanismRecord BeltPulley(double motorWeight, double motorThickness, double motorDensity, double efficiency) {
     return Mechanism(kMechBeltPulley, {Dim(50), Dim(motorWeight), Dim(motorThickness), Dim(motorDensity), Plain(2),
-                                  Dim(100), Dim(5), Dim(10), Dim(0), Dim(1), Plain(efficiency), Dim(0.7)});
+                                       Dim(100), Dim(5), Dim(10), Dim(0), Dim(1), Plain(efficiency), Dim(0.7)});
 }
 
 // Conveyor: motor pulley d 60 (r1 30) 3 N, three load pulleys d 120 (r2 60, i 2) 2 N, belt 10 N,
 // additional inertia 0.0001 kg·m².
 MechanismRecord Conveyor(double efficiency) {
-    return Mechanism(kMechConveyor, {Dim(60), Dim(3), Plain(3), Dim(120), Dim(2), Dim(10), Plain(0.2), Plain(efficiency), Dim(50),
-                                Plain(30), Dim(1, 1e-4)});
+    return Mechanism(kMechConveyor, {Dim(60), Dim(3), Plain(3), Dim(120), Dim(2), Dim(10), Plain(0.2),
+                                     Plain(efficiency), Dim(50), Plain(30), Dim(1, 1e-4)});
 }
 
 // Leadscrew: d 20 (r 10), length 500, density 7.85, carriage 100 N.
 MechanismRecord Leadscrew(ParameterRecord lead, double efficiency) {
-    return Mechanism(kMechLeadscrew, {Dim(20), Dim(500), Dim(7.85), lead, Plain(efficiency), Plain(0.1), Dim(0.2), Dim(40),
-                                 Dim(100), Plain(0), Dim(0), Dim(1000)});
+    return Mechanism(kMechLeadscrew, {Dim(20), Dim(500), Dim(7.85), lead, Plain(efficiency), Plain(0.1), Dim(0.2),
+                                      Dim(40), Dim(100), Plain(0), Dim(0), Dim(1000)});
 }
 
 ParameterRecord Lead(double data, double factor, int16_t unitId = 0) {
@@ -47,21 +46,21 @@ ParameterRecord Lead(double data, double factor, int16_t unitId = 0) {
 
 // RackPinion: pinion d 40 (r 20), length 30, rack 50 N, density 7.85.
 MechanismRecord RackPinion(double efficiency) {
-    return Mechanism(kMechRackPinion, {Dim(40), Dim(30), Dim(50), Dim(2000), Dim(7.85), Dim(100), Plain(efficiency), Plain(0.1),
-                                  Dim(0), Plain(0), Dim(0)});
+    return Mechanism(kMechRackPinion, {Dim(40), Dim(30), Dim(50), Dim(2000), Dim(7.85), Dim(100), Plain(efficiency),
+                                       Plain(0.1), Dim(0), Plain(0), Dim(0)});
 }
 
 // RotaryTable: additional 0.001 kg·m², table d 400 (r 200), thickness 20, density 7.85.
 MechanismRecord RotaryTable(double efficiency, double ratio) {
-    return Mechanism(kMechRotaryTable, {Plain(efficiency), Dim(0.001), Plain(ratio), Dim(999), Dim(400), Dim(20), Dim(7.85),
-                                   Dim(3000)});
+    return Mechanism(kMechRotaryTable,
+                     {Plain(efficiency), Dim(0.001), Plain(ratio), Dim(999), Dim(400), Dim(20), Dim(7.85), Dim(3000)});
 }
 
 // Rollers: roller 1 d 100/40 (r 50/20), length 200, density 7.85; n rollers 2 of outer d
 // outer2, inner d 20 (r 10), length 200, density 2.7.
 MechanismRecord Rollers(int16_t id, double count, double outer2, double inner2 = 20) {
-    return Mechanism(id, {Dim(100), Dim(40), Dim(200), Dim(7.85), Plain(count), Dim(outer2), Dim(inner2), Dim(200), Dim(2.7),
-                     Dim(30), Dim(0.5)});
+    return Mechanism(id, {Dim(100), Dim(40), Dim(200), Dim(7.85), Plain(count), Dim(outer2), Dim(inner2), Dim(200),
+                          Dim(2.7), Dim(30), Dim(0.5)});
 }
 
 struct InertiaCase {
@@ -98,8 +97,8 @@ protected:
 TEST_F(MechanismInertia, EveryTypeFromItsParameters) {
     const InertiaCase cases[] = {
         // W = 7.85 c 10 50² pi = 6.0482334466; J = W 2500 / 2g / 1000. Diameter 10 cm (factor 10).
-        {"disk, weight from geometry",
-         Mechanism(kMechDisk, {Dim(10, 10), Dim(10), Dim(0), Dim(7.85)}), 7.709312825159e-4},
+        {"disk, weight from geometry", Mechanism(kMechDisk, {Dim(10, 10), Dim(10), Dim(0), Dim(7.85)}),
+         7.709312825159e-4},
         // 5 x 2500 / 2g / 1000
         {"disk, entered weight without density", Mechanism(kMechDisk, {Dim(100), Dim(10), Dim(5), Dim(0)}),
          6.373193836867e-4},
@@ -110,8 +109,8 @@ TEST_F(MechanismInertia, EveryTypeFromItsParameters) {
         {"disk, entered weight 1.5 % off", Mechanism(kMechDisk, {Dim(100), Dim(10), Dim(6.139), Dim(7.85)}),
          7.709312825159e-4},
         // W = 7.85 c 40 pi (25² - 10²) = 5.0805160951; J = (625 + 100) W / 2g / 1000
-        {"coupling, weight from geometry",
-         Mechanism(kMechCoupling, {Dim(50), Dim(20), Dim(40), Dim(0), Dim(7.85)}), 1.877988604209e-4},
+        {"coupling, weight from geometry", Mechanism(kMechCoupling, {Dim(50), Dim(20), Dim(40), Dim(0), Dim(7.85)}),
+         1.877988604209e-4},
         // 725 x 2 / 2g / 1000
         {"coupling, entered weight", Mechanism(kMechCoupling, {Dim(50), Dim(20), Dim(40), Dim(2), Dim(0)}),
          7.392904850765e-5},
@@ -119,8 +118,7 @@ TEST_F(MechanismInertia, EveryTypeFromItsParameters) {
         // Jbelt = 1 / (0.8 g) x 625 = 0.0796649230, J2' = (1/2)² J2 x 2 / 0.8 = 0.3983246148
         {"belt-pulley, entered weights", BeltPulley(2, 20, 0, 80), 5.417214761337e-4},
         // Wc1 = 2.7 c 20 625 pi = 1.0401420577, J1 = 625 Wc1 / 2g = 0.0331451348
-        {"belt-pulley, motor pulley weight from geometry", BeltPulley(0, 20, 2.7, 80),
-         5.111346725228e-4},
+        {"belt-pulley, motor pulley weight from geometry", BeltPulley(0, 20, 2.7, 80), 5.111346725228e-4},
         // a negative efficiency drops belt and load pulleys: J1 / 1000
         {"belt-pulley, negative efficiency", BeltPulley(2, 20, 0, -50), 6.373193836867e-5},
         // J1 = 900 x 3 / 2g = 0.1376609869, J2 = 3600 x 2 / 2g = 0.3670959650,
@@ -163,8 +161,7 @@ TEST_F(MechanismInertia, EveryTypeFromItsParameters) {
         {"surface winder", Rollers(kMechWinder2, 2, 50), 4.401909594579e-3},
         // equal outer diameters, one support roller of d 100/40: J2 = 2900 x 2.7 c 200 pi 2100 / 2g
         // = 5.1674591; (J2 + J1) / 1000
-        {"surface winder, one equal support roller", Rollers(kMechWinder2, 1, 100, 40),
-         2.019136792296e-2},
+        {"surface winder, one equal support roller", Rollers(kMechWinder2, 1, 100, 40), 2.019136792296e-2},
         {"surface winder, no support roller", Rollers(kMechWinder2, 0, 50), 3.755977208418e-3},
     };
     for (const InertiaCase& c : cases) {
@@ -211,8 +208,7 @@ TEST_F(MechanismInertia, NothingToShowGivesZero) {
     // The per-type forms refuse an index outside the chain.
     EXPECT_THROW(mdFctGetGearboxInertia(Axis(1), 2), CalculationError);
     EXPECT_THROW(mdFctCalcDiskInertia(Axis(1), -1), CalculationError);
-    EXPECT_THROW(mdFctGetParameterValue(Axis(1).Mechanisms[0], kMaxMechanismParameters),
-                 CalculationError);
+    EXPECT_THROW(mdFctGetParameterValue(Axis(1).Mechanisms[0], kMaxMechanismParameters), CalculationError);
 }
 
 TEST_F(MechanismInertia, PerTypeFormsReadTheirChainPosition) {
@@ -230,12 +226,11 @@ TEST(MechanismWeightRule, EnteredWeightAgainstGeometry) {
         bool replaced;
     };
     const Case cases[] = {
-        {100, 101, 100, false},    // exactly 1 % above: entered kept
-        {100, 99, 100, false},     // exactly 1 % below
-        {100, 101.5, 101.5, true}, // 1.5 % off: geometry
-        {100, 98.5, 98.5, true},
-        {0, 50, 50, false},        // no entry: geometry
-        {100, 0, 100, false},      // no geometry: entry
+        {100, 101, 100, false},                         // exactly 1 % above: entered kept
+        {100, 99, 100, false},                          // exactly 1 % below
+        {100, 101.5, 101.5, true},                      // 1.5 % off: geometry
+        {100, 98.5, 98.5, true},   {0, 50, 50, false},  // no entry: geometry
+        {100, 0, 100, false},                           // no geometry: entry
         {0, 0, 0, false},
     };
     for (const Case& c : cases) {
@@ -251,13 +246,12 @@ TEST_F(MechanismInertia, LeadPitchInRevolutionsPerMillimetre) {
         double p;
     };
     const Case cases[] = {
-        {Lead(4, -1), 0.25},               // 4 mm/rev
-        {Lead(0.2, 1), 0.2},               // rev/mm
-        {Lead(-0.2, 1), 0.2},              // the magnitude
-        {Lead(5, 1 / 25.4), 5 / 25.4},     // rev/in
-        {Lead(0, -1), 0},                  // no reciprocal of 0
+        {Lead(4, -1), 0.25},                   // 4 mm/rev
+        {Lead(0.2, 1), 0.2},                   // rev/mm
+        {Lead(-0.2, 1), 0.2},                  // the magnitude
+        {Lead(5, 1 / 25.4), 5 / 25.4},         // rev/in
+        {Lead(0, -1), 0},                      // no reciprocal of 0
         {Lead(0.2, 0, 45), 1 / (25.4 * 0.2)},  // in/rev by formula
     };
-    for (const Case& c : cases)
-        ExpectClose(mdFctGetLeadPitch(c.lead), c.p, std::to_string(c.lead.Data));
+    for (const Case& c : cases) ExpectClose(mdFctGetLeadPitch(c.lead), c.p, std::to_string(c.lead.Data));
 }

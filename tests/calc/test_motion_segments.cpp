@@ -111,8 +111,7 @@ TEST_F(MotionSegments, SwitchToLinearAndBackThroughTheLead) {
         ParameterRecord lead;
     };
     const Case cases[] = {
-        {"lead 0.2 rev/mm", Rec(0.2, 10, 43)},
-        {"pitch 5 mm/rev", Rec(5, 10, 41)},  // reported as 0.2 rev/mm
+        {"lead 0.2 rev/mm", Rec(0.2, 10, 43)}, {"pitch 5 mm/rev", Rec(5, 10, 41)},  // reported as 0.2 rev/mm
     };
     for (const Case& c : cases) {
         mSubInitMotionSegments(1);

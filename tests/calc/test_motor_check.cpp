@@ -303,8 +303,8 @@ TEST_F(MotorCheck, RotaryFindingsText) {
         gdMinTorqueFactor = c.minFactor;
         mSubSetMotorRecord(1, Record(c.motor), false);
         int16_t count = -1;
-        const std::string text = Text(
-            [&](std::string& t) { return mnFctCheckRotaryMotor(1, t, 4, c.heading, c.breaks); }, count);
+        const std::string text =
+            Text([&](std::string& t) { return mnFctCheckRotaryMotor(1, t, 4, c.heading, c.breaks); }, count);
         EXPECT_EQ(text, c.text);
         EXPECT_EQ(count, c.count);
     }
@@ -331,8 +331,7 @@ TEST_F(MotorCheck, GearboxAdviceAndNoMotor) {
     EXPECT_EQ(Text([](std::string& t) { return mnFctCheckRotaryMotor(1, t, 2, true, 1); }, count),
               std::string("  Warning : ") + kCrLf + "  No Motor Defined");
     EXPECT_EQ(count, 1);
-    EXPECT_EQ(Text([](std::string& t) { return mnFctCheckLinearMotor(2, t, 0, false, 2); }, count),
-              "No Motor Defined");
+    EXPECT_EQ(Text([](std::string& t) { return mnFctCheckLinearMotor(2, t, 0, false, 2); }, count), "No Motor Defined");
     EXPECT_EQ(count, 1);
     EXPECT_EQ(Text([](std::string& t) { return mnFctCheckRotaryMotor(9, t, 0, true, 1); }, count), "");
     EXPECT_EQ(count, 0);

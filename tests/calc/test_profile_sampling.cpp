@@ -11,18 +11,17 @@
 
 namespace {
 
+using calc_test::kInches;
+using calc_test::kMetric;
+using calc_test::kRevs;
+using calc_test::kRpm;
 using calc_test::kTol;
 using calc_test::Rec;
 using calc_test::SegmentUnits;
-using calc_test::kRevs;
-using calc_test::kRpm;
-using calc_test::kMetric;
-using calc_test::kInches;
 
 std::size_t PointCount(const std::vector<double>& points) { return (points.size() - 1) / 5; }
 
-void ExpectPoint(const std::vector<double>& points, std::size_t k, double vs, double ve, double t, double a,
-                 double d) {
+void ExpectPoint(const std::vector<double>& points, std::size_t k, double vs, double ve, double t, double a, double d) {
     calc_test::ExpectSegmentValues(points, k, {vs, ve, t, a, d}, "point");
 }
 
@@ -82,7 +81,7 @@ TEST_F(ProfileSampling, JerkShareExpandsEverySegment) {
     std::vector<double> points;
     std::vector<int16_t> segmentOf;
     mSubGetProfilePoints(1, points, true, false, segmentOf);
-    ASSERT_EQ(points.size(), 1011u);  // 2 x 101 points
+    ASSERT_EQ(points.size(), 1011u);                                    // 2 x 101 points
     ExpectPoint(points, 50, 100.0 / 6, 500.0 / 6, 0.5, 400.0 / 3, 25);  // middle of the first
     EXPECT_NEAR(points[5 * 201 + 1], 0, kTol);
     ASSERT_EQ(segmentOf.size(), 202u);
@@ -196,8 +195,8 @@ TEST(PointJerkShare, CountsOneExpansionPerSegment) {
     for (const Case& c : cases) EXPECT_EQ(mdFctGetPointJerkShare(c.n, shares), c.share) << c.n;
 
     const std::vector<double> full = {100, 40, 0};
-    EXPECT_EQ(mdFctGetPointJerkShare(99, full), 100);   // 100 points
+    EXPECT_EQ(mdFctGetPointJerkShare(99, full), 100);  // 100 points
     EXPECT_EQ(mdFctGetPointJerkShare(100, full), 40);
-    EXPECT_EQ(mdFctGetPointJerkShare(200, full), 40);   // 101 points
+    EXPECT_EQ(mdFctGetPointJerkShare(200, full), 40);  // 101 points
     EXPECT_EQ(mdFctGetPointJerkShare(201, full), 0);
 }

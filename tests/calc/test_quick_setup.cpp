@@ -176,7 +176,7 @@ TEST_F(QuickSetup, CheckCompletesTheOpenValues) {
         {"trapezoid V S ramps", 1, 1, 100, 0, 60, 0.5, 0.5, 100, 1.1, 60, 0.5, 0.5},
         // C = 0.4 <= 0.504 counts as 0: T = 1.
         {"trapezoid nearly triangular", 1, 1, 100, 0, 50.4, 0.5, 0.5, 100, 1, 50.4, 0.5, 0.5},
-        {"trapezoid V ramps S", 1, 1, 1, 0, 1.5, 1, 1, 1, 2.5, 1.5, 1, 1},  // T = 0.5 / 1 + 2
+        {"trapezoid V ramps S", 1, 1, 1, 0, 1.5, 1, 1, 1, 2.5, 1.5, 1, 1},          // T = 0.5 / 1 + 2
         {"trapezoid T S ramps", 1, 1, 0, 2, 150, 0.5, 0.5, 100, 2, 150, 0.5, 0.5},  // 150 / 1.5
         {"trapezoid V T S ramps", 1, 1, 100, 2, 150, 0.5, 0.5, 100, 2, 150, 0.5, 0.5},
         // Trapezoid without ramps and T open: T = 3 * 200 / (2 * 100), ramps T / 3.

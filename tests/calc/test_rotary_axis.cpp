@@ -219,9 +219,8 @@ TEST_F(RotaryAxis, MotorInertia) {
 // The former rules gave 0.2727982564 while decelerating up, -0.0113545775 for both the
 // accelerating and the decelerating move down, 0.0522887358 at constant speed down and
 // 0.1045774715 at standstill.
-constexpr double kVertical[] = {0.2727982564056274,     0.20915494309189547, 0.14551162977816356,
-                                -0.036354577540758035, 0.02728873577297387, 0.09093204908670578,
-                                0.07957747154594774};
+constexpr double kVertical[] = {0.2727982564056274,  0.20915494309189547, 0.14551162977816356, -0.036354577540758035,
+                                0.02728873577297387, 0.09093204908670578, 0.07957747154594774};
 
 TEST_F(RotaryAxis, InclinedAxisTorqueRule) {
     for (bool brake : {false, true}) {
@@ -347,12 +346,14 @@ TEST_F(RotaryAxis, MountingAngleOfTheLastMechanism) {
          30},
         {Mechanism(kMechLeadscrew, {Dim(0), Dim(0), Dim(0), Dim(0), Dim(0), Dim(0), Dim(0), Dim(0), Dim(0), Plain(45)}),
          45},
-        {Mechanism(kMechRackPinion, {Dim(0), Dim(0), Dim(0), Dim(0), Dim(0), Dim(0), Dim(0), Dim(0), Dim(0), Plain(-20)}),
+        {Mechanism(kMechRackPinion,
+                   {Dim(0), Dim(0), Dim(0), Dim(0), Dim(0), Dim(0), Dim(0), Dim(0), Dim(0), Plain(-20)}),
          -20},
         {Mechanism(kMechCorvaneActuator, {Dim(0), Dim(0), Dim(0), Dim(0), Dim(0), Dim(0), Dim(0), Dim(0), Dim(0),
                                           Plain(30), Dim(0), Plain(60)}),
          60},
-        {Mechanism(kMechGearbox, {Plain(0), Dim(0), Plain(5), Dim(0), Dim(0), Dim(0), Dim(0), Dim(0), Dim(0), Plain(30)}),
+        {Mechanism(kMechGearbox,
+                   {Plain(0), Dim(0), Plain(5), Dim(0), Dim(0), Dim(0), Dim(0), Dim(0), Dim(0), Plain(30)}),
          0},
     };
     for (const auto& c : cases) {

@@ -42,12 +42,10 @@ TEST(ScurveClassify, ConstantFallingRising) {
         int16_t kind;
     };
     const Case cases[] = {
-        {5, 5, 0},     {100, 100.0005, 0}, {0, 0, 0},    {-5, -5, 0},  {-100, -100.0005, 0},
-        {10, 0, 1},    {0, 10, 2},         {-10, -5, 1}, {-5, -10, 2}, {0, -10, 2},
-        {50, -50, 1},  {-50, 50, 2},
+        {5, 5, 0},  {100, 100.0005, 0}, {0, 0, 0},    {-5, -5, 0}, {-100, -100.0005, 0}, {10, 0, 1},
+        {0, 10, 2}, {-10, -5, 1},       {-5, -10, 2}, {0, -10, 2}, {50, -50, 1},         {-50, 50, 2},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(mnFctClassifySegmentVelocity(c.vs, c.ve), c.kind) << c.vs << " -> " << c.ve;
+    for (const Case& c : cases) EXPECT_EQ(mnFctClassifySegmentVelocity(c.vs, c.ve), c.kind) << c.vs << " -> " << c.ve;
 }
 
 TEST(ScurveExpand, SinglePointCases) {

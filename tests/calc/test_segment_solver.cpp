@@ -10,12 +10,12 @@
 
 namespace {
 
+using calc_test::kMetric;
+using calc_test::kRevs;
+using calc_test::kRpm;
 using calc_test::kTol;
 using calc_test::Rec;
 using calc_test::SegmentUnits;
-using calc_test::kRevs;
-using calc_test::kRpm;
-using calc_test::kMetric;
 
 void SetSegment(AxisRecord& axis, int16_t k, double vi, double vf, double t, double a, double s,
                 const SegmentUnits& u = kRevs) {
@@ -48,18 +48,18 @@ TEST(SegmentQuantity, FormulasByCode) {
         double x1, x2, x3, expected;
     };
     const Case cases[] = {
-        {1, 0, 100, 2, 50},     // (100 - 0) / 2
-        {1, 0, 100, 0, 0},      // guarded
-        {2, 20, 100, 2, 120},   // ((100 - 20) / 2 + 20) * 2
-        {3, 10, 2, 50, 110},    // 50 * 2 + 10
-        {4, 10, 2, 5, 30},      // 10 * 2 + 5 * 4 / 2
-        {5, 10, 30, 5, 4},      // (30 - 10) / 5
-        {5, 10, 30, 0, 0},      // guarded
-        {6, 0, 100, 100, 2},    // 100 / 50
-        {6, -50, 50, 10, 0},    // average velocity 0: guarded
-        {7, 0, 2, 100, 100},    // 2 * 100 / 2 - 0
-        {7, 0, 0, 100, 0},      // guarded
-        {0, 1, 2, 3, 0},        {8, 1, 2, 3, 0},
+        {1, 0, 100, 2, 50},    // (100 - 0) / 2
+        {1, 0, 100, 0, 0},     // guarded
+        {2, 20, 100, 2, 120},  // ((100 - 20) / 2 + 20) * 2
+        {3, 10, 2, 50, 110},   // 50 * 2 + 10
+        {4, 10, 2, 5, 30},     // 10 * 2 + 5 * 4 / 2
+        {5, 10, 30, 5, 4},     // (30 - 10) / 5
+        {5, 10, 30, 0, 0},     // guarded
+        {6, 0, 100, 100, 2},   // 100 / 50
+        {6, -50, 50, 10, 0},   // average velocity 0: guarded
+        {7, 0, 2, 100, 100},   // 2 * 100 / 2 - 0
+        {7, 0, 0, 100, 0},     // guarded
+        {0, 1, 2, 3, 0},      {8, 1, 2, 3, 0},
     };
     for (const Case& c : cases)
         EXPECT_NEAR(mdFctCalcSegmentQuantity(c.code, c.x1, c.x2, c.x3), c.expected, kTol) << "code " << c.code;
@@ -77,14 +77,14 @@ TEST(SolveMotionSegment, RulesInOrderWithTheSignRule) {
         {"rule 1 decelerating", 100, 0, 2, 0, 0, 100, 0, 2, -50, 100},
         {"rule 2", 100, 100, 3, 0, 999, 100, 100, 3, 0, 300},
         {"rule 2 clears a", 100, 100, 3, 20, 0, 100, 100, 3, 0, 300},
-        {"rule 3 from standstill", 0, 0, 2, 50, 0, 0, 100, 2, 50, 100},          // vf = 50*2, s = 50*4/2
-        {"rule 3 backwards", 0, 0, 2, -50, 0, 0, -100, 2, 50, -100},             // speed rises: a positive
-        {"rule 4 keeps s", 10, 30, 0, 5, 999, 10, 30, 4, 5, 999},                // t = 20 / 5
+        {"rule 3 from standstill", 0, 0, 2, 50, 0, 0, 100, 2, 50, 100},  // vf = 50*2, s = 50*4/2
+        {"rule 3 backwards", 0, 0, 2, -50, 0, 0, -100, 2, 50, -100},     // speed rises: a positive
+        {"rule 4 keeps s", 10, 30, 0, 5, 999, 10, 30, 4, 5, 999},        // t = 20 / 5
         {"rule 4 sign from velocity change", 10, 30, 0, -5, 999, 10, 30, 4, 5, 999},
-        {"rule 5", 0, 100, 0, 0, 100, 0, 100, 2, 50, 100},                       // t = 100 / 50
+        {"rule 5", 0, 100, 0, 0, 100, 0, 100, 2, 50, 100},  // t = 100 / 50
         {"rule 5 decelerating", 100, 0, 0, 0, 100, 100, 0, 2, -50, 100},
-        {"rule 6", 100, 100, 0, 7, 300, 100, 100, 3, 0, 300},                    // t = 300 / 100
-        {"rule 7 from standstill", 0, 0, 2, 0, 100, 0, 100, 2, 50, 100},         // vf = 2*100/2
+        {"rule 6", 100, 100, 0, 7, 300, 100, 100, 3, 0, 300},             // t = 300 / 100
+        {"rule 7 from standstill", 0, 0, 2, 0, 100, 0, 100, 2, 50, 100},  // vf = 2*100/2
         {"rule 8", 0, 100, 0, 50, 0, 0, 100, 2, 50, 100},
         // Entered against the velocity change: t = 100 / -50 = -2 would follow; the sign turns.
         {"rule 8 sign from velocity change", 0, 100, 0, -50, 0, 0, 100, 2, 50, 100},
@@ -136,7 +136,10 @@ TEST(SolveMotionSegment, KeepSignLeavesTheRulesSign) {
         double a;
     };
     const Case cases[] = {
-        {100, 50, true, -50}, {-100, -50, true, 50}, {-100, -50, false, -50}, {-50, -100, false, 50},
+        {100, 50, true, -50},
+        {-100, -50, true, 50},
+        {-100, -50, false, -50},
+        {-50, -100, false, 50},
     };
     for (const Case& c : cases) {
         double vi = c.vi, vf = c.vf, t = 1, a = 0, s = 0;
@@ -148,13 +151,13 @@ TEST(SolveMotionSegment, KeepSignLeavesTheRulesSign) {
 TEST_F(SegmentSolver, ProfileInFieldUnitsAndInBasicUnits) {
     AxisRecord& axis = Axis(1);
     axis.NumberOfMotionSegments = 3;
-    SetSegment(axis, 0, 0, 600, 2, 0, 0, kRpm);   // 10 rev/s in 2 s: 5 rev/s2, 10 rev
-    SetSegment(axis, 1, 600, 600, 3, 0, 0, kRpm); // 10 rev/s for 3 s: 30 rev
-    SetSegment(axis, 2, 600, 0, 0, 0, 10, kRpm);  // 10 rev at 5 rev/s average: 2 s
+    SetSegment(axis, 0, 0, 600, 2, 0, 0, kRpm);    // 10 rev/s in 2 s: 5 rev/s2, 10 rev
+    SetSegment(axis, 1, 600, 600, 3, 0, 0, kRpm);  // 10 rev/s for 3 s: 30 rev
+    SetSegment(axis, 2, 600, 0, 0, 0, 10, kRpm);   // 10 rev at 5 rev/s average: 2 s
 
     std::vector<double> values;
     mSubCalcMotionProfile(1, -1, values, false, false);
-    ASSERT_EQ(values.size(), 16u);  // upper bound 5 * 3
+    ASSERT_EQ(values.size(), 16u);                 // upper bound 5 * 3
     ExpectSegment(values, 0, 0, 600, 2, 300, 10);  // 5 rev/s2 = 300 rpm/s
     ExpectSegment(values, 1, 600, 600, 3, 0, 30);
     ExpectSegment(values, 2, 600, 0, 2, -300, 10);
@@ -243,8 +246,8 @@ TEST_F(SegmentSolver, SegmentIndexRangeAndUnknownAxis) {
 TEST_F(SegmentSolver, SolveMotionSegmentsReturnsTheEnteredPeakVelocity) {
     AxisRecord& axis = Axis(1);
     axis.NumberOfMotionSegments = 2;
-    SetSegment(axis, 0, 0, 0, 2, 3000, 0, kRpm);     // vf = 6000 rpm is computed, not entered
-    SetSegment(axis, 1, 1800, -2400, 1, 0, 0, kRpm); // 30 and -40 rev/s
+    SetSegment(axis, 0, 0, 0, 2, 3000, 0, kRpm);      // vf = 6000 rpm is computed, not entered
+    SetSegment(axis, 1, 1800, -2400, 1, 0, 0, kRpm);  // 30 and -40 rev/s
     std::vector<double> values;
     EXPECT_NEAR(mdFctSolveMotionSegments(1, -1, values, true), 40, kTol);
     EXPECT_NEAR(mdFctSolveMotionSegments(1, -1, values, false), 2400, kTol);

@@ -72,10 +72,10 @@ TEST_F(SelectionValues, RotaryMargins) {
         int16_t kind;
         double factor, margin;
     } cases[] = {
-        {"speed", {}, 2, 1, 500},                                   // 50 / 10
-        {"rated torque", {}, 3, 1.5, 188.56180831641268},           // 0.2 / (0.0707107 x 1.5)
-        {"peak torque", {}, 4, 1.5, 200},                           // 0.3 / (0.1 x 1.5)
-        {"inertia", {}, 5, 1, 50},                                  // (J_L / 2) / J_L
+        {"speed", {}, 2, 1, 500},                          // 50 / 10
+        {"rated torque", {}, 3, 1.5, 188.56180831641268},  // 0.2 / (0.0707107 x 1.5)
+        {"peak torque", {}, 4, 1.5, 200},                  // 0.3 / (0.1 x 1.5)
+        {"inertia", {}, 5, 1, 50},                         // (J_L / 2) / J_L
         {"inertia, kind 0", {}, 0, 1, 50},
         // J_L / 4 + J_L / 4 through the gear of ratio 2.
         {"inertia through the gear", {.ratio = 2, .gearInertia = kLoadInertia / 4}, 5, 1, 100},

@@ -18,20 +18,17 @@ TEST_F(Stacking, TopOfTheAxisStack) {
         int16_t axis;
         bool top;
     } cases[] = {
-        {{2, 1, 0, 0, 0}, 2, false},
-        {{2, 1, 0, 0, 0}, 1, true},
-        {{2, 1, 0, 0, 0}, 3, true},   // not in the set-up
-        {{2, 1, 3, 4, 5}, 5, true},   // at the last position
-        {{2, 1, 3, 4, 5}, 4, false},
-        {{2, -1, 1, 0, 0}, 2, true},  // -1 above is no axis
-        {{2, -1, 1, 0, 0}, 1, true},
-        {{0, 3, 2, 0, 0}, 3, false},
+        {{2, 1, 0, 0, 0}, 2, false}, {{2, 1, 0, 0, 0}, 1, true},
+        {{2, 1, 0, 0, 0}, 3, true},                                // not in the set-up
+        {{2, 1, 3, 4, 5}, 5, true},                                // at the last position
+        {{2, 1, 3, 4, 5}, 4, false}, {{2, -1, 1, 0, 0}, 2, true},  // -1 above is no axis
+        {{2, -1, 1, 0, 0}, 1, true}, {{0, 3, 2, 0, 0}, 3, false},
         {{1, 1, 0, 0, 0}, 1, false},  // the first position found decides
         {{0, 0, 0, 0, 0}, 1, true},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << "axis " << c.axis << " in " << c.entries[0] << c.entries[1]
-                                        << c.entries[2] << c.entries[3] << c.entries[4]);
+        SCOPED_TRACE(testing::Message() << "axis " << c.axis << " in " << c.entries[0] << c.entries[1] << c.entries[2]
+                                        << c.entries[3] << c.entries[4]);
         gnCboIndex = c.entries;
         EXPECT_EQ(mbFctIsTopOfAxisStack(c.axis), c.top);
     }

@@ -55,7 +55,7 @@ TEST_F(TravelRange, HighestMinusLowestPositionFromTheStart) {
     };
     const Case cases[] = {
         {"out, dwell, back", {{100, 100, 1, 0}, {0, 0, 1, 0}, {-100, -100, 1, 0}}, 100},  // 100, 100, 0
-        {"back first", {{-30, -30, 1, 0}, {50, 50, 1, 0}}, 50},                        // -30, 20: 30 + 20
+        {"back first", {{-30, -30, 1, 0}, {50, 50, 1, 0}}, 50},                           // -30, 20: 30 + 20
         {"one way", {{40, 40, 1, 0}, {60, 60, 1, 0}}, 100},
         {"both sides", {{50, 50, 1, 0}, {-80, -80, 1, 0}, {10, 10, 1, 0}}, 80},  // 50, -30, -20: 30 + 50
         // Reversal inside a segment: only its net distance (50 - 50) / 2 * 2 = 0 counts.
@@ -91,7 +91,7 @@ TEST_F(TravelRange, RotaryProfileOnALeadscrewGivesLinearTravel) {
         Axis(1).Segments[0].EndVelocity.Data = 10;
         int16_t unit = -5;
         EXPECT_NEAR(mdFctGetTravelRange(1, unit), 100, kTol) << c.what;  // 20 / 0.2 mm
-        EXPECT_EQ(unit, 7) << c.what;  // the length unit paired with 43
+        EXPECT_EQ(unit, 7) << c.what;                                    // the length unit paired with 43
     }
 }
 

@@ -34,10 +34,10 @@ protected:
         mSubSetMotorRecord(1, motor, false);
         mSubAppendMechanism(1, 5);
         MechanismRecord& screw = Axis(1).Mechanisms[0];
-        screw.Parameters[0].Data = 254;                   // 10 in
-        screw.Parameters[1].Data = 0.2;                   // rev/mm: 5.08 rev/in
-        screw.Parameters[2] = Quantity(3, 4, 10);         // a rotary speed in rev/s
-        screw.Parameters[3] = Quantity(508, 4, 22);       // a linear speed, 20 in/s
+        screw.Parameters[0].Data = 254;              // 10 in
+        screw.Parameters[1].Data = 0.2;              // rev/mm: 5.08 rev/in
+        screw.Parameters[2] = Quantity(3, 4, 10);    // a rotary speed in rev/s
+        screw.Parameters[3] = Quantity(508, 4, 22);  // a linear speed, 20 in/s
         screw.Parameters[4].Data = 90;
         mbFctSetLoadType(1, 21);
         Axis(1).LoadParameters[0].Data = 3 * kPoundForce;  // 3 lbf
@@ -79,12 +79,19 @@ protected:
         const AxisRecord& r = gAxes[0];
         const AxisRecord& l = gAxes[1];
         const AxisRecord& d = gAxes[2];
-        std::vector<const ParameterRecord*> list{
-            &r.MotorParameters[0], &r.MotorParameters[1], &r.Mechanisms[0].Parameters[0],
-            &r.Mechanisms[0].Parameters[1], &r.Mechanisms[0].Parameters[3], &r.LoadParameters[0],
-            &r.LoadParameters[1], &l.LoadParameters[0], &l.QuickSetupParameters[0],
-            &l.QuickSetupParameters[1], &l.QuickSetupParameters[2], &l.QuickSetupParameters[3],
-            &d.LoadParameters[0]};
+        std::vector<const ParameterRecord*> list{&r.MotorParameters[0],
+                                                 &r.MotorParameters[1],
+                                                 &r.Mechanisms[0].Parameters[0],
+                                                 &r.Mechanisms[0].Parameters[1],
+                                                 &r.Mechanisms[0].Parameters[3],
+                                                 &r.LoadParameters[0],
+                                                 &r.LoadParameters[1],
+                                                 &l.LoadParameters[0],
+                                                 &l.QuickSetupParameters[0],
+                                                 &l.QuickSetupParameters[1],
+                                                 &l.QuickSetupParameters[2],
+                                                 &l.QuickSetupParameters[3],
+                                                 &d.LoadParameters[0]};
         for (int16_t s = 0; s < 2; ++s)
             for (const ParameterRecord* p : {&l.Segments[s].StartVelocity, &l.Segments[s].EndVelocity,
                                              &l.Segments[s].Acceleration, &l.Segments[s].Distance})
@@ -154,7 +161,7 @@ TEST_F(UnitSystemChange, RecordsTheConversionLeavesAlone) {
     EXPECT_EQ(r.Mechanisms[0].Parameters[2], before1.Mechanisms[0].Parameters[2]);  // rotary speed
     EXPECT_EQ(r.Mechanisms[0].Parameters[4].Data, 90);  // dimensionless: no unit in either system
     EXPECT_EQ(r.Mechanisms[0].Parameters[4].Factor, 1);
-    EXPECT_EQ(r.Segments[0].EndVelocity, before1.Segments[0].EndVelocity);          // rotary profile
+    EXPECT_EQ(r.Segments[0].EndVelocity, before1.Segments[0].EndVelocity);  // rotary profile
     EXPECT_EQ(r.Segments[0].Distance, before1.Segments[0].Distance);
     EXPECT_EQ(r.QuickSetupParameters[0], before1.QuickSetupParameters[0]);
     EXPECT_EQ(l.QuickSetupParameters[6], before2.QuickSetupParameters[6]);

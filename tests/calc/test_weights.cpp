@@ -22,7 +22,8 @@ using calc_test::Plain;
 // Rollers: roller 1 d 100/40, length 200, density 7.85; two rollers 2 of d 50/20, length 200,
 // density 2.7.
 MechanismRecord Rollers(int16_t id) {
-    return Mechanism(id, {Dim(100), Dim(40), Dim(200), Dim(7.85), Plain(2), Dim(50), Dim(20), Dim(200), Dim(2.7), Dim(30), Dim(0.5)});
+    return Mechanism(id, {Dim(100), Dim(40), Dim(200), Dim(7.85), Plain(2), Dim(50), Dim(20), Dim(200), Dim(2.7),
+                          Dim(30), Dim(0.5)});
 }
 
 class Weights : public CalcFixture {
@@ -64,11 +65,13 @@ TEST_F(Weights, EveryMechanismType) {
         // motor pulley 2.7 c 20 x 25² pi = 1.0401420577, one load pulley 2.7 c 10 x 50² pi =
         // 2.0802841154 (of two), belt 1.5
         {"belt-pulley from geometry",
-         Mechanism(kMechBeltPulley, {Dim(50), Dim(0), Dim(20), Dim(2.7), Plain(2), Dim(100), Dim(0), Dim(10), Dim(2.7), Dim(1.5)}),
+         Mechanism(kMechBeltPulley,
+                   {Dim(50), Dim(0), Dim(20), Dim(2.7), Plain(2), Dim(100), Dim(0), Dim(10), Dim(2.7), Dim(1.5)}),
          4.620426173086},
         // entered weights are used even where geometry disagrees: 2 + 5 + 1.5
         {"belt-pulley entered",
-         Mechanism(kMechBeltPulley, {Dim(50), Dim(2), Dim(20), Dim(2.7), Plain(2), Dim(100), Dim(5), Dim(10), Dim(2.7), Dim(1.5)}),
+         Mechanism(kMechBeltPulley,
+                   {Dim(50), Dim(2), Dim(20), Dim(2.7), Plain(2), Dim(100), Dim(5), Dim(10), Dim(2.7), Dim(1.5)}),
          8.5},
         // 4 x 10 + 20 + 30
         {"conveyor", Mechanism(kMechConveyor, {Dim(60), Dim(2, 10), Plain(4), Dim(120), Dim(10), Dim(30)}), 90},
@@ -81,13 +84,15 @@ TEST_F(Weights, EveryMechanismType) {
         {"disk from geometry", Mechanism(kMechDisk, {Dim(10, 10), Dim(10), Dim(0), Dim(7.85)}), 6.048233446599},
         {"gearbox", Mechanism(kMechGearbox, {Plain(90), Dim(1e-4), Plain(10), Dim(12)}), 12},
         // carriage 100 + screw 7.85 c 500 x 10² pi = 12.0964668932
-        {"leadscrew", Mechanism(kMechLeadscrew, {Dim(20), Dim(500), Dim(7.85), Dim(4, -1), Plain(90), Plain(0.1), Dim(0),
-                                            Dim(0), Dim(100)}),
+        {"leadscrew",
+         Mechanism(kMechLeadscrew,
+                   {Dim(20), Dim(500), Dim(7.85), Dim(4, -1), Plain(90), Plain(0.1), Dim(0), Dim(0), Dim(100)}),
          112.0964668932},
         // rack 50 + pinion 7.85 c 30 x 20² pi = 2.9031520544
         {"rack-pinion", Mechanism(kMechRackPinion, {Dim(40), Dim(30), Dim(50), Dim(2000), Dim(7.85)}), 52.90315205437},
         // 20 x 7.85 c 200² pi; the table weight parameter is read by no calculation
-        {"rotary table", Mechanism(kMechRotaryTable, {Plain(90), Dim(0.001), Plain(5), Dim(999), Dim(400), Dim(20), Dim(7.85)}),
+        {"rotary table",
+         Mechanism(kMechRotaryTable, {Plain(90), Dim(0.001), Plain(5), Dim(999), Dim(400), Dim(20), Dim(7.85)}),
          193.5434702912},
         // 2 x 2.7 c 200 pi (25² - 10²) + 7.85 c 200 pi (50² - 20²) = 2 x 8.7371932846 + 101.6103219029
         {"nip roll", Rollers(kMechNipRoll), 119.0847084721},
@@ -96,8 +101,8 @@ TEST_F(Weights, EveryMechanismType) {
         {"generic", Mechanism(kMechGeneric, {Dim(5e-5), Dim(2), Plain(4), Plain(80)}), 0},
         {"gear reducer", Mechanism(kMechCorvaneGear, {Plain(5), Dim(1e-4), Dim(0.3), Plain(95), Dim(40)}), 40},
         {"linear actuator",
-         Mechanism(kMechCorvaneActuator, {Dim(7e-5), Plain(2), Dim(300), Dim(0.1), Plain(90), Plain(0.1), Dim(60), Dim(0), Dim(0),
-                                     Dim(0), Dim(0), Plain(0), Dim(25)}),
+         Mechanism(kMechCorvaneActuator, {Dim(7e-5), Plain(2), Dim(300), Dim(0.1), Plain(90), Plain(0.1), Dim(60),
+                                          Dim(0), Dim(0), Dim(0), Dim(0), Plain(0), Dim(25)}),
          25},
         {"type without weight", Mechanism(8, {Dim(5), Dim(5), Dim(5), Dim(5)}), 0},
     };

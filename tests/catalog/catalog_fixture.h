@@ -48,8 +48,8 @@ CREATE TABLE VersionTable (VersionNumber TEXT);
 )sql";
 
 // A drive row of AmplifierDataTable: name, default supply, its unit, currents, ranking.
-inline std::string driveRow(const std::string& name, double vsDefault, const std::string& units, double ir,
-                            double ip, int ranking, const std::string& model = "SINE") {
+inline std::string driveRow(const std::string& name, double vsDefault, const std::string& units, double ir, double ip,
+                            int ranking, const std::string& model = "SINE") {
     return "INSERT INTO AmplifierDataTable VALUES ('" + name + "', " + std::to_string(vsDefault) + ", '" + units +
            "', 253, 100, 1000, 3000, 325, 360, 140, 16, " + std::to_string(ir) + ", " + std::to_string(ip) +
            ", -1, 0, 0, -1, -1, 0, '" + model + "', " + std::to_string(ranking) + ");\n";
@@ -58,24 +58,66 @@ inline std::string driveRow(const std::string& name, double vsDefault, const std
 // A MotorData row: every model column gets a value of its own (the motor model column k, in the
 // order of the hand-over, holds k + 0.5), then the given columns (SQL literals) override.
 inline std::string motorRow(std::map<std::string, std::string> values) {
-    static const char* const kModelColumns[] = {
-        "MotorKb", "WindingResistance", "MaxInductance", "MinInductance", "Inertia", "MotorMaxBusVoltage",
-        "WindingThermalResistance", "MotorThermalResistance", "Damping", "Friction", "RatedWindingTemp",
-        "MaxSpeed", "EncoderMaxSpeed", "WindingThermalTimeConstant", "MotorThermalTimeConstant", "MotorPoles",
-        "MotorRptc", "IncEncFeedback", "ResFeedback", "Rendat", "Endat", "Sincos", "HallOnly",
-        "MotorMaxWindingTemp", "MotorMaxCaseTemp", "MotorMinCaseTemp", "ISat1x", "ISat2x", "ISat3x",
-        "TorqSatPercent2x", "TorqSatPercent3x", "SatN", "NumberOfTurns"};
-    std::map<std::string, std::string> row = {
-        {"ID", "1"}, {"ProductKey", "'K1'"}, {"Manufacturer", "1"}, {"MotorFamily", "1"}, {"Ranking", "1"},
-        {"Voltage", "325"}, {"NominalTorque", "1.3"}, {"MaxTorque", "4.2"}, {"BrakeInertia", "0.00012"},
-        {"BrakeWeight", "0.35"}, {"Weight", "17"}, {"GearRatio", "0"}, {"GearInertia", "0"}, {"Kt", "0.28"},
-        {"NominalForce", "0"}, {"MaxForce", "0"}, {"ForcerMass", "2.5"}, {"FrictionForce", "6"},
-        {"StandardDrive", "0"}, {"Comment", "'a comment'"}, {"MotorType", "'ROTARY'"},
-        {"WindingNumber", "'W1'"}, {"HeatSinkType", "'plate'"}, {"Th_Description", "'still air'"}};
+    static const char* const kModelColumns[] = {"MotorKb",
+                                                "WindingResistance",
+                                                "MaxInductance",
+                                                "MinInductance",
+                                                "Inertia",
+                                                "MotorMaxBusVoltage",
+                                                "WindingThermalResistance",
+                                                "MotorThermalResistance",
+                                                "Damping",
+                                                "Friction",
+                                                "RatedWindingTemp",
+                                                "MaxSpeed",
+                                                "EncoderMaxSpeed",
+                                                "WindingThermalTimeConstant",
+                                                "MotorThermalTimeConstant",
+                                                "MotorPoles",
+                                                "MotorRptc",
+                                                "IncEncFeedback",
+                                                "ResFeedback",
+                                                "Rendat",
+                                                "Endat",
+                                                "Sincos",
+                                                "HallOnly",
+                                                "MotorMaxWindingTemp",
+                                                "MotorMaxCaseTemp",
+                                                "MotorMinCaseTemp",
+                                                "ISat1x",
+                                                "ISat2x",
+                                                "ISat3x",
+                                                "TorqSatPercent2x",
+                                                "TorqSatPercent3x",
+                                                "SatN",
+                                                "NumberOfTurns"};
+    std::map<std::string, std::string> row = {{"ID", "1"},
+                                              {"ProductKey", "'K1'"},
+                                              {"Manufacturer", "1"},
+                                              {"MotorFamily", "1"},
+                                              {"Ranking", "1"},
+                                              {"Voltage", "325"},
+                                              {"NominalTorque", "1.3"},
+                                              {"MaxTorque", "4.2"},
+                                              {"BrakeInertia", "0.00012"},
+                                              {"BrakeWeight", "0.35"},
+                                              {"Weight", "17"},
+                                              {"GearRatio", "0"},
+                                              {"GearInertia", "0"},
+                                              {"Kt", "0.28"},
+                                              {"NominalForce", "0"},
+                                              {"MaxForce", "0"},
+                                              {"ForcerMass", "2.5"},
+                                              {"FrictionForce", "6"},
+                                              {"StandardDrive", "0"},
+                                              {"Comment", "'a comment'"},
+                                              {"MotorType", "'ROTARY'"},
+                                              {"WindingNumber", "'W1'"},
+                                              {"HeatSinkType", "'plate'"},
+                                              {"Th_Description", "'still air'"}};
     int k = 2;  // field 1 is MotorType
     for (const char* column : kModelColumns) row[column] = std::to_string(k++) + ".5";
-    for (const char* flag : {"IncEncFeedback", "ResFeedback", "Rendat", "Endat", "Sincos", "HallOnly"})
-        row[flag] = "0";
+    for (const char* flag : {"IncEncFeedback", "ResFeedback", "Rendat", "Endat", "Sincos", "HallOnly"}) row[flag] = "0";
     for (auto& [column, value] : values) row[column] = value;
     std::string columns, literals;
     for (const auto& [column, value] : row) {

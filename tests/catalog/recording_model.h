@@ -46,13 +46,14 @@ public:
     }
 
     std::string GetVersionNumber() override { return record("GetVersionNumber", {}), "05.011.003 fake"; }
-    void SetMotorParameters(double Kb, double Rm, double Lm, double Vm, double Jm, double Rthwa, double Rthwc, double Bm,
-                            double Tfm, double Twr, double Tamb, double Wrmax, double Np, int16_t Denable,
+    void SetMotorParameters(double Kb, double Rm, double Lm, double Vm, double Jm, double Rthwa, double Rthwc,
+                            double Bm, double Tfm, double Twr, double Tamb, double Wrmax, double Np, int16_t Denable,
                             int16_t Aenable, double SpeedInc, double Rptc, double Pbl, double MaxIdIm, double MaxImId,
                             double MaxTmargin, const std::string& MotorType) override {
-        record("SetMotorParameters", {Kb, Rm, Lm, Vm, Jm, Rthwa, Rthwc, Bm, Tfm, Twr, Tamb, Wrmax, Np,
-                                      double(Denable), double(Aenable), SpeedInc, Rptc, Pbl, MaxIdIm, MaxImId,
-                                      MaxTmargin},
+        record("SetMotorParameters",
+               {Kb,   Rm,  Lm,      Vm,      Jm,        Rthwa,           Rthwc,           Bm,
+                Tfm,  Twr, Tamb,    Wrmax,   Np,        double(Denable), double(Aenable), SpeedInc,
+                Rptc, Pbl, MaxIdIm, MaxImId, MaxTmargin},
                MotorType);
     }
     void SetMotFeedbackComp(bool a, bool b, bool c, bool d, bool e, bool f) override {

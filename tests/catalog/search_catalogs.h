@@ -61,8 +61,9 @@ inline std::string ServoCatalog() {
 }
 
 inline std::map<std::string, std::string> StepperValues() {
-    return {{"Voltage", "48"}, {"NominalTorque", "0.3"}, {"MaxTorque", "0.6"}, {"Inertia", "2e-05"},
-            {"BrakeInertia", "0"}, {"MaxSpeed", "50"}, {"Kt", "0.5"}, {"Weight", "5"}, {"MotorType", "'ROTARY'"}};
+    return {{"Voltage", "48"},    {"NominalTorque", "0.3"}, {"MaxTorque", "0.6"},
+            {"Inertia", "2e-05"}, {"BrakeInertia", "0"},    {"MaxSpeed", "50"},
+            {"Kt", "0.5"},        {"Weight", "5"},          {"MotorType", "'ROTARY'"}};
 }
 
 inline std::string StepperCatalog() {

@@ -25,23 +25,17 @@ std::string templatePath() {
 }
 
 // Drive d (from 1): continuous currents from 1.5 A upwards by 12 % a step, peak three times.
-double driveCurrent(int d) {
-    return 1.5 * std::pow(1.12, d - 1);
-}
+double driveCurrent(int d) { return 1.5 * std::pow(1.12, d - 1); }
 
 }  // namespace
 
-std::string msFctSyntheticFamilyName(int family) {
-    return "SYN" + std::to_string(family);
-}
+std::string msFctSyntheticFamilyName(int family) { return "SYN" + std::to_string(family); }
 
 std::string msFctSyntheticProductKey(int family, int motor) {
     return msFctSyntheticFamilyName(family) + "-" + padded(motor, 4) + "-230";
 }
 
-std::string msFctSyntheticDriveName(int drive) {
-    return "SYD-" + padded(drive, 3);
-}
+std::string msFctSyntheticDriveName(int drive) { return "SYD-" + padded(drive, 3); }
 
 bool mbFctBuildSyntheticCatalog(const std::string& path, const SyntheticCatalogShape& shape, std::string& error) {
     const long motors = static_cast<long>(shape.families) * shape.motorsPerFamily;
@@ -53,8 +47,8 @@ bool mbFctBuildSyntheticCatalog(const std::string& path, const SyntheticCatalogS
     }
     const std::string source = templatePath();
     std::error_code ec;
-    if (source.empty() || !std::filesystem::copy_file(source, path, std::filesystem::copy_options::overwrite_existing,
-                                                      ec)) {
+    if (source.empty() ||
+        !std::filesystem::copy_file(source, path, std::filesystem::copy_options::overwrite_existing, ec)) {
         error = "no catalog template at \"" + source + "\"";
         return false;
     }
@@ -62,8 +56,8 @@ bool mbFctBuildSyntheticCatalog(const std::string& path, const SyntheticCatalogS
         SQLite::Database db(path, SQLite::OPEN_READWRITE);
         SQLite::Transaction transaction(db);
         db.exec("INSERT INTO ManufacturerInfo (ID, Name) VALUES (1, 'Synthetic Motors')");
-        SQLite::Statement family(db,
-                                 "INSERT INTO MotorFamilies (ID, Name, Manufacturer, MotorTypeID) VALUES (?, ?, 1, 12)");
+        SQLite::Statement family(
+            db, "INSERT INTO MotorFamilies (ID, Name, Manufacturer, MotorTypeID) VALUES (?, ?, 1, 12)");
         for (int f = 0; f < shape.families; ++f) {
             family.bind(1, f + 1);
             family.bind(2, msFctSyntheticFamilyName(f));

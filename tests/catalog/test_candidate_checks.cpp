@@ -47,8 +47,8 @@ TEST_F(Checks, SegmentCheckTestsTheInterpolatedTorqueOfEachSegment) {
         {"0.0005 % above the top: past the last interval, untested", kFalling, 2000.01, 1, 5, 1, true},
         {"0.0015 % above the top", kFalling, 2000.03, 1, 0.1, 1, false},
         {"equal speeds: the lower point's torque", curve({{0, 2}, {0, 1}, {1000, 0.5}}), 0, 1, 1.9, 1, true},
-        {"curve in rev/s and lb·in: 10 rev/s, 1 N·m = 8.85 lb·in against 15",
-         curve({{0, 20}, {20, 10}}, 10, 56), 600, 1, 1, 1, true},
+        {"curve in rev/s and lb·in: 10 rev/s, 1 N·m = 8.85 lb·in against 15", curve({{0, 20}, {20, 10}}, 10, 56), 600,
+         1, 1, 1, true},
         {"the same with 2 N·m = 17.7 lb·in", curve({{0, 20}, {20, 10}}, 10, 56), 600, 1, 2, 1, false},
     };
     for (const Case& c : cases) {

@@ -95,15 +95,25 @@ TEST_F(Orders, TextOrdersCompareByCharacterCodeLevelByLevel) {
     };
     const Case cases[] = {
         {"capitals before small letters, shorter prefixes first",
-         {linear(0, 0, "ab"), linear(0, 0, "Ab"), linear(0, 0, "a")}, kOrderProductKey, {2, 0, 1}},
+         {linear(0, 0, "ab"), linear(0, 0, "Ab"), linear(0, 0, "a")},
+         kOrderProductKey,
+         {2, 0, 1}},
         {"the same drive: by product key",
-         {linear(0, 0, "K2", "D"), linear(0, 0, "K1", "D"), linear(0, 0, "K0", "C")}, kOrderDrive, {2, 1, 0}},
+         {linear(0, 0, "K2", "D"), linear(0, 0, "K1", "D"), linear(0, 0, "K0", "C")},
+         kOrderDrive,
+         {2, 1, 0}},
         {"voltage texts as texts: 230 before 48",
-         {linear(0, 0, "K", "D", "48 VDC"), linear(0, 0, "K", "D", "230 VAC")}, kOrderVoltage, {1, 0}},
+         {linear(0, 0, "K", "D", "48 VDC"), linear(0, 0, "K", "D", "230 VAC")},
+         kOrderVoltage,
+         {1, 0}},
         {"equal keys keep the array order",
-         {linear(0, 0, "K", "D", "x"), linear(0, 0, "K", "D", "x")}, kOrderProductKey, {0, 1}},
+         {linear(0, 0, "K", "D", "x"), linear(0, 0, "K", "D", "x")},
+         kOrderProductKey,
+         {0, 1}},
         {"an empty first key is replaced unseen by the next record",
-         {linear(0, 0, "", "D"), linear(0, 0, "Z"), linear(0, 0, "A")}, kOrderProductKey, {2, 1, 0}},
+         {linear(0, 0, "", "D"), linear(0, 0, "Z"), linear(0, 0, "A")},
+         kOrderProductKey,
+         {2, 1, 0}},
     };
     for (const Case& c : cases) {
         auto records = list(c.records);
@@ -173,8 +183,8 @@ TEST_F(Orders, OptimumIsTheBestScoredQualifyingRowOrTheFirstRowAsFallback) {
         return c;
     };
     // Rows under the torque order: candidate 2 first, then 0, then 1.
-    auto c = list<RotaryCandidateRecord>({make(60, true, true, true), make(90, true, false, true),
-                                          make(60, true, true, true)});
+    auto c = list<RotaryCandidateRecord>(
+        {make(60, true, true, true), make(90, true, false, true), make(60, true, true, true)});
     c[0].CandidateSortRow[0] = 1;
     c[1].CandidateSortRow[0] = 2;
     c[2].CandidateSortRow[0] = 0;

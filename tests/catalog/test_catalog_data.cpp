@@ -97,14 +97,16 @@ CatalogRows readRows(const std::string& file) {
         x.frictionForce = m.getColumn(14).getDouble();
         rows.motors.push_back(x);
     }
-    SQLite::Statement p(db, "SELECT ID, Name, MotorID, RatedTorque, MaxTorque, RatedForce, MaxForce FROM Drives"
-                            " ORDER BY rowid");
+    SQLite::Statement p(db,
+                        "SELECT ID, Name, MotorID, RatedTorque, MaxTorque, RatedForce, MaxForce FROM Drives"
+                        " ORDER BY rowid");
     while (p.executeStep())
         rows.pairings.push_back({p.getColumn(0).getInt(), p.getColumn(1).getString(), p.getColumn(2).getInt(),
                                  p.getColumn(3).getDouble(), p.getColumn(4).getDouble(), p.getColumn(5).getDouble(),
                                  p.getColumn(6).getDouble()});
-    SQLite::Statement d(db, "SELECT Dname, VsDefaultDC, IrDrivePeakSine, IpDrivePeakSine, SwitchFreq, IncEncFeedback,"
-                            " ResFeedback, Rendat, Endat, Sincos, HallOnly FROM AmplifierDataTable");
+    SQLite::Statement d(db,
+                        "SELECT Dname, VsDefaultDC, IrDrivePeakSine, IpDrivePeakSine, SwitchFreq, IncEncFeedback,"
+                        " ResFeedback, Rendat, Endat, Sincos, HallOnly FROM AmplifierDataTable");
     while (d.executeStep()) {
         Drive x;
         x.vsDefaultDC = d.getColumn(1).getDouble();
@@ -198,10 +200,10 @@ TEST_F(ShippedCatalogs, EveryMotorIsCompleteAndConsistentForTheModel) {
                 std::string finding;
                 ASSERT_TRUE(modelData(c, motorIds[static_cast<std::size_t>(k)], r, finding)) << finding;
                 EXPECT_TRUE((c.linear ? linearTypes : rotaryTypes).count(r.MotorType)) << r.MotorType;
-                for (double v : {r.MotorKb, r.WindingResistance, r.MinInductance, r.InertiaOrForcerMass,
-                                 r.MotorMaxBusVoltage, r.WindingThermalResistance, r.MotorThermalResistance,
-                                 r.MaxSpeed, r.EncoderMaxSpeed, r.WindingThermalTimeConstant,
-                                 r.MotorThermalTimeConstant, r.MotorPoles, r.SatN, r.NumberOfTurns})
+                for (double v :
+                     {r.MotorKb, r.WindingResistance, r.MinInductance, r.InertiaOrForcerMass, r.MotorMaxBusVoltage,
+                      r.WindingThermalResistance, r.MotorThermalResistance, r.MaxSpeed, r.EncoderMaxSpeed,
+                      r.WindingThermalTimeConstant, r.MotorThermalTimeConstant, r.MotorPoles, r.SatN, r.NumberOfTurns})
                     EXPECT_GT(v, 0);
                 EXPECT_GE(r.MaxInductance, r.MinInductance);
                 EXPECT_GE(r.MotorRptc, 1);
@@ -337,15 +339,15 @@ TEST_F(ShippedCatalogs, EveryCurvePairIsComplete) {
             ASSERT_NE(pairing, rows.pairings.end());
             SCOPED_TRACE(std::string(c.file) + " pairing " + std::to_string(driveId));
             EXPECT_EQ(pairing->motorId, motorId);
-            const Motor& motor = *std::find_if(rows.motors.begin(), rows.motors.end(),
-                                               [&](const Motor& m) { return m.id == motorId; });
+            const Motor& motor =
+                *std::find_if(rows.motors.begin(), rows.motors.end(), [&](const Motor& m) { return m.id == motorId; });
             const double bus = rows.drives.at(pairing->name).vsDefaultDC;
 
             auto read = [&](bool peak, double busVoltage, std::vector<CurvePointRecord>& curve, bool& found) {
-                return c.linear ? mnFctGetForceSpeedCurve(c.file, gsUserDatabases, goUserDatabases, motorId,
-                                                          driveId, busVoltage, curve, peak, found)
-                                : mnFctGetTorqueSpeedCurve(c.file, gsUserDatabases, goUserDatabases, motorId,
-                                                           driveId, busVoltage, curve, peak, found);
+                return c.linear ? mnFctGetForceSpeedCurve(c.file, gsUserDatabases, goUserDatabases, motorId, driveId,
+                                                          busVoltage, curve, peak, found)
+                                : mnFctGetTorqueSpeedCurve(c.file, gsUserDatabases, goUserDatabases, motorId, driveId,
+                                                           busVoltage, curve, peak, found);
             };
             std::vector<CurvePointRecord> cont, peak, atBus;
             bool found = false;

@@ -87,8 +87,9 @@ TEST_F(Lookups, MotorTypesOfTheFamilies) {
 }
 
 TEST_F(Lookups, MotorTypesStopAtTheFirstUnreadableValue) {
-    useCatalog("INSERT INTO ManufacturerInfo VALUES (1, 'Corvane');"
-               "INSERT INTO MotorFamilies VALUES (1, 'A', 1, 12), (2, 'B', 1, NULL), (3, 'C', 1, 15);");
+    useCatalog(
+        "INSERT INTO ManufacturerInfo VALUES (1, 'Corvane');"
+        "INSERT INTO MotorFamilies VALUES (1, 'A', 1, 12), (2, 'B', 1, NULL), (3, 'C', 1, 15);");
     std::vector<std::string> families;
     std::vector<int16_t> types;
     EXPECT_EQ(mnFctGetMotorTypes("Test.UDB", gsUserDatabases, goUserDatabases, families, types, "", false), 1);

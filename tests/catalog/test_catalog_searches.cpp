@@ -154,7 +154,10 @@ TEST_F(Searches, ProductStatusAndExclusionsFilterTheServoPairs) {
     family.ServoFamilies = {"CSM"};
     const Case cases[] = {
         {"every status tool on: no status-0 motor or drive", {1, 2, 3}, {}, true, {"CSM-A CDA-230-03"}},
-        {"Featured alone: the tools that are off admit status 0", {1, 0, 0}, {}, true,
+        {"Featured alone: the tools that are off admit status 0",
+         {1, 0, 0},
+         {},
+         true,
          {"CSM-A CDA-230-03", "CSM-A CDA-230-03M", "CSM-B CDA-230-03", "CSM-B CDA-230-03M"}},
         {"Mature alone: only the status-0 motor and drive", {0, 0, 3}, {}, true, {"CSM-B CDA-230-03M"}},
         {"every status tool off: nothing", {0, 0, 0}, {}, true, {}},
@@ -196,9 +199,9 @@ TEST_F(Searches, PickKeepsTheRequestedMotorWhateverTheCatalogChecksSay) {
     // the two drives of status 1; B is of status 0, E cannot reach the model.
     a.ProductKey.clear();
     ASSERT_EQ(mnFctSearchRotaryMotors(gsUserDatabases, goUserDatabases, a, c, binding), 6);
-    EXPECT_EQ(keysAndDrives(c), (std::vector<std::string>{"CSM-A CDA-230-03", "CSM-A CDA-230-03R", "CSM-C CDA-230-03",
-                                                          "CSM-C CDA-230-03R", "CSM-D CDA-230-03",
-                                                          "CSM-D CDA-230-03R"}));
+    EXPECT_EQ(keysAndDrives(c),
+              (std::vector<std::string>{"CSM-A CDA-230-03", "CSM-A CDA-230-03R", "CSM-C CDA-230-03",
+                                        "CSM-C CDA-230-03R", "CSM-D CDA-230-03", "CSM-D CDA-230-03R"}));
     EXPECT_TRUE(c[0].Passed);
     for (std::size_t k = 1; k < 6; ++k) EXPECT_FALSE(c[k].Passed) << k;
 }
@@ -325,7 +328,7 @@ TEST_F(Searches, ProductStatusFiltersTheLinearMotors) {
     const std::pair<StatusCodes, std::vector<std::string>> cases[] = {
         {{1, 2, 3}, {"CLF-A"}},
         {{1, 0, 0}, {"CLF-A", "CLF-C"}},  // a tool that is off admits the status-0 motor
-        {{0, 2, 0}, {}},  // CLF-C is admitted, but no drive: they are of status 1
+        {{0, 2, 0}, {}},                  // CLF-C is admitted, but no drive: they are of status 1
         {{0, 0, 0}, {}},
     };
     for (const auto& [status, expected] : cases) {
@@ -366,13 +369,13 @@ TEST_F(Searches, ShortcutsGiveTheResultsOfSolvingEveryPair) {
 TEST_F(Searches, ServoMotorsAreSentWithTheDataOfTheCatalogSearched) {
     // Another catalog's servo motor 1 has resolver feedback; motor 1 of the servo catalog has an
     // encoder. Read from the catalog searched, only the servo catalog's resolver drive suits it.
-    makeCatalog("Other.UDB", "INSERT INTO ManufacturerInfo VALUES (1, 'Corvane');\n"
-                             "INSERT INTO MotorFamilies VALUES (1, 'OTH', 1, 12);\n" +
-                                 MotorSql(ServoMotorValues(), {{"ProductKey", "'OTH-1'"},
-                                                               {"IncEncFeedback", "0"},
-                                                               {"ResFeedback", "-1"},
-                                                               {"HallOnly", "0"}}) +
-                                 "INSERT INTO Drives VALUES (1, 'CDA-230-03', 1, 0.641, 2.05, 55, 0, 0, 95);\n");
+    makeCatalog(
+        "Other.UDB",
+        "INSERT INTO ManufacturerInfo VALUES (1, 'Corvane');\n"
+        "INSERT INTO MotorFamilies VALUES (1, 'OTH', 1, 12);\n" +
+            MotorSql(ServoMotorValues(),
+                     {{"ProductKey", "'OTH-1'"}, {"IncEncFeedback", "0"}, {"ResFeedback", "-1"}, {"HallOnly", "0"}}) +
+            "INSERT INTO Drives VALUES (1, 'CDA-230-03', 1, 0.641, 2.05, 55, 0, 0, 95);\n");
     mSubResetCatalogLists();
     openUserCatalogs({"CorvaneSteppers.UDB", "CorvaneServos.UDB", "CorvaneLinear.UDB", "Other.UDB"});
     MotorModelBinding binding(true, kRotaryAxis);
@@ -422,9 +425,9 @@ TEST_F(Searches, TheSearchTakesTheWindowsSupplyTextTheRetestTheDrives) {
     EXPECT_EQ(c[0].DriveName, "CDA-230-03");
     EXPECT_EQ(c[0].sVoltage, "120 VAC");
 
-    ASSERT_EQ(mnFctEvaluateRotaryMotor("CorvaneServos.UDB", gsUserDatabases, goUserDatabases, "Corvane", "CSM",
-                                       "CSM-A", "CDA-230-03", kLoadInertia, 10, gSelectedMotorCheck, false,
-                                       kRotaryAxis, false, false, binding),
+    ASSERT_EQ(mnFctEvaluateRotaryMotor("CorvaneServos.UDB", gsUserDatabases, goUserDatabases, "Corvane", "CSM", "CSM-A",
+                                       "CDA-230-03", kLoadInertia, 10, gSelectedMotorCheck, false, kRotaryAxis, false,
+                                       false, binding),
               1);
     EXPECT_EQ(gSelectedMotorCheck[0].sVoltage, "230 VAC");
 }

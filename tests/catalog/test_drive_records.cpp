@@ -26,8 +26,11 @@ TEST_F(DriveRecords, ThreeDrivesAreHandedOutByClampedPosition) {
         int16_t clamped;
         const char* name;
     };
-    for (const Case& c : std::vector<Case>{{2, 2, "CDL-048-10"}, {0, 1, "CDA-230-06"}, {-5, 1, "CDA-230-06"},
-                                           {3, 3, "CDA-400-12"}, {7, 3, "CDA-400-12"}}) {
+    for (const Case& c : std::vector<Case>{{2, 2, "CDL-048-10"},
+                                           {0, 1, "CDA-230-06"},
+                                           {-5, 1, "CDA-230-06"},
+                                           {3, 3, "CDA-400-12"},
+                                           {7, 3, "CDA-400-12"}}) {
         SCOPED_TRACE(c.asked);
         int16_t position = c.asked;
         DriveRecord drive;
@@ -136,8 +139,8 @@ TEST_F(DriveRecords, PositionLookupIsExactAndFallsBackToTheFirstDrive) {
         const char* name;
         int16_t position;
     };
-    for (const Case& c : std::vector<Case>{{"CDA-400-12", 3}, {"CDL-048-10", 2}, {"cdl-048-10", 1}, {"", 1},
-                                           {"Unknown", 1}}) {
+    for (const Case& c :
+         std::vector<Case>{{"CDA-400-12", 3}, {"CDL-048-10", 2}, {"cdl-048-10", 1}, {"", 1}, {"Unknown", 1}}) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(mnFctFindRotaryDriveIndex(c.name), c.position);
     }

@@ -62,10 +62,14 @@ TEST_F(MotorFromCandidate, RotaryCandidateTakesTheChosenUnitsOfEachUnitSystem) {
         std::array<int16_t, 10> unit;
     };
     const Case cases[] = {
-        {"metric with brake", 1, true,
+        {"metric with brake",
+         1,
+         true,
          {6000, 0.641, 2.05, 2.6e-5, 0.2777, 10.8, 6e-6, 5, 1e-5, 2.94},
          {11, 55, 55, 59, -1, 51, 59, -1, 59, 51}},
-        {"English engineering without brake", 0, false,
+        {"English engineering without brake",
+         0,
+         false,
          {6000, 0.641 / kPoundInch, 2.05 / kPoundInch, 2.6e-5 / kPoundInch, 0.2777, 10.8 / kPoundForce, 0, 5,
           1e-5 / kPoundInch, 0},
          {11, 56, 56, 64, -1, 53, 64, -1, 64, 53}},

@@ -61,8 +61,8 @@ TEST_F(Binding, MotorHandOverDerivesTheModelUnitsFromTheCatalogRow) {
     binding.DLLSubSendMotorParameters(id);
     // Kb, Rm, (4.5 + 5.5) / 2000, Vm, 6.5 x 141.612, 8.5 + 9.5, 8.5, Bm, Tfm, Twr, Tamb,
     // min(13.5, 14.5) x 60, Np, 1, 0, 100, Rptc, 0, 3, 3, the max torque factor 20.
-    const std::vector<double> motor = {2.5, 3.5, 0.005, 7.5, 6.5 * 141.612, 18, 8.5, 10.5, 11.5, 12.5, 40,
-                                       810, 17.5, 1, 0, 100, 18.5, 0, 3, 3, 20};
+    const std::vector<double> motor = {2.5, 3.5,  0.005, 7.5, 6.5 * 141.612, 18,   8.5, 10.5, 11.5, 12.5, 40,
+                                       810, 17.5, 1,     0,   100,           18.5, 0,   3,    3,    20};
     ASSERT_NE(model->last("SetMotorParameters"), nullptr);
     const auto sent = numbers(model->last("SetMotorParameters"));
     ASSERT_EQ(sent.size(), motor.size());
@@ -93,9 +93,9 @@ TEST_F(Binding, LinearMotorKeepsMassFrictionAndSpeedAndSendsItsType) {
     binding.DLLSubSendMotorParameters(id);
     const auto sent = numbers(model->last("SetMotorParameters"));
     ASSERT_EQ(sent.size(), 21u);
-    EXPECT_EQ(sent[4], 2.5);   // ForcerMass, unconverted
-    EXPECT_EQ(sent[8], 6.0);   // FrictionForce
-    EXPECT_EQ(sent[11], 13.5); // min(MaxSpeed, EncoderMaxSpeed), m/s
+    EXPECT_EQ(sent[4], 2.5);    // ForcerMass, unconverted
+    EXPECT_EQ(sent[8], 6.0);    // FrictionForce
+    EXPECT_EQ(sent[11], 13.5);  // min(MaxSpeed, EncoderMaxSpeed), m/s
     ASSERT_NE(model->last("SetMotorTypeString"), nullptr);
     EXPECT_EQ(model->last("SetMotorTypeString")->text, "LINEAR");
 }
@@ -119,7 +119,8 @@ TEST_F(Binding, DriveIndexIsClampedIntoTheTableAndWrittenBack) {
     binding.DLLFctSendDriveParameters(one);
     EXPECT_EQ(model->names(), (std::vector<std::string>{"SetDriveVLModelString", "SetDriveParameters",
                                                         "SetAmpFeedbackComp", "SetDriveVLModelString"}));
-    EXPECT_EQ(numbers(model->last("SetDriveParameters")), (std::vector<double>{325, 360, 140, 16000, 3, 9, 1000, 3000}));
+    EXPECT_EQ(numbers(model->last("SetDriveParameters")),
+              (std::vector<double>{325, 360, 140, 16000, 3, 9, 1000, 3000}));
     EXPECT_EQ(numbers(model->last("SetAmpFeedbackComp")), (std::vector<double>{1, 0, 0, 1, 1, 0}));
 }
 
@@ -249,7 +250,7 @@ TEST_F(Binding, GearMotorSeesTheProfileAtItsMotorShaft) {
     const double load = kTwoPi * 200 * kLoadInertia / kOunceInch;  // oz-in at the gearhead output
     EXPECT_NEAR(call->numbers[0], load / 5, 1e-9);
     EXPECT_NEAR(call->numbers[2], -load / 5, 1e-9);
-    EXPECT_NEAR(call->numbers[21], 0.05, 1e-12);  // times stay
+    EXPECT_NEAR(call->numbers[21], 0.05, 1e-12);     // times stay
     EXPECT_NEAR(call->numbers[42 + 1], 3000, 1e-9);  // 600 rpm at the output
     EXPECT_NEAR(call->numbers[63 + 0], 3000, 1e-9);
     int16_t first = -1;

@@ -18,20 +18,32 @@ protected:
 MotorModelRecord expectedModelRecord(bool rotary) {
     MotorModelRecord r;
     r.MotorType = "ROTARY";
-    double* numbers[] = {&r.MotorKb, &r.WindingResistance, &r.MaxInductance, &r.MinInductance,
-                         &r.InertiaOrForcerMass, &r.MotorMaxBusVoltage, &r.WindingThermalResistance,
-                         &r.MotorThermalResistance, &r.Damping, &r.FrictionOrFrictionForce, &r.RatedWindingTemp,
-                         &r.MaxSpeed, &r.EncoderMaxSpeed, &r.WindingThermalTimeConstant,
-                         &r.MotorThermalTimeConstant, &r.MotorPoles, &r.MotorRptc};
+    double* numbers[] = {&r.MotorKb,
+                         &r.WindingResistance,
+                         &r.MaxInductance,
+                         &r.MinInductance,
+                         &r.InertiaOrForcerMass,
+                         &r.MotorMaxBusVoltage,
+                         &r.WindingThermalResistance,
+                         &r.MotorThermalResistance,
+                         &r.Damping,
+                         &r.FrictionOrFrictionForce,
+                         &r.RatedWindingTemp,
+                         &r.MaxSpeed,
+                         &r.EncoderMaxSpeed,
+                         &r.WindingThermalTimeConstant,
+                         &r.MotorThermalTimeConstant,
+                         &r.MotorPoles,
+                         &r.MotorRptc};
     double v = 2.5;
     for (double* n : numbers) *n = v++;
     v += 6;  // the six feedback flags
-    for (double* n : {&r.MotorMaxWindingTemp, &r.MotorMaxCaseTemp, &r.MotorMinCaseTemp, &r.ISat1x, &r.ISat2x,
-                      &r.ISat3x, &r.TorqSatPercent2x, &r.TorqSatPercent3x, &r.SatN, &r.NumberOfTurns})
+    for (double* n : {&r.MotorMaxWindingTemp, &r.MotorMaxCaseTemp, &r.MotorMinCaseTemp, &r.ISat1x, &r.ISat2x, &r.ISat3x,
+                      &r.TorqSatPercent2x, &r.TorqSatPercent3x, &r.SatN, &r.NumberOfTurns})
         *n = v++;
     if (!rotary) {
-        r.InertiaOrForcerMass = 2.5;       // ForcerMass
-        r.FrictionOrFrictionForce = 6;     // FrictionForce
+        r.InertiaOrForcerMass = 2.5;    // ForcerMass
+        r.FrictionOrFrictionForce = 6;  // FrictionForce
     }
     r.WindingNumber = "W1";
     r.HeatSinkType = "plate";
@@ -129,8 +141,8 @@ TEST_F(MotorRecords, MotorByProductKey) {
         const char* key;
         int16_t id;
     };
-    for (const Case& c : std::vector<Case>{{"CSM-1", 5}, {"csm-1", 5}, {"O'Key \"8\"", 8}, {"Unknown", 0},
-                                           {"Big", 0}, {"NoId", 0}, {"", 0}}) {
+    for (const Case& c : std::vector<Case>{
+             {"CSM-1", 5}, {"csm-1", 5}, {"O'Key \"8\"", 8}, {"Unknown", 0}, {"Big", 0}, {"NoId", 0}, {"", 0}}) {
         SCOPED_TRACE(c.key);
         EXPECT_EQ(mnFctGetMotorByProductKey("Test.UDB", gsUserDatabases, goUserDatabases, c.key), c.id);
     }
@@ -142,8 +154,14 @@ TEST_F(MotorRecords, GearMotorDataOfAPickedMotor) {
 INSERT INTO ManufacturerInfo VALUES (1, 'Corvane');
 INSERT INTO MotorFamilies VALUES (1, 'CSP', 1, 12), (2, 'CSM', 1, 12);
 INSERT INTO Drives (ID, Name, MotorID) VALUES (4, 'CDA-230-03', 1);
-)sql" + motorRow({{"ID", "1"}, {"ProductKey", "'G05'"}, {"StandardDrive", "4"}, {"MaxSpeed", "83.33"},
-                  {"Inertia", "2.6e-5"}, {"GearRatio", "5"}, {"GearInertia", "8e-6"}}) +
+)sql" +
+               motorRow({{"ID", "1"},
+                         {"ProductKey", "'G05'"},
+                         {"StandardDrive", "4"},
+                         {"MaxSpeed", "83.33"},
+                         {"Inertia", "2.6e-5"},
+                         {"GearRatio", "5"},
+                         {"GearInertia", "8e-6"}}) +
                motorRow({{"ID", "2"}, {"ProductKey", "'G10'"}, {"StandardDrive", "0"}, {"Comment", "''"}}) +
                motorRow({{"ID", "3"}, {"ProductKey", "'G20'"}, {"StandardDrive", "9"}, {"Kt", "NULL"}}) +
                motorRow({{"ID", "4"}, {"ProductKey", "'M1'"}, {"MotorFamily", "2"}}));

@@ -107,8 +107,7 @@ TEST_F(Curves, NoRowsOrOnlyTheOtherKind) {
 
 TEST_F(Curves, LinearCurvesReadTheForceColumns) {
     bool found = false;
-    ASSERT_EQ(mnFctGetForceSpeedCurve("Test.UDB", gsUserDatabases, goUserDatabases, 2, 20, 48, curve, true, found),
-              2);
+    ASSERT_EQ(mnFctGetForceSpeedCurve("Test.UDB", gsUserDatabases, goUserDatabases, 2, 20, 48, curve, true, found), 2);
     EXPECT_EQ(curve[0], point(0, 18, 120, 95));
     EXPECT_EQ(curve[1].Force(), 80);
     EXPECT_EQ(curve[1].ForceUnitID(), 95);
@@ -133,14 +132,14 @@ TEST_F(Curves, ByNamesResolvesTheChainOfIds) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const int16_t n = mnFctGetRotaryPerformanceCurve("Test.UDB", gsUserDatabases, goUserDatabases,
-                                                         c.manufacturer, c.family, c.key, c.drive, 325, curve, true);
+        const int16_t n = mnFctGetRotaryPerformanceCurve("Test.UDB", gsUserDatabases, goUserDatabases, c.manufacturer,
+                                                         c.family, c.key, c.drive, 325, curve, true);
         EXPECT_EQ(n, c.points);
         EXPECT_EQ(curve.size(), static_cast<std::size_t>(c.points) + 1);
     }
     // Quotes in a name are a value like any other.
-    EXPECT_EQ(mnFctGetLinearPerformanceCurve("Test.UDB", gsUserDatabases, goUserDatabases, "O'Brien \"Motors\"",
-                                             "CSM", "K1", "D10", 0, curve, true),
+    EXPECT_EQ(mnFctGetLinearPerformanceCurve("Test.UDB", gsUserDatabases, goUserDatabases, "O'Brien \"Motors\"", "CSM",
+                                             "K1", "D10", 0, curve, true),
               2);
     EXPECT_EQ(curve[1], point(2.5, 18, 80, 95));
 }

@@ -1,7 +1,7 @@
 // Catalog values beyond what a motor can hold: the pair is refused with a finding, and an
 // automatic search over a catalog of random and extreme motor values always ends.
-#include <gtest/gtest.h>
 #include <SQLiteCpp/Database.h>
+#include <gtest/gtest.h>
 
 #include <chrono>
 #include <random>
@@ -53,15 +53,35 @@ TEST_F(SearchBounds, AWindingTimeConstantOfMicrosecondsRefusesThePairWithAFindin
 // Every model column of the servo CSM-A in turn given an extreme value: each search ends, and
 // the other motors are listed as without it.
 TEST_F(SearchBounds, ExtremeMotorValuesNeverStallASearch) {
-    const char* const columns[] = {"MotorKb", "WindingResistance", "MaxInductance", "MinInductance", "Inertia",
-                                   "MotorMaxBusVoltage", "WindingThermalResistance", "MotorThermalResistance",
-                                   "Damping", "Friction", "RatedWindingTemp", "MaxSpeed", "EncoderMaxSpeed",
-                                   "WindingThermalTimeConstant", "MotorThermalTimeConstant", "MotorPoles",
-                                   "MotorRptc", "MotorMaxWindingTemp", "MotorMaxCaseTemp", "MotorMinCaseTemp",
-                                   "ISat1x", "ISat2x", "ISat3x", "TorqSatPercent2x", "TorqSatPercent3x", "SatN",
+    const char* const columns[] = {"MotorKb",
+                                   "WindingResistance",
+                                   "MaxInductance",
+                                   "MinInductance",
+                                   "Inertia",
+                                   "MotorMaxBusVoltage",
+                                   "WindingThermalResistance",
+                                   "MotorThermalResistance",
+                                   "Damping",
+                                   "Friction",
+                                   "RatedWindingTemp",
+                                   "MaxSpeed",
+                                   "EncoderMaxSpeed",
+                                   "WindingThermalTimeConstant",
+                                   "MotorThermalTimeConstant",
+                                   "MotorPoles",
+                                   "MotorRptc",
+                                   "MotorMaxWindingTemp",
+                                   "MotorMaxCaseTemp",
+                                   "MotorMinCaseTemp",
+                                   "ISat1x",
+                                   "ISat2x",
+                                   "ISat3x",
+                                   "TorqSatPercent2x",
+                                   "TorqSatPercent3x",
+                                   "SatN",
                                    "NumberOfTurns"};
-    const char* const values[] = {"0", "-1", "1e-300", "-1e-300", "1e300", "1e-8", "2147483647.5", "'x'", "NULL",
-                                  "9e999", "-9e999", "4.9e-324"};
+    const char* const values[] = {"0",   "-1",   "1e-300", "-1e-300", "1e300",   "1e-8", "2147483647.5",
+                                  "'x'", "NULL", "9e999",  "-9e999",  "4.9e-324"};
     std::mt19937 random(20261219);
     const auto start = std::chrono::steady_clock::now();
     int rounds = 0;
@@ -72,8 +92,9 @@ TEST_F(SearchBounds, ExtremeMotorValuesNeverStallASearch) {
         {
             SQLite::Database db(dir.file("CorvaneServos.UDB"), SQLite::OPEN_READWRITE);
             db.exec("PRAGMA synchronous = OFF");
-            db.exec("DELETE FROM MotorData; DELETE FROM Drives; DELETE FROM AmplifierDataTable;"
-                    "DELETE FROM MotorFamilies; DELETE FROM ManufacturerInfo;");
+            db.exec(
+                "DELETE FROM MotorData; DELETE FROM Drives; DELETE FROM AmplifierDataTable;"
+                "DELETE FROM MotorFamilies; DELETE FROM ManufacturerInfo;");
             db.exec(ServoCatalog());
         }
         setServoValue(column, value);

@@ -74,13 +74,13 @@ TEST_F(Runs, EntriesCoverTheFamiliesOfEveryManufacturerOfEachCatalogInOrder) {
                 " (4, 'A2', 1, 200);\n");
     makeCatalog("NoMaker.UDB", "INSERT INTO MotorFamilies VALUES (1, 'F1', 7, 15), (2, 'F2', 8, 15);\n");
     mSubResetCatalogLists();
-    openUserCatalogs({"CorvaneSteppers.UDB", "CorvaneServos.UDB", "CorvaneLinear.UDB", "CorvaneDirectDrive.UDB",
-                      "NoMaker.UDB"});
+    openUserCatalogs(
+        {"CorvaneSteppers.UDB", "CorvaneServos.UDB", "CorvaneLinear.UDB", "CorvaneDirectDrive.UDB", "NoMaker.UDB"});
     SearchEntries e;
     ASSERT_EQ(mnFctBuildSearchEntries(true, 0, e), 5);
-    EXPECT_EQ(e.Databases, (std::vector<std::string>{"CorvaneSteppers.UDB", "CorvaneServos.UDB",
-                                                     "CorvaneDirectDrive.UDB", "CorvaneDirectDrive.UDB",
-                                                     "CorvaneDirectDrive.UDB", ""}));
+    EXPECT_EQ(e.Databases,
+              (std::vector<std::string>{"CorvaneSteppers.UDB", "CorvaneServos.UDB", "CorvaneDirectDrive.UDB",
+                                        "CorvaneDirectDrive.UDB", "CorvaneDirectDrive.UDB", ""}));
     // Manufacturers by name, Alpha before Zeta; Alpha's duplicate family once, in table order.
     EXPECT_EQ(e.Manufacturers, (std::vector<std::string>{"Corvane", "Corvane", "Alpha", "Alpha", "Zeta", ""}));
     EXPECT_EQ(e.Families, (std::vector<std::string>{"CST", "CSM", "A2", "A1", "Z1", ""}));

@@ -48,9 +48,9 @@ TEST_F(LargeCatalog, ListsLookupsAndReadsReachTheLastRows) {
     // Motor 3976 (family 3, motor 975) has curves on its first pairing, 11926.
     std::vector<CurvePointRecord> curve;
     bool found = false;
-    EXPECT_EQ(mnFctGetTorqueSpeedCurve("Large.UDB", gsUserDatabases, goUserDatabases, 3976, 11926, 0, curve, true,
-                                       found),
-              11);
+    EXPECT_EQ(
+        mnFctGetTorqueSpeedCurve("Large.UDB", gsUserDatabases, goUserDatabases, 3976, 11926, 0, curve, true, found),
+        11);
     EXPECT_EQ(curve[10].Speed, 6000);
 }
 

@@ -71,14 +71,10 @@ struct ButtonSetCase {
 };
 
 const ButtonSetCase kButtonSetCases[] = {
-    {0, {nullptr, nullptr, "Okay"}, {0, 0, 1}, 2, -1},
-    {1, {nullptr, "Okay", "Cancel"}, {0, 1, 2}, 1, 2},
-    {2, {"&Abort", "&Retry", "&Ignore"}, {3, 4, 5}, 0, -1},
-    {3, {"&Yes", "&No", "Cancel"}, {6, 7, 2}, 0, 2},
-    {4, {nullptr, "&Yes", "&No"}, {0, 6, 7}, 1, -1},
-    {5, {nullptr, "&Retry", "Cancel"}, {0, 4, 2}, 1, 2},
-    {6, {nullptr, nullptr, "Okay"}, {0, 0, 1}, 2, -1},
-    {-1, {nullptr, nullptr, "Okay"}, {0, 0, 1}, 2, -1},
+    {0, {nullptr, nullptr, "Okay"}, {0, 0, 1}, 2, -1},      {1, {nullptr, "Okay", "Cancel"}, {0, 1, 2}, 1, 2},
+    {2, {"&Abort", "&Retry", "&Ignore"}, {3, 4, 5}, 0, -1}, {3, {"&Yes", "&No", "Cancel"}, {6, 7, 2}, 0, 2},
+    {4, {nullptr, "&Yes", "&No"}, {0, 6, 7}, 1, -1},        {5, {nullptr, "&Retry", "Cancel"}, {0, 4, 2}, 1, 2},
+    {6, {nullptr, nullptr, "Okay"}, {0, 0, 1}, 2, -1},      {-1, {nullptr, nullptr, "Okay"}, {0, 0, 1}, 2, -1},
 };
 
 TEST_F(MessageSystemTest, ButtonSetsShowTheirButtonsAndReturnTheirCodes) {
@@ -287,7 +283,7 @@ TEST_F(MessageSystemTest, SetAnswer) {
         int16_t expected;
     };
     const Case cases[] = {
-        {"19", 0, 1}, {"20", 1, 2}, {"21", 2, 3}, {"22", 9, 4}, {"23", 0, 5}, {"24", 0, 6}, {"25", 0, 7},
+        {"19", 0, 1}, {"20", 1, 2},   {"21", 2, 3}, {"22", 9, 4}, {"23", 0, 5},  {"24", 0, 6},  {"25", 0, 7},
         {"18", 0, 0}, {"26", 1, 256}, {"", 2, 512}, {"x", 3, 99}, {"x", -1, 99}, {" 19", 0, 0},
     };
     for (const Case& c : cases) {

@@ -40,8 +40,12 @@ struct RecordingMenu : RecentFileMenu {
 
     void mSubSetMenuItemVisible(int16_t n, bool v) override { items[n].visible = v; }
     void mSubSetMenuItemCaption(int16_t n, const std::string& c) override { items[n].caption = c; }
-    void mSubSetToolVisible(const std::string& band, const std::string& t, bool v) override { tools[band + "/" + t].visible = v; }
-    void mSubSetToolEnabled(const std::string& band, const std::string& t, bool e) override { tools[band + "/" + t].enabled = e; }
+    void mSubSetToolVisible(const std::string& band, const std::string& t, bool v) override {
+        tools[band + "/" + t].visible = v;
+    }
+    void mSubSetToolEnabled(const std::string& band, const std::string& t, bool e) override {
+        tools[band + "/" + t].enabled = e;
+    }
     void mSubSetToolCaption(const std::string& band, const std::string& t, const std::string& c) override {
         tools[band + "/" + t].caption = c;
     }
@@ -92,7 +96,10 @@ TEST_F(RecentFiles, AddPutsThePathAtTheTop) {
         {"first file", {}, "a", {"a"}},
         {"new file goes on top", {"a", "b"}, "c", {"c", "a", "b"}},
         {"top file stays", {"a", "b", "c"}, "a", {"a", "b", "c"}},
-        {"element 3 moves up, the others keep their order", kTen, "d", {"d", "a", "b", "c", "e", "f", "g", "h", "i", "j"}},
+        {"element 3 moves up, the others keep their order",
+         kTen,
+         "d",
+         {"d", "a", "b", "c", "e", "f", "g", "h", "i", "j"}},
         {"last element moves up", kTen, "j", {"j", "a", "b", "c", "d", "e", "f", "g", "h", "i"}},
         {"eleventh file drops element 9", kTen, "k", {"k", "a", "b", "c", "d", "e", "f", "g", "h", "i"}},
         {"other letter case is a new entry", kTen, "A", {"A", "a", "b", "c", "d", "e", "f", "g", "h", "i"}},

@@ -55,7 +55,8 @@ TEST_F(ReferenceTables, RowsInSortOrderWithCellTexts) {
 TEST_F(ReferenceTables, NullCellKeepsItsPlaceAndOthersShow) {
     Rows rows;
     ASSERT_TRUE(mbFctLoadDensityTable(rows));
-    const Rows expected = {{"Aluminium", "2.7", std::nullopt}, {"Nylon", "1.15", "0.0415"}, {"Steel", "7.85", "0.2836"}};
+    const Rows expected = {
+        {"Aluminium", "2.7", std::nullopt}, {"Nylon", "1.15", "0.0415"}, {"Steel", "7.85", "0.2836"}};
     EXPECT_EQ(rows, expected);
 }
 
@@ -76,10 +77,11 @@ TEST_F(ReferenceTables, FailuresGiveFalseAndShowNothing) {
     const Case cases[] = {
         {"empty table", "DELETE FROM Efficiency", mbFctLoadEfficiencyTable, kUntouched},
         {"missing table", "DROP TABLE Coefficient", mbFctLoadCoefficientTable, kUntouched},
-        {"missing sort column", "ALTER TABLE Efficiency DROP COLUMN Mechanism", mbFctLoadEfficiencyTable,
-         kUntouched},
+        {"missing sort column", "ALTER TABLE Efficiency DROP COLUMN Mechanism", mbFctLoadEfficiencyTable, kUntouched},
         // The first record is being copied when the missing column is met.
-        {"missing listed column", "ALTER TABLE Density DROP COLUMN EENumber", mbFctLoadDensityTable,
+        {"missing listed column",
+         "ALTER TABLE Density DROP COLUMN EENumber",
+         mbFctLoadDensityTable,
          {{"Aluminium", "2.7"}}},
     };
     for (const Case& c : cases) {

@@ -11,14 +11,13 @@
 #include "support/temp_dir.h"
 #include "support/unprivileged.h"
 
-
 TEST_F(SettingsFile, MissingFileGivesEveryDefault) {
     EXPECT_FALSE(mbFctReadIniFile(ini()));
     EXPECT_EQ(gsVersion, "R");
     EXPECT_EQ(gnLanguage, 0);
     EXPECT_EQ(gnUnits, 0);
-    for (int16_t v : {gnRotaryLength, gnRotaryVelocity, gnRotaryAcceleration, gnEELinearLength, gnEEKt,
-                      gnMLinearLength, gnMPitchLead, gnMWeight, gnMTorque, gnMInertia, gnMKt})
+    for (int16_t v : {gnRotaryLength, gnRotaryVelocity, gnRotaryAcceleration, gnEELinearLength, gnEEKt, gnMLinearLength,
+                      gnMPitchLead, gnMWeight, gnMTorque, gnMInertia, gnMKt})
         EXPECT_EQ(v, -1);
     EXPECT_EQ(gnWindowStatus, 2);
     EXPECT_EQ(gnWindowWidth, 0);
@@ -170,8 +169,9 @@ TEST_F(SettingsFile, CommaSeparatorIsWrittenAndReadBack) {
 }
 
 TEST_F(SettingsFile, IntegersOutsideSixteenBitsLeaveTheVariable) {
-    dir.write("Corvane.Ini", "[Window Size]\r\nWidth=40000\r\nHeight=-5\r\nLeft=12abc\r\n[Options]\r\n"
-                             "Report Back Color=255.6\r\nReport Text Color=red\r\nReport Font Size=x\r\n");
+    dir.write("Corvane.Ini",
+              "[Window Size]\r\nWidth=40000\r\nHeight=-5\r\nLeft=12abc\r\n[Options]\r\n"
+              "Report Back Color=255.6\r\nReport Text Color=red\r\nReport Font Size=x\r\n");
     mbFctReadIniFile(ini());
     EXPECT_EQ(gnWindowWidth, 0);
     EXPECT_EQ(gnWindowHeight, -5);
@@ -190,17 +190,31 @@ TEST_F(SettingsFile, ListCountsAreBoundedAndNamesChecked) {
         std::vector<std::string> expected;  // entries, spare slot not included
     };
     const Case cases[] = {
-        {"User Databases", "Number Of Databases=3\r\nDatabase1=A.UDB\r\n", &gnNumberOfUserDatabases, &gsUserDatabases,
+        {"User Databases",
+         "Number Of Databases=3\r\nDatabase1=A.UDB\r\n",
+         &gnNumberOfUserDatabases,
+         &gsUserDatabases,
          {"A.UDB", "", ""}},
-        {"User Databases", "Number Of Databases=-2\r\nDatabase1=A.UDB\r\n", &gnNumberOfUserDatabases,
-         &gsUserDatabases, {}},
+        {"User Databases",
+         "Number Of Databases=-2\r\nDatabase1=A.UDB\r\n",
+         &gnNumberOfUserDatabases,
+         &gsUserDatabases,
+         {}},
         {"User Databases",
          "Number Of Databases=4\r\nDatabase1=/etc/passwd\r\nDatabase2=B.udb\r\nDatabase3=../x.udb\r\nDatabase4=..\r\n",
-         &gnNumberOfUserDatabases, &gsUserDatabases, {"B.udb"}},
-        {"Distributor Databases", "Number Of Databases=1\r\nDatabase1=D.UDB\r\n", &gnNumberOfDistributorDatabases,
-         &gsDistributorDatabases, {"D.UDB"}},
-        {"Registered Manufacturers", "Number Of Entries=2\r\nManufacturer1=Acme\r\nManufacturer2=Corvane\r\n",
-         &gnNumberOfRegisteredManufacturers, &gsRegisteredManufacturers, {"Acme", "Corvane"}},
+         &gnNumberOfUserDatabases,
+         &gsUserDatabases,
+         {"B.udb"}},
+        {"Distributor Databases",
+         "Number Of Databases=1\r\nDatabase1=D.UDB\r\n",
+         &gnNumberOfDistributorDatabases,
+         &gsDistributorDatabases,
+         {"D.UDB"}},
+        {"Registered Manufacturers",
+         "Number Of Entries=2\r\nManufacturer1=Acme\r\nManufacturer2=Corvane\r\n",
+         &gnNumberOfRegisteredManufacturers,
+         &gsRegisteredManufacturers,
+         {"Acme", "Corvane"}},
     };
     for (const auto& c : cases) {
         dir.write("Corvane.Ini", std::string("[") + c.section + "]\r\n" + c.body);
@@ -252,8 +266,9 @@ TEST_F(SettingsFile, ScanFindsCatalogFilesButNotTheTemplate) {
         {"Template.Udb", "CREATE TABLE MotorData (ID INTEGER)"},
         {"TEMPLATE.udb", "CREATE TABLE MotorData (ID INTEGER)"},
         {"Gearboxes.udb", "CREATE TABLE tblAllParts (PartNumber TEXT)"},
-        {"filenames.UDB", "CREATE TABLE FileNames (FileName TEXT); INSERT INTO FileNames VALUES ('Belts.UDB'),"
-                          " ('C:\\Actuators\\Rods.udb'), (NULL)"},
+        {"filenames.UDB",
+         "CREATE TABLE FileNames (FileName TEXT); INSERT INTO FileNames VALUES ('Belts.UDB'),"
+         " ('C:\\Actuators\\Rods.udb'), (NULL)"},
         {"Screws.udb", "CREATE TABLE Parts (PartNumber TEXT); CREATE TABLE DataGridFields (Caption TEXT)"},
         {".hidden.UDB", "CREATE TABLE MotorData (ID INTEGER)"},
     };

@@ -141,8 +141,8 @@ TEST_F(SettingsDatabase, UnitListTakesActiveRowsInTableOrder) {
     std::vector<int16_t> ids;
     for (const UnitListRecord& u : gUnitList) ids.push_back(u.ID);
     // 99 and 98 are inactive; 97 has no Active value.
-    EXPECT_EQ(ids, (std::vector<int16_t>{1, 2, 3, 4, 7, 6, 8, 9, 10, 11, 26, 43, 41, 47, 45, 57, 55, 58, 56, 62,
-                                         63, 66, 67, 81, 80}));
+    EXPECT_EQ(ids, (std::vector<int16_t>{1,  2,  3,  4,  7,  6,  8,  9,  10, 11, 26, 43, 41,
+                                         47, 45, 57, 55, 58, 56, 62, 63, 66, 67, 81, 80}));
     EXPECT_EQ(gnUnitListCount, static_cast<int16_t>(gUnitList.size()));
 
     const UnitListRecord& deg = gUnitList[2];
@@ -161,17 +161,17 @@ TEST_F(SettingsDatabase, ConversionFactorsFollowFactorAndDivisor) {
     ASSERT_TRUE(mbFctOpenSettingsDatabase());
     ASSERT_TRUE(mbFctLoadConversionFactors());
     const std::vector<ConversionFactorRecord> expected = {
-        {3, 2, 1.0 / 360},     // both given
-        {11, 10, 1.0 / 60},    // factor 0 counts as 1
-        {6, 7, 1000},          // divisor 0 counts as 1
-        {8, 7, 25.4},          //
-        {41, 43, -1},          // marker; the divisor is not looked at
-        {45, 43, 0},           // both 0: no factor
-        {57, 55, 0.01},        //
-        {56, 55, 0.112984829}, //
-        {47, 43, 1 / 25.4},    //
-        {63, 62, 2},           //
-        {81, 80, 0.001},       //
+        {3, 2, 1.0 / 360},      // both given
+        {11, 10, 1.0 / 60},     // factor 0 counts as 1
+        {6, 7, 1000},           // divisor 0 counts as 1
+        {8, 7, 25.4},           //
+        {41, 43, -1},           // marker; the divisor is not looked at
+        {45, 43, 0},            // both 0: no factor
+        {57, 55, 0.01},         //
+        {56, 55, 0.112984829},  //
+        {47, 43, 1 / 25.4},     //
+        {63, 62, 2},            //
+        {81, 80, 0.001},        //
         {0, 7, 5},
     };
     ASSERT_EQ(gConversionFactors.size(), expected.size());
@@ -195,7 +195,7 @@ TEST_F(SettingsDatabase, ParameterSetupInIndexOrderWithDerivedUnits) {
         {1, 0, 1, 500, 900, 0, 0, 1, 1, "", ""},  // no listed row before: factor from unit 0 to 0
         {1, 1, 0, 501, 901, 1, 1, 1, 1, "rev", "rev"},
         {1, 3, 0, 502, 902, 8, 6, 25.4, 1000, "in", "m"},
-        {1, 15, 0, 503, 903, 0, 0, 5, 5, "", ""},  // unit 0 to mm, the basic unit of the row before
+        {1, 15, 0, 503, 903, 0, 0, 5, 5, "", ""},                 // unit 0 to mm, the basic unit of the row before
         {40, 22, 0, 504, 904, 81, 81, 0.001, 0.001, "ms", "ms"},  // position 0, not the default
         {1, 12, 2, 505, 905, 56, 55, 0.112984829, 1, "lb·in", "N·m"},
         {30, 14, 3, 506, 906, 63, 62, 2, 1, "EE14", "M14"},
@@ -328,34 +328,35 @@ TEST_F(SettingsDatabase, LoaderFailuresShowTheirMessageNumbers) {
     const std::string switches = "Error while attempting to read functionality settings.";
     const Case cases[] = {
         {"no UnitList", "DROP TABLE UnitList", mbFctLoadUnitList, false, 1002, 3078, units},
-        {"UnitList without BasicUnit", "ALTER TABLE UnitList DROP COLUMN BasicUnit", mbFctLoadUnitList, false,
-         1002, 3265, units},
+        {"UnitList without BasicUnit", "ALTER TABLE UnitList DROP COLUMN BasicUnit", mbFctLoadUnitList, false, 1002,
+         3265, units},
         {"Null id", "UPDATE UnitList SET ID = NULL WHERE ID = 7", mbFctLoadUnitList, false, 1002, 94, units},
         {"all inactive", "UPDATE UnitList SET Active = 0", mbFctLoadUnitList, false, 0, 0, ""},
         {"no ConversionFactors", "DROP TABLE ConversionFactors", mbFctLoadConversionFactors, false, 1004, 3078,
          conversions},
-        {"without Divisor", "ALTER TABLE ConversionFactors DROP COLUMN Divisor", mbFctLoadConversionFactors,
-         false, 1004, 3265, conversions},
+        {"without Divisor", "ALTER TABLE ConversionFactors DROP COLUMN Divisor", mbFctLoadConversionFactors, false,
+         1004, 3265, conversions},
         {"empty ConversionFactors", "DELETE FROM ConversionFactors", mbFctLoadConversionFactors, false, 0, 0, ""},
         {"no ParameterSetup", "DROP TABLE ParameterSetup", mbFctLoadParameterSetup, false, 1003, 3078, setup},
-        {"without Index", "ALTER TABLE ParameterSetup DROP COLUMN \"Index\"", mbFctLoadParameterSetup, false,
-         1003, 3265, setup},
-        {"without HelpID", "ALTER TABLE ParameterSetup DROP COLUMN HelpID", mbFctLoadParameterSetup, false, 1003,
+        {"without Index", "ALTER TABLE ParameterSetup DROP COLUMN \"Index\"", mbFctLoadParameterSetup, false, 1003,
          3265, setup},
+        {"without HelpID", "ALTER TABLE ParameterSetup DROP COLUMN HelpID", mbFctLoadParameterSetup, false, 1003, 3265,
+         setup},
         {"empty ParameterSetup", "DELETE FROM ParameterSetup", mbFctLoadParameterSetup, true, 0, 0, ""},
-        {"no FunctionalitySettings", "DROP TABLE FunctionalitySettings", mbFctReadFunctionalitySettings, false,
-         1012, 3078, switches},
-        {"empty FunctionalitySettings", "DELETE FROM FunctionalitySettings", mbFctReadFunctionalitySettings,
-         false, 1012, 3021, switches},
-        {"Null switch", "UPDATE FunctionalitySettings SET GraphOptions = NULL", mbFctReadFunctionalitySettings,
-         false, 1012, 94, switches},
+        {"no FunctionalitySettings", "DROP TABLE FunctionalitySettings", mbFctReadFunctionalitySettings, false, 1012,
+         3078, switches},
+        {"empty FunctionalitySettings", "DELETE FROM FunctionalitySettings", mbFctReadFunctionalitySettings, false,
+         1012, 3021, switches},
+        {"Null switch", "UPDATE FunctionalitySettings SET GraphOptions = NULL", mbFctReadFunctionalitySettings, false,
+         1012, 94, switches},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         mSubResetSettingsDatabase();
         messages.shown.clear();
-        build("DROP TABLE IF EXISTS UnitList; DROP TABLE IF EXISTS ConversionFactors;"
-              "DROP TABLE IF EXISTS ParameterSetup; DROP TABLE IF EXISTS FunctionalitySettings;");
+        build(
+            "DROP TABLE IF EXISTS UnitList; DROP TABLE IF EXISTS ConversionFactors;"
+            "DROP TABLE IF EXISTS ParameterSetup; DROP TABLE IF EXISTS FunctionalitySettings;");
         build(kFixture);
         build(c.change);
         ASSERT_TRUE(mbFctOpenSettingsDatabase());
@@ -392,9 +393,9 @@ TEST(UnitTextNormalisation, EnglishRewritesRevolutionsOnly) {
         const char* shown;
     };
     const Case cases[] = {
-        {0, " n/min ", "rpm"},   {0, "n/s", "rev/s"},       {0, "mm/n", "mm/rev"},  {0, "n", "rev"},
-        {0, "rev/min", "rpm"},   {0, "n/n", "rev/n"},       {0, "N/m", "N/m"},      {0, "min", "min"},
-        {0, "  ", ""},           {1000, " n/min ", "n/min"}, {2000, "n", "n"},
+        {0, " n/min ", "rpm"}, {0, "n/s", "rev/s"},        {0, "mm/n", "mm/rev"}, {0, "n", "rev"},
+        {0, "rev/min", "rpm"}, {0, "n/n", "rev/n"},        {0, "N/m", "N/m"},     {0, "min", "min"},
+        {0, "  ", ""},         {1000, " n/min ", "n/min"}, {2000, "n", "n"},
     };
     for (const Case& c : cases) {
         gnLanguage = c.language;

@@ -18,12 +18,9 @@ TEST_F(SettingsNumbers, AWrittenNumberReadsBackAsTheSameValue) {
         const char* text;  // as written
     };
     const Case cases[] = {
-        {2147483647.5, "2147483647.5"},
-        {1e-27, "0.000000000000000000000000001"},
-        {0.1 + 0.2, "0.30000000000000004"},
-        {123456.789, "123456.789"},
-        {-2.5e-9, "-0.0000000025"},
-        {20, "20"},
+        {2147483647.5, "2147483647.5"},     {1e-27, "0.000000000000000000000000001"},
+        {0.1 + 0.2, "0.30000000000000004"}, {123456.789, "123456.789"},
+        {-2.5e-9, "-0.0000000025"},         {20, "20"},
     };
     for (const char* separator : {".", ","}) {
         for (const Case& c : cases) {
@@ -50,9 +47,25 @@ TEST_F(SettingsNumbers, DamagedSettingsFilesReadAndRewriteStably) {
     gsLastApp[0] = "/data/Plant.dat";
     ASSERT_TRUE(mSubWriteIniFile(ini()));
     const std::string good = dir.read("Corvane.Ini");
-    const std::string pieces[] = {"[", "]", "=", "\r\n", "\n", "\r", "\"", ";", "-", "9e999", "1e-400",
-                                  "2147483648", "-32769", "Units=7", "[Options]", "Number Of Databases=9999",
-                                  std::string(1, '\0'), std::string(5000, 'k'), "\xff\xfe"};
+    const std::string pieces[] = {"[",
+                                  "]",
+                                  "=",
+                                  "\r\n",
+                                  "\n",
+                                  "\r",
+                                  "\"",
+                                  ";",
+                                  "-",
+                                  "9e999",
+                                  "1e-400",
+                                  "2147483648",
+                                  "-32769",
+                                  "Units=7",
+                                  "[Options]",
+                                  "Number Of Databases=9999",
+                                  std::string(1, '\0'),
+                                  std::string(5000, 'k'),
+                                  "\xff\xfe"};
     std::mt19937 random(3000);
     const auto start = std::chrono::steady_clock::now();
     for (int round = 0; round < 3000 && std::chrono::steady_clock::now() - start < std::chrono::seconds(20); ++round) {

@@ -57,8 +57,8 @@ TEST_F(Startup, ScreenSizeFlags) {
     const struct {
         int w, h;
         bool large, small;
-    } cases[] = {{800, 600, false, false}, {801, 601, true, false}, {1024, 480, false, true}, {640, 480, false, true},
-                 {641, 481, false, false}, {1920, 1080, true, false}};
+    } cases[] = {{800, 600, false, false}, {801, 601, true, false},  {1024, 480, false, true},
+                 {640, 480, false, true},  {641, 481, false, false}, {1920, 1080, true, false}};
     for (const auto& c : cases) {
         StartupPlatform p;
         p.programFolder = dir.path();

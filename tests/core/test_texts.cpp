@@ -62,6 +62,7 @@ TEST_F(Texts, TableHoldsTheEnglishBlockOnly) {
 
 TEST_F(Texts, LineBreaksStandAsGiven) {
     // Text 41 holds its two CR LF line breaks itself.
-    EXPECT_EQ(msFctGetResText(41),
-              "Serious error while attempting to open databases. Program will abort.\r\n\r\nPlease, re-install the program.");
+    EXPECT_EQ(
+        msFctGetResText(41),
+        "Serious error while attempting to open databases. Program will abort.\r\n\r\nPlease, re-install the program.");
 }

@@ -36,19 +36,10 @@ const std::vector<UnitListRecord> kUnits = {
 };
 
 const std::vector<ConversionFactorRecord> kConversions = {
-    {5, 6, 2},
-    {5, 6, 4},  // never reached: the first row decides
-    {8, 9, 2},
-    {9, 8, 5},  // never reached: the row above read backwards comes first
-    {41, 43, -1},
-    {45, 43, 0},
-    {41, 47, 0},
-    {12, 12, 3},
-    {11, 10, 1.0 / 60},
-    {56, 55, 0.112984829},
-    {57, 55, 0.01},
-    {47, 43, 1 / 25.4},
-    {70, 71, -2},
+    {5, 6, 2},      {5, 6, 4},  // never reached: the first row decides
+    {8, 9, 2},      {9, 8, 5},  // never reached: the row above read backwards comes first
+    {41, 43, -1},   {45, 43, 0},        {41, 47, 0},  {12, 12, 3}, {11, 10, 1.0 / 60}, {56, 55, 0.112984829},
+    {57, 55, 0.01}, {47, 43, 1 / 25.4}, {70, 71, -2},
 };
 
 class Units : public ::testing::Test {
@@ -75,11 +66,11 @@ TEST_F(Units, ConversionFactorBothWaysAndMarkers) {
         double factor;
     };
     const Case cases[] = {
-        {5, 6, 2},    {6, 5, 0.5},   {5, 7, 1},     {7, 7, 1},  {8, 9, 2},   {9, 8, 0.5},
-        {41, 43, -1}, {43, 41, -1},  {45, 43, 0},   {43, 45, 0}, {12, 12, 3}, {11, 10, 1.0 / 60},
-        {10, 11, 60}, {-1, 55, 1},
+        {5, 6, 2},    {6, 5, 0.5}, {5, 7, 1},   {7, 7, 1},   {8, 9, 2},          {9, 8, 0.5},  {41, 43, -1},
+        {43, 41, -1}, {45, 43, 0}, {43, 45, 0}, {12, 12, 3}, {11, 10, 1.0 / 60}, {10, 11, 60}, {-1, 55, 1},
     };
-    for (const Case& c : cases) EXPECT_DOUBLE_EQ(mdFctGetConversionFactor(c.from, c.to), c.factor) << c.from << "->" << c.to;
+    for (const Case& c : cases)
+        EXPECT_DOUBLE_EQ(mdFctGetConversionFactor(c.from, c.to), c.factor) << c.from << "->" << c.to;
 
     EXPECT_EQ(mnFctGetNonProportionalPartner(41), 43);
     EXPECT_EQ(mnFctGetNonProportionalPartner(43), 41);
@@ -125,7 +116,7 @@ TEST_F(Units, UnitTextsAndKinds) {
         int16_t id;
         bool linear, rotary;
     };
-    const Case cases[] = {{7, true, false}, {21, true, false}, {2, false, true}, {11, false, true},
+    const Case cases[] = {{7, true, false},  {21, true, false},  {2, false, true},   {11, false, true},
                           {26, false, true}, {55, false, false}, {999, false, false}};
     for (const Case& c : cases) {
         EXPECT_EQ(mbFctIsLinearUnit(c.id), c.linear) << c.id;
@@ -153,16 +144,12 @@ TEST_F(Units, UnitAtAPositionOfAClass) {
         int16_t positionAfter;
     };
     const Case cases[] = {
-        {12, "EE", -1, 56, 0},   // the default's place is written back
-        {12, "EE", 1, 58, 1},
-        {12, "M", -1, 55, 0},
-        {12, "M", 2, 60, 2},
-        {12, "M", 4, -1, 4},     // one past the last unit of the class
-        {12, "M", -3, -1, -3},
-        {13, "M", -1, -1, -1},   // no default among them
-        {13, "M", 1, 71, 1},
-        {12, "NA", -1, -1, -1},  // no unit of the class
-        {12, "ee", -1, -1, -1},  // classes are compared case-sensitively
+        {12, "EE", -1, 56, 0},  // the default's place is written back
+        {12, "EE", 1, 58, 1},   {12, "M", -1, 55, 0},
+        {12, "M", 2, 60, 2},    {12, "M", 4, -1, 4},     // one past the last unit of the class
+        {12, "M", -3, -1, -3},  {13, "M", -1, -1, -1},   // no default among them
+        {13, "M", 1, 71, 1},    {12, "NA", -1, -1, -1},  // no unit of the class
+        {12, "ee", -1, -1, -1},                          // classes are compared case-sensitively
         {2, "NA", -1, 3, 1},
     };
     for (const Case& c : cases) {
@@ -204,14 +191,13 @@ TEST_F(Units, ChosenPositionsByTypeAndSystem) {
 
     struct Case {
         int16_t type;
-        int16_t english, metric;  // mnFctGetCurrentUnitPosition with system 0 and 1
+        int16_t english, metric;          // mnFctGetCurrentUnitPosition with system 0 and 1
         int16_t codeEnglish, codeMetric;  // mnFctGetUnitCode with gnUnits 0 and 1
     };
     const Case cases[] = {
-        {2, 1, 1, 1, 1},     {5, 2, 2, 2, 2},     {8, 3, 3, 3, 3},     {3, 4, 5, 4, 5},
-        {6, 6, 7, 6, 7},     {9, 8, 9, 8, 9},     {10, 10, 11, 10, 11}, {11, 12, 13, 12, 13},
-        {12, 14, 15, 14, 15}, {13, 16, 17, 16, 17}, {17, 18, 19, 18, 19}, {22, -1, -1, 20, 20},
-        {23, -1, -1, 0, 0},  {14, -1, -1, 0, 0},  {1, -1, -1, 0, 0},
+        {2, 1, 1, 1, 1},      {5, 2, 2, 2, 2},      {8, 3, 3, 3, 3},      {3, 4, 5, 4, 5},      {6, 6, 7, 6, 7},
+        {9, 8, 9, 8, 9},      {10, 10, 11, 10, 11}, {11, 12, 13, 12, 13}, {12, 14, 15, 14, 15}, {13, 16, 17, 16, 17},
+        {17, 18, 19, 18, 19}, {22, -1, -1, 20, 20}, {23, -1, -1, 0, 0},   {14, -1, -1, 0, 0},   {1, -1, -1, 0, 0},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(mnFctGetCurrentUnitPosition(c.type, 0), c.english) << c.type;
@@ -273,14 +259,9 @@ TEST(LeadPitch, FormulaBetweenLeadAndPitchUnits) {
         double result;
     };
     const Case cases[] = {
-        {41, 47, 5, 5.08},              // 5 mm/rev is 25.4 / 5 rev/in
-        {47, 41, 5.08, 5},
-        {43, 45, 0.1, 1 / 2.54},        // 0.1 rev/mm is 1 / 2.54 in/rev
-        {45, 43, 0.5, 1 / 12.7},
-        {41, 47, 0, 0},
-        {41, 45, 5, 0},
-        {40, 47, 5, 0},
-        {43, 41, 2, 0},
+        {41, 47, 5, 5.08},                                 // 5 mm/rev is 25.4 / 5 rev/in
+        {47, 41, 5.08, 5},       {43, 45, 0.1, 1 / 2.54},  // 0.1 rev/mm is 1 / 2.54 in/rev
+        {45, 43, 0.5, 1 / 12.7}, {41, 47, 0, 0},          {41, 45, 5, 0}, {40, 47, 5, 0}, {43, 41, 2, 0},
     };
     for (const Case& c : cases) {
         ParameterRecord r;
@@ -316,7 +297,10 @@ TEST_F(Units, ConvertParameterIntoAUnitSystem) {
          {120, 5, 11, 1.0 / 60, 0, 0, "rpm", 0},
          1,
          {2, 5, 10, 1, 0, 0, "rev/s", 0}},
-        {"a pair marked -1 is the reciprocal", {4, 10, 41, 0, 0, 0, "mm/rev", 0}, 1, {0.25, 10, 43, 1, 0, 0, "rev/mm", 0}},
+        {"a pair marked -1 is the reciprocal",
+         {4, 10, 41, 0, 0, 0, "mm/rev", 0},
+         1,
+         {0.25, 10, 43, 1, 0, 0, "rev/mm", 0}},
         {"the reciprocal of 0 stays 0", {0, 10, 41, 0, 0, 0, "mm/rev", 0}, 1, {0, 10, 43, 1, 0, 0, "rev/mm", 0}},
         {"a pair marked 0 uses the lead and pitch formula",
          {5, 10, 41, 0, 0, 0, "mm/rev", 0},

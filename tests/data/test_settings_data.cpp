@@ -125,8 +125,8 @@ const Settings& shipped() {
         Settings s;
         if (!std::filesystem::exists(programDir() / "Corvane.Mdb")) return s;
         SQLite::Database db((programDir() / "Corvane.Mdb").string(), SQLite::OPEN_READONLY);
-        SQLite::Statement units(db,
-                                "SELECT ID, Type, Class, Text, \"Default\", BasicUnit, Active FROM UnitList ORDER BY rowid");
+        SQLite::Statement units(
+            db, "SELECT ID, Type, Class, Text, \"Default\", BasicUnit, Active FROM UnitList ORDER BY rowid");
         while (units.executeStep()) {
             Unit u;
             u.id = units.getColumn(0).getInt();
@@ -148,8 +148,8 @@ const Settings& shipped() {
         while (setup.executeStep())
             s.setup.push_back({setup.getColumn(0).getInt(), setup.getColumn(1).getInt(), setup.getColumn(2).getInt(),
                                setup.getColumn(3).getInt(), setup.getColumn(4).getInt()});
-        SQLite::Statement sw(db,
-                             "SELECT DynamicMenu, SafetyFactors, ReportOptions, GraphOptions FROM FunctionalitySettings");
+        SQLite::Statement sw(
+            db, "SELECT DynamicMenu, SafetyFactors, ReportOptions, GraphOptions FROM FunctionalitySettings");
         while (sw.executeStep()) {
             std::vector<bool> row;
             for (int i = 0; i < 4; ++i) row.push_back(flag(sw.getColumn(i), "FunctionalitySettings"));
@@ -400,38 +400,38 @@ struct Spot {
 
 TEST_F(SettingsData, FactorsAgreeWithPublishedValues) {
     const Spot cases[] = {
-        {8, 7, 25.4, 1e-15},                     // in -> mm
-        {9, 8, 12, 1e-15},                       // ft -> in
-        {6, 7, 1000, 1e-15},                     // m -> mm
-        {2, 1, 1.0 / 360, 1e-15},                // deg -> rev
-        {3, 1, 1 / kTwoPi, 1e-15},               // rad -> rev
-        {11, 10, 1.0 / 60, 1e-15},               // rpm -> rev/s
-        {10, 11, 60, 1e-15},                     // rev/s -> rpm
-        {12, 11, 60 / kTwoPi, 1e-14},            // rad/s -> rpm
-        {25, 22, 5.08, 1e-15},                   // ft/min -> mm/s
-        {18, 25, 196.8503937007874, 1e-12},      // m/s -> ft/min
-        {38, 33, 0.0254, 1e-15},                 // in/s² -> m/s²
-        {53, 51, 4.448221615, 1e-9},             // lb -> N
-        {97, 95, 4.448221615, 1e-9},             // lbf -> N
-        {49, 51, 9.80665, 1e-15},                // kg -> N
-        {53, 49, 0.45359237, 1e-14},             // lb -> kg
-        {57, 55, 0.00706155183, 1e-8},           // oz·in -> N·m
-        {56, 55, 0.112984829, 1e-8},             // lb·in -> N·m
-        {55, 56, 8.850745793, 1e-9},             // N·m -> lb·in
-        {83, 56, 12, 1e-14},                     // lb·ft -> lb·in
-        {61, 59, 2.9263966e-4, 1e-7},            // lb·in² -> kg·m²
-        {64, 61, 386.0885827, 1e-9},             // lb·in·s² -> lb·in² (standard gravity in in/s²)
-        {59, 65, 141.6119327, 1e-9},             // kg·m² -> oz·in·s²
-        {80, 59, 1e-4, 1e-15},                   // kg·cm² -> kg·m²
-        {63, 62, 27.6799047, 1e-9},              // lb/in³ -> g/cm³
-        {69, 67, 0.112984829, 1e-8},             // lb·in/A -> N·m/A
-        {73, 72, 0.745699872, 1e-9},             // hp -> kW
-        {79, 77, 60, 1e-15},                     // min -> s
-        {82, 81, 4.448221615, 1e-9},             // lbf/A -> N/A
-        {47, 43, 1 / 25.4, 1e-15},               // rev/in -> rev/mm
-        {41, 45, 1 / 25.4, 1e-15},               // mm/rev -> in/rev
-        {44, 43, 0.001, 1e-15},                  // rev/m -> rev/mm
-        {48, 47, 1.0 / 12, 1e-15},               // rev/ft -> rev/in
+        {8, 7, 25.4, 1e-15},                 // in -> mm
+        {9, 8, 12, 1e-15},                   // ft -> in
+        {6, 7, 1000, 1e-15},                 // m -> mm
+        {2, 1, 1.0 / 360, 1e-15},            // deg -> rev
+        {3, 1, 1 / kTwoPi, 1e-15},           // rad -> rev
+        {11, 10, 1.0 / 60, 1e-15},           // rpm -> rev/s
+        {10, 11, 60, 1e-15},                 // rev/s -> rpm
+        {12, 11, 60 / kTwoPi, 1e-14},        // rad/s -> rpm
+        {25, 22, 5.08, 1e-15},               // ft/min -> mm/s
+        {18, 25, 196.8503937007874, 1e-12},  // m/s -> ft/min
+        {38, 33, 0.0254, 1e-15},             // in/s² -> m/s²
+        {53, 51, 4.448221615, 1e-9},         // lb -> N
+        {97, 95, 4.448221615, 1e-9},         // lbf -> N
+        {49, 51, 9.80665, 1e-15},            // kg -> N
+        {53, 49, 0.45359237, 1e-14},         // lb -> kg
+        {57, 55, 0.00706155183, 1e-8},       // oz·in -> N·m
+        {56, 55, 0.112984829, 1e-8},         // lb·in -> N·m
+        {55, 56, 8.850745793, 1e-9},         // N·m -> lb·in
+        {83, 56, 12, 1e-14},                 // lb·ft -> lb·in
+        {61, 59, 2.9263966e-4, 1e-7},        // lb·in² -> kg·m²
+        {64, 61, 386.0885827, 1e-9},         // lb·in·s² -> lb·in² (standard gravity in in/s²)
+        {59, 65, 141.6119327, 1e-9},         // kg·m² -> oz·in·s²
+        {80, 59, 1e-4, 1e-15},               // kg·cm² -> kg·m²
+        {63, 62, 27.6799047, 1e-9},          // lb/in³ -> g/cm³
+        {69, 67, 0.112984829, 1e-8},         // lb·in/A -> N·m/A
+        {73, 72, 0.745699872, 1e-9},         // hp -> kW
+        {79, 77, 60, 1e-15},                 // min -> s
+        {82, 81, 4.448221615, 1e-9},         // lbf/A -> N/A
+        {47, 43, 1 / 25.4, 1e-15},           // rev/in -> rev/mm
+        {41, 45, 1 / 25.4, 1e-15},           // mm/rev -> in/rev
+        {44, 43, 0.001, 1e-15},              // rev/m -> rev/mm
+        {48, 47, 1.0 / 12, 1e-15},           // rev/ft -> rev/in
     };
     for (const Spot& c : cases) {
         const auto f = s.factor(c.from, c.to);
@@ -555,20 +555,20 @@ TEST_F(SettingsData, EveryParameterHasAUnitInBothSystems) {
 constexpr int kLen = 3, kWgt = 11, kDen = 14, kOne = 15, kEff = 19, kAng = 20, kRat = 21, kTrq = 12, kIne = 13,
               kPit = 10;
 const std::map<int, std::vector<int>> kParameterTypes = {
-    {0, {kLen, kWgt, kLen, kDen, kOne, kLen, kWgt, kLen, kDen, kWgt, kEff, kTrq}},       // belt-pulley
-    {1, {kLen, kWgt, kOne, kLen, kWgt, kWgt, kOne, kEff, kWgt, kAng, kIne}},             // conveyor
-    {2, {kLen, kLen, kLen, kWgt, kDen}},                                                 // coupling
-    {3, {kLen, kLen, kWgt, kDen}},                                                       // disk
-    {4, {kEff, kIne, kRat, kWgt}},                                                       // gearbox
-    {5, {kLen, kLen, kDen, kPit, kEff, kOne, kTrq, kWgt, kWgt, kAng, kIne, 4}},          // leadscrew
-    {6, {kLen, kLen, kWgt, kLen, kDen, kPit, kEff, kOne, kWgt, kAng, kIne}},             // rack-pinion
-    {7, {kEff, kIne, kRat, kWgt, kLen, kLen, kDen, 5}},                                  // rotary table
-    {9, {kLen, kLen, kLen, kDen, kOne, kLen, kLen, kLen, kDen, kWgt, kTrq}},             // nip roll
-    {61, {kLen, kLen, kLen, kDen, kOne, kLen, kLen, kLen, kDen, kWgt, kTrq}},            // centre winder
-    {62, {kLen, kLen, kLen, kDen, kOne, kLen, kLen, kLen, kDen, kWgt, kTrq}},            // surface winder
-    {65, {kIne, kTrq, kRat, kEff}},                                                      // generic
-    {66, {kRat, kIne, kTrq, kEff, kWgt, kTrq, kTrq, 5}},                                 // gear reducer
-    {67, {kIne, kOne, kLen, kPit, kEff, kOne, kWgt, kTrq, kWgt, 6, 9, kAng, kWgt}},      // linear actuator
+    {0, {kLen, kWgt, kLen, kDen, kOne, kLen, kWgt, kLen, kDen, kWgt, kEff, kTrq}},   // belt-pulley
+    {1, {kLen, kWgt, kOne, kLen, kWgt, kWgt, kOne, kEff, kWgt, kAng, kIne}},         // conveyor
+    {2, {kLen, kLen, kLen, kWgt, kDen}},                                             // coupling
+    {3, {kLen, kLen, kWgt, kDen}},                                                   // disk
+    {4, {kEff, kIne, kRat, kWgt}},                                                   // gearbox
+    {5, {kLen, kLen, kDen, kPit, kEff, kOne, kTrq, kWgt, kWgt, kAng, kIne, 4}},      // leadscrew
+    {6, {kLen, kLen, kWgt, kLen, kDen, kPit, kEff, kOne, kWgt, kAng, kIne}},         // rack-pinion
+    {7, {kEff, kIne, kRat, kWgt, kLen, kLen, kDen, 5}},                              // rotary table
+    {9, {kLen, kLen, kLen, kDen, kOne, kLen, kLen, kLen, kDen, kWgt, kTrq}},         // nip roll
+    {61, {kLen, kLen, kLen, kDen, kOne, kLen, kLen, kLen, kDen, kWgt, kTrq}},        // centre winder
+    {62, {kLen, kLen, kLen, kDen, kOne, kLen, kLen, kLen, kDen, kWgt, kTrq}},        // surface winder
+    {65, {kIne, kTrq, kRat, kEff}},                                                  // generic
+    {66, {kRat, kIne, kTrq, kEff, kWgt, kTrq, kTrq, 5}},                             // gear reducer
+    {67, {kIne, kOne, kLen, kPit, kEff, kOne, kWgt, kTrq, kWgt, 6, 9, kAng, kWgt}},  // linear actuator
     {20, {kWgt}},
     {21, {kLen, kLen, kDen}},
     {22, {kLen, kLen, kLen, kDen}},
@@ -578,9 +578,9 @@ const std::map<int, std::vector<int>> kParameterTypes = {
     {26, {kLen, kLen, kDen}},
     {27, {kLen, kLen, kLen, kDen}},
     {28, {kLen, kLen, kLen, kDen}},
-    {201, {6, 23, 23, kWgt, 23, 24, kWgt}},                                              // linear motor
-    {30, {4, 4, 22, 7, 1, kOne, kOne}},                                                  // motion segment
-    {40, {4, 22, 1, 22, 22, 22}},                                                        // quick setup
+    {201, {6, 23, 23, kWgt, 23, 24, kWgt}},  // linear motor
+    {30, {4, 4, 22, 7, 1, kOne, kOne}},      // motion segment
+    {40, {4, 22, 1, 22, 22, 22}},            // quick setup
 };
 const std::vector<int> kRotaryMotorTypes = {5, kTrq, kTrq, kIne, 17, kWgt, kIne, kRat, kIne, kWgt};
 
@@ -603,8 +603,8 @@ TEST_F(SettingsData, ParametersThatACalculationDividesByMustBeEntered) {
     // A zero ratio of a gearbox or gear reducer ends the chain walk; a leadscrew or actuator
     // without a lead has no conversion; a belt-pulley or conveyor without its motor pulley diameter
     // and a roller without its driven diameter cannot turn speed into travel.
-    const std::pair<int, int> required[] = {{4, 2}, {66, 0}, {5, 3}, {67, 3}, {0, 0}, {1, 0},
-                                            {9, 0}, {61, 0}, {62, 5}, {6, 0}};
+    const std::pair<int, int> required[] = {{4, 2}, {66, 0}, {5, 3},  {67, 3}, {0, 0},
+                                            {1, 0}, {9, 0},  {61, 0}, {62, 5}, {6, 0}};
     for (const auto& [owner, k] : required) {
         const auto rows = s.rowsOf(owner);
         ASSERT_LT(static_cast<size_t>(k), rows.size()) << owner;

@@ -7,8 +7,8 @@
 
 namespace {
 
-constexpr int16_t B = 0, Cv = 1, C = 2, D = 3, G = 4, L = 5, R = 6, T = 7, N = 9, W1 = 61, W2 = 62, Gen = 65,
-                  SR = 66, LA = 67;
+constexpr int16_t B = 0, Cv = 1, C = 2, D = 3, G = 4, L = 5, R = 6, T = 7, N = 9, W1 = 61, W2 = 62, Gen = 65, SR = 66,
+                  LA = 67;
 using Kinds = std::vector<int16_t>;
 
 struct PlaceCase {
@@ -110,9 +110,9 @@ TEST(ChainRules, PaletteAndBufferTool) {
         int16_t nameText;  // 0: the Buffer tool shows nothing for the kind
     };
     const Case cases[] = {
-        {"BeltPulley", 0, true, 6},       {"Winder1", 61, true, 493}, {"Winder2", 62, true, 494},
-        {"CorvaneGear", 66, false, 618},  {"CorvaneActuator", 67, false, 619},
-        {"Buffer", kPaletteBuffer, true, 0}, {"Generic", 65, true, 544},
+        {"BeltPulley", 0, true, 6},      {"Winder1", 61, true, 493},          {"Winder2", 62, true, 494},
+        {"CorvaneGear", 66, false, 618}, {"CorvaneActuator", 67, false, 619}, {"Buffer", kPaletteBuffer, true, 0},
+        {"Generic", 65, true, 544},
     };
     for (const Case& c : cases) {
         const PaletteTool* t = mFctPaletteToolByKey(c.key);

@@ -19,14 +19,14 @@ TEST(PanelRules, MechanismPickRows) {
         int16_t id, p, kind;
     };
     const Case cases[] = {
-        {0, 3, kPickDensity},     {0, 8, kPickDensity},      {0, 10, kPickEfficiency}, {0, 9, kPickNone},
-        {1, 6, kPickCoefficient}, {1, 7, kPickEfficiency},   {1, 8, kPickNone},        {2, 4, kPickDensity},
-        {3, 3, kPickDensity},     {4, 0, kPickEfficiency},   {4, 1, kPickNone},        {5, 2, kPickDensity},
-        {5, 4, kPickEfficiency},  {5, 5, kPickCoefficient},  {6, 4, kPickDensity},     {6, 6, kPickEfficiency},
-        {6, 7, kPickCoefficient}, {7, 0, kPickEfficiency},   {7, 3, kPickCoefficient}, {7, 6, kPickDensity},
-        {9, 3, kPickDensity},     {9, 8, kPickDensity},      {61, 8, kPickDensity},    {62, 3, kPickDensity},
-        {65, 3, kPickNone},       {66, 3, kPickEfficiency},  {67, 4, kPickEfficiency}, {67, 5, kPickCoefficient},
-        {67, 0, kPickNone},       {8, 3, kPickNone},         {-1, 0, kPickNone},
+        {0, 3, kPickDensity},     {0, 8, kPickDensity},     {0, 10, kPickEfficiency}, {0, 9, kPickNone},
+        {1, 6, kPickCoefficient}, {1, 7, kPickEfficiency},  {1, 8, kPickNone},        {2, 4, kPickDensity},
+        {3, 3, kPickDensity},     {4, 0, kPickEfficiency},  {4, 1, kPickNone},        {5, 2, kPickDensity},
+        {5, 4, kPickEfficiency},  {5, 5, kPickCoefficient}, {6, 4, kPickDensity},     {6, 6, kPickEfficiency},
+        {6, 7, kPickCoefficient}, {7, 0, kPickEfficiency},  {7, 3, kPickCoefficient}, {7, 6, kPickDensity},
+        {9, 3, kPickDensity},     {9, 8, kPickDensity},     {61, 8, kPickDensity},    {62, 3, kPickDensity},
+        {65, 3, kPickNone},       {66, 3, kPickEfficiency}, {67, 4, kPickEfficiency}, {67, 5, kPickCoefficient},
+        {67, 0, kPickNone},       {8, 3, kPickNone},        {-1, 0, kPickNone},
     };
     for (const Case& c : cases) EXPECT_EQ(mnFctMechanismPickKind(c.id, c.p), c.kind) << c.id << " " << c.p;
 }
@@ -38,19 +38,21 @@ TEST(PanelRules, LoadPickRows) {
         int16_t kind;
     };
     const Case cases[] = {
-        {true, 2, 3, kPickDensity}, {true, 2, 4, kPickNone},    {true, 3, 4, kPickDensity}, {true, 4, 4, kPickDensity},
-        {true, 3, 3, kPickNone},    {true, 1, 1, kPickNone},    {true, 5, 1, kPickNone},    {true, 0, 3, kPickNone},
-        {false, 0, 1, kPickNone},   {false, 0, 2, kPickNone},   {false, 1, 3, kPickDensity}, {false, 2, 4, kPickDensity},
+        {true, 2, 3, kPickDensity},  {true, 2, 4, kPickNone},  {true, 3, 4, kPickDensity},  {true, 4, 4, kPickDensity},
+        {true, 3, 3, kPickNone},     {true, 1, 1, kPickNone},  {true, 5, 1, kPickNone},     {true, 0, 3, kPickNone},
+        {false, 0, 1, kPickNone},    {false, 0, 2, kPickNone}, {false, 1, 3, kPickDensity}, {false, 2, 4, kPickDensity},
         {false, 3, 4, kPickDensity}, {false, 3, 3, kPickNone},
     };
-    for (const Case& c : cases) EXPECT_EQ(mnFctLoadPickKind(c.rotary, c.position, c.row), c.kind) << c.position << " " << c.row;
+    for (const Case& c : cases)
+        EXPECT_EQ(mnFctLoadPickKind(c.rotary, c.position, c.row), c.kind) << c.position << " " << c.row;
 }
 
 TEST(PanelRules, HelpPagesAndConversionHints) {
     EXPECT_EQ(msFctMechanismHelpPage(0), "BeltPulley.htm");
     EXPECT_EQ(msFctMechanismHelpPage(7), "RotaryTable.htm");
     EXPECT_EQ(msFctMechanismHelpPage(65), "Generic.htm");
-    for (int16_t id : {2, 9, 61, 62, 66, 67, 8, -1}) EXPECT_EQ(msFctMechanismHelpPage(id), "MechanismsParameters.htm") << id;
+    for (int16_t id : {2, 9, 61, 62, 66, 67, 8, -1})
+        EXPECT_EQ(msFctMechanismHelpPage(id), "MechanismsParameters.htm") << id;
     EXPECT_EQ(mnFctConversionHintText(1), 142);
     for (int16_t id : {5, 6, 67}) EXPECT_EQ(mnFctConversionHintText(id), 141) << id;
     EXPECT_EQ(mnFctConversionHintText(9), 473);
@@ -82,7 +84,7 @@ TEST(PanelRules, PickNumbers) {
         std::optional<double> value;
     };
     const Case cases[] = {
-        {"1.25", 1.25}, {"0.1234", 0.1234}, {"0.47", 0.47}, {".15", 0.15},  {"~90", 90.0},
+        {"1.25", 1.25}, {"0.1234", 0.1234}, {"0.47", 0.47},     {".15", 0.15},       {"~90", 90.0},
         {"~7.5", 7.5},  {"12", 12.0},       {"", std::nullopt}, {"~", std::nullopt}, {"abc", std::nullopt},
     };
     for (const Case& c : cases) EXPECT_EQ(mFctPickNumber(c.text), c.value) << c.text;

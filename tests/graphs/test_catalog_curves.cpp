@@ -67,9 +67,9 @@ TEST_F(CatalogCurves, OneBusVoltageOrderedBySpeedAndTheNearestOneSaid) {
     const Case cases[] = {
         {48, true, {{0, 1.0}, {1000, 0.8}, {2000, 0.5}}, 48, false},
         {75, true, {{0, 1.2}, {1500, 1.1}}, 75, false},
-        {60, true, {{0, 1.0}, {1000, 0.8}, {2000, 0.5}}, 48, true},   // 12 V off against 15 V
+        {60, true, {{0, 1.0}, {1000, 0.8}, {2000, 0.5}}, 48, true},  // 12 V off against 15 V
         {70, true, {{0, 1.2}, {1500, 1.1}}, 75, true},
-        {0, true, {{0, 1.0}, {1000, 0.8}, {2000, 0.5}}, 48, true},    // no voltage named: the lowest
+        {0, true, {{0, 1.0}, {1000, 0.8}, {2000, 0.5}}, 48, true},  // no voltage named: the lowest
         {48, false, {{0, 0.7}, {2000, 0.3}}, 48, false},
         {75, false, {{0, 0.7}, {2000, 0.3}}, 48, false},  // the one voltage of the continuous rows
     };

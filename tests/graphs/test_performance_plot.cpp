@@ -71,8 +71,14 @@ TEST(PerformanceChart, SetsFollowTheCurvesAndCloseTheDemandRectangles) {
     };
     const Case cases[] = {
         {true, true, true, {peak, cont, peakDemand, rmsDemand}, {1, 2, 9, 10}, 2, 300, "Nm"},
-        {true, true, false, {transposed(peak), transposed(cont), transposed(peakDemand), transposed(rmsDemand)},
-         {1, 2, 9, 10}, 3000, 1, "rpm"},
+        {true,
+         true,
+         false,
+         {transposed(peak), transposed(cont), transposed(peakDemand), transposed(rmsDemand)},
+         {1, 2, 9, 10},
+         3000,
+         1,
+         "rpm"},
         {true, false, true, {cont, rmsDemand}, {2, 10}, 2, 300, "Nm"},
         {false, true, true, {peak, peakDemand}, {1, 9}, 2, 300, "Nm"},  // both curves span the range
     };
@@ -85,7 +91,8 @@ TEST(PerformanceChart, SetsFollowTheCurvesAndCloseTheDemandRectangles) {
         EXPECT_EQ(chart.NumPoints(), 4);
         for (int s = 1; s <= chart.NumSets(); ++s) {
             EXPECT_EQ(chart.Series(s), c.sets[static_cast<std::size_t>(s - 1)]) << s;
-            EXPECT_EQ(chart.SetColour(s), platform::view::mFctPaletteColour(c.colours[static_cast<std::size_t>(s - 1)]));
+            EXPECT_EQ(chart.SetColour(s),
+                      platform::view::mFctPaletteColour(c.colours[static_cast<std::size_t>(s - 1)]));
         }
         EXPECT_FLOAT_EQ(chart.YAxisMax, c.yMax);
         EXPECT_EQ(chart.YAxisMin, 0);
@@ -207,7 +214,7 @@ TEST(BusVoltage, TheAxisVoltageOrTheNearestOne) {
         std::vector<double> voltages;
         double target, chosen;
     };
-    const Case cases[] = {{{48, 75}, 75, 75}, {{48, 75}, 70, 75}, {{48, 75}, 50, 48},
-                          {{75, 48}, 61.5, 48}, {{325}, 0, 325}, {{}, 48, 0}};
+    const Case cases[] = {{{48, 75}, 75, 75},   {{48, 75}, 70, 75}, {{48, 75}, 50, 48},
+                          {{75, 48}, 61.5, 48}, {{325}, 0, 325},    {{}, 48, 0}};
     for (const Case& c : cases) EXPECT_EQ(graphs::mdFctChooseBusVoltage(c.voltages, c.target), c.chosen) << c.target;
 }

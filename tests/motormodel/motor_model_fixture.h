@@ -13,8 +13,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <tuple>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "motormodel/motor_model_acx.h"
@@ -32,16 +32,14 @@ struct RecordedBox {
 
 class RecordingNotifier : public MotorModelNotifier {
 public:
-    void ShowMessageBox(const std::string& text, const std::string& title, int style) override
-    {
+    void ShowMessageBox(const std::string& text, const std::string& title, int style) override {
         boxes.push_back({text, title, style});
     }
     std::vector<RecordedBox> boxes;
 };
 
 // Relative closeness for hand-worked values (six to seven significant digits are given).
-inline ::testing::AssertionResult Near(double actual, double expected, double rel = 2e-7)
-{
+inline ::testing::AssertionResult Near(double actual, double expected, double rel = 2e-7) {
     const double tol = rel * std::fabs(expected) + 1e-9;
     if (std::fabs(actual - expected) <= tol) {
         return ::testing::AssertionSuccess();
@@ -54,8 +52,7 @@ protected:
     void SetUp() override { SetMotorModelNotifier(&notifier); }
     void TearDown() override { SetMotorModelNotifier(nullptr); }
 
-    void SendServo(double Tamb = 40, double Vm = 400)
-    {
+    void SendServo(double Tamb = 40, double Vm = 400) {
         motor.SetMotorParameters(0.40, 2.4, 0.006, Vm, 0.017, 1.1, 0.35, 1.2, 3.0, 155, Tamb, 5000, 8, 1, 0, 100, 3.0,
                                  0, 3, 3, 20, "Rotary");
         thermal.SetThermalControls(true, false);
@@ -65,8 +62,7 @@ protected:
         thermal.SetDtRatio(20);
     }
 
-    void SendLinear(double Vs = 325)
-    {
+    void SendLinear(double Vs = 325) {
         std::string type = "Linear";
         motor.SetMotorParameters(60, 4.0, 0.010, 400, 2.5, 0.9, 0.4, 4.0, 10.0, 130, 40, 4.0, 32, 1, 0, 100, 2.5, 0, 3,
                                  3, 20, type);
@@ -79,23 +75,20 @@ protected:
     }
 
     void SendDrive(double Vs = 325, double Iclim = 5, double Iplim = 15, std::string model = "SINE",
-                   double MaxContPower = 1500, double MaxPeakPower = 4500)
-    {
+                   double MaxContPower = 1500, double MaxPeakPower = 4500) {
         motor.SetDriveVLModelString(model);
         motor.SetDriveParameters(Vs, 400, 90, 10000, Iclim, Iplim, MaxContPower, MaxPeakPower);
     }
 
     // Servo on the drive, pretest run so that friction, damping, the hot-resistance factor and the
     // bus voltage are in force.
-    void PreparedServo(double Vs = 325, std::string model = "SINE")
-    {
+    void PreparedServo(double Vs = 325, std::string model = "SINE") {
         SendServo();
         SendDrive(Vs, 5, 15, model);
         motor.PretestLimits();
     }
 
-    std::string Messages() const
-    {
+    std::string Messages() const {
         std::string s;
         motor.GetMessages(s);
         return s;
@@ -111,8 +104,7 @@ protected:
 // A profile as the host sends it: one entry per segment and the zero end mark.
 struct ProfileArrays {
     std::vector<double> torque, time, vi, vf;
-    void Add(double T, double t, double v0, double v1)
-    {
+    void Add(double T, double t, double v0, double v1) {
         torque.push_back(T);
         time.push_back(t);
         vi.push_back(v0);
@@ -121,8 +113,7 @@ struct ProfileArrays {
     void End() { Add(0, 0, 0, 0); }
 };
 
-inline bool Send(MotorPerformanceCheck& check, const ProfileArrays& p, double sf, const std::string& kind)
-{
+inline bool Send(MotorPerformanceCheck& check, const ProfileArrays& p, double sf, const std::string& kind) {
     return check.setArrays(p.torque, p.time, p.vi, p.vf, sf, kind);
 }
 

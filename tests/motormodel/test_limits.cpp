@@ -9,8 +9,7 @@ namespace {
 
 class LimitsTest : public MotorModelTest {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         MotorModelTest::SetUp();
         PreparedServo();
     }
@@ -24,33 +23,30 @@ struct LimitCase {
     double speed, acc, torque, current;
 };
 
-double Evaluate(MotorTSModel& m, Limit l, double w, double a)
-{
+double Evaluate(MotorTSModel& m, Limit l, double w, double a) {
     switch (l) {
-    case Limit::DL: return m.GetDLTorqueAtRadsPerSec(w, a);
-    case Limit::PL: return m.GetPLTorqueAtRadsPerSec(w, a);
-    case Limit::RL: return m.GetRLTorqueAtRadsPerSec(w, a);
-    case Limit::CL: return m.GetCLTorqueAtRadsPerSec(w, a);
-    case Limit::VL: return m.GetVLTorqueAtRadsPerSec(w, a);
-    case Limit::AnalogVL: return m.GetAnalogVLTorqueAtRadsPerSec(w, a);
-    case Limit::DigitalVL: return m.GetDigitalVLTorqueAtRadsPerSec(w, a);
+        case Limit::DL: return m.GetDLTorqueAtRadsPerSec(w, a);
+        case Limit::PL: return m.GetPLTorqueAtRadsPerSec(w, a);
+        case Limit::RL: return m.GetRLTorqueAtRadsPerSec(w, a);
+        case Limit::CL: return m.GetCLTorqueAtRadsPerSec(w, a);
+        case Limit::VL: return m.GetVLTorqueAtRadsPerSec(w, a);
+        case Limit::AnalogVL: return m.GetAnalogVLTorqueAtRadsPerSec(w, a);
+        case Limit::DigitalVL: return m.GetDigitalVLTorqueAtRadsPerSec(w, a);
     }
     return 0;
 }
 
-double CurrentOf(const MotorTSModel::LimitBookkeeping& b, Limit l)
-{
+double CurrentOf(const MotorTSModel::LimitBookkeeping& b, Limit l) {
     switch (l) {
-    case Limit::DL: return b.mdblDLCurrent;
-    case Limit::PL: return b.mdblPLCurrent;
-    case Limit::RL: return b.mdblRLCurrent;
-    case Limit::CL: return b.mdblCLCurrent;
-    default: return b.mdblVLCurrent;
+        case Limit::DL: return b.mdblDLCurrent;
+        case Limit::PL: return b.mdblPLCurrent;
+        case Limit::RL: return b.mdblRLCurrent;
+        case Limit::CL: return b.mdblCLCurrent;
+        default: return b.mdblVLCurrent;
     }
 }
 
-TEST_F(LimitsTest, EveryLimitAtStallAndAtSpeed)
-{
+TEST_F(LimitsTest, EveryLimitAtStallAndAtSpeed) {
     const LimitCase cases[] = {
         // DL: 49.05168 * 5 + TL
         {"DL stall", Limit::DL, 0, 0, 242.258394, 5},
@@ -91,8 +87,7 @@ TEST_F(LimitsTest, EveryLimitAtStallAndAtSpeed)
     }
 }
 
-TEST_F(LimitsTest, TemperaturesOfTheContinuousLimits)
-{
+TEST_F(LimitsTest, TemperaturesOfTheContinuousLimits) {
     // DL stall: Pcu = 3 * 25 * 3.62616 / 4 = 67.9905, Pml 0: Tc = 67.9905 * 0.75 + 40, Tw = Tc + 67.9905 * 0.35.
     motor.GetDLTorqueAtRadsPerSec(0, 0);
     EXPECT_TRUE(Near(motor.GetLimitBookkeeping().mdblDLTc, 90.992875));
@@ -107,8 +102,7 @@ TEST_F(LimitsTest, TemperaturesOfTheContinuousLimits)
     EXPECT_TRUE(Near(motor.GetLimitBookkeeping().mdblPLTc, 121.664357));
 }
 
-TEST_F(LimitsTest, GoverningContinuousAndPeakTorque)
-{
+TEST_F(LimitsTest, GoverningContinuousAndPeakTorque) {
     // 325 V: the drive's continuous and peak currents govern.
     EXPECT_TRUE(Near(motor.GetContTorque(0, 0), 242.258394));
     EXPECT_EQ(motor.GetLimitBookkeeping().mdblContCurrent, 5);
@@ -138,8 +132,7 @@ TEST_F(LimitsTest, GoverningContinuousAndPeakTorque)
     EXPECT_TRUE(Near(motor.GetPeakTorque(300, 0), 485.519886, 1e-6));
 }
 
-TEST_F(LimitsTest, SaturatedPeakTorque)
-{
+TEST_F(LimitsTest, SaturatedPeakTorque) {
     motor.SetMagneticSaturationParms(6, 12, 18, 10, 20, 60, 60);
     // CL: 15 A sine-peak = 12.99038 A six-state, x = 779.42: T2 = 12.99038 - K2 * 419.42^2 = 11.36157,
     // T3 = T2 + 9.259e-6 * 59.42^2 = 11.39427; Kss = 0.4 * 11.39427 / 12.99038 = 0.350854;
@@ -153,8 +146,7 @@ TEST_F(LimitsTest, SaturatedPeakTorque)
     EXPECT_TRUE(Near(motor.GetContTorque(0, 0), 242.258394));
 }
 
-TEST_F(LimitsTest, PowerLimits)
-{
+TEST_F(LimitsTest, PowerLimits) {
     // DL 238.8206 at 300 rad/s is 505.97 W: 500 W cuts it to 500 * 141.6 / 300 = 236; DL's current stays.
     SendDrive(325, 5, 15, "SINE", 500, 4500);
     motor.PretestLimits();
@@ -173,8 +165,7 @@ TEST_F(LimitsTest, PowerLimits)
     EXPECT_TRUE(Near(motor.GetPeakTorque(0, 0), 732.775183));
 }
 
-TEST_F(LimitsTest, MaximumSpeedBound)
-{
+TEST_F(LimitsTest, MaximumSpeedBound) {
     const double bound = 5000 * 6.2831854 / 60;
     // At the bound: DL with TL = -(1.2 * 5 + 3) = -9 -> 245.2584 - 9.
     EXPECT_TRUE(Near(motor.GetContTorque(bound, 0), 236.258394));
@@ -187,8 +178,7 @@ TEST_F(LimitsTest, MaximumSpeedBound)
     EXPECT_EQ(motor.GetPeakCurrent(bound + 0.00002, 0), 0);
 }
 
-TEST_F(LimitsTest, UnsetVoltageLimitModelShowsOneBoxPerEvaluation)
-{
+TEST_F(LimitsTest, UnsetVoltageLimitModelShowsOneBoxPerEvaluation) {
     motor.SetDriveVLModelInt(7);
     notifier.boxes.clear();
     // The voltage limit counts as 0 and is the smallest of the three.
@@ -200,8 +190,7 @@ TEST_F(LimitsTest, UnsetVoltageLimitModelShowsOneBoxPerEvaluation)
     EXPECT_EQ(notifier.boxes[0].style, 16);
 }
 
-TEST_F(LimitsTest, WithoutPretestThereIsNoFriction)
-{
+TEST_F(LimitsTest, WithoutPretestThereIsNoFriction) {
     MotorModelACX fresh;
     MotorTSModel& m = *fresh.DLLMotor();
     m.SetMotorParameters(0.40, 2.4, 0.006, 400, 0.017, 1.1, 0.35, 1.2, 3.0, 155, 40, 5000, 8, 1, 0, 100, 3.0, 0, 3, 3,
@@ -215,8 +204,7 @@ TEST_F(LimitsTest, WithoutPretestThereIsNoFriction)
     EXPECT_TRUE(Near(m.GetAnalogVLTorqueAtRadsPerSec(0, 0), 4574.823408));
 }
 
-TEST_F(LimitsTest, ArithmeticFaultsReachTheCaller)
-{
+TEST_F(LimitsTest, ArithmeticFaultsReachTheCaller) {
     // Zero thermal resistance: PL divides by Rthwa.
     motor.SetMotorParameters(0.4, 2.4, 0.006, 400, 0.017, 0, 0, 1.2, 3, 155, 40, 5000, 8, 1, 0, 100, 3, 0, 3, 3, 20,
                              "Rotary");
@@ -229,13 +217,12 @@ TEST_F(LimitsTest, ArithmeticFaultsReachTheCaller)
     EXPECT_THROW(motor.GetDigitalVLTorqueAtRadsPerSec(100, 0), MotorModelError);
     EXPECT_THROW(motor.GetAnalogVLTorqueAtRadsPerSec(100, 0), MotorModelError);
     // Zero winding resistance: the analog q divides by it.
-    motor.SetMotorParameters(0.4, 0, 0.006, 400, 0.017, 1.1, 0.35, 1.2, 3, 155, 40, 5000, 8, 1, 0, 100, 3, 0, 3, 3,
-                             20, "Rotary");
+    motor.SetMotorParameters(0.4, 0, 0.006, 400, 0.017, 1.1, 0.35, 1.2, 3, 155, 40, 5000, 8, 1, 0, 100, 3, 0, 3, 3, 20,
+                             "Rotary");
     EXPECT_THROW(motor.GetAnalogVLTorqueAtRadsPerSec(100, 0), MotorModelError);
 }
 
-TEST_F(LimitsTest, NotANumberNeverPassesAsATorque)
-{
+TEST_F(LimitsTest, NotANumberNeverPassesAsATorque) {
     const double nan = std::nan("");
     EXPECT_THROW(motor.GetContTorque(nan, 0), MotorModelError);
     EXPECT_THROW(motor.GetPeakTorque(0, nan), MotorModelError);
@@ -250,8 +237,7 @@ TEST_F(LimitsTest, NotANumberNeverPassesAsATorque)
 
 class LinearLimitsTest : public MotorModelTest {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         MotorModelTest::SetUp();
         SendLinear();
         motor.PretestLimits();
@@ -260,8 +246,7 @@ protected:
 
 // LX-2 after the pretest: resistance factor 1 + 0.00393 * 105 = 1.41265, Rhot = 5.6506 ohm,
 // TL = -(4 v + 10), Rthwa - Rthwc = 0.5.
-TEST_F(LinearLimitsTest, EveryLimit)
-{
+TEST_F(LinearLimitsTest, EveryLimit) {
     // DL: Is = 5 * 1.732050808 / 2 = 4.330127; 60 * 4.330127 - 10.
     EXPECT_TRUE(Near(motor.GetDLForceAtMPerSec(0, 0), 249.807621));
     // DL at 2 m/s: -18; Pml = 18 * 2 = 36 W: Tc = (3*25*5.6506/4 + 36) * 0.5 + 40.
@@ -282,8 +267,7 @@ TEST_F(LinearLimitsTest, EveryLimit)
     EXPECT_TRUE(Near(motor.GetCLForceAtMPerSec(-2, 4), 787.422864));
 }
 
-TEST_F(LinearLimitsTest, GoverningForces)
-{
+TEST_F(LinearLimitsTest, GoverningForces) {
     // Stall: PL 242.41 below DL 249.81; RL 621.02 below CL 769.42.
     EXPECT_TRUE(Near(motor.GetContForce(0, 0), 242.408495));
     EXPECT_TRUE(Near(motor.GetContCurrent(0, 0), 4.8576038, 1e-6));
@@ -299,8 +283,7 @@ TEST_F(LinearLimitsTest, GoverningForces)
     EXPECT_TRUE(Near(motor.GetContForce(3, 0), 166.666667));
 }
 
-TEST_F(LinearLimitsTest, VoltageLimitIsOneModelForEveryDrive)
-{
+TEST_F(LinearLimitsTest, VoltageLimitIsOneModelForEveryDrive) {
     // 200 V at 3 m/s: q = 2*0.010*1000*3/32/4/5.6506 = 0.0829558... four iterations:
     // F = 188.91538, the peak force there.
     SendDrive(200);
@@ -316,8 +299,7 @@ TEST_F(LinearLimitsTest, VoltageLimitIsOneModelForEveryDrive)
     EXPECT_TRUE(Near(analog, 1507.136502, 1e-6));
 }
 
-TEST_F(LinearLimitsTest, ZeroPoleParameterIsADivisionByZero)
-{
+TEST_F(LinearLimitsTest, ZeroPoleParameterIsADivisionByZero) {
     std::string type = "Linear";
     motor.SetMotorParameters(60, 4.0, 0.010, 400, 2.5, 0.9, 0.4, 4.0, 10.0, 130, 40, 4.0, 0, 1, 0, 100, 2.5, 0, 3, 3,
                              20, type);

@@ -6,8 +6,7 @@ namespace {
 
 using LossesTest = MotorModelTest;
 
-TEST_F(LossesTest, SpeedDependentLoss)
-{
+TEST_F(LossesTest, SpeedDependentLoss) {
     // ((n * 1.2 / 1000) + 3) * Denable * n / 1352 + Pbl, n in rpm.
     motor.SetMotorParameters(0.4, 2.4, 0.006, 400, 0.017, 1.1, 0.35, 1.2, 3, 155, 40, 5000, 8, 1, 0, 100, 3, 2, 3, 3,
                              20, "Rotary");
@@ -22,8 +21,7 @@ TEST_F(LossesTest, SpeedDependentLoss)
     EXPECT_EQ(motor.GetPml(2), 36);
 }
 
-TEST_F(LossesTest, ResistiveLossAndSteadyCurrent)
-{
+TEST_F(LossesTest, ResistiveLossAndSteadyCurrent) {
     SendServo();
     // 100 oz-in below saturation: I = 100 / (0.4 * 141.6) = 1.765537 A; 1.765537^2 * 2.4.
     EXPECT_TRUE(Near(motor.GetPrl(100, 25), 7.481088));
@@ -39,8 +37,7 @@ TEST_F(LossesTest, ResistiveLossAndSteadyCurrent)
     EXPECT_TRUE(Near(motor.CalcSteadtStateCurrent(120), 2.0));
 }
 
-TEST_F(LossesTest, SteadyStateTemperatures)
-{
+TEST_F(LossesTest, SteadyStateTemperatures) {
     SendServo();
     double Tw = 0, Tc = 0;
     // 150 oz-in: I = 2.648305, P25 = 16.832448; N = 25 + P25 * 1.1 * 0.90175 + 0.75 * 10 = 49.19670;
@@ -54,8 +51,7 @@ TEST_F(LossesTest, SteadyStateTemperatures)
     EXPECT_EQ(Tc, 10000);
 }
 
-TEST_F(LossesTest, ZeroResistanceOrConstantIsADivisionByZero)
-{
+TEST_F(LossesTest, ZeroResistanceOrConstantIsADivisionByZero) {
     motor.SetMotorParameters(0, 2.4, 0.006, 400, 0.017, 1.1, 0.35, 1.2, 3, 155, 40, 5000, 8, 1, 0, 100, 3, 0, 3, 3, 20,
                              "Rotary");
     EXPECT_THROW(motor.GetPrl(100, 25), MotorModelError);
@@ -68,8 +64,7 @@ TEST_F(LossesTest, ZeroResistanceOrConstantIsADivisionByZero)
 // = 8.0377006 rad/s. Continuous power speed * T / 141.6 is greatest at point 31
 // (249.16872 rad/s, DL 239.40313 oz-in, 421.26957 W); at point 32 the voltage limit cuts in
 // (221.12963 oz-in, 401.66639 W).
-TEST_F(LossesTest, CurveArraysAndRatedPoint)
-{
+TEST_F(LossesTest, CurveArraysAndRatedPoint) {
     PreparedServo(120);
     motor.FillTSCurveArrays();
     EXPECT_TRUE(Near(motor.GetSpeedPoint(1), 8.0377006, 1e-6));
@@ -95,8 +90,7 @@ TEST_F(LossesTest, CurveArraysAndRatedPoint)
 
 // A missing maximum speed is replaced by 5000 rpm for the fill only; the model keeps 0, so a
 // torque asked afterwards above standstill is 0.
-TEST_F(LossesTest, FillDoesNotChangeTheMaximumSpeed)
-{
+TEST_F(LossesTest, FillDoesNotChangeTheMaximumSpeed) {
     motor.SetMotorParameters(0.40, 2.4, 0.006, 400, 0.017, 1.1, 0.35, 1.2, 3.0, 155, 40, 0, 8, 1, 0, 100, 3.0, 0, 3, 3,
                              20, "Rotary");
     SendDrive(120);
@@ -111,8 +105,7 @@ TEST_F(LossesTest, FillDoesNotChangeTheMaximumSpeed)
 
 // LX-2 on 200 V: step 4/38 m/s; the peak force is last positive at 3.263 m/s, above 2/3 of 4 m/s,
 // so one pass. Greatest continuous power at point 28 (2.947368 m/s, PL 180.64360 N, 532.42325 W).
-TEST_F(LossesTest, LinearCurveArrays)
-{
+TEST_F(LossesTest, LinearCurveArrays) {
     SendLinear(200);
     motor.PretestLimits();
     motor.FillTSCurveArrays();
@@ -128,8 +121,7 @@ TEST_F(LossesTest, LinearCurveArrays)
 // 5 * 0.866 A, so I = 4.33; R after the first step = 2.4 * (1 + 0.00393 * 15) = 2.54148,
 // Pcu = 4.33^2 * 2.54148 = 47.64995, Tw = 47.64995 * 1.1 + 40, Tc = 47.64995 * 0.75 + 40;
 // the peak current sqrt(X) * 3 exceeds 15 * 0.866: 15 A.
-TEST_F(LossesTest, OlderFillAtStandstill)
-{
+TEST_F(LossesTest, OlderFillAtStandstill) {
     PreparedServo();
     motor.FillTSCurveArrays_old();
     EXPECT_TRUE(Near(motor.GetContIPoint(0), 5.0));

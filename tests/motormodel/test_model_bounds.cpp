@@ -11,14 +11,12 @@ namespace {
 
 class ModelBounds : public MotorModelTest {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         MotorModelTest::SetUp();
         PreparedServo();
     }
     // One segment of the given length at a steady 3000 rpm under 60 oz-in.
-    static ProfileArrays Steady(double seconds)
-    {
+    static ProfileArrays Steady(double seconds) {
         ProfileArrays p;
         p.Add(60, seconds, 3000, 3000);
         p.End();
@@ -26,8 +24,7 @@ protected:
     }
 };
 
-TEST_F(ModelBounds, ThermalDataOutsideWhatAMotorCanHoldIsRefusedAndChangesNothing)
-{
+TEST_F(ModelBounds, ThermalDataOutsideWhatAMotorCanHoldIsRefusedAndChangesNothing) {
     const double inf = std::numeric_limits<double>::infinity();
     const double nan = std::numeric_limits<double>::quiet_NaN();
     struct Case {
@@ -62,8 +59,7 @@ TEST_F(ModelBounds, ThermalDataOutsideWhatAMotorCanHoldIsRefusedAndChangesNothin
     }
 }
 
-TEST_F(ModelBounds, ALongSegmentTakesAtMostTenThousandSteps)
-{
+TEST_F(ModelBounds, ALongSegmentTakesAtMostTenThousandSteps) {
     // Nominal step 0.01 s / 20: a 100 s segment would take 200000 steps; it takes 10000 of 0.01 s.
     thermal.SetThermalParameters(1.1, 0.35, 0.01, 1500);
     ASSERT_TRUE(Send(check, Steady(100), 1, "Rotary"));
@@ -75,15 +71,13 @@ TEST_F(ModelBounds, ALongSegmentTakesAtMostTenThousandSteps)
     EXPECT_DOUBLE_EQ(thermal.GetState().Dt, 4.0 / 8001);
 }
 
-TEST_F(ModelBounds, ANegativeTimeConstantSetDirectlyIsAnError)
-{
+TEST_F(ModelBounds, ANegativeTimeConstantSetDirectlyIsAnError) {
     ASSERT_TRUE(Send(check, Steady(1), 1, "Rotary"));
     thermal.mdblTauwnd = -1e-300;
     EXPECT_THROW(thermal.IsThermallyStable(), MotorModelError);
 }
 
-TEST_F(ModelBounds, AProfileThatFailsHalfWayLeavesThePreviousOne)
-{
+TEST_F(ModelBounds, AProfileThatFailsHalfWayLeavesThePreviousOne) {
     // The fourth segment's acceleration, 3000 rpm in 1e-308 s, is no finite number.
     ProfileArrays bad;
     bad.Add(10, 0.1, 0, 100);
@@ -112,12 +106,20 @@ TEST_F(ModelBounds, AProfileThatFailsHalfWayLeavesThePreviousOne)
 
 // Parameter sets of every order of magnitude, signs and non-numbers: each operation either
 // completes or raises MotorModelError, and no run takes long.
-TEST_F(ModelBounds, RandomAndExtremeParameterSetsEndInAResultOrAModelError)
-{
+TEST_F(ModelBounds, RandomAndExtremeParameterSetsEndInAResultOrAModelError) {
     std::mt19937_64 random(19);
-    const double specials[] = {0,     -0.0, 1e-300, -1e-300, 1e300, -1e300, std::numeric_limits<double>::infinity(),
-                               std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::denorm_min(),
-                               1e-8,  2147483647.5, -1};
+    const double specials[] = {0,
+                               -0.0,
+                               1e-300,
+                               -1e-300,
+                               1e300,
+                               -1e300,
+                               std::numeric_limits<double>::infinity(),
+                               std::numeric_limits<double>::quiet_NaN(),
+                               std::numeric_limits<double>::denorm_min(),
+                               1e-8,
+                               2147483647.5,
+                               -1};
     auto value = [&](double typical) {
         // Mostly near the typical value, so that many sets reach the thermal check.
         switch (random() % 24) {
@@ -138,9 +140,9 @@ TEST_F(ModelBounds, RandomAndExtremeParameterSetsEndInAResultOrAModelError)
         const bool linear = random() % 4 == 0;
         std::string type = linear ? "Linear" : "Rotary";
         try {
-            m.SetMotorParameters(value(0.4), value(2.4), value(0.006), value(400), value(0.017), value(1.1), value(0.35),
-                                 value(1.2), value(3), value(155), value(40), value(5000), value(8), 1, 0, 100,
-                                 value(3), 0, 3, 3, 20, type);
+            m.SetMotorParameters(value(0.4), value(2.4), value(0.006), value(400), value(0.017), value(1.1),
+                                 value(0.35), value(1.2), value(3), value(155), value(40), value(5000), value(8), 1, 0,
+                                 100, value(3), 0, 3, 3, 20, type);
             if (linear) m.SetMotorTypeString(type);
             th.SetThermalControls(true, false);
             th.SetThermalParameters(value(1.1), value(0.35), value(90), value(1500));

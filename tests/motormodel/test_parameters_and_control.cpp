@@ -6,8 +6,7 @@ namespace {
 
 using ParametersTest = MotorModelTest;
 
-TEST_F(ParametersTest, FreshObjectDefaults)
-{
+TEST_F(ParametersTest, FreshObjectDefaults) {
     MotorTSModel fresh;
     EXPECT_TRUE(fresh.IsaRotaryMotor());
     EXPECT_FALSE(fresh.IsaLinearMotor());
@@ -23,8 +22,7 @@ struct KeywordCase {
     bool ok, linear, rotary;
 };
 
-TEST_F(ParametersTest, MotorTypeKeywords)
-{
+TEST_F(ParametersTest, MotorTypeKeywords) {
     const KeywordCase cases[] = {
         {"table", "TABLE", true, true, false},   {"Linear", "LINEAR", true, true, false},
         {"rotary", "ROTARY", true, false, true}, {"Frameless", "FRAMELESS", true, false, true},
@@ -49,8 +47,7 @@ TEST_F(ParametersTest, MotorTypeKeywords)
     }
 }
 
-TEST_F(ParametersTest, MotorTypeNumbers)
-{
+TEST_F(ParametersTest, MotorTypeNumbers) {
     EXPECT_TRUE(motor.SetMotorTypeInt(1));
     EXPECT_TRUE(motor.IsaLinearMotor());
     EXPECT_TRUE(motor.SetMotorTypeInt(0));
@@ -62,14 +59,17 @@ TEST_F(ParametersTest, MotorTypeNumbers)
     EXPECT_EQ(notifier.boxes[0].text, "MotorTSModel: Invalid motor type Specified: 2");
 }
 
-TEST_F(ParametersTest, VoltageLimitModelKeywords)
-{
+TEST_F(ParametersTest, VoltageLimitModelKeywords) {
     const KeywordCase cases[] = {
         // ok, digital, analog
-        {"sbc", "SBC", true, true, false},           {"Digital", "DIGITAL", true, true, false},
-        {"sine", "SINE", true, true, false},         {"Sinusiodal", "SINUSIODAL", true, true, false},
-        {"vtq", "VTQ", true, false, true},           {"Veltrane", "VELTRANE", true, false, true},
-        {"SixState", "SIXSTATE", true, false, true}, {"analog", "ANALOG", true, false, true},
+        {"sbc", "SBC", true, true, false},
+        {"Digital", "DIGITAL", true, true, false},
+        {"sine", "SINE", true, true, false},
+        {"Sinusiodal", "SINUSIODAL", true, true, false},
+        {"vtq", "VTQ", true, false, true},
+        {"Veltrane", "VELTRANE", true, false, true},
+        {"SixState", "SIXSTATE", true, false, true},
+        {"analog", "ANALOG", true, false, true},
         {"sinusoidal", "SINUSOIDAL", false, false, false},
     };
     for (const auto& c : cases) {
@@ -89,8 +89,7 @@ TEST_F(ParametersTest, VoltageLimitModelKeywords)
     }
 }
 
-TEST_F(ParametersTest, VoltageLimitModelNumbers)
-{
+TEST_F(ParametersTest, VoltageLimitModelNumbers) {
     EXPECT_TRUE(motor.SetDriveVLModelInt(1));
     EXPECT_TRUE(motor.IsADigitalAmp());
     EXPECT_FALSE(motor.SetDriveVLModelInt(2));
@@ -101,8 +100,7 @@ TEST_F(ParametersTest, VoltageLimitModelNumbers)
     EXPECT_EQ(notifier.boxes[0].style, 16);
 }
 
-TEST_F(ParametersTest, FeedbackCompatibilityNeedsOneCommonKind)
-{
+TEST_F(ParametersTest, FeedbackCompatibilityNeedsOneCommonKind) {
     motor.SetMotFeedbackComp(false, true, false, false, false, false);  // resolver only
     motor.SetAmpFeedbackComp(true, false, false, false, false, false);  // encoder only
     EXPECT_FALSE(motor.CheckMotorAndAmpFeedbackComp());
@@ -113,8 +111,7 @@ TEST_F(ParametersTest, FeedbackCompatibilityNeedsOneCommonKind)
     EXPECT_TRUE(motor.CheckMotorAndAmpFeedbackComp());
 }
 
-TEST_F(ParametersTest, VoltageLimitTakesTheLastWriter)
-{
+TEST_F(ParametersTest, VoltageLimitTakesTheLastWriter) {
     SendServo(40, 340);
     SendDrive(325);
     EXPECT_EQ(motor.GetVlim(), 325);
@@ -124,8 +121,7 @@ TEST_F(ParametersTest, VoltageLimitTakesTheLastWriter)
     EXPECT_EQ(motor.GetVlim(), 300);
 }
 
-TEST_F(ParametersTest, ResistanceFactorBeforeAndAfterPretest)
-{
+TEST_F(ParametersTest, ResistanceFactorBeforeAndAfterPretest) {
     struct Case {
         double Tamb, afterMotor;
     };
@@ -140,8 +136,7 @@ TEST_F(ParametersTest, ResistanceFactorBeforeAndAfterPretest)
     }
 }
 
-TEST_F(ParametersTest, PretestCopiesFrictionAndDamping)
-{
+TEST_F(ParametersTest, PretestCopiesFrictionAndDamping) {
     SendServo();
     EXPECT_EQ(motor.GetWorkingValues().mdblTf, 0);
     EXPECT_EQ(motor.GetWorkingValues().mdblB, 0);
@@ -152,8 +147,7 @@ TEST_F(ParametersTest, PretestCopiesFrictionAndDamping)
     EXPECT_EQ(motor.GetVlim(), 325);
 }
 
-TEST_F(ParametersTest, InvalidMotorTypeInMotorParametersShowsTheBox)
-{
+TEST_F(ParametersTest, InvalidMotorTypeInMotorParametersShowsTheBox) {
     motor.SetMotorParameters(0.4, 2.4, 0.006, 400, 0.017, 1.1, 0.35, 1.2, 3, 155, 40, 5000, 8, 1, 0, 100, 3, 0, 3, 3,
                              20, "Stepper");
     EXPECT_FALSE(motor.IsaRotaryMotor());
@@ -161,8 +155,7 @@ TEST_F(ParametersTest, InvalidMotorTypeInMotorParametersShowsTheBox)
     EXPECT_EQ(notifier.boxes[0].text, "MotorTSModel: Invalid motor type Specified: STEPPER");
 }
 
-TEST_F(ParametersTest, ReferenceParametersKeepNumbersOfAnyKind)
-{
+TEST_F(ParametersTest, ReferenceParametersKeepNumbersOfAnyKind) {
     const int brakeWeight = 2;  // the catalog keeps brake data as whole numbers
     const int brakeInertia = 1;
     motor.SetReferenceParameters("SD-5", "CX-40", "W3", "Heat sink", 6.6, 5.4, 3.1, brakeWeight, brakeInertia, 180);
@@ -174,14 +167,12 @@ TEST_F(ParametersTest, ReferenceParametersKeepNumbersOfAnyKind)
 
 // ---- The control ------------------------------------------------------------------------------
 
-TEST_F(ParametersTest, VersionOfAFreshControl)
-{
+TEST_F(ParametersTest, VersionOfAFreshControl) {
     EXPECT_EQ(control.GetVersionNumber(), "05.011.003.4");
     EXPECT_EQ(std::string(kMotorModelControlClass), "Dynastrel_V4.MotorModelACX");
 }
 
-TEST_F(ParametersTest, ObjectsAreLinkedAtCreation)
-{
+TEST_F(ParametersTest, ObjectsAreLinkedAtCreation) {
     // The pretest of DLLMotor reads the thermal model's case limits ...
     SendServo();
     SendDrive();
@@ -199,8 +190,7 @@ TEST_F(ParametersTest, ObjectsAreLinkedAtCreation)
     EXPECT_TRUE(Near(control.DLLPerformanceCheck()->GetPointAccels()[0], 2.0));  // 1 m/s in 0.5 s
 }
 
-TEST_F(ParametersTest, ReplacingAPropertyDoesNotRelink)
-{
+TEST_F(ParametersTest, ReplacingAPropertyDoesNotRelink) {
     SendServo();
     MotorTSModel other;
     std::string type = "Linear";
@@ -215,8 +205,7 @@ TEST_F(ParametersTest, ReplacingAPropertyDoesNotRelink)
     EXPECT_TRUE(Near(check.GetPointAccels()[0], 300 * 3.1415927 / 0.1 / 30));
 }
 
-TEST_F(ParametersTest, TwoControlsAreSeparate)
-{
+TEST_F(ParametersTest, TwoControlsAreSeparate) {
     MotorModelACX second;
     SendServo(40, 340);
     EXPECT_EQ(second.DLLMotor()->GetVlim(), 0);
@@ -227,8 +216,7 @@ TEST_F(ParametersTest, TwoControlsAreSeparate)
 // The host's order of the setter calls (thermal setters between the motor setters, the
 // voltage-limit keyword sent twice) gives the same pair as the order of the model's own
 // description.
-TEST_F(ParametersTest, HostCallOrderGivesTheSamePair)
-{
+TEST_F(ParametersTest, HostCallOrderGivesTheSamePair) {
     ProfileArrays p;
     p.Add(120, 0.1, 0, 3000);
     p.Add(60, 0.4, 3000, 3000);

@@ -7,14 +7,12 @@ namespace {
 
 class PerformanceCheckTest : public MotorModelTest {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         MotorModelTest::SetUp();
         PreparedServo();
     }
     // Accelerate to 3000 rpm in 0.1 s under 120 oz-in, run 0.4 s at 60, brake in 0.1 s at -40.
-    static ProfileArrays Move()
-    {
+    static ProfileArrays Move() {
         ProfileArrays p;
         p.Add(120, 0.1, 0, 3000);
         p.Add(60, 0.4, 3000, 3000);
@@ -24,8 +22,7 @@ protected:
     }
 };
 
-TEST_F(PerformanceCheckTest, PointsOfARotaryProfile)
-{
+TEST_F(PerformanceCheckTest, PointsOfARotaryProfile) {
     ASSERT_TRUE(Send(check, Move(), 1, "Rotary"));
     EXPECT_EQ(check.getErrorMsg(), " SetArray Complete - Everything is Okay!");
     EXPECT_EQ(check.GetTSPointCount(), 3);
@@ -51,8 +48,7 @@ TEST_F(PerformanceCheckTest, PointsOfARotaryProfile)
     EXPECT_TRUE(Near(check.GetTcAve(), 39.901953, 1e-6));
 }
 
-TEST_F(PerformanceCheckTest, SafetyFactorScalesTorquesAndAccelerations)
-{
+TEST_F(PerformanceCheckTest, SafetyFactorScalesTorquesAndAccelerations) {
     ASSERT_TRUE(Send(check, Move(), 1.5, "Rotary"));
     EXPECT_EQ(check.GetPointTorques()[0], 180);
     EXPECT_EQ(check.GetPointTorques()[2], 60);
@@ -64,8 +60,7 @@ TEST_F(PerformanceCheckTest, SafetyFactorScalesTorquesAndAccelerations)
     EXPECT_TRUE(Near(check.GetTcAve(), 48.351998, 1e-6));
 }
 
-TEST_F(PerformanceCheckTest, ASegmentWithoutDurationCountsWithoutAcceleration)
-{
+TEST_F(PerformanceCheckTest, ASegmentWithoutDurationCountsWithoutAcceleration) {
     ProfileArrays p;
     p.Add(50, 0, 0, 1000);
     p.Add(20, 0.5, 1000, 1000);
@@ -76,8 +71,7 @@ TEST_F(PerformanceCheckTest, ASegmentWithoutDurationCountsWithoutAcceleration)
     EXPECT_EQ(check.GetRMSTorque(), 20);
 }
 
-TEST_F(PerformanceCheckTest, EnvelopeKeepsTheLargerTorqueAtEachSpeedAndDropsPointsUnderTheChord)
-{
+TEST_F(PerformanceCheckTest, EnvelopeKeepsTheLargerTorqueAtEachSpeedAndDropsPointsUnderTheChord) {
     // Start points (100,0) (40,600) (80,1200) (20,1800) (10,2400), end points (100,600) (40,1200)
     // (80,1800) (20,2400) (10,2400). Per speed the larger torque stays: (100,0) (100,600) (80,1200)
     // (80,1800) (20,2400). Backward chord pass: (80,1800) lies above the chord 80 -> 20 (line 50);
@@ -104,8 +98,7 @@ TEST_F(PerformanceCheckTest, EnvelopeKeepsTheLargerTorqueAtEachSpeedAndDropsPoin
     EXPECT_TRUE(Near(check.GetEnvAccels()[3], a));
 }
 
-TEST_F(PerformanceCheckTest, EnvelopeDropsAPointExactlyOnTheChordAndKeepsTheEarlierOfEqualPoints)
-{
+TEST_F(PerformanceCheckTest, EnvelopeDropsAPointExactlyOnTheChordAndKeepsTheEarlierOfEqualPoints) {
     // Dwells: (100,0) twice, (75,1024), (50,2048), (10,0), (10,1024). 75 lies exactly on the
     // chord 100 -> 50 over 0..2048 (slope -50/2048, exact in binary).
     ProfileArrays p;
@@ -137,8 +130,7 @@ TEST_F(PerformanceCheckTest, EnvelopeDropsAPointExactlyOnTheChordAndKeepsTheEarl
     EXPECT_EQ(check.GetEnvAccels()[1], 0);
 }
 
-TEST_F(PerformanceCheckTest, PointCheckAgainstThePeakCurve)
-{
+TEST_F(PerformanceCheckTest, PointCheckAgainstThePeakCurve) {
     // Peak at 1000 rpm (104.719755 rad/s): CL 735.7752 - (1.2 * 1 + 3) = 731.5752 oz-in.
     ProfileArrays p;
     p.Add(731, 0.2, 1000, 1000);
@@ -162,8 +154,7 @@ TEST_F(PerformanceCheckTest, PointCheckAgainstThePeakCurve)
     EXPECT_EQ(check.getErrorMsg(), "Could Not Meet TS Point: 750, 1000");
 }
 
-TEST_F(PerformanceCheckTest, ShortProfilesAreCheckedInIndexOrderLongOnesOnTheEnvelope)
-{
+TEST_F(PerformanceCheckTest, ShortProfilesAreCheckedInIndexOrderLongOnesOnTheEnvelope) {
     // 800 oz-in fail both at 2000 rpm (peak 730.38) and at standstill (732.78).
     ProfileArrays p;
     p.Add(800, 0.1, 2000, 2000);
@@ -186,8 +177,7 @@ TEST_F(PerformanceCheckTest, ShortProfilesAreCheckedInIndexOrderLongOnesOnTheEnv
     EXPECT_EQ(check.getErrorMsg(), "Could Not Meet TS Point: 800, 0");
 }
 
-TEST_F(PerformanceCheckTest, LinearPointCheck)
-{
+TEST_F(PerformanceCheckTest, LinearPointCheck) {
     SendLinear();
     motor.PretestLimits();
     // Peak force at 1 m/s: RL, 613.08 N.
@@ -205,8 +195,7 @@ TEST_F(PerformanceCheckTest, LinearPointCheck)
     EXPECT_TRUE(check.VerifyTSPoints());
 }
 
-TEST_F(PerformanceCheckTest, Failures)
-{
+TEST_F(PerformanceCheckTest, Failures) {
     EXPECT_FALSE(check.VerifyTSPoints());
     EXPECT_EQ(check.getErrorMsg(), " Error - SetArrays has not been called");
 
@@ -231,8 +220,7 @@ TEST_F(PerformanceCheckTest, Failures)
     EXPECT_THROW(Send(check, bad, 1, "Rotary"), MotorModelError);
 }
 
-TEST_F(PerformanceCheckTest, ProfileTypes)
-{
+TEST_F(PerformanceCheckTest, ProfileTypes) {
     std::string type = "table";
     EXPECT_TRUE(check.SetProfileTypeString(type));
     EXPECT_EQ(type, "TABLE");
@@ -249,8 +237,7 @@ TEST_F(PerformanceCheckTest, ProfileTypes)
     EXPECT_TRUE(check.IsaRotaryProfile());
 }
 
-TEST_F(PerformanceCheckTest, IteratorWrapsAroundOnce)
-{
+TEST_F(PerformanceCheckTest, IteratorWrapsAroundOnce) {
     ProfileArrays p;
     for (int k = 0; k < 4; ++k) {
         p.Add(10.0 * (k + 1), 0.1 * (k + 1), 100.0 * k, 100.0 * k + 50);

@@ -24,29 +24,25 @@ const std::string kAmbientLow = "Fatal - Ambient Temp is too Low.\r\n";
 
 class PretestTest : public MotorModelTest {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         MotorModelTest::SetUp();
         SendServo();
     }
     // A standstill profile holding one torque: RMS torque = the torque, no loss, no inertia.
-    void HoldTorque(double T)
-    {
+    void HoldTorque(double T) {
         ProfileArrays p;
         p.Add(T, 1.0, 0, 0);
         p.End();
         ASSERT_TRUE(Send(check, p, 1, "Rotary"));
     }
-    void Drive(double Vs, double Iclim, double Iplim, double Sf = 10000)
-    {
+    void Drive(double Vs, double Iclim, double Iplim, double Sf = 10000) {
         std::string model = "SINE";
         motor.SetDriveVLModelString(model);
         motor.SetDriveParameters(Vs, 400, 90, Sf, Iclim, Iplim, 1500, 4500);
     }
 };
 
-TEST_F(PretestTest, AGoodPairWithTheDriveBelowTheMotor)
-{
+TEST_F(PretestTest, AGoodPairWithTheDriveBelowTheMotor) {
     Drive(325, 5, 15);
     EXPECT_TRUE(motor.PretestLimits());
     // Dc 245.26 <= M1 304.13: the drive's value is the rating, with the note.
@@ -65,8 +61,7 @@ struct PretestCase {
     std::string messages;
 };
 
-TEST_F(PretestTest, FindingsWithTheDefaultStopRule)
-{
+TEST_F(PretestTest, FindingsWithTheDefaultStopRule) {
     const PretestCase cases[] = {
         {"feedback", 400, 325, 5, 15, 10000, 0, 110, -20, false, kFeedback},
         // 290 * 1.1 = 319 < 325; 300 * 1.1 = 330 is enough for 325 but not for 331.
@@ -108,8 +103,7 @@ TEST_F(PretestTest, FindingsWithTheDefaultStopRule)
     }
 }
 
-TEST_F(PretestTest, EveryFindingWhenTheRunDoesNotStop)
-{
+TEST_F(PretestTest, EveryFindingWhenTheRunDoesNotStop) {
     motor.DontExitPretestOnErr();
     // Vm 290 under 420 V, a small drive, 250 oz-in demand with a margin of 0.5, 100 Hz, hot ambient.
     motor.SetMotorParameters(0.4, 2.4, 0.006, 290, 0.017, 1.1, 0.35, 1.2, 3, 155, 40, 5000, 8, 1, 0, 100, 3, 0, 3, 3,
@@ -137,8 +131,7 @@ TEST_F(PretestTest, EveryFindingWhenTheRunDoesNotStop)
     EXPECT_EQ(Messages(), kTypes + kFyi + kBusLow + kAmbientLow);
 }
 
-TEST_F(PretestTest, SwitchingTestDividesByTheCurrent)
-{
+TEST_F(PretestTest, SwitchingTestDividesByTheCurrent) {
     // Ambient at the rated winding temperature: X1 = 0, I1 = 0. The peak finding is listed first.
     motor.DontExitPretestOnErr();
     SendServo(155);
@@ -148,16 +141,14 @@ TEST_F(PretestTest, SwitchingTestDividesByTheCurrent)
     EXPECT_EQ(Messages(), kAmpTooLarge);
 }
 
-TEST_F(PretestTest, ZeroTorqueMarginIsADivisionByZero)
-{
-    motor.SetMotorParameters(0.4, 2.4, 0.006, 400, 0.017, 1.1, 0.35, 1.2, 3, 155, 40, 5000, 8, 1, 0, 100, 3, 0, 3, 3,
-                             0, "Rotary");
+TEST_F(PretestTest, ZeroTorqueMarginIsADivisionByZero) {
+    motor.SetMotorParameters(0.4, 2.4, 0.006, 400, 0.017, 1.1, 0.35, 1.2, 3, 155, 40, 5000, 8, 1, 0, 100, 3, 0, 3, 3, 0,
+                             "Rotary");
     Drive(325, 5, 15);
     EXPECT_THROW(motor.PretestLimits(), MotorModelError);
 }
 
-TEST_F(PretestTest, MissingLinksAreErrors)
-{
+TEST_F(PretestTest, MissingLinksAreErrors) {
     MotorTSModel alone;
     alone.SetMotorParameters(0.4, 2.4, 0.006, 400, 0.017, 1.1, 0.35, 1.2, 3, 155, 40, 5000, 8, 1, 0, 100, 3, 0, 3, 3,
                              20, "Rotary");
@@ -168,8 +159,7 @@ TEST_F(PretestTest, MissingLinksAreErrors)
 // X1 = (90 - 0.5 * 10) / 0.9 = 94.444, I1 = sqrt(X1 * 4 / (1.41265 * 3 * 4)) = 4.720742, Is = 4.088283;
 // M1 = 60 * Is = 245.297; Mrl = 60 * Is * 2.5 = 613.242; Dc = 60 * 4.330127 = 259.81 > M1;
 // Dp = 779.42 > Mrl.
-TEST_F(PretestTest, LinearMotorOnALinearProfile)
-{
+TEST_F(PretestTest, LinearMotorOnALinearProfile) {
     SendLinear();
     ProfileArrays p;
     p.Add(100, 0.5, 0, 1);

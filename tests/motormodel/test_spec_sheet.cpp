@@ -5,13 +5,13 @@
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
-#include <fstream>
-#include <iterator>
-#include <regex>
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <optional>
+#include <regex>
 #include <string>
 #include <variant>
 #include <vector>
@@ -19,8 +19,8 @@
 #include "motor_model_fixture.h"
 #include "motormodel/spec_sheet.h"
 #include "support/temp_dir.h"
-#include "support/zip_reader.h"
 #include "support/unprivileged.h"
+#include "support/zip_reader.h"
 
 namespace motormodel_test {
 namespace {
@@ -31,8 +31,7 @@ namespace fs = std::filesystem;
 
 using test_zip::Unzip;
 
-std::string Unescape(std::string s)
-{
+std::string Unescape(std::string s) {
     const std::pair<const char*, const char*> entities[] = {
         {"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""}, {"&apos;", "'"}, {"&amp;", "&"}};
     for (const auto& [from, to] : entities) {
@@ -43,8 +42,7 @@ std::string Unescape(std::string s)
     return s;
 }
 
-std::string Attr(const std::string& tag, const std::string& name)
-{
+std::string Attr(const std::string& tag, const std::string& name) {
     const std::string key = " " + name + "=\"";
     const size_t at = tag.find(key);
     if (at == std::string::npos) {
@@ -56,8 +54,7 @@ std::string Attr(const std::string& tag, const std::string& name)
 
 // Text between <name ...> and </name> from position at; nullopt when the element is missing.
 std::optional<std::string> Element(const std::string& xml, const std::string& name, size_t at = 0,
-                                   size_t end = std::string::npos)
-{
+                                   size_t end = std::string::npos) {
     size_t open = xml.find("<" + name, at);
     while (open != std::string::npos && open < end) {
         const char next = xml[open + name.size() + 1];
@@ -78,8 +75,7 @@ std::optional<std::string> Element(const std::string& xml, const std::string& na
 }
 
 // All <t> texts inside one shared string.
-std::string JoinTexts(const std::string& si)
-{
+std::string JoinTexts(const std::string& si) {
     std::string text;
     for (size_t at = si.find("<t"); at != std::string::npos; at = si.find("<t", at + 1)) {
         const char next = si[at + 2];
@@ -105,24 +101,20 @@ struct XSheet {
     std::string xml;
     std::map<std::string, XCell> cells;
 
-    const XCell* Find(const std::string& ref) const
-    {
+    const XCell* Find(const std::string& ref) const {
         const auto it = cells.find(ref);
         return it == cells.end() ? nullptr : &it->second;
     }
     // The text of a cell; empty for a missing or blank one.
-    std::string Text(const std::string& ref) const
-    {
+    std::string Text(const std::string& ref) const {
         const XCell* c = Find(ref);
         return c != nullptr && !c->number ? c->text : std::string();
     }
-    bool Empty(const std::string& ref) const
-    {
+    bool Empty(const std::string& ref) const {
         const XCell* c = Find(ref);
         return c == nullptr || (!c->number && c->text.empty() && c->formula.empty());
     }
-    double Number(const std::string& ref) const
-    {
+    double Number(const std::string& ref) const {
         const XCell* c = Find(ref);
         if (c == nullptr || !c->number) {
             ADD_FAILURE() << name << "!" << ref << " holds no number";
@@ -137,16 +129,14 @@ struct XWorkbook {
     int activeTab = 0;
     std::vector<std::string> charts;  // chart XML
 
-    std::vector<std::string> Names() const
-    {
+    std::vector<std::string> Names() const {
         std::vector<std::string> names;
         for (const XSheet& s : sheets) {
             names.push_back(s.name);
         }
         return names;
     }
-    const XSheet& operator[](const std::string& name) const
-    {
+    const XSheet& operator[](const std::string& name) const {
         for (const XSheet& s : sheets) {
             if (s.name == name) {
                 return s;
@@ -156,8 +146,7 @@ struct XWorkbook {
     }
 };
 
-XWorkbook ReadXlsx(const std::string& path)
-{
+XWorkbook ReadXlsx(const std::string& path) {
     auto files = test_zip::Unzip(path);
     std::vector<std::string> shared;
     const std::string& sst = files["xl/sharedStrings.xml"];
@@ -216,10 +205,7 @@ XWorkbook ReadXlsx(const std::string& path)
 
 // ---- Fixture ---------------------------------------------------------------------------------
 
-std::string Ref(char column, int row)
-{
-    return std::string(1, column) + std::to_string(row);
-}
+std::string Ref(char column, int row) { return std::string(1, column) + std::to_string(row); }
 
 using Expected = std::variant<double, std::string>;
 
@@ -228,8 +214,7 @@ struct CellCase {
     Expected value;
 };
 
-void ExpectCells(const XSheet& sheet, const std::vector<CellCase>& cases)
-{
+void ExpectCells(const XSheet& sheet, const std::vector<CellCase>& cases) {
     for (const CellCase& c : cases) {
         if (const double* d = std::get_if<double>(&c.value)) {
             EXPECT_TRUE(Near(sheet.Number(c.ref), *d, 1e-12)) << sheet.name << "!" << c.ref;
@@ -246,24 +231,20 @@ void ExpectCells(const XSheet& sheet, const std::vector<CellCase>& cases)
 
 class SpecSheetTest : public MotorModelTest {
 protected:
-    void Reference(const std::string& name = "CX-40")
-    {
+    void Reference(const std::string& name = "CX-40") {
         motor.SetReferenceParameters("SD-5", name, "W3", "Heat sink 10x10x0.25 in", 0.0066, 0.0054, 3.1, 0.8, 0.002,
                                      180);
     }
-    void Scaling()
-    {
+    void Scaling() {
         motor.SetRefScalingParmeters(120, 21, "CX-40-W1", 0.42, 2, 3, 1.5, 0.35, "Wye", "Round", 96, 20, 0.44, 2, 4,
                                      1.8, 0.4, "Delta", "Flat");
     }
-    XWorkbook Export(const std::string& name = "sheet.xlsx")
-    {
+    XWorkbook Export(const std::string& name = "sheet.xlsx") {
         EXPECT_TRUE(motor.ExportExcelSpecSheet(dir.file(name)));
         return ReadXlsx(dir.file(name));
     }
     // Files of the test folder other than those named.
-    std::vector<std::string> Leftovers(const std::vector<std::string>& known) const
-    {
+    std::vector<std::string> Leftovers(const std::vector<std::string>& known) const {
         std::vector<std::string> left;
         for (const auto& e : fs::directory_iterator(dir.path())) {
             const std::string n = e.path().filename().string();
@@ -279,100 +260,176 @@ protected:
 
 // The texts that the motor sheet shows in columns C and D for a rotary motor, rows 5 to 43.
 const std::vector<CellCase> kRotaryTexts = {
-    {"C5", ""}, {"D5", "Motor Description"}, {"C6", ""}, {"D6", "Winding Number"},
-    {"C7", "Volts/Rad/s"}, {"D7", "Motor lead to lead voltage constant"},
-    {"C8", "Ohms"}, {"D8", "Cold lead to lead Resistance of the motor"},
-    {"C9", "Henries"}, {"D9", "Maxmimum Lead to lead Inductance of the motor"},
-    {"C10", "Henries"}, {"D10", "Minimum Lead to lead Inductance of the motor"},
-    {"C11", "oz*in*sec^2"}, {"D11", "Motor rotor Inertia"},
-    {"C12", "Volts"}, {"D12", "Motor maximum rated voltage"},
-    {"C13", "deg C/Watt"}, {"D13", "Thermal Resistance from Wind to Amb"},
-    {"C14", "deg C/Watt"}, {"D14", "Thermal Resistance from wind to case"},
-    {"C15", "oz*in/KRPM"}, {"D15", "Rotor Viscous Damping"},
-    {"C16", "oz*in"}, {"D16", "Rotor Dynamic Friction"},
-    {"C17", "Deg C"}, {"D17", "Max Winding Temperature"},
-    {"C18", "Deg C"}, {"D18", "Rated Winding Temperature"},
-    {"C19", "Deg C"}, {"D19", "Ambient Air Temp around motor."},
-    {"C20", "RPM"}, {"D20", "Maximum Shaft Speed Mechical Limit"},
-    {"C21", "unitless"}, {"D21", "Number of magnet poles on the rotor"},
-    {"C22", "unitless"}, {"D22", "Determines if the friction and damping derates the motor"},
-    {"C23", "unitless"}, {"D23", "The Ration of Peak to Cont Torque"},
-    {"C24", "Watts"}, {"D24", "Losses in the case due to the fail-safe Brake"},
-    {"C25", "Seconds"}, {"D25", "Motor time constant"},
-    {"C26", "Seconds"}, {"D26", "Winding time constant"},
-    {"C27", ""}, {"D27", "Motor Thermal Test Condition"},
-    {"C28", "Lbs"}, {"D28", "Motor Only Weight"},
-    {"C29", "Lbs"}, {"D29", "Additional Weight if Equipted with Brake"},
-    {"C30", "oz*in*sec^2"}, {"D30", "Additional Inertia if Equipted with Brake"},
-    {"C31", "Oz*in"}, {"D31", "Stall Torque"},
-    {"C32", "Oz*in"}, {"D32", "Peak Torque"},
-    {"C33", "Amps Six State"}, {"D33", "Cont Stall Current"},
-    {"C34", "Amps Six State"}, {"D34", "Peak Current"},
-    {"C35", "RPM"}, {"D35", "Rated Speed"},
-    {"C36", "Oz*in"}, {"D36", "Rated Torque"},
-    {"C37", "Watts"}, {"D37", "Rated Power"},
-    {"C38", "Amps Sine Peak"}, {"D38", "Rated Current"},
-    {"C39", "deg C"}, {"D39", "Temp of Winding at Rated TS"},
-    {"C40", "deg C"}, {"D40", "Temp of Case at Rated TS"},
-    {"B41", "Not Implemented"}, {"C41", "Seconds"}, {"D41", "The Max time at 2x Rated Current Starting at 60c"},
-    {"B42", "Not Implemented"}, {"C42", "Seconds"}, {"D42", "The Max time at 3x Rated Current Starting at 60c"},
-    {"C43", "Volt Limit Type"}, {"D43", "Servo Motor Torque-Speed and Thermal Model by KVD"},
+    {"C5", ""},
+    {"D5", "Motor Description"},
+    {"C6", ""},
+    {"D6", "Winding Number"},
+    {"C7", "Volts/Rad/s"},
+    {"D7", "Motor lead to lead voltage constant"},
+    {"C8", "Ohms"},
+    {"D8", "Cold lead to lead Resistance of the motor"},
+    {"C9", "Henries"},
+    {"D9", "Maxmimum Lead to lead Inductance of the motor"},
+    {"C10", "Henries"},
+    {"D10", "Minimum Lead to lead Inductance of the motor"},
+    {"C11", "oz*in*sec^2"},
+    {"D11", "Motor rotor Inertia"},
+    {"C12", "Volts"},
+    {"D12", "Motor maximum rated voltage"},
+    {"C13", "deg C/Watt"},
+    {"D13", "Thermal Resistance from Wind to Amb"},
+    {"C14", "deg C/Watt"},
+    {"D14", "Thermal Resistance from wind to case"},
+    {"C15", "oz*in/KRPM"},
+    {"D15", "Rotor Viscous Damping"},
+    {"C16", "oz*in"},
+    {"D16", "Rotor Dynamic Friction"},
+    {"C17", "Deg C"},
+    {"D17", "Max Winding Temperature"},
+    {"C18", "Deg C"},
+    {"D18", "Rated Winding Temperature"},
+    {"C19", "Deg C"},
+    {"D19", "Ambient Air Temp around motor."},
+    {"C20", "RPM"},
+    {"D20", "Maximum Shaft Speed Mechical Limit"},
+    {"C21", "unitless"},
+    {"D21", "Number of magnet poles on the rotor"},
+    {"C22", "unitless"},
+    {"D22", "Determines if the friction and damping derates the motor"},
+    {"C23", "unitless"},
+    {"D23", "The Ration of Peak to Cont Torque"},
+    {"C24", "Watts"},
+    {"D24", "Losses in the case due to the fail-safe Brake"},
+    {"C25", "Seconds"},
+    {"D25", "Motor time constant"},
+    {"C26", "Seconds"},
+    {"D26", "Winding time constant"},
+    {"C27", ""},
+    {"D27", "Motor Thermal Test Condition"},
+    {"C28", "Lbs"},
+    {"D28", "Motor Only Weight"},
+    {"C29", "Lbs"},
+    {"D29", "Additional Weight if Equipted with Brake"},
+    {"C30", "oz*in*sec^2"},
+    {"D30", "Additional Inertia if Equipted with Brake"},
+    {"C31", "Oz*in"},
+    {"D31", "Stall Torque"},
+    {"C32", "Oz*in"},
+    {"D32", "Peak Torque"},
+    {"C33", "Amps Six State"},
+    {"D33", "Cont Stall Current"},
+    {"C34", "Amps Six State"},
+    {"D34", "Peak Current"},
+    {"C35", "RPM"},
+    {"D35", "Rated Speed"},
+    {"C36", "Oz*in"},
+    {"D36", "Rated Torque"},
+    {"C37", "Watts"},
+    {"D37", "Rated Power"},
+    {"C38", "Amps Sine Peak"},
+    {"D38", "Rated Current"},
+    {"C39", "deg C"},
+    {"D39", "Temp of Winding at Rated TS"},
+    {"C40", "deg C"},
+    {"D40", "Temp of Case at Rated TS"},
+    {"B41", "Not Implemented"},
+    {"C41", "Seconds"},
+    {"D41", "The Max time at 2x Rated Current Starting at 60c"},
+    {"B42", "Not Implemented"},
+    {"C42", "Seconds"},
+    {"D42", "The Max time at 3x Rated Current Starting at 60c"},
+    {"C43", "Volt Limit Type"},
+    {"D43", "Servo Motor Torque-Speed and Thermal Model by KVD"},
 };
 
 const std::vector<CellCase> kScalingBlock = {
-    {"F6", 120.0}, {"G6", "unitless"}, {"H6", "The Original Number of turns of wire per Phase"},
-    {"F7", 21.0}, {"G7", "AWG"}, {"H7", "The Original Effective Wire Guage"},
-    {"F8", "CX-40-W1"}, {"G8", "text"}, {"H8", "The Original Motor Name"},
-    {"F9", 0.42}, {"G9", "unitless"}, {"H9", "The Original Slot Fill Calculation"},
-    {"F10", 2.0}, {"G10", "unitless"}, {"H10", "The Original number of wire insulation Layers"},
-    {"F11", 3.0}, {"G11", "unitless"}, {"H11", "The Original number of wire in hand for the winding"},
-    {"F12", 1.5}, {"G12", "unitless"}, {"H12", "The Original Length of the stator Stack"},
-    {"F13", 0.35}, {"G13", "unitless"}, {"H13", "The Original Length of the Endturn"},
-    {"F14", "Wye"}, {"G14", "unitless"}, {"H14", "The Original Phase Orientation"},
-    {"F15", "Round"}, {"G15", "unitless"}, {"H15", "The Original Wire Bundle Orientation"},
-    {"F16", 96.0}, {"G16", "unitless"}, {"H16", "The Scaled Number of turns of wire per Phase"},
-    {"F17", 20.0}, {"G17", "AWG"}, {"H17", "The Scaled Effective Wire Guage"},
-    {"F18", 0.44}, {"G18", "unitLess"}, {"H18", "The Scaled Slot Fill Calculation"},
-    {"F19", 2.0}, {"G19", "unitless"}, {"H19", "The Scaled Number of wire insulation Layers"},
-    {"F20", 4.0}, {"G20", "unitless"}, {"H20", "The Scaled number of wire in hand for the winding"},
-    {"F21", 1.8}, {"G21", "unitless"}, {"H21", "The Scaled Length of the stator Stack"},
-    {"F22", 0.4}, {"G22", "unitless"}, {"H22", "The Scaled Length of the Endturn"},
-    {"F23", "Delta"}, {"G23", "unitless"}, {"H23", "The Scaled Phase Orientation"},
-    {"F24", "Flat"}, {"G24", "unitless"}, {"H24", "The Scaled Wire Bundle Orientation"},
+    {"F6", 120.0},      {"G6", "unitless"},  {"H6", "The Original Number of turns of wire per Phase"},
+    {"F7", 21.0},       {"G7", "AWG"},       {"H7", "The Original Effective Wire Guage"},
+    {"F8", "CX-40-W1"}, {"G8", "text"},      {"H8", "The Original Motor Name"},
+    {"F9", 0.42},       {"G9", "unitless"},  {"H9", "The Original Slot Fill Calculation"},
+    {"F10", 2.0},       {"G10", "unitless"}, {"H10", "The Original number of wire insulation Layers"},
+    {"F11", 3.0},       {"G11", "unitless"}, {"H11", "The Original number of wire in hand for the winding"},
+    {"F12", 1.5},       {"G12", "unitless"}, {"H12", "The Original Length of the stator Stack"},
+    {"F13", 0.35},      {"G13", "unitless"}, {"H13", "The Original Length of the Endturn"},
+    {"F14", "Wye"},     {"G14", "unitless"}, {"H14", "The Original Phase Orientation"},
+    {"F15", "Round"},   {"G15", "unitless"}, {"H15", "The Original Wire Bundle Orientation"},
+    {"F16", 96.0},      {"G16", "unitless"}, {"H16", "The Scaled Number of turns of wire per Phase"},
+    {"F17", 20.0},      {"G17", "AWG"},      {"H17", "The Scaled Effective Wire Guage"},
+    {"F18", 0.44},      {"G18", "unitLess"}, {"H18", "The Scaled Slot Fill Calculation"},
+    {"F19", 2.0},       {"G19", "unitless"}, {"H19", "The Scaled Number of wire insulation Layers"},
+    {"F20", 4.0},       {"G20", "unitless"}, {"H20", "The Scaled number of wire in hand for the winding"},
+    {"F21", 1.8},       {"G21", "unitless"}, {"H21", "The Scaled Length of the stator Stack"},
+    {"F22", 0.4},       {"G22", "unitless"}, {"H22", "The Scaled Length of the Endturn"},
+    {"F23", "Delta"},   {"G23", "unitless"}, {"H23", "The Scaled Phase Orientation"},
+    {"F24", "Flat"},    {"G24", "unitless"}, {"H24", "The Scaled Wire Bundle Orientation"},
 };
 
 const std::vector<CellCase> kDriveSheet = {
-    {"B5", "SD-5"}, {"C5", " "}, {"D5", "Amplifier Model Number"},
-    {"B6", 325.0}, {"C6", "Volts DC"}, {"D6", "Amplifier Bus Voltage"},
-    {"B7", 400.0}, {"C7", "Volts DC"}, {"D7", "Amplifier Max Bus Voltage"},
-    {"B8", 90.0}, {"C8", "Volts DC"}, {"D8", "Amplifier Min Bus Voltage"},
-    {"B9", 10000.0}, {"C9", "Hz"}, {"D9", "Amplifier Switching Freqency"},
-    {"B10", 5.0}, {"C10", "Amps Peak of Sine"}, {"D10", "Continous Amplifier Current"},
-    {"B11", 15.0}, {"C11", "Amps Peak of Sine"}, {"D11", "Peak Amplifier Current"},
+    {"B5", "SD-5"},
+    {"C5", " "},
+    {"D5", "Amplifier Model Number"},
+    {"B6", 325.0},
+    {"C6", "Volts DC"},
+    {"D6", "Amplifier Bus Voltage"},
+    {"B7", 400.0},
+    {"C7", "Volts DC"},
+    {"D7", "Amplifier Max Bus Voltage"},
+    {"B8", 90.0},
+    {"C8", "Volts DC"},
+    {"D8", "Amplifier Min Bus Voltage"},
+    {"B9", 10000.0},
+    {"C9", "Hz"},
+    {"D9", "Amplifier Switching Freqency"},
+    {"B10", 5.0},
+    {"C10", "Amps Peak of Sine"},
+    {"D10", "Continous Amplifier Current"},
+    {"B11", 15.0},
+    {"C11", "Amps Peak of Sine"},
+    {"D11", "Peak Amplifier Current"},
 };
 
 // ---- Rotary, linear and drive sheets --------------------------------------------------------
 
-TEST_F(SpecSheetTest, RotaryMotorSheetHoldsParametersReferenceAndScalingData)
-{
+TEST_F(SpecSheetTest, RotaryMotorSheetHoldsParametersReferenceAndScalingData) {
     PreparedServo();
     Reference();
     Scaling();
     const XWorkbook book = Export();
     const XSheet& m = book["MotorData1"];
 
-    ExpectCells(m, {{"B5", "CX-40"}, {"B6", "W3"}, {"B7", 0.40}, {"B8", 2.4}, {"B9", 0.0066}, {"B10", 0.0054},
-                    {"B11", 0.017}, {"B12", 400.0}, {"B13", 1.1}, {"B14", 0.35}, {"B15", 1.2}, {"B16", 3.0},
-                    {"B17", 180.0}, {"B18", 155.0}, {"B19", 40.0}, {"B20", 5000.0}, {"B21", 8.0}, {"B22", 1.0},
-                    {"B23", 3.0}, {"B24", 0.0}, {"B25", 1500.0}, {"B26", 90.0}, {"B27", "Heat sink 10x10x0.25 in"},
-                    {"B28", 3.1}, {"B29", 0.8}, {"B30", 0.002}, {"B43", "Digital"}});
+    ExpectCells(m, {{"B5", "CX-40"},
+                    {"B6", "W3"},
+                    {"B7", 0.40},
+                    {"B8", 2.4},
+                    {"B9", 0.0066},
+                    {"B10", 0.0054},
+                    {"B11", 0.017},
+                    {"B12", 400.0},
+                    {"B13", 1.1},
+                    {"B14", 0.35},
+                    {"B15", 1.2},
+                    {"B16", 3.0},
+                    {"B17", 180.0},
+                    {"B18", 155.0},
+                    {"B19", 40.0},
+                    {"B20", 5000.0},
+                    {"B21", 8.0},
+                    {"B22", 1.0},
+                    {"B23", 3.0},
+                    {"B24", 0.0},
+                    {"B25", 1500.0},
+                    {"B26", 90.0},
+                    {"B27", "Heat sink 10x10x0.25 in"},
+                    {"B28", 3.1},
+                    {"B29", 0.8},
+                    {"B30", 0.002},
+                    {"B43", "Digital"}});
     ExpectCells(m, kRotaryTexts);
     ExpectCells(m, kScalingBlock);
     ExpectCells(book["DriveData1"], kDriveSheet);
 }
 
-TEST_F(SpecSheetTest, RotaryStallAndRatedRowsConvertTheModelValues)
-{
+TEST_F(SpecSheetTest, RotaryStallAndRatedRowsConvertTheModelValues) {
     PreparedServo();
     Reference();
     const XWorkbook book = Export();
@@ -404,32 +461,68 @@ TEST_F(SpecSheetTest, RotaryStallAndRatedRowsConvertTheModelValues)
     EXPECT_EQ(c.Text("B4"), "RPM");
 }
 
-TEST_F(SpecSheetTest, LinearMotorSheetDiffersInItsOwnRowsOnly)
-{
+TEST_F(SpecSheetTest, LinearMotorSheetDiffersInItsOwnRowsOnly) {
     SendLinear();
     motor.PretestLimits();
     Reference("LX-2");
     const XWorkbook book = Export();
     const XSheet& m = book["MotorData1"];
 
-    ExpectCells(m, {{"B5", "LX-2"}, {"B7", 60.0}, {"C7", "Volts/M/s"}, {"D7", "Motor lead to lead voltage constant"},
-                    {"B11", 2.5}, {"C11", "Kg"}, {"D11", "Total Mass of Forcer"},
-                    {"B15", 4.0}, {"C15", "N/m/s"}, {"D15", "Rotor Viscous Damping"},
-                    {"B16", 10.0}, {"C16", "N"}, {"D16", "Dynamic Friction"},
-                    {"B20", 4.0}, {"C20", "m/s"}, {"D20", "Maximum Forcer Speed Mechical Limit"},
-                    {"B21", 32.0}, {"C21", "Magnet Pitch"}, {"D21", "Magnet Pitch"},
-                    {"B23", 2.5}, {"C23", "unitless"}, {"D23", "The Ratio of Peak to Cont Torque"},
-                    {"B24", 0.0}, {"C24", "n/s"}, {"D24", "n/a"},
-                    {"B25", 900.0}, {"C25", "Seconds"}, {"D25", "Motor Case time constant"},
-                    {"B26", 60.0}, {"D26", "Winding time constant"},
-                    {"B28", 3.1}, {"C28", "lbs/ft"}, {"D28", "Weight of Magnet Bar"},
-                    {"B29", 0.8}, {"C29", "n/a"}, {"D29", "n/a"},
-                    {"B30", 0.002}, {"C30", "n/a"}, {"D30", "n/a"},
-                    {"C31", "N"}, {"D31", "Stall Force"}, {"C32", "N"}, {"D32", "Peak Force"},
-                    {"C33", "Amps Six State"}, {"D33", "Cont Stall Current"},
-                    {"C35", "m/s"}, {"D35", "Rated Speed"}, {"C36", "N"}, {"D36", "Rated Force"},
-                    {"C37", "Watts"}, {"D37", "Rated Power"}, {"D40", "Temp of Case at Rated TS"},
-                    {"B43", ""}, {"C43", ""}, {"D43", "Servo Motor Torque-Speed and Thermal Model by KVD"}});
+    ExpectCells(m, {{"B5", "LX-2"},
+                    {"B7", 60.0},
+                    {"C7", "Volts/M/s"},
+                    {"D7", "Motor lead to lead voltage constant"},
+                    {"B11", 2.5},
+                    {"C11", "Kg"},
+                    {"D11", "Total Mass of Forcer"},
+                    {"B15", 4.0},
+                    {"C15", "N/m/s"},
+                    {"D15", "Rotor Viscous Damping"},
+                    {"B16", 10.0},
+                    {"C16", "N"},
+                    {"D16", "Dynamic Friction"},
+                    {"B20", 4.0},
+                    {"C20", "m/s"},
+                    {"D20", "Maximum Forcer Speed Mechical Limit"},
+                    {"B21", 32.0},
+                    {"C21", "Magnet Pitch"},
+                    {"D21", "Magnet Pitch"},
+                    {"B23", 2.5},
+                    {"C23", "unitless"},
+                    {"D23", "The Ratio of Peak to Cont Torque"},
+                    {"B24", 0.0},
+                    {"C24", "n/s"},
+                    {"D24", "n/a"},
+                    {"B25", 900.0},
+                    {"C25", "Seconds"},
+                    {"D25", "Motor Case time constant"},
+                    {"B26", 60.0},
+                    {"D26", "Winding time constant"},
+                    {"B28", 3.1},
+                    {"C28", "lbs/ft"},
+                    {"D28", "Weight of Magnet Bar"},
+                    {"B29", 0.8},
+                    {"C29", "n/a"},
+                    {"D29", "n/a"},
+                    {"B30", 0.002},
+                    {"C30", "n/a"},
+                    {"D30", "n/a"},
+                    {"C31", "N"},
+                    {"D31", "Stall Force"},
+                    {"C32", "N"},
+                    {"D32", "Peak Force"},
+                    {"C33", "Amps Six State"},
+                    {"D33", "Cont Stall Current"},
+                    {"C35", "m/s"},
+                    {"D35", "Rated Speed"},
+                    {"C36", "N"},
+                    {"D36", "Rated Force"},
+                    {"C37", "Watts"},
+                    {"D37", "Rated Power"},
+                    {"D40", "Temp of Case at Rated TS"},
+                    {"B43", ""},
+                    {"C43", ""},
+                    {"D43", "Servo Motor Torque-Speed and Thermal Model by KVD"}});
     EXPECT_TRUE(Near(m.Number("B31"), motor.GetContForce(0, 0), 1e-12));
     EXPECT_TRUE(Near(m.Number("B32"), motor.GetPeakForce(0, 0), 1e-12));
     EXPECT_TRUE(Near(m.Number("B35"), motor.mdblRatedSpeed, 1e-12));  // m/s as stored
@@ -445,8 +538,7 @@ TEST_F(SpecSheetTest, LinearMotorSheetDiffersInItsOwnRowsOnly)
     EXPECT_EQ(c.Text("C3"), "Continuous Force");
 }
 
-TEST_F(SpecSheetTest, ReferenceCellsBeforeAnyReferenceDataAreEmptyOrZero)
-{
+TEST_F(SpecSheetTest, ReferenceCellsBeforeAnyReferenceDataAreEmptyOrZero) {
     PreparedServo();
     const XWorkbook book = Export();
     const XSheet& m = book["MotorData1"];
@@ -460,8 +552,7 @@ TEST_F(SpecSheetTest, ReferenceCellsBeforeAnyReferenceDataAreEmptyOrZero)
     EXPECT_EQ(book["DriveData1"].Text("D5"), "Amplifier Model Number");
 }
 
-TEST_F(SpecSheetTest, VoltageLimitTypeRowNamesTheDriveModel)
-{
+TEST_F(SpecSheetTest, VoltageLimitTypeRowNamesTheDriveModel) {
     struct Case {
         const char* keyword;  // nullptr: an invalid model number
         const char* shown;
@@ -481,8 +572,7 @@ TEST_F(SpecSheetTest, VoltageLimitTypeRowNamesTheDriveModel)
     }
 }
 
-TEST_F(SpecSheetTest, MotorOfNeitherKindGetsLinearHeadingsAndTheRotarySheet)
-{
+TEST_F(SpecSheetTest, MotorOfNeitherKindGetsLinearHeadingsAndTheRotarySheet) {
     PreparedServo();
     motor.SetMotorTypeInt(5);
     notifier.boxes.clear();
@@ -496,8 +586,7 @@ TEST_F(SpecSheetTest, MotorOfNeitherKindGetsLinearHeadingsAndTheRotarySheet)
 
 // ---- Workbook, spec sheet and hidden sheets --------------------------------------------------
 
-TEST_F(SpecSheetTest, SingleExportWritesOneBlockInFrontOfTheNotesAndHidesOnRequest)
-{
+TEST_F(SpecSheetTest, SingleExportWritesOneBlockInFrontOfTheNotesAndHidesOnRequest) {
     PreparedServo();
     Reference();
     for (const bool hide : {false, true}) {
@@ -518,8 +607,7 @@ TEST_F(SpecSheetTest, SingleExportWritesOneBlockInFrontOfTheNotesAndHidesOnReque
     EXPECT_TRUE(notifier.boxes.empty());
 }
 
-TEST_F(SpecSheetTest, SpecSheetShowsTheDataSheetsThroughFormulasWithTheirResults)
-{
+TEST_F(SpecSheetTest, SpecSheetShowsTheDataSheetsThroughFormulasWithTheirResults) {
     PreparedServo();
     Reference();
     const XWorkbook book = Export();
@@ -539,8 +627,8 @@ TEST_F(SpecSheetTest, SpecSheetShowsTheDataSheetsThroughFormulasWithTheirResults
             EXPECT_EQ(cell.text, source != nullptr ? source->text : "") << ref << " " << cell.formula;
         } else {
             EXPECT_TRUE(cell.number) << ref;
-            EXPECT_EQ(cell.value, source != nullptr && source->number ? source->value : 0.0) << ref << " "
-                                                                                              << cell.formula;
+            EXPECT_EQ(cell.value, source != nullptr && source->number ? source->value : 0.0)
+                << ref << " " << cell.formula;
         }
     }
 
@@ -548,7 +636,7 @@ TEST_F(SpecSheetTest, SpecSheetShowsTheDataSheetsThroughFormulasWithTheirResults
     const std::map<std::string, std::string> labelled = {
         {"Continuous Stall Torque", "'MotorData1'!B31"}, {"Rated Speed", "'MotorData1'!B35"},
         {"Rotor Inertia", "'MotorData1'!B11"},           {"Winding Time Constant", "'MotorData1'!B26"},
-        {"Motor Time Constant", "'MotorData1'!B25"},      {"Minimum Bus Voltage", "'DriveData1'!B8"},
+        {"Motor Time Constant", "'MotorData1'!B25"},     {"Minimum Bus Voltage", "'DriveData1'!B8"},
         {"Voltage Limit Type", "'MotorData1'!B43&\"\""}};
     for (const auto& [label, formula] : labelled) {
         std::string found;
@@ -564,8 +652,7 @@ TEST_F(SpecSheetTest, SpecSheetShowsTheDataSheetsThroughFormulasWithTheirResults
     EXPECT_EQ(specs.Text("B3"), "Winding: W3    Drive: SD-5");
 }
 
-TEST_F(SpecSheetTest, CurveSheetAndSpecSheetChartTheCurvePoints)
-{
+TEST_F(SpecSheetTest, CurveSheetAndSpecSheetChartTheCurvePoints) {
     PreparedServo();
     const XWorkbook book = Export();
     ASSERT_EQ(book.charts.size(), 2u);
@@ -580,16 +667,15 @@ TEST_F(SpecSheetTest, CurveSheetAndSpecSheetChartTheCurvePoints)
 
 // ---- Family workbook -------------------------------------------------------------------------
 
-TEST_F(SpecSheetTest, FamilyOfThreeMotorsHasThreeBlocksInOrder)
-{
+TEST_F(SpecSheetTest, FamilyOfThreeMotorsHasThreeBlocksInOrder) {
     PreparedServo();
     motor.mbolHideSheets = true;
     motor.OpenExcelFamSpecSheet();
     const std::vector<std::string> names = {"CX-41", "CX-42", "CX-43"};
     for (size_t k = 0; k < names.size(); ++k) {
         Reference(names[k]);
-        motor.SetMotorParameters(0.40 + 0.1 * static_cast<double>(k), 2.4, 0.006, 400, 0.017, 1.1, 0.35, 1.2, 3.0,
-                                 155, 40, 5000, 8, 1, 0, 100, 3.0, 0, 3, 3, 20, "Rotary");
+        motor.SetMotorParameters(0.40 + 0.1 * static_cast<double>(k), 2.4, 0.006, 400, 0.017, 1.1, 0.35, 1.2, 3.0, 155,
+                                 40, 5000, 8, 1, 0, 100, 3.0, 0, 3, 3, 20, "Rotary");
         ASSERT_TRUE(motor.ExportExcelFamSpecSheet()) << k;
         EXPECT_EQ(motor.GetFamilyIndex(), static_cast<int16_t>(k + 2));
     }
@@ -616,8 +702,7 @@ TEST_F(SpecSheetTest, FamilyOfThreeMotorsHasThreeBlocksInOrder)
     EXPECT_TRUE(notifier.boxes.empty());
 }
 
-TEST_F(SpecSheetTest, CloseWithoutNameSavesNothingAndEndsTheFamily)
-{
+TEST_F(SpecSheetTest, CloseWithoutNameSavesNothingAndEndsTheFamily) {
     PreparedServo();
     motor.OpenExcelFamSpecSheet();
     ASSERT_TRUE(motor.ExportExcelFamSpecSheet());
@@ -634,8 +719,7 @@ TEST_F(SpecSheetTest, CloseWithoutNameSavesNothingAndEndsTheFamily)
               (std::vector<std::string>{"Specs1", "MotorData1", "DriveData1", "TSData1", "Notes"}));
 }
 
-TEST_F(SpecSheetTest, SingleExportDuringAFamilyLeavesTheFamilyAsItWas)
-{
+TEST_F(SpecSheetTest, SingleExportDuringAFamilyLeavesTheFamilyAsItWas) {
     PreparedServo();
     motor.OpenExcelFamSpecSheet();
     Reference("FAM-A");
@@ -663,8 +747,7 @@ TEST_F(SpecSheetTest, SingleExportDuringAFamilyLeavesTheFamilyAsItWas)
     EXPECT_FALSE(family["MotorData1"].hidden);
 }
 
-TEST_F(SpecSheetTest, FailedWriterReturnsFalseSilentlyAndEndsTheFamily)
-{
+TEST_F(SpecSheetTest, FailedWriterReturnsFalseSilentlyAndEndsTheFamily) {
     PreparedServo();
     motor.SetMotorThermalModel(nullptr);  // the motor sheet reads the thermal time constants
     EXPECT_FALSE(motor.ExportExcelSpecSheet(dir.file("x.xlsx")));
@@ -694,8 +777,7 @@ TEST_F(SpecSheetTest, FailedWriterReturnsFalseSilentlyAndEndsTheFamily)
 
 const char* const kLine2 = "\r\nThis is preventing CorvaneAxiplan from Saving your file.\r\n";
 
-TEST_F(SpecSheetTest, FailedSaveNamesTheReasonAndLeavesTheFolderAsItWas)
-{
+TEST_F(SpecSheetTest, FailedSaveNamesTheReasonAndLeavesTheFolderAsItWas) {
     PreparedServo();
     const std::string longName(300, 'n');
     fs::create_directory(dir.file("sub"));
@@ -734,8 +816,7 @@ TEST_F(SpecSheetTest, FailedSaveNamesTheReasonAndLeavesTheFolderAsItWas)
     EXPECT_TRUE(Leftovers({"sub", ".~lock.open.xlsx#", "open.xlsx", "readonly.xlsx"}).empty());
 }
 
-TEST_F(SpecSheetTest, FailedSaveInAFolderWithoutWritePermission)
-{
+TEST_F(SpecSheetTest, FailedSaveInAFolderWithoutWritePermission) {
     fs::create_directory(dir.file("locked"));
     unprivileged::RunAsOrdinaryUser(dir.path(), [&] {
         ::chmod(dir.file("locked").c_str(), 0555);
@@ -745,18 +826,16 @@ TEST_F(SpecSheetTest, FailedSaveInAFolderWithoutWritePermission)
         PreparedServo();
         EXPECT_FALSE(motor.ExportExcelSpecSheet(dir.file("locked/x.xlsx")));
         ASSERT_EQ(notifier.boxes.size(), 1u);
-        EXPECT_EQ(notifier.boxes[0].text, "You have no permission to write into the folder \"" +
-                                              dir.file("locked") + "\"." + kLine2 +
-                                              "Please choose another folder and try again.");
+        EXPECT_EQ(notifier.boxes[0].text, "You have no permission to write into the folder \"" + dir.file("locked") +
+                                              "\"." + kLine2 + "Please choose another folder and try again.");
     });
 }
 
-TEST(SpecSheetSaveFailure, SystemErrorsNameTheirReason)
-{
+TEST(SpecSheetSaveFailure, SystemErrorsNameTheirReason) {
     using specsheet::SaveFailure;
     const std::vector<std::pair<int, SaveFailure>> cases = {
-        {EACCES, SaveFailure::Permission},     {EPERM, SaveFailure::Permission}, {EROFS, SaveFailure::ReadOnlyDisk},
-        {ENOSPC, SaveFailure::DiskFull},       {EDQUOT, SaveFailure::DiskFull},  {ENOENT, SaveFailure::NoFolder},
+        {EACCES, SaveFailure::Permission},        {EPERM, SaveFailure::Permission}, {EROFS, SaveFailure::ReadOnlyDisk},
+        {ENOSPC, SaveFailure::DiskFull},          {EDQUOT, SaveFailure::DiskFull},  {ENOENT, SaveFailure::NoFolder},
         {ENAMETOOLONG, SaveFailure::NameTooLong}, {EIO, SaveFailure::Other}};
     for (const auto& [error, failure] : cases) {
         EXPECT_EQ(specsheet::SaveFailureFromErrno(error), failure) << error;
@@ -770,8 +849,7 @@ TEST(SpecSheetSaveFailure, SystemErrorsNameTheirReason)
                   "Please choose another folder and try again.");
 }
 
-TEST_F(SpecSheetTest, FailedFamilySaveKeepsTheFamilyForASecondTry)
-{
+TEST_F(SpecSheetTest, FailedFamilySaveKeepsTheFamilyForASecondTry) {
     PreparedServo();
     motor.OpenExcelFamSpecSheet();
     for (const char* name : {"CX-41", "CX-42", "CX-43"}) {

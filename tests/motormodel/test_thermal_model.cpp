@@ -7,15 +7,13 @@ namespace {
 
 class ThermalTest : public MotorModelTest {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         MotorModelTest::SetUp();
         SendServo();
     }
     // Case node only: 3000 rpm for t, then standstill for t, no torque. The winding has no copper
     // loss and follows the case.
-    void RunAndRest(double t, double TcMax, double TwMax = 155)
-    {
+    void RunAndRest(double t, double TcMax, double TwMax = 155) {
         thermal.SetThermalParameters(1.1, 0.35, 60, 600);
         thermal.SetTemperatureLimits(155, 40, TwMax, TcMax, -20);
         ProfileArrays p;
@@ -28,8 +26,7 @@ protected:
     void Samples() { thermal.getTemperatureArrays(Tw, Tc, Time); }
 };
 
-TEST_F(ThermalTest, NominalTimeStep)
-{
+TEST_F(ThermalTest, NominalTimeStep) {
     thermal.SetThermalParameters(1.1, 0.35, 0, 120);
     thermal.Init();
     EXPECT_EQ(thermal.GetState().Dt, 6);  // the case constant when the winding's is 0: 120 / 20
@@ -46,8 +43,7 @@ TEST_F(ThermalTest, NominalTimeStep)
     EXPECT_THROW(thermal.IsThermallyStable(), MotorModelError);
 }
 
-TEST_F(ThermalTest, SegmentIsSplitIntoEqualSteps)
-{
+TEST_F(ThermalTest, SegmentIsSplitIntoEqualSteps) {
     // Nominal step 80 / 20 = 4; 10 / 4 = 2.5 rounds to 2, so three steps of 10/3.
     thermal.SetThermalParameters(1.1, 0.35, 80, 600);
     ProfileArrays p;
@@ -58,8 +54,7 @@ TEST_F(ThermalTest, SegmentIsSplitIntoEqualSteps)
     EXPECT_TRUE(Near(thermal.GetState().Dt, 10.0 / 3));
 }
 
-TEST_F(ThermalTest, BothTimeConstantsZeroSkipTheCheck)
-{
+TEST_F(ThermalTest, BothTimeConstantsZeroSkipTheCheck) {
     thermal.SetThermalParameters(1.1, 0.35, 0, 0);
     EXPECT_TRUE(thermal.IsThermallyStable());
     EXPECT_EQ(thermal.getErrorMsg(), "Warning - Both motor time constants are zero. Thermal testing was skipped.");
@@ -73,8 +68,7 @@ TEST_F(ThermalTest, BothTimeConstantsZeroSkipTheCheck)
 // of 60 s decays by e = exp(-60/600) = 0.9048374 (20 steps of 60/21 s compose to it); the period
 // of 120 s decays by exp(-0.2) = 0.8187 <= 0.9, so the extrapolation finds the periodic start
 // A = e R1 (1 - e) / (1 - e^2) = 5.2174993 K; the run ends at R1 + e (A - R1) = 5.7662285 K.
-TEST_F(ThermalTest, PeriodicStateOfARunAndRestProfile)
-{
+TEST_F(ThermalTest, PeriodicStateOfARunAndRestProfile) {
     RunAndRest(60, 50);
     EXPECT_TRUE(thermal.IsThermallyStable());
     EXPECT_EQ(thermal.getErrorMsg(), "Okay.");
@@ -89,8 +83,7 @@ TEST_F(ThermalTest, PeriodicStateOfARunAndRestProfile)
     EXPECT_TRUE(Near(Time[2], 120, 1e-12));
 }
 
-TEST_F(ThermalTest, CaseAndWindingLimitMessages)
-{
+TEST_F(ThermalTest, CaseAndWindingLimitMessages) {
     RunAndRest(60, 45);
     EXPECT_FALSE(thermal.IsThermallyStable());
     EXPECT_EQ(thermal.getErrorMsg(), "Motor Case Temperature Exceeds its Max Temperature of 45.00.");
@@ -108,8 +101,7 @@ TEST_F(ThermalTest, CaseAndWindingLimitMessages)
 // 30.491864 degC (rise -9.508136 K over 40 degC); per segment e = exp(-0.01): end rise -9.211636,
 // start of pass 2 -9.359898; its end -9.066357, start of pass 3 -9.213128; pass 3 ends
 // -9.012166 and -8.922493.
-TEST_F(ThermalTest, SlowCaseTakesTheMeanOfThePeriod)
-{
+TEST_F(ThermalTest, SlowCaseTakesTheMeanOfThePeriod) {
     RunAndRest(6, 50);
     EXPECT_TRUE(thermal.IsThermallyStable());
     Samples();
@@ -127,8 +119,7 @@ TEST_F(ThermalTest, SlowCaseTakesTheMeanOfThePeriod)
 // 150 oz-in at standstill in a 25 degC ambient: the simulation starts at the steady state of the
 // copper loss P25 = (150 / 56.64)^2 * 2.4 = 16.832448 W and stays there:
 // Tw = (25 + P25 * 1.1 * 0.90175) / (1 - P25 * 0.00393 * 1.1) = 44.968752 degC, Tc = 38.615058 degC.
-TEST_F(ThermalTest, WindingHeatedByCopperLoss)
-{
+TEST_F(ThermalTest, WindingHeatedByCopperLoss) {
     SendServo(25);
     ProfileArrays p;
     p.Add(150, 1, 0, 0);
@@ -152,8 +143,7 @@ TEST_F(ThermalTest, WindingHeatedByCopperLoss)
 // The motor's own inertial torque enters the simulation in oz-in from rad/s^2:
 // 3000 rpm in 0.1 s = 3141.5927 rad/s^2, * 0.017 = 53.40708 oz-in; 40 + 53.40708 = 93.40708 oz-in
 // gives Prl = (93.40708 / 56.64)^2 * 2.4 = 6.527161 W (from rpm/s it would be 510 oz-in and 226 W).
-TEST_F(ThermalTest, InertialTorqueOfTheMotorInRadiansPerSecondSquared)
-{
+TEST_F(ThermalTest, InertialTorqueOfTheMotorInRadiansPerSecondSquared) {
     ProfileArrays p;
     p.Add(20, 0.3, 0, 0);
     p.Add(40, 0.1, 0, 3000);
@@ -172,8 +162,7 @@ TEST_F(ThermalTest, InertialTorqueOfTheMotorInRadiansPerSecondSquared)
     EXPECT_TRUE(Near(thermal.GetState().Prl, 12.25));
 }
 
-TEST_F(ThermalTest, SegmentWithoutDurationAddsNothing)
-{
+TEST_F(ThermalTest, SegmentWithoutDurationAddsNothing) {
     RunAndRest(60, 50);
     ASSERT_TRUE(thermal.IsThermallyStable());
     Samples();
@@ -197,8 +186,7 @@ TEST_F(ThermalTest, SegmentWithoutDurationAddsNothing)
 
 // Energised loss 250 W through 0.6 degC/W, no copper loss, case constant 600 s: steady on 175 degC,
 // off 25 degC. From 60 to 130 degC: 600 ln(115/45) = 562.9618 s; back to 60: 600 ln(105/35) = 659.1674 s.
-TEST_F(ThermalTest, OnOffDurations)
-{
+TEST_F(ThermalTest, OnOffDurations) {
     thermal.SetThermalParameters(0.8, 0.2, 0, 600);
     thermal.SetThermalConditions(0, 0, 0, 250, 25);
     thermal.SetTemperatureLimits(130, 60, 155, 110, -20);
@@ -211,8 +199,7 @@ TEST_F(ThermalTest, OnOffDurations)
     EXPECT_NEAR(thermal.GetState().TcEndOff, 60, 1e-4);
 }
 
-TEST_F(ThermalTest, ContinuousOrNeverDuty)
-{
+TEST_F(ThermalTest, ContinuousOrNeverDuty) {
     thermal.SetThermalParameters(0.8, 0.2, 0, 600);
     thermal.SetTemperatureLimits(130, 60, 155, 110, -20);
     thermal.SetInterationParameters(20, 1e-7, 50);

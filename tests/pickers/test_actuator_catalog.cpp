@@ -49,11 +49,12 @@ protected:
 };
 
 TEST_F(ActuatorCatalog, TheIndexListsTheRotaryToLinearFamiliesByPriority) {
-    makeDatabase("FileNames.udb",
-                 "CREATE TABLE FileNames (Type TEXT, Priority INTEGER, Description TEXT, FileName TEXT,"
-                 " ParameterTableName TEXT, SelectorTableName TEXT);"
-                 "INSERT INTO FileNames VALUES ('RotaryToLinear', 2, 'Belts', 'B.udb', 'P', 'S'),"
-                 " ('LinearMotor', 1, 'Motors', 'M.udb', 'P', 'S'), ('RotaryToLinear', 1, 'Screws', 'S.udb', 'P', 'S');");
+    makeDatabase(
+        "FileNames.udb",
+        "CREATE TABLE FileNames (Type TEXT, Priority INTEGER, Description TEXT, FileName TEXT,"
+        " ParameterTableName TEXT, SelectorTableName TEXT);"
+        "INSERT INTO FileNames VALUES ('RotaryToLinear', 2, 'Belts', 'B.udb', 'P', 'S'),"
+        " ('LinearMotor', 1, 'Motors', 'M.udb', 'P', 'S'), ('RotaryToLinear', 1, 'Screws', 'S.udb', 'P', 'S');");
     std::vector<ActuatorFileRecord> files;
     PickerFailure failure;
     ASSERT_TRUE(mbFctReadActuatorFamilies(dir.file("FileNames.udb"), files, failure));
@@ -78,8 +79,8 @@ TEST_F(ActuatorCatalog, FamilyFilesResolveInsideTheProgramFolderOnly) {
 
     // A missing family and a refused one are reported and left out; the others stay.
     std::vector<PickerFailure> failures;
-    const auto kept = mFctAvailableFamilies(app, {family, {"Gone", "Gone.udb", "P", "S"}, {"Up", "../Fam.udb", "P", "S"}},
-                                            failures);
+    const auto kept =
+        mFctAvailableFamilies(app, {family, {"Gone", "Gone.udb", "P", "S"}, {"Up", "../Fam.udb", "P", "S"}}, failures);
     ASSERT_EQ(kept.size(), 1u);
     EXPECT_EQ(kept[0].Description, "Family");
     ASSERT_EQ(failures.size(), 2u);
@@ -92,10 +93,10 @@ TEST_F(ActuatorCatalog, EachSelectorListsItsOwnFieldsValuesSortedByItsType) {
     PickerFailure failure;
     ASSERT_TRUE(mbFctReadParameterFields(db, family, setup, failure)) << failure.description;
     ASSERT_EQ(setup.fields.size(), 3u);
-    EXPECT_EQ(setup.fields[0].FieldName, "Series");  // by Priority
+    EXPECT_EQ(setup.fields[0].FieldName, "Series");       // by Priority
     EXPECT_EQ(setup.values[0], (V{"O'Neil", "a", "b"}));  // text, by character codes
-    EXPECT_EQ(setup.values[1], (V{"2", "7.5", "10"}));  // numbers
-    EXPECT_EQ(setup.values[2], (V{"2", "10"}));  // shares values with Size, lists its own
+    EXPECT_EQ(setup.values[1], (V{"2", "7.5", "10"}));    // numbers
+    EXPECT_EQ(setup.values[2], (V{"2", "10"}));           // shares values with Size, lists its own
     ASSERT_EQ(setup.gridFields.size(), 3u);
     EXPECT_EQ(setup.gridFields[0].DataGridFieldNames, "PartNumber");
 }
@@ -114,9 +115,13 @@ TEST_F(ActuatorCatalog, AFamilyThatBreaksTheRulesIsReportedWithItsNumber) {
          family, 9},
         {"a selector column the parts lack", "INSERT INTO Sel VALUES (4, 'Colour', 'Colour', 'A');", family,
          platform::db::kErrItemNotFound},
-        {"a parts table name that is no table", "", {"F", "Fam.udb", "Parts\"; DROP TABLE Parts; --", "Sel"},
+        {"a parts table name that is no table",
+         "",
+         {"F", "Fam.udb", "Parts\"; DROP TABLE Parts; --", "Sel"},
          platform::db::kErrTableNotFound},
-        {"a selector table name that is no table", "", {"F", "Fam.udb", "Parts", "Sel WHERE 1"},
+        {"a selector table name that is no table",
+         "",
+         {"F", "Fam.udb", "Parts", "Sel WHERE 1"},
          platform::db::kErrTableNotFound},
         {"no parts", "DELETE FROM Parts;", family, platform::db::kErrNoCurrentRecord},
     };
@@ -140,21 +145,20 @@ TEST_F(ActuatorCatalog, TheChoicesFilterTheViewInTableOrder) {
         V parts;
     };
     const Case cases[] = {
-        {{}, {"S-10", "S-02", "S-75"}},
-        {{"", "", "10"}, {"S-02", "S-75"}},
-        {{"a", "", "10"}, {"S-02"}},
-        {{"b", "", "10"}, {}},  // a combination no part has
-        {{"O'Neil", "", ""}, {"S-75"}},
-        {{"", "7.5", ""}, {"S-75"}},
+        {{}, {"S-10", "S-02", "S-75"}}, {{"", "", "10"}, {"S-02", "S-75"}},
+        {{"a", "", "10"}, {"S-02"}},    {{"b", "", "10"}, {}},  // a combination no part has
+        {{"O'Neil", "", ""}, {"S-75"}}, {{"", "7.5", ""}, {"S-75"}},
     };
     for (const Case& c : cases) EXPECT_EQ(parts(c.choices), c.parts);
 }
 
 TEST_F(ActuatorCatalog, TheFirstTwoHeadingsAreWidenedToTheirLongestText) {
-    const std::vector<ActuatorGridFieldRecord> fields{{"PartNumber", "PN"}, {"Series", "A long heading"}, {"Size", "S"}};
+    const std::vector<ActuatorGridFieldRecord> fields{
+        {"PartNumber", "PN"}, {"Series", "A long heading"}, {"Size", "S"}};
     const std::vector<std::vector<std::string>> rows{{"S-10", "b", "10"}, {"S-1000", "a", "2"}};
     // "PN": length 2, longest 6 -> 2 x (6 + 3 - 2) = 14 blanks; the second is longer than 1 + 2.
-    EXPECT_EQ(mFctActuatorHeadings(fields, rows), (V{"     #     ", "PN" + std::string(14, ' '), "A long heading", "S"}));
+    EXPECT_EQ(mFctActuatorHeadings(fields, rows),
+              (V{"     #     ", "PN" + std::string(14, ' '), "A long heading", "S"}));
 }
 
 TEST_F(ActuatorCatalog, InputsAreCleanedToNumbersInTheirRange) {
@@ -164,12 +168,17 @@ TEST_F(ActuatorCatalog, InputsAreCleanedToNumbersInTheirRange) {
         double value;
     };
     const Case cases[] = {
-        {"abc", ActuatorInput::Load, 0},        {"-3", ActuatorInput::Load, 0},
-        {"12.5", ActuatorInput::ThrustForce, 12.5}, {"-5", ActuatorInput::Angle, 0},
-        {"400", ActuatorInput::Angle, 360},     {"360", ActuatorInput::Angle, 360},
-        {"45", ActuatorInput::Angle, 45},       {"400", ActuatorInput::Load, 400},
+        {"abc", ActuatorInput::Load, 0},
+        {"-3", ActuatorInput::Load, 0},
+        {"12.5", ActuatorInput::ThrustForce, 12.5},
+        {"-5", ActuatorInput::Angle, 0},
+        {"400", ActuatorInput::Angle, 360},
+        {"360", ActuatorInput::Angle, 360},
+        {"45", ActuatorInput::Angle, 45},
+        {"400", ActuatorInput::Load, 400},
     };
-    for (const Case& c : cases) EXPECT_EQ(msFctCleanActuatorInput(c.text, c.input), msFctFormatNumber(c.value)) << c.text;
+    for (const Case& c : cases)
+        EXPECT_EQ(msFctCleanActuatorInput(c.text, c.input), msFctFormatNumber(c.value)) << c.text;
 
     // With the user's decimal comma a point is no separator.
     gsDecimalSeparator = ",";

@@ -48,7 +48,7 @@ TEST_F(GearCatalog, TheFiltersNarrowTheListInPartNumberOrder) {
         {{"PL", "", "", ""}, {"P-100", "P-200"}},
         {{"PL", "100", "", ""}, {}},  // a frame size of another model
         {{"", "9", "5", "10"}, {"P-200", "P-400"}},
-        {{"", "", "7.5", ""}, {"P-300"}},  // the ratio as shown
+        {{"", "", "7.5", ""}, {"P-300"}},     // the ratio as shown
         {{"O'Neil", "", "", ""}, {"P-400"}},  // a quote in a value is bound, not spliced
         {{"x' OR '1'='1", "", "", ""}, {}},
     };

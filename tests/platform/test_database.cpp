@@ -117,11 +117,16 @@ TEST(DatabaseField, TypedReadsCoerceLikeTheEngine) {
         int32_t error;
     };
     const BoolCase bools[] = {
-        {Field::integer(-1), true, 0},      {Field::integer(1), true, 0},
-        {Field::integer(0), false, 0},      {Field::real(0.5), true, 0},
-        {Field::text("True"), true, 0},     {Field::text("false"), false, 0},
-        {Field::text(" YES "), true, 0},    {Field::text("Off"), false, 0},
-        {Field::text("-1"), true, 0},       {Field::text("0"), false, 0},
+        {Field::integer(-1), true, 0},
+        {Field::integer(1), true, 0},
+        {Field::integer(0), false, 0},
+        {Field::real(0.5), true, 0},
+        {Field::text("True"), true, 0},
+        {Field::text("false"), false, 0},
+        {Field::text(" YES "), true, 0},
+        {Field::text("Off"), false, 0},
+        {Field::text("-1"), true, 0},
+        {Field::text("0"), false, 0},
         {Field::text("maybe"), false, platform::db::kErrTypeMismatch},
     };
     for (const BoolCase& c : bools) {

@@ -50,8 +50,9 @@ TEST(ProfileFile, WritingReplacesInPlaceAndKeepsEverythingElse) {
     f.setValue("First", "Added", "3");
     f.setValue("New Section", "k", "v");
     ASSERT_TRUE(f.save(dir.file("a.ini")));
-    EXPECT_EQ(dir.read("a.ini"),
-              "; comment\r\n[First]\r\nkeep=1\r\nNAME=new\r\nAdded=3\r\n\r\n[Other]\r\nx=2\r\n[New Section]\r\nk=v\r\n");
+    EXPECT_EQ(
+        dir.read("a.ini"),
+        "; comment\r\n[First]\r\nkeep=1\r\nNAME=new\r\nAdded=3\r\n\r\n[Other]\r\nx=2\r\n[New Section]\r\nk=v\r\n");
 }
 
 TEST(ProfileFile, SaveCreatesTheFileAndRefusesWhatItMustNotReplace) {

@@ -5,16 +5,18 @@
 #include <string>
 
 #include "core/startup.h"
-#include "support/separator_fixture.h"
 #include "platform/qt/grid_rules.h"
+#include "support/separator_fixture.h"
 
 using namespace platform::qt;
 
 TEST(GridFormat, PartsGiveHeadersAndAlignment) {
     const auto columns = mFctParseGridFormat("^#|<Parameter|>Value|Unit");
     ASSERT_EQ(columns.size(), 4u);
-    const GridColumnFormat expected[] = {
-        {"#", GridAlign::Centre}, {"Parameter", GridAlign::Left}, {"Value", GridAlign::Right}, {"Unit", GridAlign::Left}};
+    const GridColumnFormat expected[] = {{"#", GridAlign::Centre},
+                                         {"Parameter", GridAlign::Left},
+                                         {"Value", GridAlign::Right},
+                                         {"Unit", GridAlign::Left}};
     for (std::size_t c = 0; c < 4; ++c) {
         EXPECT_EQ(columns[c].header, expected[c].header) << c;
         EXPECT_EQ(columns[c].align, expected[c].align) << c;

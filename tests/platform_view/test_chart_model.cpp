@@ -96,8 +96,15 @@ TEST(ChartView, ShownYRangeHoldsZeroAndTheExtremes) {
     const struct {
         double min, max, shownMin, shownMax;
     } cases[] = {
-        {0, 1000, 0, 1000}, {-5, 12, -5, 12}, {3, 12, 0, 12}, {-8, -2, -8, 0}, {0, 0, 0, 1},
-        {-1e-13, 1200, 0, 1200}, {-1e-3, 1200, -1e-3, 1200}, {-50, 1e-12, -50, 0}, {-1e-12, 1e-12, -1e-12, 1e-12},
+        {0, 1000, 0, 1000},
+        {-5, 12, -5, 12},
+        {3, 12, 0, 12},
+        {-8, -2, -8, 0},
+        {0, 0, 0, 1},
+        {-1e-13, 1200, 0, 1200},
+        {-1e-3, 1200, -1e-3, 1200},
+        {-50, 1e-12, -50, 0},
+        {-1e-12, 1e-12, -1e-12, 1e-12},
     };
     for (const auto& c : cases) {
         const auto r = platform::view::mFctShownYRange(c.min, c.max);

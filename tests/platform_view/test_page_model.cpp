@@ -28,9 +28,9 @@ TEST(PageModel, LinesFlowOntoNewPagesAtTheFixedPitch) {
         PaperSize paper;
         int fontSize, lines, pages, lastPageLines;
     } cases[] = {
-        {PaperSize::A4, 10, 1, 1, 1},      {PaperSize::A4, 10, 64, 1, 64},    {PaperSize::A4, 10, 65, 2, 1},
-        {PaperSize::A4, 10, 129, 3, 1},    {PaperSize::Letter, 10, 60, 1, 60}, {PaperSize::Letter, 10, 121, 3, 1},
-        {PaperSize::A4, 12, 53, 1, 53},    {PaperSize::A4, 12, 54, 2, 1},
+        {PaperSize::A4, 10, 1, 1, 1},   {PaperSize::A4, 10, 64, 1, 64},     {PaperSize::A4, 10, 65, 2, 1},
+        {PaperSize::A4, 10, 129, 3, 1}, {PaperSize::Letter, 10, 60, 1, 60}, {PaperSize::Letter, 10, 121, 3, 1},
+        {PaperSize::A4, 12, 53, 1, 53}, {PaperSize::A4, 12, 54, 2, 1},
     };
     for (const Case& c : cases) {
         const PageDocument doc = documentOf(c.paper, c.fontSize, c.lines);

@@ -38,7 +38,8 @@ TEST(VelocityFill, OneRampAndTwentyFourEmptySegments) {
 
 TEST(VelocityFill, TinyEndVelocitiesAndNegativeRange) {
     ChartModel chart;
-    mSubFillVelocityChart(chart, groupsOf({{0, -10, 1, -10, -5}, {-10, 0.00002f, 1, 10, -5}, {0, 0.00003f, 1, 0, 0}}), "rpm", "s");
+    mSubFillVelocityChart(chart, groupsOf({{0, -10, 1, -10, -5}, {-10, 0.00002f, 1, 10, -5}, {0, 0.00003f, 1, 0, 0}}),
+                          "rpm", "s");
     const auto s = chart.Series(1);
     ASSERT_EQ(s.size(), 4u);
     EXPECT_EQ(s[1], (ChartPoint{1, -10}));
@@ -59,9 +60,7 @@ TEST(VelocityFill, NothingWithoutMotionOrTimeButTitles) {
 }
 
 TEST(GraphFills, LabelSpacingByTotalTime) {
-    const struct {
-        double total, spacing;
-    } cases[] = {{45, 4}, {20, 1}, {20.5, 2}, {0.5, 1}, {199, 19}};
+    const struct { double total, spacing; } cases[] = {{45, 4}, {20, 1}, {20.5, 2}, {0.5, 1}, {199, 19}};
     for (const auto& c : cases) EXPECT_EQ(mdFctLabelSpacing(c.total), c.spacing) << c.total;
     EXPECT_EQ(mnFctGroupCount(std::vector<double>(126)), 25);
     EXPECT_EQ(mnFctGroupCount(std::vector<double>(6)), 1);

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "core/startup.h"
-#include "support/separator_fixture.h"
 #include "profile/logic/profile_rules.h"
+#include "support/separator_fixture.h"
 
 using namespace profile;
 
@@ -14,7 +14,7 @@ TEST(SegmentRows, RowsOfSegmentsAndParametersBothWays) {
     const struct {
         int r, row, segment, p;
     } cases[] = {
-        {7, 1, 0, 0}, {7, 3, 0, 2}, {7, 7, 0, 6}, {7, 8, 1, 0}, {7, 169, 24, 0}, {7, 175, 24, 6},
+        {7, 1, 0, 0}, {7, 3, 0, 2}, {7, 7, 0, 6}, {7, 8, 1, 0},    {7, 169, 24, 0}, {7, 175, 24, 6},
         {6, 1, 0, 0}, {6, 6, 0, 5}, {6, 7, 1, 0}, {6, 145, 24, 0}, {6, 150, 24, 5},
     };
     for (const auto& c : cases) {
@@ -31,13 +31,12 @@ TEST(SegmentRows, CursorStaysOffStartVelocityRows) {
         int row, col, remembered, newRow, scroll;
         bool remember;
     } cases[] = {
-        {1, 2, 2, 2, 0, true},      // row 1 is never current
-        {3, 4, 2, 3, 0, true},      // column back to 2
-        {8, 2, 7, 9, 0, true},      // down onto a start velocity: one further
-        {8, 2, 9, 7, 0, true},      // up onto it: the previous segment's last row
-        {20, 2, 19, 20, 0, true},   // p of row 20 is 5
-        {176, 2, 175, 175, 0, false},
-        {190, 2, 3, 175, 0, false},
+        {1, 2, 2, 2, 0, true},     // row 1 is never current
+        {3, 4, 2, 3, 0, true},     // column back to 2
+        {8, 2, 7, 9, 0, true},     // down onto a start velocity: one further
+        {8, 2, 9, 7, 0, true},     // up onto it: the previous segment's last row
+        {20, 2, 19, 20, 0, true},  // p of row 20 is 5
+        {176, 2, 175, 175, 0, false}, {190, 2, 3, 175, 0, false},
     };
     for (const auto& c : cases) {
         const SegmentCursor k = mFctSegmentCursor(c.row, c.col, c.remembered, 7, 175, 1, 20);

@@ -121,9 +121,7 @@ protected:
     platform::view::PageDocument doc;
 };
 
-std::vector<std::string> titleBlock() {
-    return {"", "", "", "", "", "", msFctGetResText(298), ""};
-}
+std::vector<std::string> titleBlock() { return {"", "", "", "", "", "", msFctGetResText(298), ""}; }
 
 }  // namespace
 
@@ -173,8 +171,10 @@ TEST_F(ReportBody, RotaryAxisWithoutMotor) {
     // travels at the screw's 5 mm per rev (16 rev).
     const std::size_t screw = indexOf(lines, "    Mechanism No. 2 : Leadscrew");
     EXPECT_LT(screw, lines.size());
-    EXPECT_EQ(indexOf(lines, valueLine("Max. Travel Range", "80", "mm")), indexOf(lines, "        Calculation Results :", screw) + 1);
-    EXPECT_EQ(indexOfPrefix(lines, "        Max. Travel Range"), indexOf(lines, valueLine("Max. Travel Range", "80", "mm")));
+    EXPECT_EQ(indexOf(lines, valueLine("Max. Travel Range", "80", "mm")),
+              indexOf(lines, "        Calculation Results :", screw) + 1);
+    EXPECT_EQ(indexOfPrefix(lines, "        Max. Travel Range"),
+              indexOf(lines, valueLine("Max. Travel Range", "80", "mm")));
 }
 
 TEST_F(ReportBody, RotaryAxisClosesWithProfileAndDisclaimer) {
@@ -294,7 +294,8 @@ TEST_F(ReportBody, GearedServoWithFindingsAndSafetyNote) {
     EXPECT_NE(lines[power + 1].find("kW (Generating)"), std::string::npos);
     // Segment current = |torque| / Kt.
     const std::size_t braking = indexOf(lines, "        Segment No. 3");
-    EXPECT_NEAR(valueOf(lines, "System Current", braking), -valueOf(lines, "System (Total) Torque", braking) / 0.5, 1e-8);
+    EXPECT_NEAR(valueOf(lines, "System Current", braking), -valueOf(lines, "System (Total) Torque", braking) / 0.5,
+                1e-8);
 }
 
 TEST_F(ReportBody, StepperWithAStackedLoad) {
@@ -390,7 +391,8 @@ TEST_F(ReportBody, PerformanceFindingsFollowTheComparisonRecord) {
         {true, true, true, true, true, true, true, 1.5, meets, 0},
         {false, true, false, true, false, false, false, 1.5, meets, 0},
         {true, true, false, false, false, true, true, 1, "    " + msFctGetResText(570), 1},
-        {true, false, false, true, false, true, true, 1.5, "    " + msFctGetResText(570) + "\r\n    " + msFctGetResText(429) + " 1.5", 1},
+        {true, false, false, true, false, true, true, 1.5,
+         "    " + msFctGetResText(570) + "\r\n    " + msFctGetResText(429) + " 1.5", 1},
         {true, true, true, true, true, false, false, 1, "   P\r\n   T", 2},
     };
     for (const Case& c : cases) {
@@ -407,7 +409,8 @@ TEST_F(ReportBody, PerformanceFindingsFollowTheComparisonRecord) {
     }
     // Not compared: the record is not read and the report says so.
     int16_t n = 0;
-    EXPECT_EQ(msFctMotorPerformanceText(true, kRotaryAxis, false, n), meets + "\r\n    " + msFctGetResText(kTextNotChecked));
+    EXPECT_EQ(msFctMotorPerformanceText(true, kRotaryAxis, false, n),
+              meets + "\r\n    " + msFctGetResText(kTextNotChecked));
 }
 
 TEST_F(ReportBody, AnAxisThatIsNotThereStillGetsTheWholeReport) {

@@ -13,11 +13,7 @@ using namespace report;
 
 TEST(ReportDocument, TrimCrLfDropsLineBreaksAtBothEndsOnly) {
     const std::pair<std::string, std::string> cases[] = {
-        {"\r\n\r\nA\r\n B\r\n\r\n\r\n", "A\r\n B"},
-        {"\n\rtext\r", "text"},
-        {"\r\n\n\r", ""},
-        {"", ""},
-        {" x ", " x "},
+        {"\r\n\r\nA\r\n B\r\n\r\n\r\n", "A\r\n B"}, {"\n\rtext\r", "text"}, {"\r\n\n\r", ""}, {"", ""}, {" x ", " x "},
     };
     for (const auto& [in, out] : cases) EXPECT_EQ(msFctTrimCrLf(in), out) << in;
 }
@@ -31,7 +27,8 @@ TEST(ReportDocument, DefaultNameKeepsEveryDotButTheExtension) {
         {"C:\\App\\Conveyor.dat", "Conveyor.odt"},
         {"/home/u/Template.dat", "Template.odt"},
     };
-    for (const auto& [app, name] : cases) EXPECT_EQ(msFctDefaultDocumentName(app, "AppNameReport.odt", ".odt"), name) << app;
+    for (const auto& [app, name] : cases)
+        EXPECT_EQ(msFctDefaultDocumentName(app, "AppNameReport.odt", ".odt"), name) << app;
 }
 
 TEST(ReportDocument, ReservedNameInAnyFolderAndLetterCase) {
@@ -66,8 +63,13 @@ TEST(ReportDocument, ChoosingTheFile) {
         {"reserved, then another name", {"/d/template.ODT", "/d/Lift.odt"}, {}, {}, "/d/Lift.odt", 2, 1},
         {"reserved, then cancel", {"/x/Template.odt", std::nullopt}, {}, {}, std::nullopt, 2, 1},
         {"existing file replaced after yes", {"/d/Lift.odt"}, {"/d/Lift.odt"}, {true}, "/d/Lift.odt", 1, 0},
-        {"existing file kept after no: asked again", {"/d/Lift.odt", "/d/Lift2.odt"}, {"/d/Lift.odt"}, {false},
-         "/d/Lift2.odt", 2, 0},
+        {"existing file kept after no: asked again",
+         {"/d/Lift.odt", "/d/Lift2.odt"},
+         {"/d/Lift.odt"},
+         {false},
+         "/d/Lift2.odt",
+         2,
+         0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -97,21 +97,27 @@ TEST_F(GraphPagesTest, MotorAndDriveLinesFollowTheMotorKind) {
     MotorDriveLines servoNoDrive = servo;
     servoNoDrive.Drive.clear();
     const Case cases[] = {
-        {"stepper with voltage", stepper,
+        {"stepper with voltage",
+         stepper,
          {"", label("Product Key", "N/A"), label("Voltage", "48") + std::string(13 - 2, ' ') + "Volt",
           label("Drive/Amp. Module", "SD-4")}},
-        {"voltage 0: no voltage line, no power source", noVoltage,
+        {"voltage 0: no voltage line, no power source",
+         noVoltage,
          {"", label("Product Key", "ST-23"), label("Drive/Amp. Module", "SD-4")}},
-        {"servo with the drive's voltage text", servo,
+        {"servo with the drive's voltage text",
+         servo,
          {"", label("Product Key", "BS-60"), label("Motor Amb. Temp. [°C]", "40"), label("Drive/Amp. Module", "AX-10"),
           label("Amp. AC/DC Power Source", "230 VAC")}},
-        {"servo, user-defined DC source", userDc,
+        {"servo, user-defined DC source",
+         userDc,
          {"", label("Product Key", "BS-60"), label("Motor Amb. Temp. [°C]", "40"), label("Drive/Amp. Module", "AX-10"),
           label("User Defined Power Source", "320 VDC")}},
-        {"linear servo, user-defined AC source", linearUser,
+        {"linear servo, user-defined AC source",
+         linearUser,
          {"", label("Product Key", "BS-60"), label("Motor Amb. Temp. [°C]", "40"), label("Drive/Amp. Module", "AX-10"),
           label("User Defined Power Source", "320 VAC")}},
-        {"no drive: no drive line and nothing left pending", servoNoDrive,
+        {"no drive: no drive line and nothing left pending",
+         servoNoDrive,
          {"", label("Product Key", "BS-60"), label("Motor Amb. Temp. [°C]", "40")}},
     };
     for (const Case& c : cases) {
@@ -166,7 +172,8 @@ TEST_F(GraphPagesTest, TwoPagesWithHeadingsPicturesAndTheCollectedLines) {
     // Top margin 720 + 1850.
     EXPECT_EQ(two.Pictures[0], (platform::view::PagePicture{1978, 2570, 10978, 7565, "PerformanceGraph"}));
     EXPECT_EQ(two.Texts[1].Text, titles.Performance);
-    EXPECT_EQ(captured(), (std::vector<std::string>{"", label("Product Key", "ST-23"), label("Drive/Amp. Module", "SD-4")}));
+    EXPECT_EQ(captured(),
+              (std::vector<std::string>{"", label("Product Key", "ST-23"), label("Drive/Amp. Module", "SD-4")}));
     EXPECT_EQ(w.msCapturedLines[7], "");
     EXPECT_FALSE(w.mbCaptureLines);
     // The headings stay out of the text copy; the two empty lines go in.
@@ -199,7 +206,8 @@ TEST_F(GraphPagesTest, APictureNotDrawnLeavesAFrameWithANote) {
     EXPECT_EQ(one.Pictures[0].Picture, "VelocityGraph");
     // The torque picture's rectangle as a frame of four rules, the note inside it.
     const int l = 1978, t = 7095, r = 10978, b = 12090;
-    EXPECT_EQ(one.Rules, (std::vector<platform::view::PageRule>{{l, t, r, t}, {r, t, r, b}, {r, b, l, b}, {l, b, l, t}}));
+    EXPECT_EQ(one.Rules,
+              (std::vector<platform::view::PageRule>{{l, t, r, t}, {r, t, r, b}, {r, b, l, b}, {l, b, l, t}}));
     ASSERT_EQ(one.Texts.size(), 4u);
     EXPECT_EQ(one.Texts[3].Text, "The graph could not be drawn.");
     EXPECT_EQ(one.Texts[3].X, l + 200);

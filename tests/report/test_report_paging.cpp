@@ -10,7 +10,7 @@ TEST(ReportPaging, ZoomStepsByFiveWithinItsBounds) {
         double from;
         int tool;
         double to;
-    } cases[] = {{190, kZoomIn, 195}, {195, kZoomIn, 195}, {193, kZoomIn, 198}, {10, kZoomOut, 5},
+    } cases[] = {{190, kZoomIn, 195}, {195, kZoomIn, 195}, {193, kZoomIn, 198},    {10, kZoomOut, 5},
                  {5, kZoomOut, 5},    {7, kZoomOut, 2},    {150, kZoomDefault, 70}};
     for (const Case& c : cases) {
         PreviewState s;
@@ -33,8 +33,8 @@ TEST(ReportPaging, ToolsFollowThePageShown) {
     struct Step {
         int tool, page;
         bool prevFirst, nextLast;
-    } steps[] = {{kNextPage, 2, true, true}, {kNextPage, 3, true, false}, {kNextPage, 3, true, false},
-                 {kPrevPage, 2, true, true}, {kFirstPage, 1, false, true}, {kPrevPage, 1, false, true},
+    } steps[] = {{kNextPage, 2, true, true},  {kNextPage, 3, true, false},  {kNextPage, 3, true, false},
+                 {kPrevPage, 2, true, true},  {kFirstPage, 1, false, true}, {kPrevPage, 1, false, true},
                  {kLastPage, 3, true, false}, {9, 3, true, false}};
     for (const Step& t : steps) {
         mSubSetPreviewView(s, t.tool, false);

@@ -27,7 +27,8 @@ protected:
     std::vector<std::string> copyLines() const {
         std::vector<std::string> lines;
         std::string s = w.msReportCopy;
-        for (std::size_t p; (p = s.find("\r\n")) != std::string::npos; s.erase(0, p + 2)) lines.push_back(s.substr(0, p));
+        for (std::size_t p; (p = s.find("\r\n")) != std::string::npos; s.erase(0, p + 2))
+            lines.push_back(s.substr(0, p));
         EXPECT_TRUE(s.empty()) << "every copied line ends with CR LF";
         return lines;
     }
@@ -42,13 +43,15 @@ TEST_F(ReportWriterTest, ItemsStandAtTheirColumnsOrDirectlyAfterLongerText) {
         std::vector<std::pair<int16_t, std::string>> items;
         std::string line;
     } cases[] = {
-        {{{8, "Velocity"}, {38, "1200"}, {51, "rpm"}}, std::string(8, ' ') + "Velocity" + std::string(22, ' ') + "1200" + std::string(9, ' ') + "rpm"},
+        {{{8, "Velocity"}, {38, "1200"}, {51, "rpm"}},
+         std::string(8, ' ') + "Velocity" + std::string(22, ' ') + "1200" + std::string(9, ' ') + "rpm"},
         {{{4, "Load Parameters"}, {4, " :"}}, "    Load Parameters :"},
         {{{8, std::string(30, 'L')}, {38, "5"}}, std::string(8, ' ') + std::string(30, 'L') + "5"},
         {{{38, "1234567890123"}, {51, "mm"}}, std::string(38, ' ') + "1234567890123mm"},
         {{{0, ""}}, ""},
         // Columns count characters: "°" and "²" are one column each.
-        {{{8, "Temp. [°C]"}, {38, "1"}, {51, "kg·cm²"}}, std::string(8, ' ') + "Temp. [°C]" + std::string(20, ' ') + "1" + std::string(12, ' ') + "kg·cm²"},
+        {{{8, "Temp. [°C]"}, {38, "1"}, {51, "kg·cm²"}},
+         std::string(8, ' ') + "Temp. [°C]" + std::string(20, ' ') + "1" + std::string(12, ' ') + "kg·cm²"},
     };
     for (const Case& c : cases) {
         for (std::size_t i = 0; i + 1 < c.items.size(); ++i) w.Write(c.items[i].first, c.items[i].second, kModeAppend);
@@ -133,7 +136,8 @@ TEST_F(ReportWriterTest, WrappedTextBreaksAtTheLastSpaceBeforeTheWidth) {
 TEST_F(ReportWriterTest, WrappedTextWithoutASpaceIsCutAtTheWidth) {
     std::string word(170, 'w');
     w.mSubWriteWrappedText(word, 0, false);
-    EXPECT_EQ(copyLines(), (std::vector<std::string>{std::string(80, 'w'), std::string(80, 'w'), std::string(10, 'w')}));
+    EXPECT_EQ(copyLines(),
+              (std::vector<std::string>{std::string(80, 'w'), std::string(80, 'w'), std::string(10, 'w')}));
     // A text whose only space is its first character.
     w.msReportCopy.clear();
     std::string lead = " " + std::string(99, 'x');
@@ -157,7 +161,8 @@ TEST_F(ReportWriterTest, PageHeaderCentresThePictureAndRulesUnderIt) {
     // A4 11906 wide, right margin 600: w = 11906 - 720 - 600 = 10586; centre 720 + 5293.
     w.mSubSetReportPageHeader(7200, 960, "ReportHeader");
     const auto& page = *doc.page(1);
-    EXPECT_EQ(page.Pictures, (std::vector<platform::view::PagePicture>{{6013 - 3600, 720, 6013 + 3600, 1680, "ReportHeader"}}));
+    EXPECT_EQ(page.Pictures,
+              (std::vector<platform::view::PagePicture>{{6013 - 3600, 720, 6013 + 3600, 1680, "ReportHeader"}}));
     EXPECT_EQ(page.Rules, (std::vector<platform::view::PageRule>{{1600, 1780, 11356, 1780}}));
     EXPECT_EQ(doc.LeftMargin(), 1650);
 }

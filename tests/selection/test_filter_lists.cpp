@@ -67,7 +67,7 @@ TEST(FilterLists, MovesByNameAndWritesCatalogOrder) {
     state.WriteBack(exchange);
     EXPECT_EQ(exchange.ServoDrives.Names, (Names{"Amp", "Amp", ""}));
     EXPECT_EQ(exchange.StepperFamilies.Names, (Names{"Zeta", "Alpha", ""}));  // catalog order
-    EXPECT_EQ(exchange.DirectDriveDrives.Names, (Names{"Kept", ""}));        // never shown
+    EXPECT_EQ(exchange.DirectDriveDrives.Names, (Names{"Kept", ""}));         // never shown
     EXPECT_EQ(exchange.ServoFamilies.Count, 0);
 }
 

@@ -20,8 +20,8 @@ TEST(OverviewRules, PercentageBoundariesFollowOneRuleEach) {
     };
     // Default maximum torque factor 20: oversized from 2000 % on.
     const Case cases[] = {
-        {99.99, Not, Not, Not},   {100, Met, Not, Met},     {100.01, Met, Met, Met},
-        {1999.9, Met, Met, Met},  {2000, Met, Over, Over},  {0, Not, Not, Not},
+        {99.99, Not, Not, Not},  {100, Met, Not, Met},    {100.01, Met, Met, Met},
+        {1999.9, Met, Met, Met}, {2000, Met, Over, Over}, {0, Not, Not, Not},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(SpeedMargin(c.p), c.speed) << c.p;
@@ -79,15 +79,19 @@ TEST(OverviewRules, ComparisonMarks) {
     };
     const Case cases[] = {
         {"all met", true, true, 150, 150, 150, true, true, true, 0, 0, CompareMark::Ok, false},
-        {"rated exactly 100, no cont curve", true, true, 150, 100, 150, true, false, true, 0, 0, CompareMark::Failed, true},
-        {"rated exactly 100, cont curve found", true, true, 150, 100, 150, true, true, true, 0, 0, CompareMark::Ok, true},
+        {"rated exactly 100, no cont curve", true, true, 150, 100, 150, true, false, true, 0, 0, CompareMark::Failed,
+         true},
+        {"rated exactly 100, cont curve found", true, true, 150, 100, 150, true, true, true, 0, 0, CompareMark::Ok,
+         true},
         {"speed and peak exactly 100", true, true, 100, 150, 100, false, false, true, 0, 0, CompareMark::Ok, false},
         {"speed short", false, true, 99, 150, 150, true, true, true, 0, 0, CompareMark::Failed, true},
         {"torque oversized", true, true, 150, 2500, 150, true, true, true, 3, 0, CompareMark::TorqueQuery, false},
-        {"torque oversized, then peak short", true, true, 150, 2500, 90, false, true, true, 3, 0, CompareMark::Failed, true},
+        {"torque oversized, then peak short", true, true, 150, 2500, 90, false, true, true, 3, 0, CompareMark::Failed,
+         true},
         {"linear ignores torque status", false, true, 150, 2500, 150, true, true, true, 3, 8, CompareMark::Ok, false},
         {"inertia warning", true, true, 150, 150, 150, true, true, true, 0, 8, CompareMark::GearboxQuery, false},
-        {"inertia warning after a failure", true, true, 90, 150, 150, true, true, true, 0, 8, CompareMark::Failed, true},
+        {"inertia warning after a failure", true, true, 90, 150, 150, true, true, true, 0, 8, CompareMark::Failed,
+         true},
         {"inertia discard", true, true, 150, 150, 150, true, true, true, 3, 7, CompareMark::Failed, true},
         {"thermal failed", true, true, 150, 150, 150, true, true, false, 0, 0, CompareMark::Failed, false},
         {"not in any catalog", true, false, 150, 150, 150, false, false, false, 0, 0, CompareMark::NotFound, true},
@@ -122,8 +126,12 @@ TEST(OverviewRules, ComparisonVoltageText) {
         const char* text;
     };
     const Case cases[] = {
-        {15, 48, "ST23-48VDCX", "48 VDC"}, {200, 230, "DD100-230VAC", "230 VAC"}, {15, 0, "ST23-48VDCX", "N/A"},
-        {200, 0, "DD100-230VAC", "N/A"},   {7, 24, "M1", "24"},                   {7, 0, "M1", "N/A"},
+        {15, 48, "ST23-48VDCX", "48 VDC"},
+        {200, 230, "DD100-230VAC", "230 VAC"},
+        {15, 0, "ST23-48VDCX", "N/A"},
+        {200, 0, "DD100-230VAC", "N/A"},
+        {7, 24, "M1", "24"},
+        {7, 0, "M1", "N/A"},
     };
     for (const Case& c : cases) {
         RotaryCandidateRecord r;

@@ -18,9 +18,9 @@ TEST(SelectionRules, SupplyVoltageIsClampedToTheRangeOfTheOptionSet) {
         const char* expected;
     };
     const Case cases[] = {
-        {"85", true, "90"},   {"90", true, "90"},    {"600", true, "530"}, {"530", true, "530"},
-        {"48", false, "48"},  {"12", false, "24"},   {"230", false, "100"}, {"100", false, "100"},
-        {"abc", true, "90"},  {"", false, "24"},     {"325.5", true, "325.5"},
+        {"85", true, "90"},  {"90", true, "90"},  {"600", true, "530"},     {"530", true, "530"},
+        {"48", false, "48"}, {"12", false, "24"}, {"230", false, "100"},    {"100", false, "100"},
+        {"abc", true, "90"}, {"", false, "24"},   {"325.5", true, "325.5"},
     };
     gsDecimalSeparator = ".";
     for (const Case& c : cases) EXPECT_EQ(msFctClampSupplyVoltage(c.text, c.ac), c.expected) << c.text;
@@ -34,9 +34,9 @@ TEST(SelectionRules, AmbientTemperatureIsANumberOrRefused) {
     };
     gsDecimalSeparator = ",";
     const Case cases[] = {
-        {"0", true, 0},      {"25", true, 25},   {" 40 ", true, 40},     {"95", true, 90},   {"90", true, 90},
-        {"-10", true, -10},  {"12,5", true, 12.5}, {"12.5", true, 12.5}, {"abc", false, 0}, {"", false, 0},
-        {"25x", false, 0},   {"   ", false, 0},
+        {"0", true, 0},    {"25", true, 25},   {" 40 ", true, 40},   {"95", true, 90},
+        {"90", true, 90},  {"-10", true, -10}, {"12,5", true, 12.5}, {"12.5", true, 12.5},
+        {"abc", false, 0}, {"", false, 0},     {"25x", false, 0},    {"   ", false, 0},
     };
     for (const Case& c : cases) {
         double v = -999;
@@ -74,7 +74,7 @@ TEST(SelectionRules, AtLeastOneProductStatusStaysChosen) {
     EXPECT_EQ(s.Codes(), (StatusCodes{1, 0, 0}));
     s.mSubFromBoxes(false, false);  // unticking Featured alone ticks it again
     EXPECT_EQ(s.Codes(), (StatusCodes{1, 0, 0}));
-    s.mSubToggle(3);  // Mature in the menu
+    s.mSubToggle(3);                // Mature in the menu
     s.mSubFromBoxes(false, false);  // then Featured unticked: Mature alone
     EXPECT_EQ(s.Codes(), (StatusCodes{0, 0, 3}));
     s.mSubToggle(3);  // the last one removed: Featured again
@@ -111,7 +111,8 @@ TEST(SelectionRules, SelectWarningTellsFindingsVoltageCurvesAndTheFactor) {
         {"no brake: no voltage or curve text", "", 0, noBrake, 1.0, ""},
         {"no brake, factor 2: the note alone", "", 0, noBrake, 2.0, lb + t429 + " 2"},
     };
-    for (const Case& c : cases) EXPECT_EQ(msFctSelectWarning(c.findings, c.count, c.flags, c.factor), c.expected) << c.what;
+    for (const Case& c : cases)
+        EXPECT_EQ(msFctSelectWarning(c.findings, c.count, c.flags, c.factor), c.expected) << c.what;
 }
 
 TEST(FilterExchange, PairsCopyWithTheirSpareElementAndOnlyTheWindowsOwnKind) {

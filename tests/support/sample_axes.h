@@ -43,8 +43,8 @@ inline MotionSegmentRecord rotarySegment(const Move& m) {
     static constexpr int16_t kRecordField[kSegmentFieldCount] = {0, 1, 3, 2, 4, 5, 6};
     std::array<ParameterRecord, kSegmentFieldCount> rows{};
     mnFctFillParametersFromCatalogue(kOwnerMotionSegment, rows);
-    const double values[kSegmentFieldCount] = {m.startVelocity, m.endVelocity, m.time, m.acceleration, m.distance, 1,
-                                               1};
+    const double values[kSegmentFieldCount] = {
+        m.startVelocity, m.endVelocity, m.time, m.acceleration, m.distance, 1, 1};
     MotionSegmentRecord segment;
     for (int16_t p = 0; p < kSegmentFieldCount; ++p) {
         rows[p].Data = values[p];
@@ -90,7 +90,8 @@ inline void buildRotaryAxis() {
     for (int16_t p = 0; p < 12; ++p) mSubSetMechanismParameterValue(kRotaryAxis, 1, p, leadscrew[p]);
     mbFctSetLoadType(kRotaryAxis, kFirstRotaryLoad);
     mSubSetLoadParameterValue(kRotaryAxis, 0, 20);
-    const Move moves[] = {{0, 1200, 0.2, 6000, 2}, {1200, 1200, 0.6, 0, 12}, {1200, 0, 0.2, -6000, 2}, {0, 0, 0.5, 0, 0}};
+    const Move moves[] = {
+        {0, 1200, 0.2, 6000, 2}, {1200, 1200, 0.6, 0, 12}, {1200, 0, 0.2, -6000, 2}, {0, 0, 0.5, 0, 0}};
     setProfile(kRotaryAxis, moves, false);
 }
 
@@ -114,9 +115,8 @@ inline bool mbFctLoadShippedProgram(const std::string& dir) {
     gnUnits = 1;
     for (int16_t* position :
          {&gnRotaryLength, &gnRotaryVelocity, &gnRotaryAcceleration, &gnEELinearLength, &gnEELinearVelocity,
-          &gnEELinearAcceleration, &gnEEPitchLead, &gnEEWeight, &gnEETorque, &gnEEInertia, &gnEEKt,
-          &gnMLinearLength, &gnMLinearVelocity, &gnMLinearAcceleration, &gnMPitchLead, &gnMWeight, &gnMTorque,
-          &gnMInertia, &gnMKt})
+          &gnEELinearAcceleration, &gnEEPitchLead, &gnEEWeight, &gnEETorque, &gnEEInertia, &gnEEKt, &gnMLinearLength,
+          &gnMLinearVelocity, &gnMLinearAcceleration, &gnMPitchLead, &gnMWeight, &gnMTorque, &gnMInertia, &gnMKt})
         *position = -1;
     gsAppPath = dir + "/";
     gsSettingsDatabase = gsAppPath + "Corvane.Mdb";

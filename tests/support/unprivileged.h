@@ -51,8 +51,8 @@ inline void RunAsOrdinaryUser(const std::filesystem::path& folder, const std::fu
     const pid_t child = ::fork();
     ASSERT_GE(child, 0) << "fork failed";
     if (child == 0) {
-        if (!HandOver(folder) || ::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 ||
-            ::setuid(kNobody) != 0 || ::setuid(0) == 0)
+        if (!HandOver(folder) || ::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0 ||
+            ::setuid(0) == 0)
             ::_exit(kCannotDrop);
         part();
         const int code = RecordedSince(from, &::testing::TestPartResult::failed)    ? kFailed

@@ -12,8 +12,7 @@
 
 namespace test_zip {
 
-inline uint32_t Le(const std::string& b, size_t at, int bytes)
-{
+inline uint32_t Le(const std::string& b, size_t at, int bytes) {
     if (at + static_cast<size_t>(bytes) > b.size()) {
         throw std::runtime_error("zip: truncated");
     }
@@ -24,8 +23,7 @@ inline uint32_t Le(const std::string& b, size_t at, int bytes)
     return v;
 }
 
-inline std::string Inflate(const std::string& data, size_t size)
-{
+inline std::string Inflate(const std::string& data, size_t size) {
     std::string out(size, '\0');
     z_stream zs{};
     if (inflateInit2(&zs, -MAX_WBITS) != Z_OK) {
@@ -44,8 +42,7 @@ inline std::string Inflate(const std::string& data, size_t size)
 }
 
 // Every member of a zip archive by name (stored or deflated members).
-inline std::map<std::string, std::string> Unzip(const std::string& path)
-{
+inline std::map<std::string, std::string> Unzip(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     const std::string b((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     size_t eocd = b.size() >= 22 ? b.size() - 22 : 0;

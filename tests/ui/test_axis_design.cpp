@@ -17,13 +17,13 @@
 
 #include "appfile/app_file.h"
 #include "calc/axis_checks.h"
-#include "calc/motor_check.h"
 #include "calc/axis_data.h"
 #include "calc/axis_records.h"
 #include "calc/axis_store.h"
 #include "calc/chain_walk.h"
 #include "calc/mechanism_chain.h"
 #include "calc/motion_segments.h"
+#include "calc/motor_check.h"
 #include "calc/quick_setup.h"
 #include "calc/stacking.h"
 #include "catalog/catalog.h"
@@ -45,8 +45,8 @@
 #include "design/logic/chain_rules.h"
 #include "platform/qt/parameter_grid.h"
 #include "platform/qt/tool_bands.h"
-#include "shell/window_sets.h"
 #include "shell/window_arrays.h"
+#include "shell/window_sets.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -348,7 +348,7 @@ private slots:
         place(*w, "Leadscrew", "vseToolReplace");  // an output mechanism before the end
         checkConsistent(*w, {G, C, B, R});
         for (int i = 0; i < 3; ++i) place(*w, "Disk", "vseToolAppend");
-        checkConsistent(*w, {G, C, B, R});  // nothing after the rack-pinion
+        checkConsistent(*w, {G, C, B, R});   // nothing after the rack-pinion
         place(*w, "Disk", "vseToolInsert");  // a connecting mechanism goes in at the motor
         checkConsistent(*w, {3, G, C, B, R});
         QCOMPARE(w->mnSelectedPosition(), int16_t(0));
@@ -550,8 +550,8 @@ private slots:
         frmAxisDesign* w = openRotary(1);
         for (int i = 0; i < 7; ++i) place(*w, "Gearbox", "vseToolAppend");
         w->bands()->clickTool("Tools", "CorvaneGear");
-        QCOMPARE(boxes.prompts, std::vector<std::string>{msFctGetResText(639) + "\r\n" + msFctGetResText(640) + "\r\n\r\n" +
-                                                          msFctGetResText(641)});
+        QCOMPARE(boxes.prompts, std::vector<std::string>{msFctGetResText(639) + "\r\n" + msFctGetResText(640) +
+                                                         "\r\n\r\n" + msFctGetResText(641)});
         QCOMPARE(mnFctGetBufferMechanismID(), int16_t(66));
         QCOMPARE(w->bands()->tool("Tools", "Buffer")->toolTip(), text(13) + ": " + text(618));
         w->bands()->clickTool("Tools", "CorvaneActuator");
@@ -613,8 +613,8 @@ private slots:
             QCOMPARE(msFctGetMotorProductKey(1), std::string("CSM-060-064-230"));
             QCOMPARE(mFctFindAxis(1)->dVoltage, c.expectedVoltage);
             QCOMPARE(mFctFindAxis(1)->AmbTemp, c.expectedAmbient);
-            QCOMPARE(mFctFindAxis(1)->MotorParameters[6].Data, 0.0);  // brake inertia
-            QCOMPARE(mFctFindAxis(1)->MotorParameters[9].Data, 0.0);  // brake weight
+            QCOMPARE(mFctFindAxis(1)->MotorParameters[6].Data, 0.0);            // brake inertia
+            QCOMPARE(mFctFindAxis(1)->MotorParameters[9].Data, 0.0);            // brake weight
             QCOMPARE(w->vsfMotor()->TextMatrix(1, 1), QStringLiteral("6000"));  // 100 rev/s in rpm
             QCOMPARE(w->vsfMotorInfo()->TextMatrix(0, 1), QStringLiteral("Corvane"));
         }
@@ -646,9 +646,9 @@ private slots:
         QVERIFY(mbFctReadAppFile(gsAppPath + "Demo.Dat"));
         for (bool rotary : {true, false}) {
             const int16_t axis = rotary ? 1 : 2;
-            AxisDesignWindow* w =
-                rotary ? static_cast<AxisDesignWindow*>(mFctSlotWindowIfAny(gfrmAxisDesign, mnFctOpenAxisWindows(true, axis)))
-                       : mFctSlotWindowIfAny(gfrmLinearAxisDesign, mnFctOpenAxisWindows(false, axis));
+            AxisDesignWindow* w = rotary ? static_cast<AxisDesignWindow*>(
+                                               mFctSlotWindowIfAny(gfrmAxisDesign, mnFctOpenAxisWindows(true, axis)))
+                                         : mFctSlotWindowIfAny(gfrmLinearAxisDesign, mnFctOpenAxisWindows(false, axis));
             QVERIFY(w != nullptr);
             std::string setup, motor;
             QVERIFY(rotary ? mbFctCheckRotaryAxisSetup(axis, setup) : mbFctCheckLinearAxisSetup(axis, setup));
@@ -663,8 +663,9 @@ private slots:
                 d.cmdClose()->click();
             });
             w->bands()->clickTool("vseTopTools", "vseToolAnalyze");
-            const QString expected = QString::fromStdString(setup + "\r\n\r\n" + msFctGetResText(272) + "\r\n\r\n" + motor)
-                                         .replace("\r\n", "\n");
+            const QString expected =
+                QString::fromStdString(setup + "\r\n\r\n" + msFctGetResText(272) + "\r\n\r\n" + motor)
+                    .replace("\r\n", "\n");
             QCOMPARE(shown, expected);
             QCOMPARE(gbAnalysisRotary, rotary);
         }
@@ -676,8 +677,7 @@ private slots:
         gnColorDepth = 256;
         frmLinearAxisDesign* w = openLinear(1);
         QVERIFY(w != nullptr);
-        QCOMPARE(w->bands()->toolNames("vseTopTools"),
-                 QStringList({"vseToolAnalyze", "ClearMotor", "vseToolHelp"}));
+        QCOMPARE(w->bands()->toolNames("vseTopTools"), QStringList({"vseToolAnalyze", "ClearMotor", "vseToolHelp"}));
         QCOMPARE(w->bands()->toolNames("Band1"), QStringList({"Motor"}));
         QCOMPARE(w->bands()->toolCaption("Band1", "Motor"), text(580));
         QVERIFY(w->vseMotor()->isVisible());
@@ -1046,8 +1046,11 @@ private slots:
         QVERIFY(w->pickList(1)->isVisible());
         QCOMPARE(g->Col(), 2);
         const QRect inside = w->vseListBox()->parentWidget()->rect();
-        QVERIFY2(inside.contains(w->vseListBox()->geometry()),
-                 qPrintable(QString("%1,%2 %3x%4").arg(w->vseListBox()->x()).arg(w->vseListBox()->y()).arg(w->vseListBox()->width()).arg(w->vseListBox()->height())));
+        QVERIFY2(inside.contains(w->vseListBox()->geometry()), qPrintable(QString("%1,%2 %3x%4")
+                                                                              .arg(w->vseListBox()->x())
+                                                                              .arg(w->vseListBox()->y())
+                                                                              .arg(w->vseListBox()->width())
+                                                                              .arg(w->vseListBox()->height())));
         w->mSubPickFromList(1, listRow(w->pickList(1), "Linear ball guide"));
         QVERIFY(!w->vseListBox()->isVisible());
         MechanismRecord m;

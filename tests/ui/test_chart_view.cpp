@@ -17,7 +17,8 @@ private slots:
         m.LeftTitle = "rpm";
         m.BottomTitle = "s";
         m.YAxisMax = 1000;
-        QVERIFY(view.chart()->series().isEmpty() || static_cast<QLineSeries*>(view.chart()->series().at(0))->count() != 3);
+        QVERIFY(view.chart()->series().isEmpty() ||
+                static_cast<QLineSeries*>(view.chart()->series().at(0))->count() != 3);
         m.ThickLines = 1;
         m.setDrawMode(3);
         const auto series = view.chart()->series();

@@ -18,8 +18,8 @@
 #include "shell/frmAxisControl.h"
 #include "shell/frmMotorTechnologySelection.h"
 #include "shell/frmMultiAxes.h"
-#include "shell/frmOptions.h"
 #include "shell/frmOpenFileList.h"
+#include "shell/frmOptions.h"
 #include "shell/frmUnits.h"
 #include "support/temp_dir.h"
 
@@ -108,7 +108,8 @@ private slots:
             const int lines = textWidth(*label, label->text()) < r.width() ? 1 : 2;
             QVERIFY2(lines == 1 || label->wordWrap(), tag);
             QVERIFY2(r.height() >= lines * QFontMetrics(label->font()).height(), tag);
-            QVERIFY2(r.right() < d.width() && r.bottom() < d.cmdCommand(0)->y() && r.top() > logo->geometry().bottom(), tag);
+            QVERIFY2(r.right() < d.width() && r.bottom() < d.cmdCommand(0)->y() && r.top() > logo->geometry().bottom(),
+                     tag);
         }
     }
 };

@@ -3,12 +3,12 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QLineEdit>
-#include <QPlainTextEdit>
-#include <QTabWidget>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QtTest/QtTest>
 
 #include <algorithm>
@@ -21,12 +21,12 @@
 #include "catalog/catalog_databases.h"
 #include "core/catalog_lists.h"
 #include "core/help.h"
-#include "core/settings_database.h"
 #include "core/settings.h"
+#include "core/settings_database.h"
 #include "core/startup.h"
 #include "shell/frmAbout.h"
-#include "shell/frmOptions.h"
 #include "shell/frmOpenFileList.h"
+#include "shell/frmOptions.h"
 #include "shell/frmUnits.h"
 #include "support/temp_dir.h"
 
@@ -124,8 +124,8 @@ private slots:
             {"double click", three, 1, [](frmOpenFileList& d) { d.lstFiles_DblClick(); }, "/a/Two.dat", 0},
             {"enter with a list", three, 0, [](frmOpenFileList& d) { QTest::keyClick(d.lstFiles(), Qt::Key_Return); },
              "/a/One.dat", 0},
-            {"escape with a file selected", three, 0, [](frmOpenFileList& d) { QTest::keyClick(&d, Qt::Key_Escape); }, "",
-             1},
+            {"escape with a file selected", three, 0, [](frmOpenFileList& d) { QTest::keyClick(&d, Qt::Key_Escape); },
+             "", 1},
             {"browse", three, 0, [](frmOpenFileList& d) { d.cmdCommand(1)->click(); }, "", 1},
             {"new", three, 0, [](frmOpenFileList& d) { d.cmdCommand(2)->click(); }, "", 2},
             {"enter, empty list", {}, -1, [](frmOpenFileList& d) { QTest::keyClick(&d, Qt::Key_Return); }, "", 1},
@@ -234,9 +234,9 @@ private slots:
             bool accepted;
         };
         const Case cases[] = {
-            {0, "0.5", false}, {1, "1", true},     {1, "0.99", false}, {2, "0", false}, {3, "0", false},
-            {4, "0", false},   {2, "0.5", true},   {4, "-1", false},   {0, "5", true},  {5, "0", true},
-            {6, "500", true},  {3, "abc", false},
+            {0, "0.5", false}, {1, "1", true},  {1, "0.99", false}, {2, "0", false},
+            {3, "0", false},   {4, "0", false}, {2, "0.5", true},   {4, "-1", false},
+            {0, "5", true},    {5, "0", true},  {6, "500", true},   {3, "abc", false},
         };
         for (const Case& c : cases) {
             defaultOptions();
@@ -366,7 +366,8 @@ private slots:
         }
         defaultOptions();
         auto d = optionsDialog();
-        const char* topics[] = {"MiscellaneousOptions.html", "SafetyFactors.html", "ReportOptions.html", "FileOptions.html"};
+        const char* topics[] = {"MiscellaneousOptions.html", "SafetyFactors.html", "ReportOptions.html",
+                                "FileOptions.html"};
         for (int i = 0; i < 4; ++i) {
             d->tabMain()->setCurrentIndex(i);
             QTest::keyClick(d.get(), Qt::Key_F1);
@@ -409,8 +410,8 @@ private slots:
     // that; a valid position stays. Default selects the class defaults and stores nothing.
     void unitsNormaliseAndDefault() {
         loadSettingsDatabase();
-        gnMWeight = 9;    // beyond kg, g, N, kN
-        gnEEWeight = 1;   // oz
+        gnMWeight = 9;       // beyond kg, g, N, kN
+        gnEEWeight = 1;      // oz
         gnRotaryLength = 2;  // rad
         {
             auto d = unitsDialog();

@@ -3,14 +3,14 @@
 // refused and failed files and the recent files) and Exit; the axis manager on the axes and
 // windows of the main window; the stacking dialog.
 #include <QApplication>
-#include <QImage>
-#include <QLabel>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest/QtTest>
@@ -35,10 +35,10 @@
 #include "shell/frmMultiAxes.h"
 #include "shell/frmOptions.h"
 #include "shell/window_sets.h"
-#include "windows/axis_tree.h"
-#include "windows/axis_window.h"
 #include "support/program_start.h"
 #include "support/temp_dir.h"
+#include "windows/axis_tree.h"
+#include "windows/axis_window.h"
 
 namespace {
 
@@ -184,13 +184,15 @@ private slots:
             QVERIFY2(captionHasNumber(q, 4001), c.name);
             QCOMPARE(q.icon, MessageIcon::Query);
             QCOMPARE(QString::fromStdString(q.sMessage),
-                     QStringLiteral("The current setup has been modified.\r\n\r\nDo you want to save those changes to file ?"));
+                     QStringLiteral(
+                         "The current setup has been modified.\r\n\r\nDo you want to save those changes to file ?"));
             QCOMPARE(q.buttons[0].bVisible, c.withCancel);
             QCOMPARE(q.buttons[2].nAnswerCode, c.withCancel ? kAnswerCancel : kAnswerNo);
             QCOMPARE(dialogs.shown.size(), std::size_t(c.answer == kAnswerYes ? 1 : 0));
             QVERIFY2(std::filesystem::exists(datFile("App.dat")) == c.written, c.name);
             QVERIFY2(mnFctIsAxisDataModified() == c.modifiedAfter, c.name);
-            QCOMPARE(QString::fromStdString(gsAppFile), c.written ? QString::fromStdString(datFile("App.dat")) : QString());
+            QCOMPARE(QString::fromStdString(gsAppFile),
+                     c.written ? QString::fromStdString(datFile("App.dat")) : QString());
         }
     }
 

@@ -161,8 +161,7 @@ private slots:
             QVERIFY2(graphs->grpGraph(1)->isVisibleTo(graphs.get()) == c.timeChartShown, c.name);
             QVERIFY2(graphs->grpGraph(0)->isVisibleTo(graphs.get()) == !c.timeChartShown, c.name);
             QVERIFY2(graphs->vseLegend()->isVisibleTo(graphs.get()) == !c.timeChartShown, c.name);
-            if (c.timeChartShown)
-                QCOMPARE(QString::fromStdString(graphs->grpGraph(1)->model().GraphTitle), c.title);
+            if (c.timeChartShown) QCOMPARE(QString::fromStdString(graphs->grpGraph(1)->model().GraphTitle), c.title);
         }
     }
 

@@ -2,12 +2,12 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
-#include <QScrollBar>
-#include <QWindow>
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QTextBrowser>
+#include <QWindow>
 #include <QtTest/QtTest>
 
 #include <filesystem>
@@ -22,12 +22,30 @@ namespace {
 
 // Every page that a window of the program opens.
 const char* const kTopics[] = {
-    "Welcome.htm",        "OpenAxis.htm",       "CloseAxis.htm",         "DeleteAxis.htm",
-    "SetModifyTitle.htm", "FileOptions.htm",    "ReportOptions.htm",     "SafetyFactors.htm",
-    "MiscellaneousOptions.htm", "UnitsSetup.htm", "AxisDesign.htm",      "BeltPulley.htm",
-    "Conveyor.htm",       "Disk.htm",           "Gearbox.htm",           "Generic.htm",
-    "Leadscrew.htm",      "RackPinion.htm",     "RotaryTable.htm",       "MechanismsParameters.htm",
-    "VelocityProfile.htm", "Motor_Selection.htm", "PerformanceGraphs.htm", "ReportGenerator.htm",
+    "Welcome.htm",
+    "OpenAxis.htm",
+    "CloseAxis.htm",
+    "DeleteAxis.htm",
+    "SetModifyTitle.htm",
+    "FileOptions.htm",
+    "ReportOptions.htm",
+    "SafetyFactors.htm",
+    "MiscellaneousOptions.htm",
+    "UnitsSetup.htm",
+    "AxisDesign.htm",
+    "BeltPulley.htm",
+    "Conveyor.htm",
+    "Disk.htm",
+    "Gearbox.htm",
+    "Generic.htm",
+    "Leadscrew.htm",
+    "RackPinion.htm",
+    "RotaryTable.htm",
+    "MechanismsParameters.htm",
+    "VelocityProfile.htm",
+    "Motor_Selection.htm",
+    "PerformanceGraphs.htm",
+    "ReportGenerator.htm",
 };
 
 QString page(const char* title, const char* body = "") {
@@ -48,8 +66,10 @@ private slots:
     void init() {
         dir = std::make_unique<TempDir>();
         std::filesystem::create_directory(dir->file("Help"));
-        dir->write("Help/Welcome.html", page("Welcome Page", "<a href=\"AxisDesign.htm\">design</a> "
-                                                             "<a href=\"https://example.com/x.html\">away</a>").toStdString());
+        dir->write("Help/Welcome.html", page("Welcome Page",
+                                             "<a href=\"AxisDesign.htm\">design</a> "
+                                             "<a href=\"https://example.com/x.html\">away</a>")
+                                            .toStdString());
         dir->write("Help/AxisDesign.htm", page("Axis Design Page").toStdString());
         gsAppPath = dir->path();
     }
@@ -60,8 +80,8 @@ private slots:
             const char* topic;
             const char* file;  // "" none
         } cases[] = {
-            {"Welcome.htm", "Welcome.html"},   // the page is shipped as .html
-            {"welcome.HTM", "Welcome.html"},   // names match without regard to case
+            {"Welcome.htm", "Welcome.html"},  // the page is shipped as .html
+            {"welcome.HTM", "Welcome.html"},  // names match without regard to case
             {"AxisDesign.htm", "AxisDesign.htm"},
             {"Missing.htm", ""},
             {"Help/Welcome.htm", ""},
@@ -188,12 +208,12 @@ private slots:
             QRect placed;
         };
         const Case cases[] = {
-            {QRect(560, 400, 480, 200), QRect(1040, 400, 560, 560)},   // right: 560 wide, left too
-            {QRect(100, 300, 400, 300), QRect(500, 300, 720, 560)},    // right, whole
-            {QRect(1100, 100, 400, 300), QRect(380, 100, 720, 560)},   // left, whole, against it
-            {QRect(0, 0, 1600, 300), QRect(0, 300, 720, 560)},         // below
-            {QRect(0, 700, 1600, 300), QRect(0, 140, 720, 560)},       // above, against it
-            {QRect(0, 0, 1600, 1000), QRect(880, 0, 720, 560)},        // no room: the right edge
+            {QRect(560, 400, 480, 200), QRect(1040, 400, 560, 560)},  // right: 560 wide, left too
+            {QRect(100, 300, 400, 300), QRect(500, 300, 720, 560)},   // right, whole
+            {QRect(1100, 100, 400, 300), QRect(380, 100, 720, 560)},  // left, whole, against it
+            {QRect(0, 0, 1600, 300), QRect(0, 300, 720, 560)},        // below
+            {QRect(0, 700, 1600, 300), QRect(0, 140, 720, 560)},      // above, against it
+            {QRect(0, 0, 1600, 1000), QRect(880, 0, 720, 560)},       // no room: the right edge
         };
         for (const Case& c : cases) QCOMPARE(platform::qt::placeBeside(screen, c.avoid, wanted, minimum), c.placed);
     }
@@ -219,7 +239,8 @@ private slots:
                 QVERIFY2(!target.contains(':'), qPrintable(QString(topic) + ": " + target));
                 const QString name = target.section('#', 0, 0);
                 if (name.isEmpty()) continue;
-                QVERIFY2(QFileInfo::exists(QFileInfo(file).dir().filePath(name)), qPrintable(QString(topic) + ": " + target));
+                QVERIFY2(QFileInfo::exists(QFileInfo(file).dir().filePath(name)),
+                         qPrintable(QString(topic) + ": " + target));
             }
         }
     }

@@ -6,8 +6,8 @@
 
 #include "core/catalog_lists.h"
 #include "core/message_box.h"
-#include "core/settings_database.h"
 #include "core/settings.h"
+#include "core/settings_database.h"
 #include "core/startup.h"
 #include "shell/MDIMain.h"
 #include "support/program_start.h"
@@ -96,8 +96,9 @@ private slots:
     void firstRunReplacesOnlyTheFirstRecentFile() {
         TempDir dir;
         addSettingsDatabase(dir);
-        dir.write("Corvane.Ini", "[System Settings]\r\nVersion=R\r\nLast App 1=/a/One.dat\r\n"
-                                 "Last App 2=/a/Two.dat\r\nLast App 3=/a/Three.dat\r\n");
+        dir.write("Corvane.Ini",
+                  "[System Settings]\r\nVersion=R\r\nLast App 1=/a/One.dat\r\n"
+                  "Last App 2=/a/Two.dat\r\nLast App 3=/a/Three.dat\r\n");
         MDIMain* w = start(dir);
         QVERIFY(!gbSettingsFileFound);
         QTRY_VERIFY(w->firstActivationDone());
@@ -110,8 +111,9 @@ private slots:
     void corruptSettingsFileNeverCrashesAndKeepsForeignLines() {
         TempDir dir;
         addSettingsDatabase(dir);
-        std::string junk = "[System Settings]\r\nVersion=L\r\nLanguage=\xff\xfe\r\n\x01\x02 no equals\r\n[Options]\r\n"
-                           "Min. Torque Factor=1.1.1\r\n[[broken\r\n=\r\n";
+        std::string junk =
+            "[System Settings]\r\nVersion=L\r\nLanguage=\xff\xfe\r\n\x01\x02 no equals\r\n[Options]\r\n"
+            "Min. Torque Factor=1.1.1\r\n[[broken\r\n=\r\n";
         dir.write("Corvane.Ini", junk);
         MDIMain* w = start(dir);
         QVERIFY(gbSettingsFileFound);

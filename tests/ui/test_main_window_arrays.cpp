@@ -21,10 +21,10 @@
 #include "report/frmReport.h"
 #include "selection/frmLinearSelect.h"
 #include "selection/frmSelect.h"
+#include "shell/window_arrays.h"
 #include "shell/window_sets.h"
 #include "windows/axis_tree.h"
 #include "windows/axis_window.h"
-#include "shell/window_arrays.h"
 
 namespace {
 
@@ -50,9 +50,10 @@ QStringList records(bool rotary, int i) {
     QStringList r;
     for (AxisView v : kViews) {
         const auto& array = mFctSlotArray(rotary, v);
-        r << (static_cast<std::size_t>(i) < array.size()
-                  ? QString("%1/%2").arg(array[static_cast<std::size_t>(i)].SlotState).arg(array[static_cast<std::size_t>(i)].SlotAxis)
-                  : QStringLiteral("none"));
+        r << (static_cast<std::size_t>(i) < array.size() ? QString("%1/%2")
+                                                               .arg(array[static_cast<std::size_t>(i)].SlotState)
+                                                               .arg(array[static_cast<std::size_t>(i)].SlotAxis)
+                                                         : QStringLiteral("none"));
     }
     return r;
 }
@@ -204,11 +205,11 @@ private slots:
         struct Case {
             QList<int> rotary, linear;  // taken array out of 1 to 3
             bool maximise;
-            const char* expected;       // "r2", "l1", or "" for none
+            const char* expected;  // "r2", "l1", or "" for none
         };
         const Case cases[] = {
-            {{1}, {1}, true, "r1"},     {{}, {2, 3}, false, "l2"}, {{2, 3}, {}, true, ""},
-            {{2}, {3}, false, "r2"},    {{3}, {2}, true, "l2"},    {{}, {}, true, ""},
+            {{1}, {1}, true, "r1"},  {{}, {2, 3}, false, "l2"}, {{2, 3}, {}, true, ""},
+            {{2}, {3}, false, "r2"}, {{3}, {2}, true, "l2"},    {{}, {}, true, ""},
         };
         for (const Case& c : cases) {
             init();
@@ -224,7 +225,8 @@ private slots:
             for (int i = 1; i <= 3; ++i) {
                 if (active != nullptr && active == mFctAxisWindowIfAny(true, AxisView::Design, static_cast<int16_t>(i)))
                     found = QString("r%1").arg(i);
-                if (active != nullptr && active == mFctAxisWindowIfAny(false, AxisView::Design, static_cast<int16_t>(i)))
+                if (active != nullptr &&
+                    active == mFctAxisWindowIfAny(false, AxisView::Design, static_cast<int16_t>(i)))
                     found = QString("l%1").arg(i);
             }
             QCOMPARE(found, QString::fromLatin1(c.expected));
@@ -240,11 +242,11 @@ private slots:
             const char* caption;
         };
         const Case cases[] = {
-            {true, AxisView::Design, "Axis Design"},         {true, AxisView::Profile, "Velocity Profile"},
-            {true, AxisView::Selection, "Motor Selection"},  {true, AxisView::Report, "Report Generator"},
-            {true, AxisView::Graphs, "Performance Curves"},  {false, AxisView::Design, "Axis Design"},
-            {false, AxisView::Profile, "Velocity Profile"},  {false, AxisView::Selection, "Motor Selection"},
-            {false, AxisView::Report, "Report Generator"},   {false, AxisView::Graphs, "Performance Curves"},
+            {true, AxisView::Design, "Axis Design"},        {true, AxisView::Profile, "Velocity Profile"},
+            {true, AxisView::Selection, "Motor Selection"}, {true, AxisView::Report, "Report Generator"},
+            {true, AxisView::Graphs, "Performance Curves"}, {false, AxisView::Design, "Axis Design"},
+            {false, AxisView::Profile, "Velocity Profile"}, {false, AxisView::Selection, "Motor Selection"},
+            {false, AxisView::Report, "Report Generator"},  {false, AxisView::Graphs, "Performance Curves"},
         };
         for (const Case& c : cases) {
             init();
@@ -273,7 +275,8 @@ private slots:
             w->mSubUnload();
             QVERIFY(!w->mbLoaded());
             QStringList expected(5, "0/2");
-            expected[static_cast<int>(std::find(std::begin(kViews), std::end(kViews), c.view) - std::begin(kViews))] = "-1/2";
+            expected[static_cast<int>(std::find(std::begin(kViews), std::end(kViews), c.view) - std::begin(kViews))] =
+                "-1/2";
             QCOMPARE(records(c.rotary, slot), expected);
         }
     }
@@ -318,14 +321,11 @@ private slots:
         };
         const Case cases[] = {
             {2400, 240, 12, 2, 13},  // fit 9
-            {2400, 240, 9, 0, 50},
-            {2400, 240, 10, 2, 11},
-            {360, 240, 3, 0, 50},    // fit 0.5 -> 0: too low for a data row
-            {1800, 240, 7, 2, 8},    // 7.5 - 1 = 6.5 -> 6
-            {1800, 240, 6, 0, 50},
-            {2040, 240, 8, 0, 50},   // 8.5 - 1 = 7.5 -> 8
-            {2040, 240, 9, 2, 10},
-            {2400, 0, 12, 0, 50},    // no row height
+            {2400, 240, 9, 0, 50},  {2400, 240, 10, 2, 11},
+            {360, 240, 3, 0, 50},                           // fit 0.5 -> 0: too low for a data row
+            {1800, 240, 7, 2, 8},                           // 7.5 - 1 = 6.5 -> 6
+            {1800, 240, 6, 0, 50},  {2040, 240, 8, 0, 50},  // 8.5 - 1 = 7.5 -> 8
+            {2040, 240, 9, 2, 10},  {2400, 0, 12, 0, 50},   // no row height
         };
         for (const Case& c : cases) {
             const GridRowLayout l = mFctSizeGridRows(c.height, c.rowHeight, c.n);

@@ -41,10 +41,10 @@
 #include "shell/frmMotorTechnologySelection.h"
 #include "shell/mdi_arrange.h"
 #include "shell/window_sets.h"
-#include "windows/axis_tree.h"
-#include "windows/axis_window.h"
 #include "support/program_start.h"
 #include "support/temp_dir.h"
+#include "windows/axis_tree.h"
+#include "windows/axis_window.h"
 
 namespace {
 
@@ -140,8 +140,10 @@ private slots:
         const Case cases[] = {
             // The rotary design window shows its default motor, the Generic Motor.
             {0, kMotorGeneric, {"frmGraphs 1", "frmReport 1", "frmSelect 1", "frmProfile 1", "frmAxisDesign 1"}},
-            {1, kMotorLinear,
-             {"frmLinearGraphs 1", "frmLinearReport 1", "frmLinearSelect 1", "frmLinearProfile 1", "frmLinearAxisDesign 1"}},
+            {1,
+             kMotorLinear,
+             {"frmLinearGraphs 1", "frmLinearReport 1", "frmLinearSelect 1", "frmLinearProfile 1",
+              "frmLinearAxisDesign 1"}},
         };
         for (const Case& c : cases) {
             cleanup();
@@ -200,7 +202,8 @@ private slots:
         QCOMPARE(shown, 0);
         QCOMPARE(mnFctGetAxisCount(), int16_t(5));
         QCOMPARE(messages.shown.size(), std::size_t(1));
-        QCOMPARE(QString::fromStdString(messages.shown[0].sMessage), QStringLiteral("Max. number of axes has been reached."));
+        QCOMPARE(QString::fromStdString(messages.shown[0].sMessage),
+                 QStringLiteral("Max. number of axes has been reached."));
         QVERIFY(QString::fromStdString(messages.shown[0].sCaption).endsWith(" - 2001"));
         QCOMPARE(messages.shown[0].icon, MessageIcon::Warning);
     }
@@ -241,7 +244,8 @@ private slots:
         mSubBuildAxisTree();
         OutlineTree* tree = w->outTree();
         QCOMPARE(tree->ListCount(), 13);
-        const QStringList views{"Axis Design", "Velocity Profile", "Motor Selection", "Report Generator", "Performance Curves"};
+        const QStringList views{"Axis Design", "Velocity Profile", "Motor Selection", "Report Generator",
+                                "Performance Curves"};
         QCOMPARE(tree->List(0), QStringLiteral("Corvane Axiplan"));
         QCOMPARE(tree->List(1), QStringLiteral("Spindle"));
         QCOMPARE(tree->List(7), QStringLiteral("Axis # 2"));
@@ -294,7 +298,7 @@ private slots:
         const Case cases[] = {
             {"", "Corvane Axiplan"},
             {"/apps/ABCDEFGHIJKLMNOPQRSTUVWXYZ1234.dat", "ABCDEFGHIJKLMNOPQRSTUV..."},  // 34 characters
-            {"/apps/ABCDEFGHIJKLMNOPQRSTU.dat", "ABCDEFGHIJKLMNOPQRSTU.dat"},            // exactly 25
+            {"/apps/ABCDEFGHIJKLMNOPQRSTU.dat", "ABCDEFGHIJKLMNOPQRSTU.dat"},           // exactly 25
             {"C:\\apps\\Demo.Dat", "Demo.Dat"},
         };
         for (const Case& c : cases) {
@@ -358,16 +362,15 @@ private slots:
         mnFctGetMechanism(1, 0, belt);
         QCOMPARE(QString::fromStdString(belt.Parameters[1].UnitText), QStringLiteral("kg"));
         QVERIFY(qAbs(belt.Parameters[1].Data - 4.5359237) < 1e-9);
-        QCOMPARE(calls, (QStringList{"frmAxisDesign.mSubWriteLoadDataToTable", "frmAxisDesign.mSubWriteMechanismDataToTable",
-                                     "frmAxisDesign.mSubWriteMotorDataToTable", "frmProfile.mSubUpdateScreenToUnitClass",
-                                     "frmSelect.mSubUpdateReqOverviewTable", "frmReport.mSubUpdateScreenToUnitClass",
-                                     "frmGraphs.mSubDisplayPerformanceGraph",
-                                     "frmLinearAxisDesign.mSubWriteLoadDataToTable",
-                                     "frmLinearAxisDesign.mSubWriteMotorDataToTable",
-                                     "frmLinearProfile.mSubUpdateScreenToUnitClass",
-                                     "frmLinearSelect.mSubUpdateReqOverviewTable",
-                                     "frmLinearReport.mSubUpdateScreenToUnitClass",
-                                     "frmLinearGraphs.mSubDisplayPerformanceGraph"}));
+        QCOMPARE(calls,
+                 (QStringList{
+                     "frmAxisDesign.mSubWriteLoadDataToTable", "frmAxisDesign.mSubWriteMechanismDataToTable",
+                     "frmAxisDesign.mSubWriteMotorDataToTable", "frmProfile.mSubUpdateScreenToUnitClass",
+                     "frmSelect.mSubUpdateReqOverviewTable", "frmReport.mSubUpdateScreenToUnitClass",
+                     "frmGraphs.mSubDisplayPerformanceGraph", "frmLinearAxisDesign.mSubWriteLoadDataToTable",
+                     "frmLinearAxisDesign.mSubWriteMotorDataToTable", "frmLinearProfile.mSubUpdateScreenToUnitClass",
+                     "frmLinearSelect.mSubUpdateReqOverviewTable", "frmLinearReport.mSubUpdateScreenToUnitClass",
+                     "frmLinearGraphs.mSubDisplayPerformanceGraph"}));
 
         w->mnuUnits_Click();
         QVERIFY(w->mnuUnitsFunction(0)->isEnabled());
@@ -381,7 +384,8 @@ private slots:
     // Free slots are passed over; a window whose refresh fails does not stop the others.
     void refreshSkipsFreeSlotsAndFailingWindows() {
         for (int i = 0; i < 3; ++i) newAxis(0);
-        for (AxisView v : {AxisView::Design, AxisView::Profile, AxisView::Selection, AxisView::Report, AxisView::Graphs})
+        for (AxisView v :
+             {AxisView::Design, AxisView::Profile, AxisView::Selection, AxisView::Report, AxisView::Graphs})
             mFctSlotArray(true, v)[2].SlotState = kSlotFree;
         QStringList calls;
         QObject listening;
@@ -423,7 +427,8 @@ private slots:
         };
         const Case cases[] = {
             {[] { throw CalculationError("gear ratio 0"); }, "Axis #1: gear ratio 0"},  // the active window's axis
-            {[] { throw AxisCalculationError(2, "axis index outside the store"); }, "Axis #2: axis index outside the store"},
+            {[] { throw AxisCalculationError(2, "axis index outside the store"); },
+             "Axis #2: axis index outside the store"},
         };
         for (const Case& c : cases) {
             messages.shown.clear();
@@ -460,7 +465,8 @@ private slots:
                 if (sub->isMaximized()) return QList<QRect>{};
                 r << sub->geometry();
             }
-            std::sort(r.begin(), r.end(), [](const QRect& a, const QRect& b) { return a.y() != b.y() ? a.y() < b.y() : a.x() < b.x(); });
+            std::sort(r.begin(), r.end(),
+                      [](const QRect& a, const QRect& b) { return a.y() != b.y() ? a.y() < b.y() : a.x() < b.x(); });
             return r;
         };
 
@@ -533,7 +539,8 @@ private slots:
         }
         QList<QPoint> placed;
         for (QMdiSubWindow* sub : windows) placed << sub->pos();
-        std::sort(placed.begin(), placed.end(), [](QPoint a, QPoint b) { return a.y() != b.y() ? a.y() > b.y() : a.x() < b.x(); });
+        std::sort(placed.begin(), placed.end(),
+                  [](QPoint a, QPoint b) { return a.y() != b.y() ? a.y() > b.y() : a.x() < b.x(); });
         QCOMPARE(placed, expected);
     }
 
@@ -545,7 +552,8 @@ private slots:
         QCOMPARE(dialog.cmdCommand(0)->text(), QStringLiteral("Rotary"));
         QCOMPARE(dialog.cmdCommand(1)->text(), QStringLiteral("Linear"));
         QCOMPARE(dialog.cmdCommand(2)->text(), QStringLiteral("Cancel"));
-        for (int i = 0; i < 3; ++i) QCOMPARE(dialog.cmdCommand(i)->palette().color(QPalette::Button), QColor(205, 205, 205));
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(dialog.cmdCommand(i)->palette().color(QPalette::Button), QColor(205, 205, 205));
         const std::pair<int, int16_t> cases[] = {{0, 1}, {1, 2}, {2, 0}};
         for (const auto& [button, answer] : cases) {
             gnMotorTechnology = 0;

@@ -3,8 +3,8 @@
 #include <QAction>
 #include <QHeaderView>
 #include <QMdiArea>
-#include <QMenu>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QScrollBar>
 #include <QSplitter>
 #include <QtTest/QtTest>
@@ -20,10 +20,10 @@
 #include "core/settings.h"
 #include "shell/MDIMain.h"
 #include "shell/window_sets.h"
-#include "windows/axis_tree.h"
-#include "windows/axis_window.h"
 #include "support/program_start.h"
 #include "support/temp_dir.h"
+#include "windows/axis_tree.h"
+#include "windows/axis_window.h"
 
 namespace {
 
@@ -137,9 +137,9 @@ private slots:
             bool minimiseFirst;
         };
         const Case cases[] = {
-            {5, AxisView::Report, 1, false},    // report of the first axis, normal before
-            {9, AxisView::Profile, 2, true},    // profile of the second axis, minimised before
-            {2, AxisView::Design, 1, false},    // maximised before
+            {5, AxisView::Report, 1, false},  // report of the first axis, normal before
+            {9, AxisView::Profile, 2, true},  // profile of the second axis, minimised before
+            {2, AxisView::Design, 1, false},  // maximised before
         };
         for (const Case& c : cases) {
             AxisWindow* window = mFctAxisWindow(true, c.view, c.slot);
@@ -230,7 +230,8 @@ private slots:
         addAxis(2, "Spindle");
         AxisWindow* front = mFctAxisWindow(true, AxisView::Design, 1);
         QList<QMdiSubWindow*> closed;
-        for (AxisView v : {AxisView::Report, AxisView::Selection, AxisView::Profile, AxisView::Design, AxisView::Graphs}) {
+        for (AxisView v :
+             {AxisView::Report, AxisView::Selection, AxisView::Profile, AxisView::Design, AxisView::Graphs}) {
             AxisWindow* window = mFctAxisWindow(true, v, 2);
             window->showMinimized();
             closed << window;

@@ -26,10 +26,10 @@
 #include "design/frmAxisDesign.h"
 #include "shell/MDIMain.h"
 #include "shell/frmMotorTechnologySelection.h"
-#include "shell/window_sets.h"
-#include "windows/axis_window.h"
 #include "shell/window_arrays.h"
+#include "shell/window_sets.h"
 #include "support/temp_dir.h"
+#include "windows/axis_window.h"
 
 namespace {
 
@@ -216,8 +216,9 @@ private slots:
     // maximised window starts maximised; status 1 keeps the designed placement.
     void windowPlacementIsKeptInTwips() {
         copySettingsDatabase();
-        dir->write("Corvane.Ini", "[System Settings]\r\nVersion=L\r\n[Window Size]\r\nStatus=0\r\nLeft=1500\r\n"
-                                  "Top=750\r\nWidth=9000\r\nHeight=6000\r\n");
+        dir->write("Corvane.Ini",
+                   "[System Settings]\r\nVersion=L\r\n[Window Size]\r\nStatus=0\r\nLeft=1500\r\n"
+                   "Top=750\r\nWidth=9000\r\nHeight=6000\r\n");
         std::unique_ptr<MDIMain> w(start());
         QCOMPARE(w->frameGeometry(), QRect(100, 50, 600, 400));
         // A frame of 120, 60, 700 x 500 pixels.
@@ -237,14 +238,16 @@ private slots:
         w->showMaximized();
         w->close();
         w.reset();
-        QVERIFY(dir->read("Corvane.Ini").find("[Window Size]\r\nStatus=2\r\nLeft=1800\r\nTop=900\r\n") != std::string::npos);
+        QVERIFY(dir->read("Corvane.Ini").find("[Window Size]\r\nStatus=2\r\nLeft=1800\r\nTop=900\r\n") !=
+                std::string::npos);
         w.reset(start());
         QVERIFY(w->isMaximized());
         w->close();
         w.reset();
 
-        dir->write("Corvane.Ini", "[System Settings]\r\nVersion=L\r\n[Window Size]\r\nStatus=1\r\nLeft=1500\r\n"
-                                  "Top=750\r\nWidth=9000\r\nHeight=6000\r\n");
+        dir->write("Corvane.Ini",
+                   "[System Settings]\r\nVersion=L\r\n[Window Size]\r\nStatus=1\r\nLeft=1500\r\n"
+                   "Top=750\r\nWidth=9000\r\nHeight=6000\r\n");
         w.reset(start());
         QCOMPARE(w->size(), QSize(1024, 720));
         w->close();
@@ -259,9 +262,7 @@ private slots:
         int technology = 0;
         answerTechnology(0, &technology, [&] {
             // Runs while the new axis's windows are created.
-            QTimer::singleShot(0, [&] {
-                refused = w->mbCreatingAxisWindowsNow() && !w->close() && w->isVisible();
-            });
+            QTimer::singleShot(0, [&] { refused = w->mbCreatingAxisWindowsNow() && !w->close() && w->isVisible(); });
         });
         w->mnuAxisSub(0)->trigger();
         QVERIFY(refused);

@@ -72,7 +72,8 @@ private slots:
         bands.addTool("Recent", "App2", "b.dat");
         QStringList control, recent, signalled;
         bands.setClickHandler([&](const QString& band, const QString& tool) { control << band + "/" + tool; });
-        bands.setBandClickHandler("Recent", [&](const QString& band, const QString& tool) { recent << band + "/" + tool; });
+        bands.setBandClickHandler("Recent",
+                                  [&](const QString& band, const QString& tool) { recent << band + "/" + tool; });
         connect(&bands, &ToolBands::toolClicked, this,
                 [&](const QString& band, const QString& tool) { signalled << band + "/" + tool; });
 

@@ -1,12 +1,12 @@
 // The gear reducer and linear actuator pickers over the shipped catalogs, offscreen.
 #include <QtTest/QtTest>
 
+#include <SQLiteCpp/SQLiteCpp.h>
 #include <QAction>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTabBar>
 #include <QTableWidget>
-#include <SQLiteCpp/SQLiteCpp.h>
 #include <filesystem>
 
 #include "calc/axis_data.h"
@@ -77,7 +77,7 @@ private slots:
         QVERIFY(all > 20);
         QCOMPARE(cell(w.vsfGearTable, 0, 0), QStringLiteral("1"));
         QCOMPARE(w.cboModel->itemText(0), QStringLiteral("All"));
-        QCOMPARE(w.cboModel->itemText(1), QStringLiteral("MPX"));  // first met
+        QCOMPARE(w.cboModel->itemText(1), QStringLiteral("MPX"));     // first met
         QCOMPARE(w.cboFrameSize->itemText(1), QStringLiteral("60"));  // 60 < 90 < 120 as numbers
         QCOMPARE(w.cboFrameSize->itemText(3), QStringLiteral("120"));
 
@@ -85,7 +85,7 @@ private slots:
         QVERIFY(w.vsfGearTable->rowCount() < all);
         for (int r = 0; r < w.vsfGearTable->rowCount(); ++r) QVERIFY(cell(w.vsfGearTable, r, 1).startsWith("MRA"));
         w.cboRatio->setCurrentText(QStringLiteral("25"));
-        QCOMPARE(w.vsfGearTable->rowCount(), 3);  // three frame sizes
+        QCOMPARE(w.vsfGearTable->rowCount(), 3);                    // three frame sizes
         w.cboBacklash->setCurrentText(QStringLiteral("3 arcmin"));  // a class of the other model
         QCOMPARE(w.vsfGearTable->rowCount(), 20);
         QVERIFY(cell(w.vsfGearTable, 0, 1).isEmpty());
@@ -187,8 +187,9 @@ private slots:
         w.show();
         // LSA40-05-0200: J and k from its row; the display is J + k x load.
         SQLite::Database db(dir->file("CorvaneScrewActuators.udb"), SQLite::OPEN_READONLY);
-        SQLite::Statement q(db, "SELECT DriveTrainInertia, LoadReflectedInertiaRatio FROM Parts"
-                                " WHERE PartNumber = ?");
+        SQLite::Statement q(db,
+                            "SELECT DriveTrainInertia, LoadReflectedInertiaRatio FROM Parts"
+                            " WHERE PartNumber = ?");
         q.bind(1, cell(w.vsfTable, 0, 1).toStdString());
         QVERIFY(q.executeStep());
         const double j = q.getColumn(0).getDouble(), k = q.getColumn(1).getDouble();
@@ -218,8 +219,9 @@ private slots:
     void aMissingFamilyFileIsReportedAndItsTabLeftOut() {
         {
             SQLite::Database db(dir->file("FileNames.udb"), SQLite::OPEN_READWRITE);
-            db.exec("UPDATE FileNames SET FileName = 'Gone.udb' WHERE Priority = 2;"
-                    "UPDATE FileNames SET FileName = '../CorvaneRackActuators.udb' WHERE Priority = 3;");
+            db.exec(
+                "UPDATE FileNames SET FileName = 'Gone.udb' WHERE Priority = 2;"
+                "UPDATE FileNames SET FileName = '../CorvaneRackActuators.udb' WHERE Priority = 3;");
         }
         frmCorvaneActuators w;
         QVERIFY(w.loaded());

@@ -13,10 +13,10 @@
 #include <memory>
 
 #include "calc/axis_data.h"
-#include "calc/linear_force.h"
-#include "calc/mechanism_chain.h"
 #include "calc/axis_records.h"
 #include "calc/axis_store.h"
+#include "calc/linear_force.h"
+#include "calc/mechanism_chain.h"
 #include "calc/motion_segments.h"
 #include "calc/profile_sampling.h"
 #include "calc/quick_setup.h"
@@ -188,10 +188,10 @@ private slots:
             const char* keys;
             const char* typed;
         } cases[] = {
-            {3, "-2", "2"},      // no minus in a time row
-            {2, "-2", "-2"},     // a velocity takes one at the start
-            {2, "2-", "2"},      // not after a digit
-            {3, "1a2", "12"},    // no letters
+            {3, "-2", "2"},        // no minus in a time row
+            {2, "-2", "-2"},       // a velocity takes one at the start
+            {2, "2-", "2"},        // not after a digit
+            {3, "1a2", "12"},      // no letters
             {3, "1.2.5", "1.25"},  // one separator
         };
         for (const auto& c : cases) QCOMPARE(typeInto(s, c.row, 2, c.keys), QString(c.typed));

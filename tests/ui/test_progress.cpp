@@ -59,8 +59,8 @@ private slots:
             int bar;
         } cases[] = {
             {7, 3, 1230, 15 + 3 * 1230},
-            {20, 20, 430, 15 + 20 * 430},   // 430.5 goes down to even
-            {60, 61, 144, 15 + 61 * 144},   // 143.5 goes up to even; one tick more than announced
+            {20, 20, 430, 15 + 20 * 430},  // 430.5 goes down to even
+            {60, 61, 144, 15 + 61 * 144},  // 143.5 goes up to even; one tick more than announced
             {3, 0, 2870, 15},
             {0, 5, 0, 15},
             {-2, 5, 0, 15},

@@ -27,7 +27,8 @@ void setList(const std::vector<std::string>& entries) {
 QStringList fileMenu(const MDIMain& w) {
     QStringList shown;
     for (int i = 12; i <= 24; ++i)
-        if (QAction* a = w.mnuFileFunction(i); a->isVisible()) shown << (a->isSeparator() ? QStringLiteral("-") : a->text());
+        if (QAction* a = w.mnuFileFunction(i); a->isVisible())
+            shown << (a->isSeparator() ? QStringLiteral("-") : a->text());
     return shown;
 }
 
@@ -37,7 +38,8 @@ QStringList appTools(const MDIMain& w) {
     for (int n = 1; n <= 10; ++n) {
         QAction* t = w.tool("MnuBand1", QString("App%1").arg(n));
         if (t == nullptr) return {"missing App" + QString::number(n)};
-        if (t->isVisible() != t->isEnabled()) return {"App" + QString::number(n) + " visible but off, or hidden but on"};
+        if (t->isVisible() != t->isEnabled())
+            return {"App" + QString::number(n) + " visible but off, or hidden but on"};
         if (t->isVisible()) shown << t->text();
     }
     return shown;
@@ -104,7 +106,8 @@ private slots:
         mSubUpdateRecentFileMenu(12);
         QToolBar* band = w.band("MnuBand1");
         auto shown = [&](int n) {
-            auto* button = qobject_cast<QToolButton*>(band->widgetForAction(w.tool("MnuBand1", QString("App%1").arg(n))));
+            auto* button =
+                qobject_cast<QToolButton*>(band->widgetForAction(w.tool("MnuBand1", QString("App%1").arg(n))));
             return button == nullptr ? QString() : button->text();
         };
         const QString shortened = QStringLiteral("/tmp/projects/customer-abcdefgh/.../Winder.dat");

@@ -14,8 +14,8 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <memory>
 #include <fstream>
+#include <memory>
 #include <optional>
 #include <regex>
 #include <set>
@@ -34,10 +34,10 @@
 #include "graphs/frmLinearGraphs.h"
 #include "platform/qt/print_preview.h"
 #include "platform/qt/tool_bands.h"
-#include "report/frmLinearReport.h"
-#include "report/frmReport.h"
 #include "profile/frmLinearProfile.h"
 #include "profile/frmProfile.h"
+#include "report/frmLinearReport.h"
+#include "report/frmReport.h"
 #include "report/logic/report_body.h"
 #include "report/logic/report_graph_pages.h"
 #include "report/report_axes.h"
@@ -105,8 +105,11 @@ std::vector<std::string> paragraphs(const std::string& xml) {
             }
             i = end + 1;
         }
-        for (const auto& [from, to] : {std::pair<std::string, std::string>{"&lt;", "<"}, {"&gt;", ">"},
-                                       {"&quot;", "\""}, {"&apos;", "'"}, {"&amp;", "&"}})
+        for (const auto& [from, to] : {std::pair<std::string, std::string>{"&lt;", "<"},
+                                       {"&gt;", ">"},
+                                       {"&quot;", "\""},
+                                       {"&apos;", "'"},
+                                       {"&amp;", "&"}})
             for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + 1))
                 text.replace(at, from.size(), to);
         out.push_back(text);
@@ -223,7 +226,8 @@ private slots:
         QVERIFY(mbFctOpenSettingsDatabase() && mbFctLoadUnitList() && mbFctLoadConversionFactors() &&
                 mbFctLoadParameterSetup());
         mSubSetMessagePresenter(&messages);
-        gsUserDatabases = {"CorvaneSteppers.UDB", "CorvaneServos.UDB", "CorvaneDirectDrive.UDB", "CorvaneLinear.UDB", ""};
+        gsUserDatabases = {"CorvaneSteppers.UDB", "CorvaneServos.UDB", "CorvaneDirectDrive.UDB", "CorvaneLinear.UDB",
+                           ""};
         gnNumberOfUserDatabases = 4;
         QVERIFY(mbFctOpenCatalogDatabases(false));
         QVERIFY(mbFctReadAppFile(program + "Demo.Dat"));
@@ -357,8 +361,8 @@ private slots:
                 }
             const std::string title = report::msFctAxisTitle(rotary ? 1 : 2);
             QCOMPARE(one.Texts[1].Text, title + " - Velocity Graph");
-            QCOMPARE(one.Texts[2].Text,
-                     title + (rotary ? " - Torque Graph" : " - Force Graph") + " without minimum torque margin applied");
+            QCOMPARE(one.Texts[2].Text, title + (rotary ? " - Torque Graph" : " - Force Graph") +
+                                            " without minimum torque margin applied");
             QCOMPARE(gsTorqueGraphTitle, title + (rotary ? " - Torque Graph" : " - Force Graph"));
             QVERIFY(w->writer().mnCapturedLineCount >= 2);
             QCOMPARE(w->writer().msCapturedLines[1].substr(0, 19), std::string("        Product Key"));
@@ -436,14 +440,16 @@ private slots:
             expected.push_back("[picture]");
             QCOMPARE(paras.size(), expected.size());
             for (std::size_t i = 0; i < paras.size(); ++i)
-                QVERIFY2(paras[i] == expected[i], qPrintable(QString("%1: [%2] [%3]").arg(i).arg(
-                                                      QString::fromStdString(paras[i]), QString::fromStdString(expected[i]))));
-            QVERIFY(std::find(expected.begin(), expected.end(), "    Motor Load Data :") != expected.end() ||
-                    !rotary);
+                QVERIFY2(paras[i] == expected[i],
+                         qPrintable(QString("%1: [%2] [%3]")
+                                        .arg(i)
+                                        .arg(QString::fromStdString(paras[i]), QString::fromStdString(expected[i]))));
+            QVERIFY(std::find(expected.begin(), expected.end(), "    Motor Load Data :") != expected.end() || !rotary);
 
             // Two page breaks: before the velocity title and before the performance heading.
             std::smatch m;
-            const std::regex breakStyle("style:name=\"([^\"]+)\"[^>]*>\\s*<style:paragraph-properties[^>]*fo:break-before=\"page\"");
+            const std::regex breakStyle(
+                "style:name=\"([^\"]+)\"[^>]*>\\s*<style:paragraph-properties[^>]*fo:break-before=\"page\"");
             std::vector<std::string> breakStyles;
             for (auto it = std::sregex_iterator(xml.begin(), xml.end(), breakStyle); it != std::sregex_iterator(); ++it)
                 breakStyles.push_back((*it)[1]);
@@ -454,15 +460,17 @@ private slots:
                     ++breaks;
             QCOMPARE(breaks, 2);
             // Every text run of the body in the fixed-pitch font at 10 pt.
-            const std::regex monoStyle("style:name=\"(\\w+)\"[^>]*>\\s*<style:text-properties[^>]*"
-                                       "fo:font-family=\"Liberation Mono\"[^>]*fo:font-size=\"10pt\"");
+            const std::regex monoStyle(
+                "style:name=\"(\\w+)\"[^>]*>\\s*<style:text-properties[^>]*"
+                "fo:font-family=\"Liberation Mono\"[^>]*fo:font-size=\"10pt\"");
             std::set<std::string> mono;
             for (auto it = std::sregex_iterator(xml.begin(), xml.end(), monoStyle); it != std::sregex_iterator(); ++it)
                 mono.insert((*it)[1]);
             const std::string body = xml.substr(xml.find("<office:body>"));
             const std::regex span("<text:span text:style-name=\"(\\w+)\"");
             int runs = 0;
-            for (auto it = std::sregex_iterator(body.begin(), body.end(), span); it != std::sregex_iterator(); ++it, ++runs)
+            for (auto it = std::sregex_iterator(body.begin(), body.end(), span); it != std::sregex_iterator();
+                 ++it, ++runs)
                 QVERIFY2(mono.count((*it)[1]) == 1, (*it)[1].str().c_str());
             // One run for each paragraph with text.
             QCOMPARE(runs, static_cast<int>(std::count_if(expected.begin(), expected.end(), [](const std::string& e) {
@@ -489,16 +497,27 @@ private slots:
             std::string written;  // empty: nothing written
         };
         const std::vector<Case> cases = {
-            {"proposed name keeps the dots", folder + "my.axis.dat", {folder + "A.odt"}, kAnswerYes, {}, 1, folder + "A.odt"},
+            {"proposed name keeps the dots",
+             folder + "my.axis.dat",
+             {folder + "A.odt"},
+             kAnswerYes,
+             {},
+             1,
+             folder + "A.odt"},
             {"cancel writes nothing", folder + "my.axis.dat", {std::nullopt}, kAnswerYes, {}, 1, ""},
-            {"reserved name, then another", "", {folder + "TEMPLATE.odt", folder + "B.odt"}, kAnswerYes, {2012}, 2,
+            {"reserved name, then another",
+             "",
+             {folder + "TEMPLATE.odt", folder + "B.odt"},
+             kAnswerYes,
+             {2012},
+             2,
              folder + "B.odt"},
             {"cancel with the reserved name proposed", folder + "Template.dat", {std::nullopt}, kAnswerYes, {}, 1, ""},
             {"existing file refused, then cancel", "", {existing, std::nullopt}, kAnswerNo, {4012}, 2, ""},
             {"existing file replaced", "", {existing}, kAnswerYes, {4012}, 1, existing},
         };
-        const std::vector<std::string> proposed = {"my.axis.odt", "my.axis.odt", "AppNameReport.odt", "Template.odt",
-                                                   "AppNameReport.odt", "AppNameReport.odt"};
+        const std::vector<std::string> proposed = {"my.axis.odt",  "my.axis.odt",       "AppNameReport.odt",
+                                                   "Template.odt", "AppNameReport.odt", "AppNameReport.odt"};
         for (std::size_t k = 0; k < cases.size(); ++k) {
             const Case& c = cases[k];
             messages.shown.clear();
@@ -514,7 +533,8 @@ private slots:
                 QCOMPARE(f, folder);
                 QCOMPARE(name, proposed[k]);
             }
-            QCOMPARE(dialog.opened, c.written.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.written});
+            QCOMPARE(dialog.opened,
+                     c.written.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.written});
             if (!c.written.empty()) QVERIFY2(test_zip::Unzip(c.written).count("content.xml") == 1, c.name);
             QCOMPARE(gsLastUsedPath, savedUsedPath);
         }

@@ -20,9 +20,9 @@
 #include "selection/select_services.h"
 #include "shell/frmOptions.h"
 #include "shell/window_arrays.h"
-#include "windows/window_slots.h"
 #include "support/sample_axes.h"
 #include "support/select_windows.h"
+#include "windows/window_slots.h"
 
 using shipped_test::kLinearAxis;
 using shipped_test::kRotaryAxis;
@@ -109,8 +109,7 @@ private slots:
         QVERIFY(w->lblData(11)->text().endsWith(" : 1"));
         // Steppers show no pretest and thermal mark; every other optimum passed both.
         const bool stepper = w->candidates().OverviewValues(w->mnOptimumMotor()).MotorType == 15;
-        QCOMPARE(checkOf(w->imgResult(1)),
-                 int(stepper ? selection::CheckImage::None : selection::CheckImage::Checked));
+        QCOMPARE(checkOf(w->imgResult(1)), int(stepper ? selection::CheckImage::None : selection::CheckImage::Checked));
         w->vsfMotorList()->setCurrentCell(w->candidates().Count() + 1, 0);
         QCOMPARE(w->lblData(3)->text(), QString("-"));
         QCOMPARE(w->lblData(6)->text(), QString());

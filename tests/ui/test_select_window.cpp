@@ -17,19 +17,19 @@
 #include <memory>
 #include <set>
 
-#include "support/sample_axes.h"
-#include "core/message_box.h"
 #include "core/help.h"
+#include "core/message_box.h"
 #include "core/message_system.h"
 #include "core/progress.h"
 #include "core/texts.h"
-#include "selection/select_services.h"
 #include "design/frmAxisDesign.h"
 #include "design/frmLinearAxisDesign.h"
 #include "platform/qt/tool_bands.h"
 #include "selection/frmLinearSelect.h"
 #include "selection/frmSelect.h"
+#include "selection/select_services.h"
 #include "shell/window_arrays.h"
+#include "support/sample_axes.h"
 
 using shipped_test::kLinearAxis;
 using shipped_test::kRotaryAxis;
@@ -269,7 +269,8 @@ private slots:
         QCOMPARE(msFctGetMotorProductKey(kRotaryAxis), w->candidates().ProductKey(k));
         QCOMPARE(w->lblMotor()->text(), QString::fromStdString(w->candidates().ProductKey(k)));
         QCOMPARE(designRefreshes, QStringList{"mSubWriteMotorDataToTable"});
-        QCOMPARE(w->lblMotorsFound()->text(), QString("%1 %2   ").arg(n).arg(QString::fromStdString(msFctGetResText(365))));
+        QCOMPARE(w->lblMotorsFound()->text(),
+                 QString("%1 %2   ").arg(n).arg(QString::fromStdString(msFctGetResText(365))));
         QCOMPARE(w->vsfMotorList()->rowCount(), std::max<int>(n, 23));
         // Row r shows its number and the candidate of that row under the torque order.
         for (int r = 1; r <= n; ++r) QCOMPARE(cell(w->vsfMotorList(), r, 0), QString::number(r));
@@ -326,7 +327,8 @@ private slots:
                     QVERIFY(cell(w->vsfMotorList(), r - 1, columns[s]) <= cell(w->vsfMotorList(), r, columns[s]));
             }
             QCOMPARE(int(shown.size()), int(n));
-            QCOMPARE(cellColor(w->vsfMotorList(), w->candidates().mnFctRowOf(optimum) + 1, 0), SelectWindow::OptimumColor());
+            QCOMPARE(cellColor(w->vsfMotorList(), w->candidates().mnFctRowOf(optimum) + 1, 0),
+                     SelectWindow::OptimumColor());
         }
         // The locating tool makes the optimum's row current.
         w->vsfMotorList()->setCurrentCell(-1, -1);
@@ -348,7 +350,8 @@ private slots:
         QCOMPARE(w->mnSelectedMotor(), k);
         QCOMPARE(msFctGetMotorProductKey(kRotaryAxis), w->candidates().ProductKey(k));
         QCOMPARE(cellColor(w->vsfMotorList(), row, 1), SelectWindow::SelectedColor());
-        QCOMPARE(cellColor(w->vsfMotorList(), w->candidates().mnFctRowOf(optimum) + 1, 1), SelectWindow::OptimumColor());
+        QCOMPARE(cellColor(w->vsfMotorList(), w->candidates().mnFctRowOf(optimum) + 1, 1),
+                 SelectWindow::OptimumColor());
         QCOMPARE(designRefreshes, QStringList{"mSubWriteMotorDataToTable"});
         // Another row: the earlier selected row loses its colour.
         int next = row + 1;
@@ -483,7 +486,8 @@ private slots:
         const int16_t all = w->candidates().Count();
         QVERIFY(all > matching);
         int failed = 0;
-        for (int r = 1; r <= all; ++r) failed += cell(w->vsfMotorList(), r, 1) == QString::fromStdString(msFctGetResText(385));
+        for (int r = 1; r <= all; ++r)
+            failed += cell(w->vsfMotorList(), r, 1) == QString::fromStdString(msFctGetResText(385));
         QCOMPARE(failed, all - matching);
     }
 

@@ -86,7 +86,8 @@ private slots:
             int tick;
             int16_t width;
             bool running;
-        } steps[] = {{1, 327, true}, {2, 653, true}, {11, 3594, true}, {22, 7188, true}, {23, 7515, true}, {24, 7515, false}};
+        } steps[] = {{1, 327, true},   {2, 653, true},   {11, 3594, true},
+                     {22, 7188, true}, {23, 7515, true}, {24, 7515, false}};
         int ticks = 0;
         for (const auto& s : steps) {
             while (ticks < s.tick) {

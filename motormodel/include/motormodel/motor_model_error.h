@@ -24,8 +24,7 @@ namespace detail {
 [[noreturn]] DYNASTREL_EXPORT void RaiseObjectNotSet();
 
 // a / b; a zero divisor or a result that is not finite (NaN included) is an error.
-inline double Div(double a, double b)
-{
+inline double Div(double a, double b) {
     if (b == 0.0) {
         RaiseDivisionByZero();
     }
@@ -38,8 +37,7 @@ inline double Div(double a, double b)
 
 // The value itself when it is a finite number; an error otherwise. Used on every value that a
 // decision compares, so that no comparison can pass on a NaN.
-inline double Finite(double x)
-{
+inline double Finite(double x) {
     if (!std::isfinite(x)) {
         RaiseOverflow();
     }
@@ -48,8 +46,7 @@ inline double Finite(double x)
 
 // The object a link points to; a link that is not set is an error.
 template <class T>
-T& Linked(T* object)
-{
+T& Linked(T* object) {
     if (object == nullptr) {
         RaiseObjectNotSet();
     }
@@ -57,8 +54,7 @@ T& Linked(T* object)
 }
 
 // Square root of a finite, non-negative value.
-inline double Sqrt(double x)
-{
+inline double Sqrt(double x) {
     if (!(x >= 0.0) || !std::isfinite(x)) {
         RaiseInvalidArgument();
     }

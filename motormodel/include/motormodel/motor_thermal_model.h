@@ -54,7 +54,9 @@ public:
     void getTemperatureArrays(std::vector<double>& TwIn, std::vector<double>& TcIn, std::vector<double>& TimeIn) const;
     std::string getErrorMsg() const { return mstrErrorMsg; }
     void SetMotorTSModel(MotorTSModel* DLLMotorIn) { mobjMotor = DLLMotorIn; }
-    void SetMotorPerformanceCheck(MotorPerformanceCheck* DLLPerformanceCheckIn) { mobjPerformanceCheck = DLLPerformanceCheckIn; }
+    void SetMotorPerformanceCheck(MotorPerformanceCheck* DLLPerformanceCheckIn) {
+        mobjPerformanceCheck = DLLPerformanceCheckIn;
+    }
 
     State GetState() const;
 

@@ -125,8 +125,8 @@ public:
                                 double OrgNil, double OrgNwih, double OrgStatorLength, double OrgEndturnLength,
                                 const std::string& OrgPhaseOrientation, const std::string& OrgBundleOrientation,
                                 double NewTurns, double NewAWG, double NewFill, double NewNil, double NewNwih,
-                                double NewStatorLength, double NewEndturnLength,
-                                const std::string& NewPhaseOrientation, const std::string& NewBundleOrientation);
+                                double NewStatorLength, double NewEndturnLength, const std::string& NewPhaseOrientation,
+                                const std::string& NewBundleOrientation);
     bool ExportExcelSpecSheet(const std::string& ValidFileName);
     void OpenExcelFamSpecSheet();
     bool ExportExcelFamSpecSheet();
@@ -148,10 +148,10 @@ public:
 
     // Feedback devices: incremental encoder, resolver, Rendat, EnDat, SinCos, Hall only.
     bool CheckMotorAndAmpFeedbackComp() const;
-    void SetMotFeedbackComp(bool bolIncEncFeedback, bool bolResFeedback, bool bolRendat, bool bolEndat,
-                            bool bolSincos, bool bolHallOnly);
-    void SetAmpFeedbackComp(bool bolIncEncFeedback, bool bolResFeedback, bool bolRendat, bool bolEndat,
-                            bool bolSincos, bool bolHallOnly);
+    void SetMotFeedbackComp(bool bolIncEncFeedback, bool bolResFeedback, bool bolRendat, bool bolEndat, bool bolSincos,
+                            bool bolHallOnly);
+    void SetAmpFeedbackComp(bool bolIncEncFeedback, bool bolResFeedback, bool bolRendat, bool bolEndat, bool bolSincos,
+                            bool bolHallOnly);
 
     // Limits, rotary.
     double GetContCurrent(double Speed, double Acc);
@@ -187,11 +187,10 @@ public:
 
     // Motor and drive.
     void SetMotorParameters(double Kb, double Rm, double Lm, double Vm, double Jm, double Rthwa, double Rthwc,
-                            double Bm, double Tfm, double Twr, double Tamb, double Wrmax, double Np,
-                            int16_t Denable, int16_t Aenable, double SpeedInc, double Rptc, double Pbl,
-                            double MaxIdIm, double MaxImId, double MaxTmargin, std::string MotorType);
-    void SetTransistorParameters(double Idsmax, double Rdscold, double Tjmax, double Jtc, double Rthjc,
-                                 double Rthce);
+                            double Bm, double Tfm, double Twr, double Tamb, double Wrmax, double Np, int16_t Denable,
+                            int16_t Aenable, double SpeedInc, double Rptc, double Pbl, double MaxIdIm, double MaxImId,
+                            double MaxTmargin, std::string MotorType);
+    void SetTransistorParameters(double Idsmax, double Rdscold, double Tjmax, double Jtc, double Rthjc, double Rthce);
     void SetDriveParametersFull(double Vs, double Sf, double Iclim, double Iplim, double Tmamax, double Csf,
                                 double Rthec, double Rthse, double Rps);
     void SetDriveParameters(double Vs, double Vsmax, double Vsmin, double Sf, double Iclim, double Iplim,
@@ -226,7 +225,9 @@ public:
     double CalcSteadyStateTemp(double& TwAve, double& TcAve, double RMSTorqForce_OzIn_N, double AvePml) const;
 
     // Links to the other two model objects (not owned).
-    void SetMotorPerformanceCheck(MotorPerformanceCheck* DLLPerformanceCheckIn) { mobjPerformanceCheck = DLLPerformanceCheckIn; }
+    void SetMotorPerformanceCheck(MotorPerformanceCheck* DLLPerformanceCheckIn) {
+        mobjPerformanceCheck = DLLPerformanceCheckIn;
+    }
     void SetMotorThermalModel(MotorThermalModel* DLLThermalModelIn) { mobjThermalModel = DLLThermalModelIn; }
 
     // Read access for the host, the spec sheet and tests.
@@ -252,7 +253,9 @@ private:
     struct MotionTerms;
     struct LimitStart;
 
-    static double Point(const CurveArray& a, int16_t i) { return (i >= 0 && i <= 40) ? a[static_cast<size_t>(i)] : -1.0; }
+    static double Point(const CurveArray& a, int16_t i) {
+        return (i >= 0 && i <= 40) ? a[static_cast<size_t>(i)] : -1.0;
+    }
 
     double Kss(double I) const { return GetSatKbss_vpradps(I); }
     double Ktpk(double I) const { return GetSatKtsinepeak_OzIn(I); }
