@@ -4,7 +4,9 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QListWidget>
+#include <QPixmap>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
@@ -73,6 +75,9 @@ FilterMotorListDialog::FilterMotorListDialog(bool rotary, QWidget* parent, selec
     frame("fraMotorFamilies", kTextMotorFamilies, mFamilies, 0, "lstMotorFamilies");
     frame("fraDrivesAmps", kTextDrivesAmplifiers, mDrives, 1, "lstDrives");
     auto* commands = new QHBoxLayout;
+    mLogo = new QLabel(this);
+    mLogo->setObjectName("imgLogo");
+    commands->addWidget(mLogo);
     commands->addStretch();
     mCancel = new QPushButton(res(kTextCancel), this);
     mCancel->setObjectName("cmdCancel");
@@ -97,6 +102,8 @@ FilterMotorListDialog::FilterMotorListDialog(bool rotary, QWidget* parent, selec
 }
 
 int FilterMotorListDialog::technology() const { return mbRotary ? mMotorType->currentIndex() : 0; }
+
+void FilterMotorListDialog::mSubSetLogo(const QPixmap& logo) { mLogo->setPixmap(logo); }
 
 void FilterMotorListDialog::mSubShowLists() {
     const int t = technology();

@@ -10,6 +10,9 @@
 
 #include "selection/logic/filter_lists.h"
 
+class QLabel;
+class QPixmap;
+
 class QComboBox;
 class QListWidget;
 class QPushButton;
@@ -26,6 +29,8 @@ public:
     QPushButton* cmdExclude(int k) const { return mExclude[static_cast<std::size_t>(k)]; }
     QPushButton* cmdDone() const { return mDone; }
     QPushButton* cmdCancel() const { return mCancel; }
+    // The main window's logo, shown beside the buttons.
+    void mSubSetLogo(const QPixmap& logo);
 
 private:
     int technology() const;
@@ -40,6 +45,7 @@ private:
     std::array<QPushButton*, 4> mInclude{}, mExclude{};
     QPushButton* mDone = nullptr;
     QPushButton* mCancel = nullptr;
+    QLabel* mLogo = nullptr;
 };
 
 class frmFilterMotorList : public FilterMotorListDialog {

@@ -5,6 +5,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
+#include <QPixmap>
 #include <QPushButton>
 #include <QSignalBlocker>
 
@@ -48,6 +49,9 @@ PickMotorDialog::PickMotorDialog(bool rotary, int16_t motorTypeIndex, QWidget* p
     grid->addWidget(mFamily, 2, 1);
     grid->addWidget(mMotors, 3, 1);
     auto* buttons = new QHBoxLayout;
+    mLogo = new QLabel(this);
+    mLogo->setObjectName("imgLogo");
+    buttons->addWidget(mLogo);
     buttons->addStretch();
     for (int i = 0; i < 2; ++i) {
         mCommand[static_cast<std::size_t>(i)] = new QPushButton(res(i == 0 ? kTextOkay : kTextCancel), this);
@@ -100,6 +104,8 @@ void PickMotorDialog::mSubFillLists() {
     }
     mbFilling = false;
 }
+
+void PickMotorDialog::mSubSetLogo(const QPixmap& logo) { mLogo->setPixmap(logo); }
 
 void PickMotorDialog::cmdCommand_Click(int index) {
     if (index == 0) {

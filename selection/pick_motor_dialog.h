@@ -11,6 +11,8 @@
 #include "selection/logic/pick_cascade.h"
 
 class QComboBox;
+class QLabel;
+class QPixmap;
 class QListWidget;
 class QPushButton;
 
@@ -25,6 +27,8 @@ public:
     QListWidget* lstMotors() const { return mMotors; }
     QPushButton* cmdCommand(int i) const { return mCommand[static_cast<std::size_t>(i)]; }
     void cmdCommand_Click(int index);
+    // The main window's logo, shown beside the buttons.
+    void mSubSetLogo(const QPixmap& logo);
 
 private:
     void mSubFillLists();
@@ -36,6 +40,7 @@ private:
     QComboBox* mFamily = nullptr;
     QListWidget* mMotors = nullptr;
     std::array<QPushButton*, 2> mCommand{};
+    QLabel* mLogo = nullptr;
 };
 
 class frmPickMotor : public PickMotorDialog {

@@ -19,6 +19,7 @@
 #include "selection/frmSelect.h"
 #include "selection/pick_motor_dialog.h"
 #include "selection/select_services.h"
+#include "shell/MDIMain.h"
 #include "windows/axis_window.h"
 
 std::vector<QPointer<frmProfile>> gfrmProfile(1);
@@ -104,9 +105,16 @@ int16_t upperBound(bool bRotary, AxisView view) {
 // The pick dialog of a kind, modal over parent. The rotary one offers the catalogs of the
 // motor-type choice of the selection window that serves gsPickCallerTag's axis (all rotary
 // catalogs when the axis has none open).
+// The main window's logo, which the pick and filter dialogs show.
+QPixmap mainWindowLogo() {
+    const MDIMain* main = mFctMainWindow();
+    return main != nullptr ? main->imgLogo() : QPixmap();
+}
+
 void showPickDialog(bool rotary, QWidget* parent) {
     if (!rotary) {
         frmPickLinearMotor dialog(parent);
+        dialog.mSubSetLogo(mainWindowLogo());
         dialog.exec();
         return;
     }
@@ -118,6 +126,7 @@ void showPickDialog(bool rotary, QWidget* parent) {
         }
     }
     frmPickMotor dialog(motorType, parent);
+    dialog.mSubSetLogo(mainWindowLogo());
     dialog.exec();
 }
 
@@ -127,9 +136,11 @@ void linkDesignWindows() {
     gSelectionServices().FilterDialog = [](bool rotary, QWidget* parent) {
         if (rotary) {
             frmFilterMotorList dialog(parent);
+            dialog.mSubSetLogo(mainWindowLogo());
             dialog.exec();
         } else {
             frmFilterLinearMotorList dialog(parent);
+            dialog.mSubSetLogo(mainWindowLogo());
             dialog.exec();
         }
     };

@@ -30,6 +30,7 @@
 #include "core/settings.h"
 #include "core/settings_database.h"
 #include "core/startup.h"
+#include "selection/select_services.h"
 #include "shell/MDIMain.h"
 #include "shell/frmAxisControl.h"
 #include "shell/frmMultiAxes.h"
@@ -377,6 +378,10 @@ private slots:
             {"frmUnits", [] { gMainWindowDialogs.showUnitsDialog(); }},
             {"frmAxisControl", [] { gMainWindowDialogs.showAxisControl("Open", "1"); }},
             {"frmMultiAxes", [] { gMainWindowDialogs.showStackingDialog(); }},
+            {"frmPickMotor", [] { gSelectionServices().PickDialog(true, nullptr); }},
+            {"frmPickLinearMotor", [] { gSelectionServices().PickDialog(false, nullptr); }},
+            {"frmFilterMotorList", [] { gSelectionServices().FilterDialog(true, nullptr); }},
+            {"frmFilterLinearMotorList", [] { gSelectionServices().FilterDialog(false, nullptr); }},
         };
         for (const auto& [name, open] : openers) {
             QString seen;
