@@ -118,13 +118,9 @@ void showPickDialog(bool rotary, QWidget* parent) {
         dialog.exec();
         return;
     }
-    int16_t motorType = 0;
-    for (std::size_t i = 1; i < gfrmSelect.size(); ++i) {
-        if (gfrmSelect[i] && gfrmSelect[i]->Tag().toStdString() == gsPickCallerTag) {
-            motorType = gfrmSelect[i]->mnFctGetMotorTypeComboListIndex();
-            break;
-        }
-    }
+    const auto* select = qobject_cast<frmSelect*>(
+        mFctFindAxisWindow(true, AxisView::Selection, QString::fromStdString(gsPickCallerTag)));
+    const int16_t motorType = select != nullptr ? select->mnFctGetMotorTypeComboListIndex() : 0;
     frmPickMotor dialog(motorType, parent);
     dialog.mSubSetLogo(mainWindowLogo());
     dialog.exec();
