@@ -201,6 +201,18 @@ double mvFctGetLinearResult(int16_t number, int16_t k, int16_t& unit) {
     return r->Value;
 }
 
+double mdFctGetRotaryResultInBasicUnits(int16_t number, int16_t k) {
+    int16_t unit = -1;
+    const double value = mdFctGetRotaryResult(number, k, unit);
+    return unit == -1 ? value : value * mdFctGetBasicUnitFactor(kUnitTypeAny, unit);
+}
+
+double mdFctGetLinearResultInBasicUnits(int16_t number, int16_t k) {
+    int16_t unit = -1;
+    const double value = mvFctGetLinearResult(number, k, unit);
+    return unit == -1 ? value : value * mdFctGetBasicUnitFactor(kUnitTypeAny, unit);
+}
+
 double mdFctGetRotaryRequirement(int16_t number, int16_t k, int16_t& unit) {
     unit = -1;
     const AxisRecord* axis = mFctFindAxis(number);

@@ -53,6 +53,9 @@ double mdFctGetRotarySpeedRatio(int16_t number);
 // another k or an unknown axis gives 0 and leaves unit as it was.
 double mdFctGetRotaryResult(int16_t number, int16_t k, int16_t& unit);  // RmsTorqueDemand, ...
 double mvFctGetLinearResult(int16_t number, int16_t k, int16_t& unit);  // RmsForceDemand, ...
+// The same results in the basic unit of their type (N·m or N, rev/s or m/s); 0 as above.
+double mdFctGetRotaryResultInBasicUnits(int16_t number, int16_t k);
+double mdFctGetLinearResultInBasicUnits(int16_t number, int16_t k);
 // Requirement accessors: RotaryResults or LinearResults element k (0 to 6); unit is -1 first,
 // an unknown axis gives 0, a k outside 0 to 6 throws CalculationError.
 double mdFctGetRotaryRequirement(int16_t number, int16_t k, int16_t& unit);

@@ -16,14 +16,6 @@
 #include "core/unit_codes.h"
 #include "core/units.h"
 
-namespace {
-
-double basicValue(double value, int16_t unitType, int16_t unit) {
-    return value * mdFctGetBasicUnitFactor(unitType, unit);
-}
-
-}  // namespace
-
 template <bool Rotary>
 void SearchKind<Rotary>::mSubResetMinima() {
     if constexpr (Rotary)
@@ -101,10 +93,8 @@ void SearchKind<Rotary>::mSubComputeDemand(int16_t axis, const Candidate& c, boo
         if constexpr (Rotary) {
             mSubSetMotorFromRotaryResult(axis, c, brake);
             mSubCalcRotaryRMSTorque(axis, true);
-            int16_t unit = kBasicTorqueUnit;
-            d.Rms = basicValue(mdFctGetRotaryResult(axis, 0, unit), kUnitTypeTorque, unit);
-            unit = kBasicTorqueUnit;
-            d.Peak = basicValue(mdFctGetRotaryResult(axis, 1, unit), kUnitTypeTorque, unit);
+            d.Rms = mdFctGetRotaryResultInBasicUnits(axis, 0);
+            d.Peak = mdFctGetRotaryResultInBasicUnits(axis, 1);
             if (segments) {
                 int16_t torqueUnit = kBasicTorqueUnit;
                 double peakSpeed = 0;
@@ -113,10 +103,8 @@ void SearchKind<Rotary>::mSubComputeDemand(int16_t axis, const Candidate& c, boo
         } else {
             mSubSetMotorFromLinearResult(axis, c);
             mSubCalcLinearRMSForce(axis);
-            int16_t unit = kBasicForceUnit;
-            d.Rms = basicValue(mvFctGetLinearResult(axis, 0, unit), kUnitTypeForce, unit);
-            unit = kBasicForceUnit;
-            d.Peak = basicValue(mvFctGetLinearResult(axis, 1, unit), kUnitTypeForce, unit);
+            d.Rms = mdFctGetLinearResultInBasicUnits(axis, 0);
+            d.Peak = mdFctGetLinearResultInBasicUnits(axis, 1);
         }
         d.Computed = true;
     } catch (const std::exception& e) {
