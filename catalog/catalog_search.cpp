@@ -4,6 +4,7 @@
 #include "calc/axis_data.h"
 #include "catalog/candidate_rating.h"
 #include "catalog/catalog_query.h"
+#include "catalog/catalog_rows.h"
 #include "catalog/motor_model_binding.h"
 #include "catalog/performance_curves.h"
 #include "catalog/search_kinds.h"
@@ -92,15 +93,15 @@ int16_t CatalogSearch<Kind>::run() {
     }
     count_ = mnFctGetCandidateCount(candidates_);
 
-    std::vector<MotorRow> motors;
+    std::shared_ptr<const CatalogFamilyRows> family;
     platform::db::Database* db = q::mFctFindCatalogDatabase(a_.Database, names_, databases_);
     if (db != nullptr) {
         SearchTimer t(seconds(&SearchStatistics::DatabaseSeconds));
-        const int16_t manufacturerId = mnFctFindManufacturerId(*db, a_.Manufacturer);
-        int16_t familyId = 0;
-        mSubFindFamily(*db, manufacturerId, a_.Family, familyId, motorType_);
-        mSubReadMotorRows(*db, a_.Database, manufacturerId, familyId, "", Kind::kRotary, motors);
+        family = mFctGetFamilyRows(*db, a_.Database, a_.Manufacturer, a_.Family, Kind::kRotary, !a_.SolveEveryPair);
+        motorType_ = family->MotorType;
     }
+    const std::vector<MotorRow> none;
+    const std::vector<MotorRow>& motors = family ? family->Motors : none;
     // A rotary search without motors returns at once; a linear one still rates.
     if (motors.empty() && Kind::kRotary) return count_;
     if (!motors.empty() && searchMotors(motors)) {
