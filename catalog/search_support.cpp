@@ -207,6 +207,11 @@ void PairingTable::mSubGetRows(int16_t motorId, std::vector<PairingRow>& rows) c
         rows = it->second;
 }
 
+std::size_t PairingTable::mnFctCount(int16_t motorId) const {
+    const auto it = mRows.find(motorId);
+    return it == mRows.end() ? 0 : it->second.size();
+}
+
 std::size_t PairingTable::mnFctBytes() const {
     std::size_t bytes = sizeof(*this) + mRows.bucket_count() * sizeof(void*);
     for (const auto& [id, rows] : mRows) {

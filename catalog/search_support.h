@@ -119,6 +119,7 @@ public:
     bool mbFctIsRead() const { return mbRead; }
     void mSubGetRows(int16_t motorId, std::vector<PairingRow>& rows) const;
     std::size_t mnFctBytes() const;  // estimated memory
+    std::size_t mnFctCount(int16_t motorId) const;
 
 private:
     std::unordered_map<int16_t, std::vector<PairingRow>> mRows;
