@@ -214,7 +214,7 @@ void CatalogSearch<Kind>::evaluatePair(const MotorRow& row, const PairingRow& pa
     if (firstPoints > 1) w.PeakCurveFound = true;
     try {
         SearchTimer t(seconds(&SearchStatistics::DemandSeconds));
-        w.PeakCurveOk = Kind::mbFctCheckPeakCurve(firstCurve_, in, scratch_);
+        w.PeakCurveOk = Kind::mbFctCheckPeakCurve(w, firstCurve_, in, scratch_);
     } catch (const std::exception& e) {
         w.PeakCurveOk = false;
         binding_.mSubReportMessage(std::string("The ") + Kind::kDemandWord + " demand of axis " +
@@ -223,7 +223,7 @@ void CatalogSearch<Kind>::evaluatePair(const MotorRow& row, const PairingRow& pa
     }
     if (contPoints == 0 && contFound) w.CurveDataOk = false;
     if (contPoints > 1) w.ContCurveFound = true;
-    w.ContCurveOk = Kind::mbFctCheckContCurve(demand_.Rms, a_.RequiredSpeed, contCurve_, scratch_);
+    w.ContCurveOk = Kind::mbFctCheckContCurve(w, demand_.Rms, a_.RequiredSpeed, contCurve_, scratch_);
 
     w.Passed = Kind::mbFctPassedBeforeCurves(w, firstFound || contFound);
     if (!a_.CurveDataFlag && !w.CurveDataOk) w.Passed = false;

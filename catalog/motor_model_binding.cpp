@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "calc/axis_data.h"
+#include "calc/gear_motor.h"
 #include "calc/linear_force.h"
 #include "calc/motion_segments.h"
 #include "calc/rotary_axis.h"
@@ -283,9 +284,11 @@ bool MotorModelBinding::mbFctSendMotorRecord(const MotorModelRecord& m, std::str
     failure.clear();
     mbMotorCurrent = false;
     mbProfileCurrent = false;
-    mdGearRatio = 0;
+    // A gear motor's profile goes to its motor shaft, whose inertia takes the gear's in.
+    const MotorGear gear = mbRotary ? mFctMakeMotorGear(m.GearRatio, m.GearInertia) : MotorGear{};
+    mdGearRatio = mbRotary && m.GearRatio > 0 && std::isfinite(m.GearRatio) ? m.GearRatio : 0;
     const double Lm = (m.MaxInductance + m.MinInductance) / 2000;
-    const double Jm = mbRotary ? m.InertiaOrForcerMass * kRotorInertiaToModel : m.InertiaOrForcerMass;
+    const double Jm = mbRotary ? (m.InertiaOrForcerMass + gear.Inertia) * kRotorInertiaToModel : m.InertiaOrForcerMass;
     const double Rthwa = m.WindingThermalResistance + m.MotorThermalResistance;
     const double Rthwc = m.WindingThermalResistance;
     const double speed = m.EncoderMaxSpeed < m.MaxSpeed ? m.EncoderMaxSpeed : m.MaxSpeed;

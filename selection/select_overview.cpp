@@ -236,15 +236,12 @@ void SelectWindow::mSubShowCandidateView(int16_t k, const std::string& unitClass
     mSubSetCell(2, demandText(c.PeakDemand * limits.MinTorqueFactor));
     mSubSetCell(4, demandText(c.Rated));
     mSubSetCell(5, demandText(c.Peak));
-    double inertia = c.Inertia;
     if (rotary) {
-        inertia = c.Inertia / mdFctGetBasicUnitFactor(kTypeInertia, inertiaUnit);
-        mSubSetCell(9, valueText(inertia, kTypeInertia, inertiaUnit, unitClass));
+        mSubSetCell(9, valueText(c.Inertia / mdFctGetBasicUnitFactor(kTypeInertia, inertiaUnit), kTypeInertia,
+                                 inertiaUnit, unitClass));
+        loadInertia *= mdFctGetBasicUnitFactor(kTypeInertia, inertiaUnit);
     }
-    selection::OverviewCandidate shown = c;
-    shown.Inertia = inertia;
-    const selection::OverviewFigures fig =
-        selection::CandidateFigures(shown, rotary, speedRequired, loadInertia, limits);
+    const selection::OverviewFigures fig = selection::CandidateFigures(c, rotary, speedRequired, loadInertia, limits);
     mSubSetCell(6, selection::PercentText(fig.Speed));
     mSubSetCellMargin(6, fig.SpeedMargin);
     mSubSetCell(7, selection::PercentText(fig.Rated));
@@ -285,9 +282,16 @@ void SelectWindow::mSubShowSelectedView(const std::string& unitClass) {
     if (haveRotor) mSubSetCell(9, valueText(rotor.Data, kTypeInertia, rotor.UnitID, unitClass));
     mSubCompareSelectedMotor(n, true);
     if (haveRotor) {
+        // The ratio the search uses: a gear motor's at its motor shaft.
         int16_t inertiaUnit = -1;
-        const double load = mdFctGetRotaryRequirement(n, 1, inertiaUnit);
-        const auto ratio = selection::Ratio(load, rotor.Data * mdFctGetConversionFactor(rotor.UnitID, inertiaUnit));
+        const double load =
+            mdFctGetRotaryRequirement(n, 1, inertiaUnit) * mdFctGetBasicUnitFactor(kTypeInertia, inertiaUnit);
+        MotorRecord motor;
+        mnFctGetMotorRecord(n, motor);
+        double reflected = 0;
+        mdFctGetMotorInertiaRatio(motor, load, reflected);
+        const auto ratio = selection::Ratio(reflected, mdFctGetMotorRecordValue(motor, kMotorParamInertia) +
+                                                           mdFctGetMotorRecordValue(motor, kMotorParamBrakeInertia));
         mSubSetCell(11, selection::RatioText(ratio));
         mSubSetCellMargin(11, selection::InertiaMargin(ratio, selection::CurrentOverviewLimits()));
     }

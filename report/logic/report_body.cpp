@@ -8,6 +8,7 @@
 #include "calc/axis_data.h"
 #include "calc/axis_store.h"
 #include "calc/chain_walk.h"
+#include "calc/gear_motor.h"
 #include "calc/linear_force.h"
 #include "calc/linear_output.h"
 #include "calc/mechanism_chain.h"
@@ -273,8 +274,11 @@ void writeRotaryLoadAndSystem(ReportWriter& w, ReportLines& out, int16_t axis, i
         result(188, 1, 1);
         result(551, 1, gdMinTorqueFactor);
         attempt([&] { mSubCalcMechanismChain(axis); });
+        // At the motor shaft: a gear motor's load reflected through its gearhead, with the gear's inertia.
+        const MotorGear gear = mFctMakeMotorGear(ratio, motorValue(axis, kMotorParamGearInertia));
         out.Converted(
-            275, [&] { return jr + jb + loadInertia(); }, 13, kUnitInertia, cls);
+            275, [&] { return jr + jb + gear.Inertia + loadInertia() / (gear.Ratio * gear.Ratio); }, 13, kUnitInertia,
+            cls);
         const double kt = motorValue(axis, 4);
         if (kt > 0) {
             out.Blank();
@@ -389,8 +393,8 @@ GearMotorInertias mFctGearMotorInertias(double jr, double jb, double i, double j
     if (!(i > 0)) return g;
     g.MotorAtShaft = (jr + jb) / (i * i);
     g.TotalMotorAtShaft = g.MotorAtShaft + jg;
-    g.LoadAtMotor = reflectedLoad;
-    g.TotalLoadAtMotor = reflectedLoad + jg;
+    g.LoadAtMotor = reflectedLoad / (i * i);
+    g.TotalLoadAtMotor = g.LoadAtMotor + jg;
     if (jr + jb > 0) g.Ratio = (reflectedLoad / (i * i) + jg) / (jr + jb);
     return g;
 }

@@ -259,6 +259,14 @@ TEST_F(ReportBody, GearedServoWithFindingsAndSafetyNote) {
         valueLine("Weight", "2", "kg"),
         "",
         "    Motor Performance :",
+        // At its motor shaft the gear motor turns 10 x 2400 rpm (3000 allowed) and accelerates its
+        // own 1.5 kg·cm² at 10 x 200 rev/s²: 2π x 1.5e-4 x 2000 = 1.88 N·m already, above 0.5 and
+        // 1.5 N·m over the margin 1.5.
+        "    Selected motor does not meet the speed requirements.",
+        "    Selected motor does not meet the RMS (rated) torque requirements.",
+        "    Min. Torque/Force Margin = 1.5",
+        "    Selected motor does not meet the max. (peak) torque requirements.",
+        "    Min. Torque/Force Margin = 1.5",
         "    Motor performance does not meet the torque/speed requirements.",
         "    Note: The torque safety factor is set to 1.5",
         "",
@@ -269,10 +277,11 @@ TEST_F(ReportBody, GearedServoWithFindingsAndSafetyNote) {
     };
     const std::size_t at = expectBlock(lines, motor);
     EXPECT_EQ(lines[at - 2], valueLine("Axis Weight incl. Load", "33.589", "kg"));  // 31.589 and the motor's 2 kg
-    // The load reflected by the chain is at the motor already; the ratio as the selection rates it.
+    // The load reflected by the chain is at the gearhead's output: at the motor shaft R / 10², with
+    // the gear R / 100 + 0.5; the ratio as the selection rates it, over the rotor's 1 kg·cm².
     const double load = valueOf(lines, "Load Inertia");
-    EXPECT_NEAR(valueOf(lines, "Refl. Load Inertia At Motor"), load, 1e-8);
-    EXPECT_NEAR(valueOf(lines, "Total Load Inertia At Motor"), load + 0.5, 1e-8);
+    EXPECT_NEAR(valueOf(lines, "Refl. Load Inertia At Motor"), load / 100, 1e-8);
+    EXPECT_NEAR(valueOf(lines, "Total Load Inertia At Motor"), load / 100 + 0.5, 1e-8);
     EXPECT_NEAR(valueOf(lines, "Ratio Load/Rotor Inertia"), load / 100 + 0.5, 1e-8);
     // Geared, not a stepper: no ratio line in the load data; system data with the currents at
     // Kt 0.5 and the total inertia of rotor and load.
@@ -280,12 +289,14 @@ TEST_F(ReportBody, GearedServoWithFindingsAndSafetyNote) {
     ASSERT_LT(system, lines.size());
     EXPECT_EQ(lines[system - 1], "");
     EXPECT_EQ(lines[system - 2].rfind("        Load Inertia ", 0), 0u);
+    // Each line rounds its own value to the report's figures.
     const double rms = valueOf(lines, "RMS Torque", system), peak = valueOf(lines, "Peak Torque", system);
-    EXPECT_NEAR(valueOf(lines, "RMS Torque w/ Safety Factor"), rms * 1.5, 1e-8);
-    EXPECT_NEAR(valueOf(lines, "Peak Torque w/ Safety Factor"), peak * 1.5, 1e-8);
-    EXPECT_NEAR(valueOf(lines, "RMS Current"), rms / 0.5, 1e-8);
-    EXPECT_NEAR(valueOf(lines, "Peak Current"), peak / 0.5, 1e-8);
-    EXPECT_NEAR(valueOf(lines, "Total Inertia", system), 1 + load, 1e-3);  // four figures
+    EXPECT_NEAR(valueOf(lines, "RMS Torque w/ Safety Factor"), rms * 1.5, rms * 1e-4);
+    EXPECT_NEAR(valueOf(lines, "Peak Torque w/ Safety Factor"), peak * 1.5, peak * 1e-4);
+    EXPECT_NEAR(valueOf(lines, "RMS Current"), rms / 0.5, rms * 1e-4);
+    EXPECT_NEAR(valueOf(lines, "Peak Current"), peak / 0.5, peak * 1e-4);
+    // Rotor 1, gear 0.5 and the load through the gearhead: 1.5 + R / 100 (four figures).
+    EXPECT_NEAR(valueOf(lines, "Total Inertia", system), 1.5 + load / 100, 1e-3);
     // Power: the accelerating segment motors, the braking one generates.
     const std::size_t power = indexOfPrefix(lines, "        Max. Power");
     ASSERT_LT(power + 1, lines.size());
@@ -294,8 +305,8 @@ TEST_F(ReportBody, GearedServoWithFindingsAndSafetyNote) {
     EXPECT_NE(lines[power + 1].find("kW (Generating)"), std::string::npos);
     // Segment current = |torque| / Kt.
     const std::size_t braking = indexOf(lines, "        Segment No. 3");
-    EXPECT_NEAR(valueOf(lines, "System Current", braking), -valueOf(lines, "System (Total) Torque", braking) / 0.5,
-                1e-8);
+    const double braking_torque = valueOf(lines, "System (Total) Torque", braking);
+    EXPECT_NEAR(valueOf(lines, "System Current", braking), -braking_torque / 0.5, std::fabs(braking_torque) * 1e-4);
 }
 
 TEST_F(ReportBody, StepperWithAStackedLoad) {
@@ -363,12 +374,13 @@ TEST_F(ReportBody, LinearAxis) {
 }
 
 TEST(GearMotorLines, ReflectEachInertiaOnce) {
-    // i 10, rotor 1, brake 0, gear 0.5, load reflected to the motor 200 (basic units).
+    // i 10, rotor 1, brake 0, gear 0.5, load reflected by the chain to the gearhead output 200
+    // (basic units): at the motor shaft 200 / 10² = 2, with the gear 2 + 0.5 = 2.5.
     const GearMotorInertias g = mFctGearMotorInertias(1, 0, 10, 0.5, 200);
     EXPECT_DOUBLE_EQ(g.MotorAtShaft, 0.01);
     EXPECT_DOUBLE_EQ(g.TotalMotorAtShaft, 0.51);
-    EXPECT_DOUBLE_EQ(g.LoadAtMotor, 200);
-    EXPECT_DOUBLE_EQ(g.TotalLoadAtMotor, 200.5);
+    EXPECT_DOUBLE_EQ(g.LoadAtMotor, 2);
+    EXPECT_DOUBLE_EQ(g.TotalLoadAtMotor, 2.5);
     EXPECT_DOUBLE_EQ(g.Ratio, 2.5);
     // Rotor 1.5 and brake 0.5 at ratio 4: 2 / 16; no rotor or brake: no ratio.
     EXPECT_DOUBLE_EQ(mFctGearMotorInertias(1.5, 0.5, 4, 0, 8).MotorAtShaft, 0.125);
