@@ -619,4 +619,16 @@ bool MotorModelBinding::mbFctCheckAmpVoltage(int16_t& driveIndex) {
     return drive->VsMinAmpDC < v && v < drive->VsMaxAmpDC && units == (kind == kSupplyAC ? "VAC" : "VDC");
 }
 
+void MotorModelBinding::mSubTakeSupplyFromAxis() {
+    const int16_t n = mnAxisNumber;
+    const int16_t index = mnFctGetVoltageIndex(n);
+    Supply.PowerSupplyIndex = index >= 0 && static_cast<std::size_t>(index) < kPowerSupplyList.size() ? index : 0;
+    Supply.UserDefined = mnFctGetChkUserDefinedValue(n) != 0;
+    Supply.Alternating = mnFctGetOptPowerIndex(n) == 0;
+    const double volts = mdFctGetDriveVoltage(n);
+    Supply.VoltageText = volts != 0 ? msFctFormatNumber(volts) : std::string("230");
+    const double ambient = mvFctGetAmbientTemperature(n);
+    AmbientTemperatureText = std::isfinite(ambient) ? msFctFormatNumber(ambient) : std::string("25");
+}
+
 double MotorModelBinding::mdFctGetAmbTemp() const { return mdFctVal(AmbientTemperatureText); }

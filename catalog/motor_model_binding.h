@@ -142,6 +142,9 @@ public:
     // What the window's controls show.
     SupplyChoice Supply;
     std::string AmbientTemperatureText = "25";  // normalised by every motor transfer
+    // A binding that no selection window's controls feed (report, graphs) takes the supply and
+    // ambient temperature the axis holds, the ones its selection window shows and its search used.
+    void mSubTakeSupplyFromAxis();
 
     // ---- Wrappers (rotary and linear names; a wrapper of the other kind does the same) ----
     std::string DLLFctGetVersionNumber();

@@ -239,6 +239,8 @@ bool ReportWindow::mbFctBuildDocument(bool showFailure) {
     run.Date = QDate::currentDate().toString(QStringLiteral("MM-dd-yyyy")).toStdString();
     run.CompareSelectedMotor = [this](int16_t n) {
         if (!mBinding) mBinding = std::make_unique<MotorModelBinding>(mbRotary(), n);
+        mBinding->mSubSetAxisNumber(n);
+        mBinding->mSubTakeSupplyFromAxis();
         return mbFctRetestSelectedMotor(mbRotary(), n, *mBinding);
     };
     try {
