@@ -22,11 +22,16 @@
 #include "calc/unit_system_change.h"
 #include "catalog/candidate_records.h"
 #include "catalog/motor_from_candidate.h"
+#include "catalog/motor_model_binding.h"
+#include "catalog/search_runs.h"
 #include "core/message_box.h"
 #include "core/message_system.h"
 #include "core/settings.h"
 #include "core/settings_database.h"
+#include "core/text_ids.h"
 #include "core/texts.h"
+#include "core/unit_codes.h"
+#include "core/units.h"
 #include "graphs/logic/performance_plot.h"
 #include "platform/view/page_model.h"
 #include "report/logic/report_body.h"
@@ -319,6 +324,145 @@ private slots:
                 for (int i = 0; i < 3; ++i)
                     QVERIFY2(near(s.selectedPercent[i], m.selectedPercent[i]),
                              (where + ": percentage " + std::to_string(i)).c_str());
+            }
+        }
+    }
+
+    // A ratio-10 gear servo (CSP-060-064-G10-230 on CDA-230-03: rated 0.641 and peak 2.05 N·m,
+    // 5000 rpm, rotor 2.6e-5 and gear 5.5e-6 kg·m², all at the motor shaft) on a direct load of
+    // 100 kg·cm², safety factor 1.5, judged alike by the search, the re-test, the motor check,
+    // "Use Selected Motor", the graph and the report, in metric and English units. At the motor
+    // shaft the inertia is 0.01 / 10² + 2.6e-5 + 5.5e-6 = 1.315e-4 kg·m²; an output acceleration
+    // of 50 rev/s² is 500 rev/s² there: 2π x 500 x 1.315e-4 = 0.4131194 N·m.
+    // - fits: 0 -> 300 rpm in 0.1 s, 0.3 s, back in 0.1 s, 0.5 s dwell: motor 3000 rpm, RMS
+    //   0.4131194 x √0.2 = 0.1847526, peak 0.4131194 N·m; speed 5000 / 3000 = 166.67 %, rated
+    //   0.641 / (1.5 x 0.1847526) = 231.30 %, peak 2.05 / (1.5 x 0.4131194) = 330.82 %;
+    // - speed only: 0 -> 600 rpm in 0.2 s, 0.3 s, back in 0.2 s, 0.3 s dwell: motor 6000 rpm
+    //   (83.33 %), RMS 0.4131194 x √0.4 = 0.2612800 (163.55 %), peak as above (330.82 %);
+    // - RMS torque only: the first profile with a steady 6 N·m at the output, 0.6 N·m at the
+    //   motor while moving: 1.0131194 (0.1 s), 0.6 (0.3 s), 0.1868806 (0.1 s), 0: RMS
+    //   √(0.1026411 + 0.108 + 0.0034924) = 0.4627456 (92.35 %), peak 1.0131194 (134.90 %).
+    // The report reflects the load through the gearhead: 100 / 10² = 1 kg·cm², with the gear
+    // 1.055 kg·cm², over the rotor's 0.26 kg·cm²: 4.0577.
+    void gearMotorJudgedAtItsMotorShaft() {
+        struct Case {
+            const char* name;
+            double steadyTorque;
+            std::vector<shipped_test::Move> moves;
+            bool fits;
+            double motorRpm, rms, peak;
+            double percent[3];  // speed, and rated and peak with the catalog's ratings
+            int16_t finding;    // the motor check's one finding (0: meets all)
+        };
+        const std::vector<shipped_test::Move> quick = {
+            {0, 300, 0.1, 3000, 0.25}, {300, 300, 0.3, 0, 1.5}, {300, 0, 0.1, -3000, 0.25}, {0, 0, 0.5, 0, 0}};
+        const std::vector<shipped_test::Move> fast = {
+            {0, 600, 0.2, 3000, 1}, {600, 600, 0.3, 0, 3}, {600, 0, 0.2, -3000, 1}, {0, 0, 0.3, 0, 0}};
+        const Case cases[] = {
+            {"fits", 0, quick, true, 3000, 0.1847526, 0.4131194, {166.67, 231.30, 330.82}, 0},
+            {"speed", 0, fast, false, 6000, 0.2612800, 0.4131194, {83.33, 163.55, 330.82}, kTextSpeed},
+            {"RMS torque", 6, quick, false, 3000, 0.4627456, 1.0131194, {166.67, 92.35, 134.90}, kTextRatedTorque},
+        };
+        for (int16_t units : {int16_t(1), int16_t(0)}) {
+            for (const Case& c : cases) {
+                const std::string where = std::string(c.name) + (units == 1 ? ", metric" : ", English");
+                reopenProgram();
+                buildHandAxis(100, c.steadyTorque, c.moves);
+                gdMinTorqueFactor = 1.5;
+                applySetup(kSetups[units == 1 ? 0 : 1]);
+                std::string setupText;
+                QVERIFY2(mbFctCheckRotaryAxisSetup(kHandAxis, setupText), (where + ": " + setupText).c_str());
+
+                // The search of the picked motor.
+                MotorModelBinding binding(true, kHandAxis);
+                SelectionRunSettings settings;
+                settings.PickDatabase = kServoCatalog;
+                settings.PickManufacturer = "Corvane";
+                settings.PickFamily = "CSP";
+                settings.PickProductKey = "CSP-060-064-G10-230";
+                RotarySelectionState state;
+                SelectionRunReport report;
+                mSubSearchPickedMotor(binding, settings, state, report);
+                const RotaryCandidateRecord* found = nullptr;
+                for (std::size_t k = 0; k + 1 < state.Candidates.size(); ++k)
+                    if (state.Candidates[k].DriveName == "CDA-230-03") found = &state.Candidates[k];
+                QVERIFY2(found != nullptr, (where + ": the pair is listed").c_str());
+                QVERIFY2(found->Passed == c.fits, (where + ": search verdict").c_str());
+                QVERIFY2(found->SpeedOk == (c.motorRpm <= 5000), (where + ": search speed").c_str());
+                QVERIFY2(near(found->RmsDemand, c.rms) && near(found->PeakDemand, c.peak),
+                         (where + ": search demand").c_str());
+                if (c.fits)
+                    QVERIFY2(found->WithinTorqueFactors && found->WithinInertiaWarning, (where + ": rating").c_str());
+                const RotaryCandidateRecord pair = *found;
+                mSubSetMotorFromRotaryResult(kHandAxis, pair, false);
+
+                // The re-test of the motor taken into the axis.
+                QVERIFY2(mbFctRetestSelectedMotor(true, kHandAxis, binding), (where + ": re-test ran").c_str());
+                QVERIFY2(gSelectedMotorCheck.front().Passed == c.fits, (where + ": re-test verdict").c_str());
+                QVERIFY2(near(gSelectedMotorCheck.front().RmsDemand, c.rms), (where + ": re-test demand").c_str());
+
+                // The motor check.
+                std::string findings;
+                mnFctCheckRotaryMotor(kHandAxis, findings, 0, false, 1);
+                if (c.finding == 0) {
+                    QVERIFY2(findings.find(msFctGetResText(kTextMeetsAll)) != std::string::npos,
+                             (where + ": check " + findings).c_str());
+                } else {
+                    QVERIFY2(findings.find(msFctGetResText(c.finding)) != std::string::npos,
+                             (where + ": check " + findings).c_str());
+                    const int16_t other = c.finding == kTextSpeed ? kTextRatedTorque : kTextSpeed;
+                    QVERIFY2(findings.find(msFctGetResText(other)) == std::string::npos,
+                             (where + ": check " + findings).c_str());
+                }
+
+                // "Use Selected Motor" in the window.
+                {
+                    std::unique_ptr<SelectWindow> w = openWindow(kHandAxis, true);
+                    // The axis's motor shows in "Use Selected Motor"; the comparison runs from
+                    // the next activation on.
+                    QVERIFY(w->optSelection(0)->isChecked());
+                    w->Form_Activate();
+                    // The model's ratings at standstill are the catalog's within half a per cent;
+                    // the percentages are theirs over the demand worked out above.
+                    const double rated = shownInBasicUnits(w->lblData(4)->text(), 12);
+                    const double peak = shownInBasicUnits(w->lblData(5)->text(), 12);
+                    QVERIFY2(near(rated, 0.641, 5e-3) && near(peak, 2.05, 5e-3), (where + ": ratings").c_str());
+                    const double expected[3] = {c.percent[0], rated / (1.5 * c.rms) * 100, peak / (1.5 * c.peak) * 100};
+                    for (int i = 0; i < 3; ++i)
+                        QVERIFY2(near(percentOf(w->lblData(6 + i)->text()), expected[i], 1e-3) &&
+                                     near(percentOf(w->lblData(6 + i)->text()), c.percent[i], 5e-3),
+                                 (where + ": percentage " + std::to_string(i) + " " +
+                                  w->lblData(6 + i)->text().toStdString())
+                                     .c_str());
+                    const std::string mark = cell(w->vsfMotorList(), 1, 1);
+                    QVERIFY2((mark == msFctGetResText(383)) == c.fits, (where + ": mark " + mark).c_str());
+                    QVERIFY2(near(shownInBasicUnits(w->lblData(1)->text(), 12), c.rms * 1.5),
+                             (where + ": required rated").c_str());
+                }
+
+                // The graph's demand, drawn at the motor shaft with the curves.
+                platform::view::ChartModel chart;
+                graphs::PerformancePlotOptions options;
+                options.IncludeSafetyFactor = false;
+                const graphs::PerformanceCurveSource source{&binding, graphs::mFctCurveCatalogs(true)};
+                const graphs::PerformancePlotValues v =
+                    graphs::mSubUpdatePerformanceGraph(chart, true, kHandAxis, source, options);
+                const double toRpm = mdFctGetConversionFactor(v.SpeedUnit, kRpmUnit);
+                const double toNm = mdFctGetBasicUnitFactor(kUnitTypeTorque, v.TorqueUnit);
+                QVERIFY2(near(v.PeakSpeed * toRpm, c.motorRpm) && near(v.RmsSpeed * toRpm, c.motorRpm),
+                         (where + ": graph speeds").c_str());
+                QVERIFY2(near(v.PeakTorque * toNm, c.peak) && near(v.RmsTorque * toNm, c.rms),
+                         (where + ": graph torques").c_str());
+                QVERIFY2(chart.BottomTitle.find(msFctGetResText(kTextAtTheMotorShaft)) != std::string::npos,
+                         (where + ": graph axis " + chart.BottomTitle).c_str());
+
+                // The report's gear lines.
+                const std::vector<std::string> lines = reportLines(true, kHandAxis);
+                const double toKgCm2 = 1e4;
+                QVERIFY2(near(reportValue(lines, "Refl. Load Inertia At Motor", 13) * toKgCm2, 1),
+                         (where + ": reflected load").c_str());
+                QVERIFY2(near(reportValue(lines, "Total Load Inertia At Motor", 13) * toKgCm2, 1.055),
+                         (where + ": total load").c_str());
             }
         }
     }
