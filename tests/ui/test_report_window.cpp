@@ -21,6 +21,7 @@
 #include <set>
 
 #include "appfile/app_file.h"
+#include "calc/axis_data.h"
 #include "calc/axis_store.h"
 #include "catalog/catalog_databases.h"
 #include "core/catalog_lists.h"
@@ -289,6 +290,27 @@ private slots:
                  static_cast<int>(QString::fromStdString(w->writer().msReportCopy).count("\r\n")) + 3 +
                      w->writer().mnCapturedLineCount);
         QVERIFY(messages.shown.empty());
+    }
+
+    // The report shows the ambient temperature the axis holds (the sample's 40 °C, as its selection
+    // window shows it and its search used), in its text and on its graph page, and leaves it so.
+    void reportShowsTheAxisAmbient() {
+        QCOMPARE(mvFctGetAmbientTemperature(1), 40.0);
+        auto w = open<frmReport>(1);
+        // Built twice: the first build's graph pictures sample the motor's curves.
+        for (int build = 0; build < 2; ++build) {
+            w->ActiveBar1()->clickTool("vseTopReportTools", "vseToolShow");
+            const std::string label = msFctGetResText(546);
+            int found = 0;
+            for (const std::string& line : w->document().AllLines()) {
+                const std::size_t at = line.find(label);
+                if (at == std::string::npos) continue;
+                ++found;
+                QCOMPARE(QString::fromStdString(line.substr(at + label.size())).trimmed(), QString("40"));
+            }
+            QCOMPARE(found, 2);
+            QCOMPARE(mvFctGetAmbientTemperature(1), 40.0);
+        }
     }
 
     void anAxisThatCannotBeReportedShowsTheReasons() {
