@@ -286,6 +286,9 @@ private slots:
                 const std::string where = std::string(setup.name) + ", axis " + std::to_string(a.number);
                 const Shown s = run(a.number, a.rotary);
                 QVERIFY2(!s.rows.empty() && !s.optimum.empty(), where.c_str());
+                // "Show Motors Matching Requirements" lists no failed pair.
+                for (std::size_t r = 0; r < s.rows.size(); r += 4)
+                    QVERIFY2(s.rows[r] != msFctGetResText(385), (where + ": row " + std::to_string(r / 4 + 1)).c_str());
                 if (a.speed != 0) {
                     QVERIFY2(near(s.speed, a.speed), (where + ": speed").c_str());
                     QVERIFY2(near(s.rated, a.rms * gdMinTorqueFactor), (where + ": rated").c_str());
