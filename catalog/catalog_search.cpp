@@ -342,7 +342,7 @@ bool CatalogSearch<Kind>::append(Candidate& c, const MotorRow& row) {
     ofMotor_.push_back(static_cast<std::size_t>(count_));
     ++count_;
     if (st_) ++st_->Candidates;
-    Kind::mSubUpdateMinima(c.RmsDemand, c.PeakDemand, loadAtMotor_);
+    Kind::mSubUpdateMinima(c, loadAtMotor_);
     return true;
 }
 

@@ -185,7 +185,7 @@ int16_t evaluateMotor(const RetestRequest& r, std::vector<typename Kind::Candida
         }
         mbFctAppendCandidate(results, c);
         n = mnFctGetCandidateCount(results);
-        Kind::mSubUpdateMinima(demand.Rms, demand.Peak, loadAtMotor);
+        Kind::mSubUpdateMinima(c, loadAtMotor);
     }
     if (r.Rate) Kind::mSubRate(results, n, r.LoadInertia, r.Brake);
     return n;

@@ -32,11 +32,13 @@ void SearchKind<Rotary>::mSubResetMinima() {
 }
 
 template <bool Rotary>
-void SearchKind<Rotary>::mSubUpdateMinima(double rms, double peak, double loadAtMotor) {
-    if constexpr (Rotary)
-        mSubUpdateRotaryMinima(rms, peak, loadAtMotor);
-    else
-        mSubUpdateLinearMinima(rms, peak);
+void SearchKind<Rotary>::mSubUpdateMinima(const Candidate& c, double loadAtMotor) {
+    if constexpr (Rotary) {
+        const double i = mdFctMotorSpeedFactor(c);
+        mSubUpdateRotaryMinima(c.RmsDemand * i, c.PeakDemand * i, loadAtMotor);
+    } else {
+        mSubUpdateLinearMinima(c.RmsDemand, c.PeakDemand);
+    }
 }
 
 template <bool Rotary>

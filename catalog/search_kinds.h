@@ -58,7 +58,9 @@ struct SearchKind {
     // shaft), else 1.
     static double mdFctMotorSpeedFactor(const Candidate& c);
     static void mSubResetMinima();
-    static void mSubUpdateMinima(double rms, double peak, double loadAtMotor);
+    // The running minima of the demand, a gear motor's taken at its gearhead's output (demand times
+    // the ratio) so that the scores of gear and direct motors compare what they do for the axis.
+    static void mSubUpdateMinima(const Candidate& c, double loadAtMotor);
     static void mSubRate(std::vector<Candidate>& candidates, int16_t count, double loadInertia, bool brake);
 
     // Search step 4.1: the motor row's values, everything else empty.
