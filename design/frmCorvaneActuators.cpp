@@ -229,10 +229,10 @@ std::string frmCorvaneActuators::msCurrentPart() const {
     return mRows[static_cast<std::size_t>(row)][0];
 }
 
-void frmCorvaneActuators::mSubReadActuatorData(const std::string& partNumber, MechanismRecord& element) {
+bool frmCorvaneActuators::mSubReadActuatorData(const std::string& partNumber, MechanismRecord& element) {
     const int tab = tabMain->currentIndex();
     mSubFillMechanismRecord(element, kMechCorvaneActuator);
-    if (tab < 0 || tab >= static_cast<int>(gActuatorFiles.size()) || partNumber.empty()) return;
+    if (tab < 0 || tab >= static_cast<int>(gActuatorFiles.size()) || partNumber.empty()) return true;
     const ActuatorFileRecord& file = gActuatorFiles[static_cast<std::size_t>(tab)];
     platform::db::Database db;
     PickerFailure failure;
@@ -243,6 +243,7 @@ void frmCorvaneActuators::mSubReadActuatorData(const std::string& partNumber, Me
                     mbFctReadActuatorData(db, file, partNumber, inputs, element, inertia, failure);
     txtInertia->setText(QString::fromStdString(inertia));
     if (!ok) mSubReport(failure);
+    return ok || failure.number != kErrCatalogValueRefused;
 }
 
 void frmCorvaneActuators::mSubStoreActuatorElement(const MechanismRecord& element) {
@@ -335,7 +336,7 @@ void frmCorvaneActuators::mSubOkay() {
     for (std::size_t i = 0; i < kMaxActuatorSelectors; ++i)
         indices[i] = static_cast<int16_t>(std::max(0, cboSel[i]->currentIndex()));
     MechanismRecord element;
-    mSubReadActuatorData(msCurrentPart(), element);
+    if (!mSubReadActuatorData(msCurrentPart(), element)) return;  // a damaged part is not taken
     mSubStoreActuatorElement(element);
     mSubSetActuatorSelection(mnAxisNumber(), indices, static_cast<int16_t>(tabMain->currentIndex()),
                              static_cast<int16_t>(vsfTable->currentRow() + 1), txtLoadInput->text().toStdString(),

@@ -47,7 +47,8 @@ private:
     bool mSubReadActuatorFamilies();
     void mSubReadParameterFields(int16_t tab);
     void mSubFillActuatorTable(int16_t tab);
-    void mSubReadActuatorData(const std::string& partNumber, MechanismRecord& element);
+    // False when the part was refused for a damaged catalog value (the message has said which).
+    bool mSubReadActuatorData(const std::string& partNumber, MechanismRecord& element);
     void mSubStoreActuatorElement(const MechanismRecord& element);
     void mSubRefreshInertia();
     void mSubCleanInput(QLineEdit* input);

@@ -23,6 +23,7 @@
 #include "appfile/app_file.h"
 #include "calc/axis_data.h"
 #include "calc/axis_store.h"
+#include "calc/calc_error.h"
 #include "catalog/catalog_databases.h"
 #include "core/catalog_lists.h"
 #include "core/message_system.h"
@@ -323,6 +324,22 @@ private slots:
         QCOMPARE(w->pageLabel(), QString());
         QCOMPARE(tools(*w), (std::array<bool, 3>{false, false, false}));
         mSubDeleteAxis(number);
+    }
+
+    // A check that fails with an error (a walk that cannot divide) says what failed on which axis,
+    // and the window stays usable.
+    void aFailingReportBuildShowsItsMessage() {
+        struct FailingCheck : frmReport {
+            bool mbFctCheckAxis(int16_t, std::string&) override { throw CalculationError("gear ratio 0"); }
+        };
+        auto w = open<FailingCheck>(1);
+        w->ActiveBar1()->clickTool("vseTopReportTools", "vseToolShow");
+        QCOMPARE(messages.shown.size(), std::size_t(1));
+        const std::string& said = messages.shown[0].sMessage;
+        QVERIFY2(said.find(msFctGetResText(kTextCommandFailed)) != std::string::npos, said.c_str());
+        QVERIFY2(said.find("Axis #1: gear ratio 0") != std::string::npos, said.c_str());
+        QVERIFY(!w->mbPreviewShown());
+        QVERIFY(w->ActiveBar1()->toolEnabled("vseTopReportTools", "vseToolShow"));
     }
 
     void pdfHoldsTheReportLines() {
