@@ -962,6 +962,9 @@ private slots:
             QVERIFY2(row(w->vsfMotor(), 4, 1) == c.inertia, c.name);
             QVERIFY2(row(w->vsfMotor(), 6, 1) == c.weight, c.name);
             QVERIFY2(row(w->vsfLoad(), 1, 2) == c.load, c.name);
+            // No gear: the ratio row says so, without a unit.
+            QCOMPARE(w->vsfMotor()->TextMatrix(8, 0), QStringLiteral("Gear Ratio"));
+            QVERIFY2(row(w->vsfMotor(), 8, 1) == QStringList({"None", ""}), c.name);
         }
         // A weight typed in the shown lb goes back in kg: 22.0462 lb x 4.4482216 / 9.80665 = 9.999988 kg.
         typeInto(w->vsfLoad(), 1, keysOf("22.0462"));
