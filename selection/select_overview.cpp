@@ -76,7 +76,8 @@ void SelectWindow::mSubBuildOverview() {
     mMotorLabel->setObjectName("lblMotor");
     grid->addWidget(mMotorLabel, 0, 0);
     auto caption = [&](int16_t id, int row, int column, bool blank, int span = 1) {
-        auto* label = new QLabel(qs((blank ? " " : "") + msFctGetResText(id)), mOverview);
+        // The texts double an ampersand for the menus; a label shows it once.
+        auto* label = new QLabel(qs((blank ? " " : "") + msFctFixAmpersands(msFctGetResText(id))), mOverview);
         label->setObjectName(QStringLiteral("vseLabel"));
         grid->addWidget(label, row, column, 1, span);
     };
@@ -104,7 +105,8 @@ void SelectWindow::mSubBuildOverview() {
         for (int c = 0; c < 3; ++c) cell(r + 3 * c, 1 + r, 1 + c);
     auto markRow = [&](int16_t id, int k, int column, bool blank) {
         auto* box = new QHBoxLayout;
-        auto* label = new QLabel(qs((blank ? " " : "") + msFctGetResText(id)), mOverview);
+        // The texts double an ampersand for the menus; a label shows it once.
+        auto* label = new QLabel(qs((blank ? " " : "") + msFctFixAmpersands(msFctGetResText(id))), mOverview);
         box->addWidget(label);
         QLabel* frame = cell(k, 0, 0);
         grid->removeWidget(frame);

@@ -30,7 +30,7 @@ namespace report {
 
 std::string ReportLines::Number(const std::vector<double>& values, int i) {
     if (i < 0 || i >= static_cast<int>(values.size())) return "-";
-    return msFctFormatNumber(values[static_cast<std::size_t>(i)]);
+    return msFctFormatDisplayNumber(values[static_cast<std::size_t>(i)]);
 }
 
 void ReportLines::PowerSuffix(double power) {
@@ -144,7 +144,7 @@ void writeSelectedMotor(ReportWriter& w, ReportLines& out, bool rotary, int16_t 
         ParameterRecord p;
         if (!mbFctGetMotorParameter(axis, row.k, p)) p = ParameterRecord{};
         if (row.whenPositive && !(p.Data > 0)) continue;
-        out.Value(row.label, msFctFormatNumber(p.Data), p.UnitText);
+        out.Record(row.label, p);
     }
 }
 
@@ -304,10 +304,10 @@ void writeRotaryLoadAndSystem(ReportWriter& w, ReportLines& out, int16_t axis, i
                 minimum = p;
         }
         w.WriteText(kColumnLabel, 291, kModeAppend);
-        w.Write(kColumnValue, msFctFormatNumber(maximum), kModeAppend);
+        w.Write(kColumnValue, msFctFormatDisplayNumber(maximum, kUnitTypePower), kModeAppend);
         w.Write(kColumnUnit, msFctGetUnitText(powerUnit), kModeAppend);
         out.PowerSuffix(maximum);
-        w.Write(kColumnValue, msFctFormatNumber(minimum), kModeAppend);
+        w.Write(kColumnValue, msFctFormatDisplayNumber(minimum, kUnitTypePower), kModeAppend);
         w.Write(kColumnUnit, msFctGetUnitText(powerUnit), kModeAppend);
         out.PowerSuffix(minimum);
     }
@@ -338,7 +338,7 @@ void writeRotaryLoadAndSystem(ReportWriter& w, ReportLines& out, int16_t axis, i
         const int16_t parameters = std::clamp<int16_t>(m.DataNumber, 0, kMaxMechanismParameters);
         for (int16_t j = 0; j < parameters; ++j) {
             const ParameterRecord& p = m.Parameters[static_cast<std::size_t>(j)];
-            out.Value(p.TextID, msFctFormatNumber(p.Data), p.UnitText);
+            out.Record(p.TextID, p);
         }
         out.Blank();
         w.mbBold = true;
