@@ -16,13 +16,16 @@
 #include <type_traits>
 #include <vector>
 
+#include "calc/axis_checks.h"
 #include "calc/axis_store.h"
 #include "calc/stacking.h"
 #include "core/message_system.h"
+#include "core/number_helpers.h"
 #include "core/run_time_error.h"
 #include "core/settings.h"
 #include "core/startup.h"
 #include "core/text_ids.h"
+#include "core/texts.h"
 #include "core/unit_codes.h"
 #include "core/units.h"
 
@@ -287,6 +290,23 @@ void checkStacking(StackingValues& s, const std::vector<AxisRecord>& axes) {
         checkReference(s.cboIndex[p], "CboIndex" + std::to_string(p + 1));
         if (s.cboIndex[p] >= 1 && !isNumberOf(axes, s.cboIndex[p])) s.cboIndex[p] = 0;
     }
+}
+
+// An axis whose chain holds a value its calculation cannot take is refused with the value named.
+void checkCalculable(const AxisRecord& axis) {
+    UncalculableValue found;
+    if (!mbFctFindUncalculableValue(axis, found)) return;
+    const MechanismRecord& m = axis.Mechanisms[static_cast<std::size_t>(found.Mechanism)];
+    const ParameterRecord& p = m.Parameters[static_cast<std::size_t>(found.Parameter)];
+    std::string what = msFctGetResText(kTextAxisNumber) + std::to_string(axis.Number) + ", mechanism " +
+                       std::to_string(found.Mechanism + 1) + " (" + msFctGetResText(m.TextID) +
+                       "): " + msFctGetResText(p.TextID) + " " + msFctFormatNumber(found.Value);
+    if (found.Parameter >= m.DataNumber)
+        what += " (the file holds " + std::to_string(std::max<int16_t>(m.DataNumber, 0)) +
+                " of its parameters) cannot be calculated.";
+    else
+        what += " cannot be calculated.";
+    outOfBounds(what);
 }
 
 // ---- Writing
@@ -682,9 +702,10 @@ void mSubReadAxisParameters(AxisRecord& axis, Recordset& dataType, Recordset& me
 
 // ---- Opening
 
-bool mbFctReadAppFile(const std::string& sPath) {
+bool mbFctReadAppFileContent(const std::string& sPath, AppFileContent& content) {
     BusyPointer busy;
     gbFileOperationFailed = false;
+    content = {};
 
     // A journal beside the file: a write to it was cut off, or is still going on.
     for (const char* suffix : {"-journal", "-wal"}) {
@@ -714,7 +735,7 @@ bool mbFctReadAppFile(const std::string& sPath) {
         Recordset mechData = db.openTable("MechData");
         {
             Recordset projectInfo = db.openTable("ProjectInfo");
-            readText(projectInfo, "ProjectTitle", gsProjectTitle);
+            readText(projectInfo, "ProjectTitle", content.ProjectTitle);
             std::string marker;
             readText(projectInfo, "CompanyMarker", marker);
             if (marker.size() < 2 || marker.compare(0, 2, kAppFileMakerCode) != 0) {
@@ -744,6 +765,7 @@ bool mbFctReadAppFile(const std::string& sPath) {
             } catch (const Error& e) {
                 throw Error(e.number(), label + e.what());
             }
+            checkCalculable(w);
             axes.push_back(std::move(w));
         }
         // References to an axis the file does not hold become none.
@@ -762,16 +784,31 @@ bool mbFctReadAppFile(const std::string& sPath) {
         return false;
     }
     db.close();
+    content.Axes = std::move(axes);
+    content.NumberOfAxes = stacking.numberOfAxes;
+    content.AxisWeight = stacking.weights;
+    content.CboIndex = stacking.cboIndex;
+    return true;
+}
 
-    // The whole file has been read: only now the application is replaced.
+void mSubSetAppFileContent(const AppFileContent& content) {
     mSubResetAxisStore();
-    for (std::size_t k = 0; k < axes.size(); ++k) {
-        mSubAddAxis(axes[k].Number, axes[k].MotorIdentifier == kMotorLinear ? int16_t{0} : kRotaryAxisKind);
-        mSubSetAxisRecord(axes[k], static_cast<int16_t>(k));
+    for (std::size_t k = 0; k < content.Axes.size(); ++k) {
+        const AxisRecord& a = content.Axes[k];
+        mSubAddAxis(a.Number, a.MotorIdentifier == kMotorLinear ? int16_t{0} : kRotaryAxisKind);
+        mSubSetAxisRecord(a, static_cast<int16_t>(k));
     }
-    gnNumberOfAxes = stacking.numberOfAxes;
-    gdAxisWeight = stacking.weights;
-    gnCboIndex = stacking.cboIndex;
+    gnNumberOfAxes = content.NumberOfAxes;
+    gdAxisWeight = content.AxisWeight;
+    gnCboIndex = content.CboIndex;
+    gsProjectTitle = content.ProjectTitle;
+}
+
+bool mbFctReadAppFile(const std::string& sPath) {
+    AppFileContent content;
+    if (!mbFctReadAppFileContent(sPath, content)) return false;
+    // The whole file has been read: only now the application is replaced.
+    mSubSetAppFileContent(content);
     return true;
 }
 

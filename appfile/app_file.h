@@ -12,11 +12,14 @@
 // Saving writes a new file beside the old one in one transaction and replaces the old file
 // only when everything was written; opening reads the file read-only, checks every count and
 // axis number, and changes the axis store only when the whole file was read.
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "calc/axis_records.h"
+#include "calc/stacking.h"
 #include "core/text_ids.h"
 #include "platform/db/database.h"
 
@@ -64,6 +67,24 @@ bool mbFctWriteAppFile(const std::string& sPath);
 // in another program) with text 652 (both with number 1006 and kErrAppFileDamaged). On any
 // refusal the axis store and the stacking values are left as they were.
 bool mbFctReadAppFile(const std::string& sPath);
+
+// What an application file holds, read and checked whole before anything of the current
+// application changes.
+struct AppFileContent {
+    std::vector<AxisRecord> Axes;  // in file order
+    int16_t NumberOfAxes = 0;
+    std::array<double, kStackingPositions> AxisWeight{};
+    std::array<int16_t, kStackingPositions> CboIndex{};
+    std::string ProjectTitle;
+};
+// The read of mbFctReadAppFile without its last step: the axis store, the stacking values and
+// the project title are not touched. An axis whose mechanism chain holds a value its
+// calculation cannot take (mbFctFindUncalculableValue) fails the read with that axis, mechanism
+// and value named (text 99 / 1006).
+bool mbFctReadAppFileContent(const std::string& sPath, AppFileContent& content);
+// The last step of the read: the content becomes the axis store (its saved copy emptied), the
+// stacking values and the project title.
+void mSubSetAppFileContent(const AppFileContent& content);
 
 // The backup name: the path with its last three characters replaced by "bak" when its file name
 // has an extension of at least three characters ("Axes.dat" -> "Axes.bak", "Axes.data" ->

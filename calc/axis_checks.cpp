@@ -1,6 +1,7 @@
 #include "calc/axis_checks.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <vector>
 
@@ -105,9 +106,12 @@ bool checkRotaryAxis(int16_t number, std::string* text) {
     for (int16_t k = 0; k < n; ++k) {
         const MechanismRecord& m = axis->Mechanisms[static_cast<std::size_t>(k)];
         bool first = true;
-        const int16_t count = mnFctBoundCount(m.DataNumber, kMaxMechanismParameters);
+        // A divisor is looked at even when the mechanism holds fewer parameters.
+        const int16_t divisor = mnFctGetDivisorParameter(m.Identifier);
+        const int16_t held = mnFctBoundCount(m.DataNumber, kMaxMechanismParameters);
+        const int16_t count = std::max<int16_t>(held, static_cast<int16_t>(divisor + 1));
         for (int16_t p = 0; p < count; ++p) {
-            if (!mbFctIsMechanismParameterMissing(m, p)) continue;
+            if ((p >= held && p != divisor) || !mbFctIsMechanismParameterMissing(m, p)) continue;
             report.error();
             if (first) {
                 if (errors > 0) report.append(kLineBreak);
@@ -177,10 +181,35 @@ bool checkRotaryAxis(int16_t number, std::string* text) {
 bool mbFctIsMechanismParameterMissing(const MechanismRecord& mechanism, int16_t p) {
     if (p < 0 || p >= kMaxMechanismParameters) return false;
     const ParameterRecord& parameter = mechanism.Parameters[static_cast<std::size_t>(p)];
+    const bool divisor = p == mnFctGetDivisorParameter(mechanism.Identifier);
+    if (divisor && !std::isfinite(parameter.Data)) return true;
     if (parameter.Data != 0) return false;
-    if (parameter.Status == 0) return true;
-    return (mechanism.Identifier == kMechGearbox && p == GearboxParam::kRatio) ||
-           (mechanism.Identifier == kMechCorvaneGear && p == GearReducerParam::kRatio);
+    return parameter.Status == 0 || divisor;
+}
+
+int16_t mnFctGetDivisorParameter(int16_t mechanismId) {
+    switch (mechanismId) {
+        case kMechGearbox: return GearboxParam::kRatio;
+        case kMechCorvaneGear: return GearReducerParam::kRatio;
+        default: return -1;
+    }
+}
+
+bool mbFctFindUncalculableValue(const AxisRecord& axis, UncalculableValue& found) {
+    const int16_t n = mnFctBoundCount(axis.NumberOfMechanisms, kMaxMechanisms);
+    for (int16_t k = 0; k < n; ++k) {
+        const MechanismRecord& m = axis.Mechanisms[static_cast<std::size_t>(k)];
+        const int16_t held = mnFctBoundCount(m.DataNumber, kMaxMechanismParameters);
+        const int16_t divisor = mnFctGetDivisorParameter(m.Identifier);
+        for (int16_t p = 0; p < kMaxMechanismParameters; ++p) {
+            const ParameterRecord& parameter = m.Parameters[static_cast<std::size_t>(p)];
+            const bool hidden = p == divisor && p >= held && parameter.Data == 0;
+            if (!hidden && std::isfinite(parameter.Data) && std::isfinite(parameter.Factor)) continue;
+            found = {k, p, std::isfinite(parameter.Data) ? parameter.Data : parameter.Factor};
+            return true;
+        }
+    }
+    return false;
 }
 
 bool mbFctCheckRotaryAxisSetup(int16_t number, std::string& report) { return checkRotaryAxis(number, &report); }

@@ -25,5 +25,20 @@ bool mbFctCheckLoadData(int16_t number, bool checkFlag);
 bool mbFctCheckLinearLoadData(int16_t number);
 
 // Parameter p of a mechanism is missing: Data 0 with Status 0, and the ratio of a gearbox or
-// gear reducer whenever its Data is 0 (it divides by it).
+// gear reducer whenever its Data is 0 or not a finite number (it divides by it).
 bool mbFctIsMechanismParameterMissing(const MechanismRecord& mechanism, int16_t p);
+
+// The parameter that a mechanism type's calculation divides by without a fallback (the ratio of
+// a gearbox or gear reducer); -1 for a type without one.
+int16_t mnFctGetDivisorParameter(int16_t mechanismId);
+
+// A value of a mechanism that its calculation cannot take and that the user cannot mend in the
+// mechanism's parameters: a divisor outside the parameters the mechanism holds (DataNumber) that
+// is 0, or any parameter that is not a finite number.
+struct UncalculableValue {
+    int16_t Mechanism = -1;  // chain index
+    int16_t Parameter = -1;
+    double Value = 0;
+};
+// The first such value of the axis's chain in chain order; false when there is none.
+bool mbFctFindUncalculableValue(const AxisRecord& axis, UncalculableValue& found);

@@ -9,6 +9,7 @@
 #include "calc/axis_data.h"
 #include "calc/axis_store.h"
 #include "calc/calc_error.h"
+#include "calc/gear_motor.h"
 #include "calc/linear_force.h"
 #include "calc/mechanism_chain.h"
 #include "calc/rotary_axis.h"
@@ -131,7 +132,9 @@ int16_t mnFctGetRotaryMotorStatus(int16_t number, const MotorRecord& motor, int1
         mdFctGetResultInBasicUnits(withMotor ? axis.PeakTorqueDemand : axis.RotaryResults[4], kUnitTypeTorque);
 
     int16_t status = kMotorStatusFits;
-    if (kindIn(kind, {0, 1, 2}) && speed > mdFctGetMotorRecordValue(motor, kMotorParamMaxSpeed))
+    // A gear motor's speed limit is that of its motor shaft.
+    const double motorSpeed = speed * mFctGetMotorRecordGear(motor).Ratio;
+    if (kindIn(kind, {0, 1, 2}) && motorSpeed > mdFctGetMotorRecordValue(motor, kMotorParamMaxSpeed))
         status = kMotorStatusSpeed;
     if (kindIn(kind, {0, 1, 3})) {
         const int16_t s = marginStatus(rated, mdFctGetMotorRecordValue(motor, kMotorParamNominalTorque),

@@ -9,6 +9,7 @@
 #include "calc/axis_store.h"
 #include "calc/calc_error.h"
 #include "calc/chain_walk.h"
+#include "calc/gear_motor.h"
 #include "calc/mechanism_values.h"
 #include "calc/motion_segments.h"
 #include "calc/scurve.h"
@@ -24,11 +25,6 @@ double motorValue(const AxisRecord& axis, int16_t k) {
     if (k >= mnFctBoundCount(axis.MotorDataNumber, kMaxMotorParameters)) return 0;
     const ParameterRecord& p = axis.MotorParameters[static_cast<std::size_t>(k)];
     return p.Data * p.Factor;
-}
-
-double motorData(const AxisRecord& axis, int16_t k) {
-    if (k >= mnFctBoundCount(axis.MotorDataNumber, kMaxMotorParameters)) return 0;
-    return axis.MotorParameters[static_cast<std::size_t>(k)].Data;
 }
 
 double signOf(double x) { return x > 0 ? 1.0 : (x < 0 ? -1.0 : 0.0); }
@@ -47,6 +43,7 @@ bool calcSegmentTorques(int16_t number, bool sCurve, bool withMotor, std::vector
     mSubCalcMechanismChain(number);
     const AxisRecord& axis = *mFctFindAxis(number);
     const double motorInertia = mdFctGetMotorInertia(axis, withMotor);
+    const MotorGear gear = withMotor ? mFctGetAxisMotorGear(axis) : MotorGear{};
 
     mSubCalcMotionProfile(number, -1, profile, true, false);
     std::vector<double> shares;
@@ -77,13 +74,14 @@ bool calcSegmentTorques(int16_t number, bool sCurve, bool withMotor, std::vector
         in.StartVelocity = vs * r;
         in.EndVelocity = ve * r;
         in.Acceleration = std::fabs(r * a);
-        in.Inertia = inertias[s] + motorInertia;
+        in.Inertia = inertias[s];
         in.LoadTorque = loadTorques[s];
         in.FrictionTorque = frictionTorques[s];
+        mSubToMotorShaft(gear, motorInertia, in);
         const double torque = mdFctCalcShaftTorque(in);
         torques[s] = torque;
         // A decelerating segment is tested at the speed it starts with.
-        tracker.add(torque, std::max(std::fabs(vs), std::fabs(ve)) * std::fabs(r));
+        tracker.add(torque, std::max(std::fabs(in.StartVelocity), std::fabs(in.EndVelocity)));
     }
     peak = tracker.peak(peakSpeed);
     return true;
@@ -112,10 +110,7 @@ double mdFctCalcShaftTorque(const ShaftTorqueInput& in) {
 
 double mdFctGetMotorInertia(const AxisRecord& axis, bool withMotor) {
     if (!withMotor || !axis.MotorDefined || axis.MotorIdentifier == kMotorNone) return 0;
-    double j = motorValue(axis, kMotorParamInertia) + motorValue(axis, kMotorParamBrakeInertia);
-    const double ratio = motorData(axis, kMotorParamGearRatio);
-    if (ratio > 0) j = j / (ratio * ratio) + motorValue(axis, kMotorParamGearInertia);
-    return j;
+    return motorValue(axis, kMotorParamInertia) + motorValue(axis, kMotorParamBrakeInertia);
 }
 
 int16_t mnFctGetDisplayTorqueUnit(double& factor) {

@@ -3,6 +3,9 @@
 // torque with the speed that goes with it, and the time-weighted RMS torque. Every call checks
 // the axis, walks the chain and solves the profile afresh; nothing is kept between calls.
 //
+// With the motor, a gear motor's demand is that of its motor shaft (calc/gear_motor.h): torques,
+// the peak speed and the speed stored with the demand.
+//
 // Torque rule (segments here, sample points in rotary_torque_series.h), all at the motor shaft:
 //   T = L + 2π × J × α
 // J the reflected inertia of the segment plus the motor's, α the acceleration signed by the
@@ -43,9 +46,9 @@ void mSubCalcRotaryRMSTorque(int16_t number, bool withMotor);
 // parameter 9; linear actuator: parameter 11); 0 for any other type, no chain or no axis.
 double mdFctGetLastMechanismParameter(int16_t number);
 
-// Motor inertia at the motor shaft (kg·m²): rotor and brake, through the motor's own gear when
-// its ratio is above 0, plus the gear's inertia. 0 unless withMotor is set and the axis has a
-// motor (MotorDefined and a motor type); parameters beyond MotorDataNumber count as 0.
+// Rotor and brake inertia of the axis's motor (kg·m², at its motor shaft; the gear inertia and
+// the reflection through a gearhead are calc/gear_motor.h's). 0 unless withMotor is set and the
+// axis has a motor (MotorDefined and a motor type); parameters beyond MotorDataNumber count as 0.
 double mdFctGetMotorInertia(const AxisRecord& axis, bool withMotor);
 
 // The user's torque unit in the current unit system and the factor from unit id 55 into it.

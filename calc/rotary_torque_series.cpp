@@ -7,6 +7,7 @@
 #include "calc/axis_store.h"
 #include "calc/calc_error.h"
 #include "calc/chain_walk.h"
+#include "calc/gear_motor.h"
 #include "calc/profile_sampling.h"
 #include "calc/rotary_axis.h"
 #include "calc/segment_solver.h"
@@ -37,6 +38,7 @@ void mSubGetRotaryTorqueProfile(int16_t number, std::vector<double>& torques, st
         mSubCalcMechanismChain(number);
         const AxisRecord& axis = *mFctFindAxis(number);
         const double motorInertia = mdFctGetMotorInertia(axis, withMotor);
+        const MotorGear gear = withMotor ? mFctGetAxisMotorGear(axis) : MotorGear{};
 
         std::vector<double> points;
         std::vector<int16_t> segmentOfPoint;
@@ -58,9 +60,10 @@ void mSubGetRotaryTorqueProfile(int16_t number, std::vector<double>& torques, st
             in.StartVelocity = points[j + kSegStartVelocity];
             in.EndVelocity = points[j + kSegEndVelocity];
             in.Acceleration = std::fabs(points[j + kSegAcceleration]);
-            in.Inertia = (known ? inertias[static_cast<std::size_t>(k)] : 0) + motorInertia;
+            in.Inertia = known ? inertias[static_cast<std::size_t>(k)] : 0;
             in.LoadTorque = known ? loadTorques[static_cast<std::size_t>(k)] : 0;
             in.FrictionTorque = known ? frictionTorques[static_cast<std::size_t>(k)] : 0;
+            mSubToMotorShaft(gear, motorInertia, in);
             t[p] = mdFctCalcShaftTorque(in) * factor;
             d[p] = points[j + kSegTime];
         }

@@ -8,6 +8,7 @@
 #include "calc/axis_store.h"
 #include "calc/calc_error.h"
 #include "calc/chain_walk.h"
+#include "calc/gear_motor.h"
 #include "calc/linear_force.h"
 #include "calc/rotary_axis.h"
 #include "calc/segment_solver.h"
@@ -92,7 +93,11 @@ double mdFctGetRotaryMotorMargins(int16_t number, const MotorRecord& motor, int1
         mSubCalcRotaryRMSTorque(number, withMotor);
         const TorqueDemand d = readTorqueDemand(*mFctFindAxis(number), withMotor);
         switch (kind) {
-            case 2: return quotient(mdFctGetMotorRecordValue(motor, kMotorParamMaxSpeed), d.speed) * 100;
+            case 2:
+                // A gear motor's speed limit is that of its motor shaft.
+                return quotient(mdFctGetMotorRecordValue(motor, kMotorParamMaxSpeed),
+                                d.speed * mFctGetMotorRecordGear(motor).Ratio) *
+                       100;
             case 3:
                 return quotient(mdFctGetMotorRecordValue(motor, kMotorParamNominalTorque), d.rms * gdMinTorqueFactor) *
                        100;

@@ -84,7 +84,9 @@ void mSubRateRotaryResults(std::vector<RotaryCandidateRecord>& candidates, int16
                 ratio <= gdMaxInertiaFactorWarning)
                 c.WithinInertiaWarning = true;
         }
-        c.Score = mdFctScoreTerm(90, c.NominalTorque, refA) + mdFctScoreTerm(10, c.MaxTorque, refB);
+        // A gear motor's ratings count at its gearhead's output, as its demand does in the minima.
+        const double i = c.GearRatio > 0 ? c.GearRatio : 1;
+        c.Score = mdFctScoreTerm(90, c.NominalTorque * i, refA) + mdFctScoreTerm(10, c.MaxTorque * i, refB);
     }
 }
 

@@ -8,7 +8,8 @@
 // load inertia seen by the motor over its rotor inertia is at most gdMaxInertiaFactorWarning.
 // Score (0 to 100, every candidate): 90 x r(continuous, minA x gdMinTorqueFactor) + 10 x r(peak,
 // minB x gdMinTorqueFactor), r(x, t) = t / x for x >= t, else x / t; a term whose divisor is 0
-// adds nothing.
+// adds nothing. A gear motor's torques (at its motor shaft) and its demand in the minima count at
+// its gearhead's output, times its ratio, so that gear and direct motors are scored alike.
 #include <cstdint>
 #include <vector>
 

@@ -289,7 +289,7 @@ void CatalogSearch<Kind>::evaluatePair(const MotorRow& row, const PairingRow& pa
     if (firstPoints > 1) w.PeakCurveFound = true;
     try {
         SearchTimer t(seconds(&SearchStatistics::DemandSeconds));
-        w.PeakCurveOk = Kind::mbFctCheckPeakCurve(firstCurve_, in, scratch_);
+        w.PeakCurveOk = Kind::mbFctCheckPeakCurve(w, firstCurve_, in, scratch_);
     } catch (const std::exception& e) {
         w.PeakCurveOk = false;
         binding_.mSubReportMessage(std::string("The ") + Kind::kDemandWord + " demand of axis " +
@@ -298,7 +298,7 @@ void CatalogSearch<Kind>::evaluatePair(const MotorRow& row, const PairingRow& pa
     }
     if (contPoints == 0 && contFound) w.CurveDataOk = false;
     if (contPoints > 1) w.ContCurveFound = true;
-    w.ContCurveOk = Kind::mbFctCheckContCurve(demand_.Rms, a_.RequiredSpeed, contCurve_, scratch_);
+    w.ContCurveOk = Kind::mbFctCheckContCurve(w, demand_.Rms, a_.RequiredSpeed, contCurve_, scratch_);
 
     w.Passed = Kind::mbFctPassedBeforeCurves(w, firstFound || contFound);
     if (!a_.CurveDataFlag && !w.CurveDataOk) w.Passed = false;
@@ -421,7 +421,7 @@ bool CatalogSearch<Kind>::append(Candidate& c, const MotorRow& row) {
     ofMotor_.push_back(static_cast<std::size_t>(count_));
     ++count_;
     if (st_) ++st_->Candidates;
-    Kind::mSubUpdateMinima(c.RmsDemand, c.PeakDemand, loadAtMotor_);
+    Kind::mSubUpdateMinima(c, loadAtMotor_);
     return true;
 }
 

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "calc/axis_data.h"
+#include "calc/gear_motor.h"
 #include "calc/linear_force.h"
 #include "calc/motion_segments.h"
 #include "calc/rotary_axis.h"
@@ -303,9 +304,11 @@ bool MotorModelBinding::mbFctSendMotorRecord(const MotorModelRecord& m, std::str
     failure.clear();
     mbMotorCurrent = false;
     mbProfileCurrent = false;
-    mdGearRatio = 0;
+    // A gear motor's profile goes to its motor shaft, whose inertia takes the gear's in.
+    const MotorGear gear = mbRotary ? mFctMakeMotorGear(m.GearRatio, m.GearInertia) : MotorGear{};
+    mdGearRatio = mbRotary && m.GearRatio > 0 && std::isfinite(m.GearRatio) ? m.GearRatio : 0;
     const double Lm = (m.MaxInductance + m.MinInductance) / 2000;
-    const double Jm = mbRotary ? m.InertiaOrForcerMass * kRotorInertiaToModel : m.InertiaOrForcerMass;
+    const double Jm = mbRotary ? (m.InertiaOrForcerMass + gear.Inertia) * kRotorInertiaToModel : m.InertiaOrForcerMass;
     const double Rthwa = m.WindingThermalResistance + m.MotorThermalResistance;
     const double Rthwc = m.WindingThermalResistance;
     const double speed = m.EncoderMaxSpeed < m.MaxSpeed ? m.EncoderMaxSpeed : m.MaxSpeed;
@@ -651,6 +654,18 @@ bool MotorModelBinding::mbFctCheckAmpVoltage(int16_t& driveIndex) {
     if (kind == kSupplyAC) v *= 1.414;
     const std::string units = upperCase(drive->UnitsOfVoltage);
     return drive->VsMinAmpDC < v && v < drive->VsMaxAmpDC && units == (kind == kSupplyAC ? "VAC" : "VDC");
+}
+
+void MotorModelBinding::mSubTakeSupplyFromAxis() {
+    const int16_t n = mnAxisNumber;
+    const int16_t index = mnFctGetVoltageIndex(n);
+    Supply.PowerSupplyIndex = index >= 0 && static_cast<std::size_t>(index) < kPowerSupplyList.size() ? index : 0;
+    Supply.UserDefined = mnFctGetChkUserDefinedValue(n) != 0;
+    Supply.Alternating = mnFctGetOptPowerIndex(n) == 0;
+    const double volts = mdFctGetDriveVoltage(n);
+    Supply.VoltageText = volts != 0 ? msFctFormatNumber(volts) : std::string("230");
+    const double ambient = mvFctGetAmbientTemperature(n);
+    AmbientTemperatureText = std::isfinite(ambient) ? msFctFormatNumber(ambient) : std::string("25");
 }
 
 double MotorModelBinding::mdFctGetAmbTemp() const { return mdFctVal(AmbientTemperatureText); }

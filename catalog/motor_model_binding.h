@@ -15,7 +15,7 @@
 //
 // The profile sent to the model is the axis's demand without the motor's own inertia (rotary) or
 // forcer (linear): the model adds the motor's inertial torque (force) and its friction itself, in
-// the profile-point check and in the thermal check.
+// the profile-point check and in the thermal check. A gear motor gets it at its motor shaft.
 //
 // Failures: a wrapper that cannot do its work (a catalog row that cannot be read, a model call
 // that throws, a profile of more than 20 segments) reports it with its prefix in a plain message
@@ -143,6 +143,9 @@ public:
     // What the window's controls show.
     SupplyChoice Supply;
     std::string AmbientTemperatureText = "25";  // normalised by every motor transfer
+    // A binding that no selection window's controls feed (report, graphs) takes the supply and
+    // ambient temperature the axis holds, the ones its selection window shows and its search used.
+    void mSubTakeSupplyFromAxis();
 
     // ---- Wrappers (rotary and linear names; a wrapper of the other kind does the same) ----
     std::string DLLFctGetVersionNumber();
@@ -185,7 +188,8 @@ public:
     bool mbFctHasPreparedProfile() const { return mbProfilePrepared; }
     // A motor with its gearhead in the catalog (ratio above 0) carries the data of its motor shaft:
     // the profile then reaches the model at the motor shaft, speeds times the ratio and torques
-    // divided by it. Set after the motor is sent; every motor sent starts without a gearhead.
+    // divided by it, and the model's rotor inertia takes the gear's in. Sending a motor sets the
+    // ratio of its catalog row; this call sets it anew for the motor the model holds.
     void mSubSetGearRatio(double ratio);
     double mdFctGetGearRatio() const { return mdGearRatio; }
     // True while the model holds the motor last sent, and a profile sent after it.

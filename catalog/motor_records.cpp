@@ -52,6 +52,14 @@ void readModelFields(const Recordset& rs, MotorModelRecord& r, bool rotary) {
     r.Weight = q::mdFctReadDouble(rs, "Weight");
     r.BrakeWeight = q::mdFctReadDouble(rs, "BrakeWeight");
     r.BrakeInertia = q::mdFctReadDouble(rs, "BrakeInertia");
+    if (rotary) {
+        try {
+            r.GearRatio = q::mdFctReadDouble(rs, "GearRatio");
+            r.GearInertia = q::mdFctReadDouble(rs, "GearInertia");
+        } catch (const Error&) {
+            r.GearRatio = r.GearInertia = 0;  // a catalog without gear columns has no gear motors
+        }
+    }
 }
 
 // "Motor CSM-060-064-230 (ID 1)" or, without a readable key, "Motor ID 1".

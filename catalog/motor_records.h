@@ -56,6 +56,9 @@ struct MotorModelRecord {
     double Weight = 0;
     double BrakeWeight = 0;
     double BrakeInertia = 0;
+    // A rotary motor's gearhead (0: none): its data above are those of its motor shaft.
+    double GearRatio = 0;
+    double GearInertia = 0;
 
     bool operator==(const MotorModelRecord&) const = default;
 };

@@ -162,14 +162,14 @@ int16_t evaluateMotor(const RetestRequest& r, std::vector<typename Kind::Candida
         if (points == 0 && found) c.CurveDataOk = false;
         if (points > 1) c.PeakCurveFound = true;
         try {
-            c.PeakCurveOk = Kind::mbFctCheckPeakCurve(curve, in, scratch);
+            c.PeakCurveOk = Kind::mbFctCheckPeakCurve(c, curve, in, scratch);
         } catch (const std::exception&) {
             c.PeakCurveOk = false;
         }
         points = Kind::mnFctGetCurve(r.Catalog, r.Names, r.Databases, c, busVoltage, curve, false, found);
         if (points == 0 && found) c.CurveDataOk = false;
         if (points > 1) c.ContCurveFound = true;
-        c.ContCurveOk = Kind::mbFctCheckContCurve(demand.Rms, r.SpeedDemand, curve, scratch);
+        c.ContCurveOk = Kind::mbFctCheckContCurve(c, demand.Rms, r.SpeedDemand, curve, scratch);
         if (!c.ContCurveOk) c.Passed = false;
         if (!c.PeakCurveOk) c.Passed = false;
 
@@ -199,7 +199,7 @@ int16_t evaluateMotor(const RetestRequest& r, std::vector<typename Kind::Candida
         }
         mbFctAppendCandidate(results, c);
         n = mnFctGetCandidateCount(results);
-        Kind::mSubUpdateMinima(demand.Rms, demand.Peak, loadAtMotor);
+        Kind::mSubUpdateMinima(c, loadAtMotor);
     }
     if (r.Rate) Kind::mSubRate(results, n, r.LoadInertia, r.Brake);
     return n;

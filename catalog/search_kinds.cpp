@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "calc/axis_data.h"
+#include "calc/gear_motor.h"
 #include "calc/linear_force.h"
 #include "calc/linear_force_check.h"
 #include "calc/rotary_axis.h"
@@ -17,6 +18,12 @@
 #include "core/units.h"
 
 template <bool Rotary>
+double SearchKind<Rotary>::mdFctMotorSpeedFactor(const Candidate& c) {
+    if constexpr (Rotary) return mFctMakeMotorGear(c.GearRatio, c.GearInertia).Ratio;
+    return 1;
+}
+
+template <bool Rotary>
 void SearchKind<Rotary>::mSubResetMinima() {
     if constexpr (Rotary)
         mSubResetRotaryMinima();
@@ -25,11 +32,13 @@ void SearchKind<Rotary>::mSubResetMinima() {
 }
 
 template <bool Rotary>
-void SearchKind<Rotary>::mSubUpdateMinima(double rms, double peak, double loadAtMotor) {
-    if constexpr (Rotary)
-        mSubUpdateRotaryMinima(rms, peak, loadAtMotor);
-    else
-        mSubUpdateLinearMinima(rms, peak);
+void SearchKind<Rotary>::mSubUpdateMinima(const Candidate& c, double loadAtMotor) {
+    if constexpr (Rotary) {
+        const double i = mdFctMotorSpeedFactor(c);
+        mSubUpdateRotaryMinima(c.RmsDemand * i, c.PeakDemand * i, loadAtMotor);
+    } else {
+        mSubUpdateLinearMinima(c.RmsDemand, c.PeakDemand);
+    }
 }
 
 template <bool Rotary>
@@ -140,7 +149,7 @@ int16_t SearchKind<Rotary>::mnFctGetCurve(const std::string& catalog, const std:
 template <bool Rotary>
 double SearchKind<Rotary>::mdFctSetDemandChecks(Candidate& c, double rms, const PairCheckInput& in) {
     c.ReservedCheckOk = true;
-    c.SpeedOk = c.MaxSpeed >= in.RequiredSpeed;
+    c.SpeedOk = c.MaxSpeed >= in.RequiredSpeed * mdFctMotorSpeedFactor(c);
     if constexpr (Rotary) {
         c.ContTorqueOk =
             in.MotorType == kMotorDcServoBrushless || static_cast<double>(rms * gdMinTorqueFactor) <= c.NominalTorque;
@@ -158,13 +167,15 @@ double SearchKind<Rotary>::mdFctSetDemandChecks(Candidate& c, double rms, const 
 }
 
 template <bool Rotary>
-bool SearchKind<Rotary>::mbFctCheckPeakCurve(const std::vector<CurvePointRecord>& curve, const PairCheckInput& in,
-                                             CurveScratch& scratch) {
+bool SearchKind<Rotary>::mbFctCheckPeakCurve(const Candidate& c, const std::vector<CurvePointRecord>& curve,
+                                             const PairCheckInput& in, CurveScratch& scratch) {
     if constexpr (Rotary) {
+        // The curve is that of the motor shaft, as are the segment torques with this motor.
+        const double ratio = in.SpeedRatio * mdFctMotorSpeedFactor(c);
         if (in.Demand != nullptr)
-            return mbFctCheckMotorTorqueSegments(in.Demand->SegmentTorques, in.Segments, *in.SegmentSpeeds,
-                                                 in.SpeedRatio, curve);
-        return mbFctCheckMotorTorque(in.Axis, *in.SegmentSpeeds, in.SpeedRatio, curve);
+            return mbFctCheckMotorTorqueSegments(in.Demand->SegmentTorques, in.Segments, *in.SegmentSpeeds, ratio,
+                                                 curve);
+        return mbFctCheckMotorTorque(in.Axis, *in.SegmentSpeeds, ratio, curve);
     } else {
         mSubToForceCurve(curve, scratch.Force);
         return mbFctCheckLinearForceCurve(in.Axis, *in.SegmentSpeeds, scratch.Force);
@@ -172,11 +183,12 @@ bool SearchKind<Rotary>::mbFctCheckPeakCurve(const std::vector<CurvePointRecord>
 }
 
 template <bool Rotary>
-bool SearchKind<Rotary>::mbFctCheckContCurve(double rms, double requiredSpeed,
+bool SearchKind<Rotary>::mbFctCheckContCurve(const Candidate& c, double rms, double requiredSpeed,
                                              const std::vector<CurvePointRecord>& curve, CurveScratch& scratch) {
     if constexpr (Rotary) {
-        return mbFctCheckMotorLimits(rms, requiredSpeed * 60, curve);
+        return mbFctCheckMotorLimits(rms, requiredSpeed * mdFctMotorSpeedFactor(c) * 60, curve);
     } else {
+        (void)c;
         mSubToForceCurve(curve, scratch.Force);
         return mbFctCheckLinearForcePoint(rms, requiredSpeed, scratch.Force);
     }

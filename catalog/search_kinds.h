@@ -54,8 +54,13 @@ struct SearchKind {
     static constexpr const char* kRatingsWord = Rotary ? "torques" : "forces";
     static constexpr const char* kDemandWord = Rotary ? "torque" : "force";
 
+    // Motor speed over the axis's speed: a gear motor's ratio (its data are those of its motor
+    // shaft), else 1.
+    static double mdFctMotorSpeedFactor(const Candidate& c);
     static void mSubResetMinima();
-    static void mSubUpdateMinima(double rms, double peak, double loadAtMotor);
+    // The running minima of the demand, a gear motor's taken at its gearhead's output (demand times
+    // the ratio) so that the scores of gear and direct motors compare what they do for the axis.
+    static void mSubUpdateMinima(const Candidate& c, double loadAtMotor);
     static void mSubRate(std::vector<Candidate>& candidates, int16_t count, double loadInertia, bool brake);
 
     // Search step 4.1: the motor row's values, everything else empty.
@@ -78,10 +83,11 @@ struct SearchKind {
     // The checks on the catalog values (rotary: continuous torque, brake, inertia ratio and speed;
     // linear: speed); returns the load inertia at the motor (linear 0).
     static double mdFctSetDemandChecks(Candidate& c, double rms, const PairCheckInput& in);
-    static bool mbFctCheckPeakCurve(const std::vector<CurvePointRecord>& curve, const PairCheckInput& in,
-                                    CurveScratch& scratch);
-    static bool mbFctCheckContCurve(double rms, double requiredSpeed, const std::vector<CurvePointRecord>& curve,
-                                    CurveScratch& scratch);
+    // The curve checks of the pair's motor (its speeds at the motor shaft).
+    static bool mbFctCheckPeakCurve(const Candidate& c, const std::vector<CurvePointRecord>& curve,
+                                    const PairCheckInput& in, CurveScratch& scratch);
+    static bool mbFctCheckContCurve(const Candidate& c, double rms, double requiredSpeed,
+                                    const std::vector<CurvePointRecord>& curve, CurveScratch& scratch);
     // The search's pass before the curve verdicts: with performance rows for the pair the
     // catalog values are judged by the curves.
     static bool mbFctPassedBeforeCurves(const Candidate& c, bool curvesFound);

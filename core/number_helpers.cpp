@@ -1,5 +1,6 @@
 #include "core/number_helpers.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -32,12 +33,10 @@ bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 }  // namespace
 
-std::string msFctFormatNumber(double value) {
-    // Not a number and infinities show as "0", as every other failed conversion does.
-    if (value == 0 || !std::isfinite(value)) return "0";
-    const int decimals = decimalsFor(std::fabs(value));
-    if (decimals < 0) return "0";
+namespace {
 
+// The value with that many decimals, no trailing zeros, the locale's separator.
+std::string fixedText(double value, int decimals) {
     char buffer[400];  // room for the largest double in fixed notation
     const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
     if (ec != std::errc()) return "0";
@@ -50,7 +49,41 @@ std::string msFctFormatNumber(double value) {
     }
 
     if (const auto point = text.find('.'); point != std::string::npos) text.replace(point, 1, gsDecimalSeparator);
+    if (text == "-0") return "0";
     return text;
+}
+
+}  // namespace
+
+std::string msFctFormatNumber(double value) {
+    // Not a number and infinities show as "0", as every other failed conversion does.
+    if (value == 0 || !std::isfinite(value)) return "0";
+    const int decimals = decimalsFor(std::fabs(value));
+    if (decimals < 0) return "0";
+    return fixedText(value, decimals);
+}
+
+int mnFctDisplayDigits(int16_t nUnitType) {
+    switch (nUnitType) {
+        case 19:  // percentages
+        case 20:  // temperatures
+            return 3;
+        default: return 4;
+    }
+}
+
+std::string msFctFormatDisplayNumber(double value, int16_t nUnitType) {
+    if (value == 0 || !std::isfinite(value)) return "0";
+    const int digits = mnFctDisplayDigits(nUnitType);
+    const double magnitude = std::fabs(value);
+    if (magnitude < 1e-12) return "0";
+    // Decimals for that many significant digits; whole numbers from 10^(digits - 1) up.
+    int decimals = digits - 1 - static_cast<int>(std::floor(std::log10(magnitude)));
+    // A value that rounds up to the next power of ten has one decimal less.
+    const double rounded =
+        std::round(magnitude * std::pow(10.0, std::max(decimals, 0))) / std::pow(10.0, std::max(decimals, 0));
+    if (decimals > 0 && rounded >= std::pow(10.0, digits - decimals)) --decimals;
+    return fixedText(value, std::clamp(decimals, 0, 15));
 }
 
 double mdFctVal(const std::string& text) {

@@ -23,6 +23,7 @@
 #include "core/startup.h"
 #include "core/text_ids.h"
 #include "core/texts.h"
+#include "core/units.h"
 #include "design/design_links.h"
 #include "design/frmAnalysis.h"
 #include "platform/qt/parameter_grid.h"
@@ -335,13 +336,16 @@ void AxisDesignWindow::mSubWriteMotorPanel(bool bBrake, bool bModified, bool bOn
     for (int r = 1; r < mvsfMotor->Rows(); ++r) {
         const int k = r - 1;
         if (k < n) {
-            const ParameterRecord& p = record.Parameters[static_cast<std::size_t>(k)];
+            // A catalog motor keeps its catalog's units: it is shown in the chosen ones.
+            const ParameterRecord p = mFctDisplayRecord(record.Parameters[static_cast<std::size_t>(k)]);
             mvsfMotor->setTextMatrix(r, 0, text(p.TextID));
+            // A motor without a gear has a ratio of 0: it has no gear ratio at all.
+            const bool noGear = p.UnitType == kUnitTypeRatio && p.Data == 0;
             mvsfMotor->setTextMatrix(r, 1,
-                                     mbBrakeRowApplies() && !bBrake && k == 6
-                                         ? QStringLiteral("0")
-                                         : QString::fromStdString(msFctFormatNumber(p.Data)));
-            mvsfMotor->setTextMatrix(r, 2, QString::fromStdString(p.UnitText));
+                                     mbBrakeRowApplies() && !bBrake && k == 6 ? QStringLiteral("0")
+                                     : noGear                                 ? text(kTextLoadNoneEntry)
+                                              : QString::fromStdString(msFctFormatDisplayNumber(p.Data, p.UnitType)));
+            mvsfMotor->setTextMatrix(r, 2, noGear ? QString() : QString::fromStdString(p.UnitText));
         } else {
             for (int c = 0; c < 3; ++c) mvsfMotor->setTextMatrix(r, c, QString());
         }

@@ -178,6 +178,8 @@ private:
     void mSubLoadGridEvents();
     void mSubLoadAfterEdit(int row, int col);
     bool mbLoadValidateUnit(int row, const QString& chosen);
+    // The value and unit of a load row as shown.
+    void mSubWriteLoadRow(int row, const ParameterRecord& p);
     bool mbFctIsCarrierAxis() const;
     void mSubInitializePickListGrids();
     bool mbFctLoadPickList(int16_t kind);

@@ -1,9 +1,10 @@
 #pragma once
 // What the design windows hand over to the windows they open and to the companion windows of
-// their axis: the program-wide hand-over variables, and the links that the windows of later
-// parts install (the motor pick dialog, the gear reducer and linear actuator pickers, the
-// profile and selection windows' operations). A link left empty is not available: its tool is
-// disabled, or the design window does the engine's part itself where the Part allows it.
+// their axis: the program-wide hand-over variables, and the links that the pick dialogs, the
+// pickers and the profile and selection windows install when the program starts (the motor pick
+// dialog, the gear reducer and linear actuator pickers, the profile and selection windows'
+// operations). A link left empty is not available: its tool is disabled, or the design window
+// does the work through the engine itself.
 #include <cstdint>
 #include <functional>
 #include <string>

@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QPixmap>
 #include <QScrollArea>
+#include <QSignalBlocker>
 #include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -130,11 +131,15 @@ void frmAxisDesign::mSubSetOwnColors(const QColor& window, const QColor& panel) 
 
 void frmAxisDesign::Form_Load() {
     mSubInitializeChainPictures();
-    cboLoad()->clear();
-    for (int16_t id : {kTextLoadNoneEntry, kTextLoadWeightOnly, kTextLoadSolidCylinder, kTextLoadHollowCylinder,
-                       kTextLoadSolidRectangular, kTextLoadEnterInertia})
-        cboLoad()->addItem(text(id));
-    cboLoad()->setCurrentIndex(0);
+    {
+        // A window loaded again keeps its axis's load: filling the list is no choice of a type.
+        const QSignalBlocker quiet(cboLoad());
+        cboLoad()->clear();
+        for (int16_t id : {kTextLoadNoneEntry, kTextLoadWeightOnly, kTextLoadSolidCylinder, kTextLoadHollowCylinder,
+                           kTextLoadSolidRectangular, kTextLoadEnterInertia})
+            cboLoad()->addItem(text(id));
+        cboLoad()->setCurrentIndex(0);
+    }
 
     // Top bar, palette, header bar.
     QAction* database = mAddTopTool(QStringLiteral("Database"), 463, "ToolDatabase.png");

@@ -13,8 +13,13 @@
 #include <QTabBar>
 #include <QTableWidget>
 #include <QTimer>
+
 #include <QToolBar>
 #include <QVBoxLayout>
+
+#include <charconv>
+#include <optional>
+#include <system_error>
 
 #include "calc/axis_data.h"
 #include "calc/mechanism_chain.h"
@@ -32,9 +37,10 @@ namespace {
 QString res(int16_t id) { return QString::fromStdString(msFctGetResText(id)); }
 QString unitText(int16_t id) { return QString::fromStdString(msFctGetUnitText(id)); }
 
-constexpr int16_t kLoadUnit = 49;     // kg, the unit of the applied load input
-constexpr int16_t kForceUnit = 51;    // N, the unit of the thrust force input
-constexpr int16_t kInertiaUnit = 80;  // the catalog's inertia unit, in which the display shows
+constexpr int16_t kLoadUnit = 49;     // kg, the catalog's unit of the applied load
+constexpr int16_t kForceUnit = 51;    // N, the catalog's unit of the thrust force
+constexpr int16_t kInertiaUnit = 80;  // the catalog's inertia unit
+constexpr int16_t kShownForce = 95;   // N among the linear forces, whose chosen unit the thrust shows in
 constexpr int kTabsPerRow = 4;
 constexpr int kRowHeight = 20;
 constexpr const char* kSuppressed = "x";
@@ -94,11 +100,17 @@ frmCorvaneActuators::frmCorvaneActuators(QWidget* parent) : QDialog(parent) {
     auto* fraAppData = new QGroupBox(res(kTextApplicationData), this);
     fraAppData->setObjectName(QStringLiteral("fraAppData"));
     auto* app = new QGridLayout(fraAppData);
+    mnLoadShown = mnFctGetDisplayUnit(kUnitTypeWeight, kLoadUnit);
+    mnForceShown = mnFctGetDisplayUnit(kUnitTypeForce, kShownForce);
+    mnInertiaShown = mnFctGetDisplayUnit(kUnitTypeInertia, kInertiaUnit);
+    if (mnLoadShown == -1) mnLoadShown = kLoadUnit;
+    if (mnForceShown == -1) mnForceShown = kShownForce;
+    if (mnInertiaShown == -1) mnInertiaShown = kInertiaUnit;
     const std::tuple<QLineEdit**, QString, QString, const char*> inputs[] = {
-        {&txtLoadInput, res(kTextAppliedLoad), unitText(kLoadUnit), "txtLoadInput"},
-        {&txtThrustForce, res(kTextThrustForce), unitText(kForceUnit), "txtThrustForce"},
+        {&txtLoadInput, res(kTextAppliedLoad), unitText(mnLoadShown), "txtLoadInput"},
+        {&txtThrustForce, res(kTextThrustForce), unitText(mnForceShown), "txtThrustForce"},
         {&txtAngle, res(kTextAngle), res(kTextDegreesCaption), "txtAngle"},
-        {&txtInertia, res(kTextCalcInertia), unitText(kInertiaUnit), "txtInertia"}};
+        {&txtInertia, res(kTextCalcInertia), unitText(mnInertiaShown), "txtInertia"}};
     int column = 0;
     for (const auto& [edit, label, unit, name] : inputs) {
         app->addWidget(new QLabel(label, fraAppData), 0, column);
@@ -229,25 +241,48 @@ std::string frmCorvaneActuators::msCurrentPart() const {
     return mRows[static_cast<std::size_t>(row)][0];
 }
 
-void frmCorvaneActuators::mSubReadActuatorData(const std::string& partNumber, MechanismRecord& element) {
+bool frmCorvaneActuators::mSubReadActuatorData(const std::string& partNumber, MechanismRecord& element) {
     const int tab = tabMain->currentIndex();
     mSubFillMechanismRecord(element, kMechCorvaneActuator);
-    if (tab < 0 || tab >= static_cast<int>(gActuatorFiles.size()) || partNumber.empty()) return;
+    if (tab < 0 || tab >= static_cast<int>(gActuatorFiles.size()) || partNumber.empty()) return true;
     const ActuatorFileRecord& file = gActuatorFiles[static_cast<std::size_t>(tab)];
     platform::db::Database db;
     PickerFailure failure;
-    std::string inertia = txtInertia->text().toStdString();
-    const ActuatorInputs inputs{txtLoadInput->text().toStdString(), txtThrustForce->text().toStdString(),
+    std::string inertia;
+    const ActuatorInputs inputs{msCatalogInput(txtLoadInput), msCatalogInput(txtThrustForce),
                                 txtAngle->text().toStdString()};
     const bool ok = mbFctOpenActuatorFamily(gsAppPath, file, db, failure) &&
                     mbFctReadActuatorData(db, file, partNumber, inputs, element, inertia, failure);
-    txtInertia->setText(QString::fromStdString(inertia));
+    // The inertia comes in the catalog's unit.
+    if (!inertia.empty())
+        txtInertia->setText(QString::fromStdString(msFctFormatDisplayNumber(
+            mdFctConvertUnitValue(mdFctVal(inertia), kInertiaUnit, mnInertiaShown), kUnitTypeInertia)));
     if (!ok) mSubReport(failure);
+    return ok || failure.number != kErrCatalogValueRefused;
 }
 
 void frmCorvaneActuators::mSubStoreActuatorElement(const MechanismRecord& element) {
     mSubSetMechanismBuffer(element);
-    gdActuatorLoad = mdFctActuatorLoadForSystem(txtLoadInput->text().toStdString());
+    gdActuatorLoad = mdFctActuatorLoadForSystem(msCatalogInput(txtLoadInput));
+}
+
+std::string frmCorvaneActuators::msCatalogInput(const QLineEdit* input) const {
+    const int16_t shown = input == txtLoadInput ? mnLoadShown : mnForceShown;
+    const int16_t catalog = input == txtLoadInput ? kLoadUnit : kShownForce;
+    const std::string text = input->text().toStdString();
+    if (shown == catalog) return text;
+    const std::optional<double> typed = mFctParseTypedNumber(text);
+    // Anything that does not read as a number goes on as typed, for the reads to refuse.
+    if (!typed) return text;
+    // Every digit of the converted value, with the separator the reads take.
+    char buffer[64];
+    const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, mdFctConvertUnitValue(*typed, shown, catalog),
+                                         std::chars_format::fixed);
+    if (ec != std::errc()) return text;
+    std::string converted(buffer, end);
+    if (const auto point = converted.find('.'); point != std::string::npos)
+        converted.replace(point, 1, gsDecimalSeparator);
+    return converted;
 }
 
 void frmCorvaneActuators::mSubRefreshInertia() {
@@ -311,8 +346,8 @@ void frmCorvaneActuators::showEvent(QShowEvent* event) {
         }
         ParameterRecord loadParameter;
         if (mbFctGetLoadParameter(axis, 0, loadParameter))
-            txtLoadInput->setText(QString::fromStdString(
-                msFctFormatNumber(loadParameter.Data * mdFctGetConversionFactor(loadParameter.UnitID, kLoadUnit))));
+            txtLoadInput->setText(QString::fromStdString(msFctFormatDisplayNumber(
+                mdFctConvertUnitValue(loadParameter.Data, loadParameter.UnitID, mnLoadShown), kUnitTypeWeight)));
         const int16_t n = mnFctGetNumberOfMechanisms(axis);
         if (n > 0) {
             MechanismRecord actuator;
@@ -320,8 +355,11 @@ void frmCorvaneActuators::showEvent(QShowEvent* event) {
             if (actuator.Identifier == kMechCorvaneActuator) {
                 txtAngle->setText(QString::fromStdString(msFctFormatNumber(actuator.Parameters[11].Data)));
                 const ParameterRecord& thrustParameter = actuator.Parameters[8];
-                txtThrustForce->setText(QString::fromStdString(msFctFormatNumber(
-                    thrustParameter.Data * mdFctGetConversionFactor(thrustParameter.UnitID, kForceUnit))));
+                // N of the weights and N of the linear forces are the same unit.
+                const double newtons =
+                    thrustParameter.Data * mdFctGetConversionFactor(thrustParameter.UnitID, kForceUnit);
+                txtThrustForce->setText(QString::fromStdString(msFctFormatDisplayNumber(
+                    mdFctConvertUnitValue(newtons, kShownForce, mnForceShown), kUnitTypeForce)));
             }
         }
         mSubFillActuatorTable(static_cast<int16_t>(tabMain->currentIndex()));
@@ -335,7 +373,7 @@ void frmCorvaneActuators::mSubOkay() {
     for (std::size_t i = 0; i < kMaxActuatorSelectors; ++i)
         indices[i] = static_cast<int16_t>(std::max(0, cboSel[i]->currentIndex()));
     MechanismRecord element;
-    mSubReadActuatorData(msCurrentPart(), element);
+    if (!mSubReadActuatorData(msCurrentPart(), element)) return;  // a damaged part is not taken
     mSubStoreActuatorElement(element);
     mSubSetActuatorSelection(mnAxisNumber(), indices, static_cast<int16_t>(tabMain->currentIndex()),
                              static_cast<int16_t>(vsfTable->currentRow() + 1), txtLoadInput->text().toStdString(),

@@ -47,7 +47,8 @@ private:
     bool mSubReadActuatorFamilies();
     void mSubReadParameterFields(int16_t tab);
     void mSubFillActuatorTable(int16_t tab);
-    void mSubReadActuatorData(const std::string& partNumber, MechanismRecord& element);
+    // False when the part was refused for a damaged catalog value (the message has said which).
+    bool mSubReadActuatorData(const std::string& partNumber, MechanismRecord& element);
     void mSubStoreActuatorElement(const MechanismRecord& element);
     void mSubRefreshInertia();
     void mSubCleanInput(QLineEdit* input);
@@ -55,7 +56,13 @@ private:
     void mSubReport(const PickerFailure& failure);
     std::string msCurrentPart() const;
     int16_t mnAxisNumber() const;
+    // The text of an input typed in its shown unit, in the catalog's unit the reads expect.
+    std::string msCatalogInput(const QLineEdit* input) const;
 
+    // The units the inputs and the inertia are shown in: those chosen for their quantities.
+    int16_t mnLoadShown = -1;
+    int16_t mnForceShown = -1;
+    int16_t mnInertiaShown = -1;
     QString msTag;
     bool mbLoaded = false;
     bool mbActivated = false;

@@ -195,7 +195,13 @@ bool frmCorvaneGears::mSubStoreGearboxElement() {
     if (row < 0 || row >= static_cast<int>(gGearboxRows.size())) return false;
     const std::string& part = gGearboxRows[static_cast<std::size_t>(row)].PartNumber;
     GearboxValues values;
-    if (!mbFctReadGearboxData(mCatalog, part, values)) return false;
+    PickerFailure failure;
+    if (!mbFctReadGearboxData(mCatalog, part, values, failure)) {
+        // A part refused or unreadable says why; the window stays open.
+        if (failure.number != 0)
+            mnFctMsgBox(msFctPickerFailureText(failure), kMbOKOnly, QCoreApplication::applicationName().toStdString());
+        return false;
+    }
     mSubSetMechanismBuffer(mFctBuildGearboxElement(part, values));
     return true;
 }

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
+#include <QSignalBlocker>
 
 #include "calc/axis_records.h"
 #include "calc/axis_store.h"
@@ -54,11 +55,15 @@ frmLinearAxisDesign::frmLinearAxisDesign() : AxisDesignWindow(false, "frmLinearA
 int16_t frmLinearAxisDesign::mnDefaultMotorType() const { return kMotorLinear; }
 
 void frmLinearAxisDesign::Form_Load() {
-    cboLoad()->clear();
-    for (int16_t id :
-         {kTextLoadMassFriction, kTextLoadSolidCylinder, kTextLoadHollowCylinder, kTextLoadSolidRectangular})
-        cboLoad()->addItem(text(id));
-    cboLoad()->setCurrentIndex(0);
+    {
+        // A window loaded again keeps its axis's load: filling the list is no choice of a type.
+        const QSignalBlocker quiet(cboLoad());
+        cboLoad()->clear();
+        for (int16_t id :
+             {kTextLoadMassFriction, kTextLoadSolidCylinder, kTextLoadHollowCylinder, kTextLoadSolidRectangular})
+            cboLoad()->addItem(text(id));
+        cboLoad()->setCurrentIndex(0);
+    }
     mAddHeaderTool(QStringLiteral("Motor"), text(kTextLinearMotor), 0, nullptr);
     AxisDesignWindow::Form_Load();
 }

@@ -134,8 +134,7 @@ void AxisDesignWindow::mSubFillLoadGrid() {
         if (!mbFctGetLoadParameter(axis, k, p)) continue;
         const int r = k + 1;
         mvsfLoad->setTextMatrix(r, 1, text(p.TextID));
-        mvsfLoad->setTextMatrix(r, 2, qs(msFctFormatNumber(p.Data)));
-        mvsfLoad->setTextMatrix(r, 3, qs(p.UnitText));
+        mSubWriteLoadRow(r, p);
         mvsfLoad->setTextMatrix(r, 0, mSubShowLookupGrid(0, r, false) != 0 ? QStringLiteral("?") : QString());
         mvsfLoad->setCellForeColor(r, 2, cellColour(p.Status));
         mvsfLoad->setCellForeColor(r, 3, cellColour(p.Status));
@@ -193,13 +192,20 @@ void AxisDesignWindow::mSubLoadAfterEdit(int row, int col) {
         const std::string typed = mvsfLoad->TextMatrix(row, 2).toStdString();
         // An edit that leaves the shown text keeps the stored value as it is, unrounded.
         ParameterRecord p;
-        if (mbFctGetLoadParameter(mnAxisNumber(), static_cast<int16_t>(row - 1), p) &&
-            typed == msFctFormatNumber(p.Data))
-            return;
+        const bool found = mbFctGetLoadParameter(mnAxisNumber(), static_cast<int16_t>(row - 1), p);
+        if (found && typed == msFctShownValue(p, true)) return;
         const double value = mdFctVal(typed);
-        mSubSetLoadParameterValue(mnAxisNumber(), static_cast<int16_t>(row - 1), value);
-        mvsfLoad->setTextMatrix(row, 2, qs(msFctFormatNumber(value)));
+        // The value is typed in the unit the row shows.
+        mSubSetLoadParameterValue(mnAxisNumber(), static_cast<int16_t>(row - 1),
+                                  found ? mdFctDataFromDisplay(p, value, true) : value);
+        mvsfLoad->setTextMatrix(row, 2, qs(msFctFormatDisplayNumber(value, p.UnitType)));
     });
+}
+
+void AxisDesignWindow::mSubWriteLoadRow(int row, const ParameterRecord& p) {
+    const ParameterRecord shown = mFctDisplayRecord(p, true);
+    mvsfLoad->setTextMatrix(row, 2, qs(msFctShownValue(p, true)));
+    mvsfLoad->setTextMatrix(row, 3, qs(shown.UnitText));
 }
 
 bool AxisDesignWindow::mbLoadValidateUnit(int row, const QString& chosen) {
@@ -214,8 +220,7 @@ bool AxisDesignWindow::mbLoadValidateUnit(int row, const QString& chosen) {
     mSubGetLoadUnitList(row, list, ids);
     mSubConvertProfileValue(p, ids[static_cast<std::size_t>(position)]);
     mSubSetLoadParameter(axis, k, p);
-    mvsfLoad->setTextMatrix(row, 2, qs(msFctFormatNumber(p.Data)));
-    mvsfLoad->setTextMatrix(row, 3, qs(p.UnitText));
+    mSubWriteLoadRow(row, p);
     // The row is written from the record: the grid does not write the chosen text itself.
     return false;
 }
@@ -412,7 +417,10 @@ void AxisDesignWindow::mSubPickFromList(int16_t kind, int r) {
                 found = mbFctMechanismParameterOfRow(mnPickRow, p);
             else
                 found = mbFctGetLoadParameter(mnAxisNumber(), static_cast<int16_t>(mnPickRow - 1), p);
-            if (found) factor = mdFctGetConversionFactor(mFctPickSource(kind, gnUnits).unitID, p.UnitID);
+            // into the unit the row shows, in which the cell is read back
+            if (found)
+                factor =
+                    mdFctGetConversionFactor(mFctPickSource(kind, gnUnits).unitID, mFctDisplayRecord(p, true).UnitID);
         }
         const std::optional<double> value = mFctPickValue(kind, record, gnUnits, factor);
         if (!value) return;

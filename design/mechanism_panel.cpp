@@ -78,8 +78,8 @@ void frmAxisDesign::mSubWriteMechanismDataToTable(bool) {
 }
 
 void frmAxisDesign::mSubWriteMechanismRow(int row, const ParameterRecord& p) {
-    mvsfMechanism->setTextMatrix(row, 2, qs(msFctFormatNumber(p.Data)));
-    mvsfMechanism->setTextMatrix(row, 3, qs(p.UnitText));
+    mvsfMechanism->setTextMatrix(row, 2, qs(msFctShownValue(p, true)));
+    mvsfMechanism->setTextMatrix(row, 3, qs(mFctDisplayRecord(p, true).UnitText));
 }
 
 void frmAxisDesign::mSubWriteMechanismDataToTable(int16_t& k) {
@@ -132,7 +132,7 @@ void frmAxisDesign::mSubShowMechanismInertia(int16_t axis, int16_t k) {
             int16_t position = mnFctGetUnitCode(13);
             const int16_t u = mnFctGetUnitIDForSystem(13, position, unitClass);
             v *= mdFctGetConversionFactor(kBasicInertiaUnit, u);
-            label = qs(msFctFormatNumber(v) + " " + msFctGetUnitText(u));
+            label = qs(msFctFormatDisplayNumber(v, 13) + " " + msFctGetUnitText(u));
         } else {
             // One ellipsis character: tool buttons drop the three dots of "..." from their text.
             label = QStringLiteral("\u2026");
@@ -186,12 +186,15 @@ void frmAxisDesign::mSubMechanismAfterEdit(int row, int col) {
         // An edit that leaves the shown text keeps the stored value as it is, unrounded.
         MechanismRecord record;
         const int16_t n = mnFctGetMechanism(axis, k, record);
-        if (mnEditRow >= 1 && mnEditRow <= n &&
-            typed == msFctFormatNumber(record.Parameters[static_cast<std::size_t>(mnEditRow - 1)].Data))
-            return;
+        const bool found = mnEditRow >= 1 && mnEditRow <= n;
+        const ParameterRecord p =
+            found ? record.Parameters[static_cast<std::size_t>(mnEditRow - 1)] : ParameterRecord{};
+        if (found && typed == msFctShownValue(p, true)) return;
         const double value = mdFctVal(typed);
-        mSubSetMechanismParameterValue(axis, k, static_cast<int16_t>(mnEditRow - 1), value);
-        mvsfMechanism->setTextMatrix(row, 2, qs(msFctFormatNumber(value)));
+        // The value is typed in the unit the row shows.
+        mSubSetMechanismParameterValue(axis, k, static_cast<int16_t>(mnEditRow - 1),
+                                       found ? mdFctDataFromDisplay(p, value, true) : value);
+        mvsfMechanism->setTextMatrix(row, 2, qs(msFctFormatDisplayNumber(value, p.UnitType)));
         mSubShowMechanismInertia(axis, k);
         mSubShowDataEntryStatus(axis, k);
     } catch (const std::exception&) {

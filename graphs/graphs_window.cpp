@@ -230,6 +230,7 @@ graphs::PerformanceCurveSource GraphsWindow::mFctCurveSource() {
     const int16_t axis = mnAxisNumber();
     if (!mBinding) mBinding = std::make_unique<MotorModelBinding>(mbRotary(), axis);
     mBinding->mSubSetAxisNumber(axis);
+    mBinding->mSubTakeSupplyFromAxis();
     return {mBinding.get(), graphs::mFctCurveCatalogs(mbRotary())};
 }
 

@@ -45,18 +45,35 @@ using namespace profile_window;
 
 void ProfileWindow::mSubDisplayVelocityGraph(bool draw) {
     std::vector<double> groups;
-    std::string title = msSegmentText(1, 4);
+    const std::string shown = msSegmentText(1, 4);
+    std::string title = shown;
     try {
         mSubGetVelocityGroups(groups, title);
     } catch (const std::exception&) {
         groups.clear();
     }
+    // Groups scaled to the motor shaft come with a title of their own.
+    if (title == shown) mSubShowGroupsAsTheGrid(groups);
     mSubFillVelocityGraph(mGrpVelocity->model(), groups, title, draw);
 }
 
 void ProfileWindow::mSubUpdateVelocityGraph(platform::view::ChartModel& chart, const std::vector<double>& values,
                                             bool draw) {
-    mSubFillVelocityGraph(chart, values, msSegmentText(1, 4), draw);
+    std::vector<double> groups = values;
+    mSubShowGroupsAsTheGrid(groups);
+    mSubFillVelocityGraph(chart, groups, msSegmentText(1, 4), draw);
+}
+
+void ProfileWindow::mSubShowGroupsAsTheGrid(std::vector<double>& groups) const {
+    // Groups of five (start and end velocity, time, acceleration, distance) in the units of the
+    // first segment, which every segment shares.
+    ParameterRecord records[5];
+    for (int p = 0; p < 5; ++p) mSubGetSegmentParameter(axis(), 0, static_cast<int16_t>(p), records[p]);
+    for (std::size_t i = 0; i < groups.size(); ++i) {
+        ParameterRecord r = records[i % 5];
+        r.Data = groups[i];
+        groups[i] = mFctDisplayRecord(r, true).Data;
+    }
 }
 
 void ProfileWindow::mSubFillVelocityGraph(platform::view::ChartModel& chart, const std::vector<double>& values,

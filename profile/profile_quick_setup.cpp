@@ -61,9 +61,9 @@ void ProfileWindow::mSubSetQuickSetupTable() {
         ParameterRecord rec;
         mSubGetQuickSetupParameter(axis(), static_cast<int16_t>(r - 1), rec);
         mQuickSetup->setTextMatrix(r, 0, qs(msFctGetResText(rec.TextID)));
-        mQuickSetup->setTextMatrix(r, 1, qs(msFctFormatNumber(rec.Data)));
+        mQuickSetup->setTextMatrix(r, 1, qs(msFctShownValue(rec, true)));
         mQuickSetup->setTextMatrix(r, 2, "0");
-        mQuickSetup->setTextMatrix(r, 3, qs(rec.UnitText));
+        mQuickSetup->setTextMatrix(r, 3, qs(mFctDisplayRecord(rec, true).UnitText));
     }
     mnQuickSetupRows = rows;
     mQuickSetup->mnLastRowInUse = rows;
@@ -75,7 +75,8 @@ bool ProfileWindow::mbFctCheckQuickSetup() {
     if (mQuickSetupValues.size() < 6) mQuickSetupValues.resize(6, 0.0);
     const int calculated = index == 0 ? 3 : index == 1 ? 5 : 0;
     for (int r = 1; r <= calculated; ++r)
-        mQuickSetup->setTextMatrix(r, 2, qs(msFctFormatNumber(mQuickSetupValues[static_cast<std::size_t>(r - 1)])));
+        mQuickSetup->setTextMatrix(r, 2,
+                                   qs(msFctFormatDisplayNumber(mQuickSetupValues[static_cast<std::size_t>(r - 1)])));
     const int last = index == 0 ? 4 : index == 1 ? 6 : 0;
     if (last > 0) mQuickSetup->setTextMatrix(last, 2, mQuickSetup->TextMatrix(last, 1));
     return ok;
@@ -91,10 +92,16 @@ void ProfileWindow::mSubSetStatus(bool complete) {
 void ProfileWindow::mSubQuickSetupAfterEdit(int row, int col) {
     if (col != 1 || row < 1 || row > mnQuickSetupRows) return;
     const int16_t n = axis();
-    const double value = mdFctVal(mQuickSetup->TextMatrix(row, 1).toStdString());
     const int k = row - 1;
+    // A text left as shown keeps the stored value unrounded.
+    ParameterRecord rec;
+    mSubGetQuickSetupParameter(n, static_cast<int16_t>(k), rec);
+    const std::string typed = mQuickSetup->TextMatrix(row, 1).toStdString();
+    const double value =
+        typed == msFctShownValue(rec, true) ? rec.Data : mdFctDataFromDisplay(rec, mdFctVal(typed), true);
     mSubSetQuickSetupValue(n, static_cast<int16_t>(k), value);
-    mQuickSetup->setTextMatrix(row, 1, qs(msFctFormatNumber(value)));
+    rec.Data = value;
+    mQuickSetup->setTextMatrix(row, 1, qs(msFctShownValue(rec, true)));
     if (mProfileMode->currentIndex() == 1) {
         const int otherRow = k == 3 ? 5 : k == 4 ? 4 : 0;
         if (otherRow > 0) {
@@ -170,8 +177,8 @@ bool ProfileWindow::mbQuickSetupValidateUnit(int row, int, const QString& chosen
                 lastMechanism == kMechCorvaneActuator)
                 gMessageSystem.sExtraText = msFctGetResText(kTextEnterPitchFirst);
             gMessageSystem.nFctDisplay();
-            mQuickSetup->setTextMatrix(row, 1, qs(msFctFormatNumber(rec.Data)));
-            mQuickSetup->setTextMatrix(row, 3, qs(rec.UnitText));
+            mQuickSetup->setTextMatrix(row, 1, qs(msFctShownValue(rec, true)));
+            mQuickSetup->setTextMatrix(row, 3, qs(mFctDisplayRecord(rec, true).UnitText));
             return false;
         }
         const int16_t neutral = rec.UnitType;
@@ -191,8 +198,8 @@ bool ProfileWindow::mbQuickSetupValidateUnit(int row, int, const QString& chosen
         rec.UnitType = neutral;
     }
     mSubSetQuickSetupParameter(n, mnFctGetQuickSetupPosition(mnFctGetQuickSetupMode(n), static_cast<int16_t>(k)), rec);
-    mQuickSetup->setTextMatrix(row, 1, qs(msFctFormatNumber(rec.Data)));
-    mQuickSetup->setTextMatrix(row, 3, qs(rec.UnitText));
+    mQuickSetup->setTextMatrix(row, 1, qs(msFctShownValue(rec, true)));
+    mQuickSetup->setTextMatrix(row, 3, qs(mFctDisplayRecord(rec, true).UnitText));
     mbFctCheckQuickSetup();
     return false;
 }

@@ -77,10 +77,10 @@ void ProfileWindow::mSubWriteSegmentTable(bool recalculate) {
             if (profile::mbFctIsFlagParameter(p)) {
                 g->setCellChecked(row, 2, rec.Data == 1.0);
             } else {
-                g->setTextMatrix(row, 2, qs(msFctFormatNumber(rec.Data)));
+                g->setTextMatrix(row, 2, qs(msFctShownValue(rec, true)));
                 if (!recalculate) g->setTextMatrix(row, 3, "0");
             }
-            g->setTextMatrix(row, 4, qs(rec.UnitText));
+            g->setTextMatrix(row, 4, qs(mFctDisplayRecord(rec, true).UnitText));
         }
         g->setTextMatrix(profile::mnFctSegmentRow(i, 0, r), 0, QString::number(i + 1));
     }
@@ -97,7 +97,14 @@ void ProfileWindow::mSubUpdateSegmentResults() {
     for (int i = 0; i < segments; ++i)
         for (int p = 0; p < 5; ++p)
             mVelProfile->setTextMatrix(profile::mnFctSegmentRow(i, p, r), 3,
-                                       qs(msFctFormatNumber(values[static_cast<std::size_t>(5 * i + p)])));
+                                       msShownSegmentValue(i, p, values[static_cast<std::size_t>(5 * i + p)]));
+}
+
+QString ProfileWindow::msShownSegmentValue(int segment, int p, double value) const {
+    ParameterRecord rec;
+    mSubGetSegmentParameter(axis(), static_cast<int16_t>(segment), static_cast<int16_t>(p), rec);
+    rec.Data = value;
+    return qs(msFctShownValue(rec, true));
 }
 
 void ProfileWindow::mSubCalculateAndDisplayProfile() {
@@ -119,8 +126,14 @@ void ProfileWindow::mSubSegmentAfterEdit(int row, int col) {
         mSubSetSegmentParameterValue(n, static_cast<int16_t>(s), static_cast<int16_t>(p),
                                      mVelProfile->CellChecked(row, col) ? 1.0 : 0.0);
     } else {
-        const double value = mdFctVal(mVelProfile->TextMatrix(row, col).toStdString());
-        const QString shown = qs(msFctFormatNumber(value));
+        // The value is typed in the unit the row shows.
+        ParameterRecord rec;
+        mSubGetSegmentParameter(n, static_cast<int16_t>(s), static_cast<int16_t>(p), rec);
+        // A text left as shown keeps the stored value unrounded.
+        const std::string typed = mVelProfile->TextMatrix(row, col).toStdString();
+        const double value =
+            typed == msFctShownValue(rec, true) ? rec.Data : mdFctDataFromDisplay(rec, mdFctVal(typed), true);
+        const QString shown = msShownSegmentValue(s, p, value);
         mVelProfile->setTextMatrix(row, col, shown);
         const int nextStart = profile::mnFctSegmentRow(s + 1, 0, r);
         if (p == 1 && s < count - 1 && s + 1 < profile::kSegmentCount) {
@@ -133,14 +146,14 @@ void ProfileWindow::mSubSegmentAfterEdit(int row, int col) {
         solved.resize(6, 0.0);
         const double end = solved[1];
         if (end != 0 && s < count - 1 && s + 1 < profile::kSegmentCount) {
-            const QString e = qs(msFctFormatNumber(end));
+            const QString e = msShownSegmentValue(s + 1, 0, end);
             mVelProfile->setTextMatrix(nextStart, 2, e);
             mVelProfile->setTextMatrix(nextStart, 3, e);
             mSubSetSegmentParameterValue(n, static_cast<int16_t>(s + 1), 0, end);
         }
         for (int k = 0; k < 5; ++k)
             mVelProfile->setTextMatrix(profile::mnFctSegmentRow(s, k, r), 3,
-                                       qs(msFctFormatNumber(solved[static_cast<std::size_t>(k)])));
+                                       msShownSegmentValue(s, k, solved[static_cast<std::size_t>(k)]));
     }
     mSubDisplayVelocityGraph(true);
     mSubDisplaySecondGraph(true);

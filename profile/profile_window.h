@@ -45,6 +45,8 @@ public:
 
     // Graph fills into any chart; draw False only fills.
     void mSubUpdateVelocityGraph(platform::view::ChartModel& chart, const std::vector<double>& values, bool draw);
+    // Velocity groups in the segments' stored units turned into the units the segment grid shows.
+    void mSubShowGroupsAsTheGrid(std::vector<double>& groups) const;
     // The plain step graph of torque (force) per segment.
     void mSubUpdateStepGraph(platform::view::ChartModel& chart, bool draw);
     // The S-curve torque (force) series.
@@ -115,6 +117,8 @@ private:
     void mSubInitializeSegmentGrid(int rows);
     void mSubWriteSegmentTable(bool recalculate);
     void mSubUpdateSegmentResults();
+    // A value of parameter p of a segment, in the segment's stored unit, as the grid shows it.
+    QString msShownSegmentValue(int segment, int p, double value) const;
     void mSubCalculateAndDisplayProfile();
     void mSubSegmentAfterEdit(int row, int col);
     void mSubSegmentRowChange();

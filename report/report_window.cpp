@@ -33,6 +33,7 @@
 #include "report/logic/report_motor_check.h"
 #include "report/word_interface.h"
 #include "windows/axis_tree.h"
+#include "windows/command_failure.h"
 
 namespace {
 
@@ -96,10 +97,11 @@ void ReportWindow::mSubBuildControls() {
     mBands->addTool(kTop, kPage, QString());
     mBands->setToolVisible(kTop, kPage, false);
     mBands->setClickHandler([this](const QString&, const QString& tool) {
-        // Nothing may escape into the event loop.
+        // Nothing may escape into the event loop; a failing command says what failed.
         try {
             mSubToolClick(tool);
-        } catch (const std::exception&) {
+        } catch (const std::exception& e) {
+            mSubShowCommandFailure(mnFctFailedAxis(e, mnAxisNumber()), e.what());
         }
     });
     layout->addWidget(top);
@@ -231,7 +233,6 @@ bool ReportWindow::mbFctBuildDocument(bool showFailure) {
     mWriter.SetDocument(&mDoc);
     mWriter.ClearPrintErrors();
     mWriter.mSubSetReportPageHeader(mHeader.width() * kTwipsPerPixel, mHeader.height() * kTwipsPerPixel, kPicture);
-    report::mSubCalcAxisForReport(mbRotary(), axis);
     report::ReportRun run;
     run.Axis = axis;
     run.Tag = Tag().toStdString();
@@ -239,13 +240,22 @@ bool ReportWindow::mbFctBuildDocument(bool showFailure) {
     run.Date = QDate::currentDate().toString(QStringLiteral("MM-dd-yyyy")).toStdString();
     run.CompareSelectedMotor = [this](int16_t n) {
         if (!mBinding) mBinding = std::make_unique<MotorModelBinding>(mbRotary(), n);
+        mBinding->mSubSetAxisNumber(n);
+        mBinding->mSubTakeSupplyFromAxis();
         return mbFctRetestSelectedMotor(mbRotary(), n, *mBinding);
     };
+    // The report keeps what it could write, and says what failed once the window is usable again.
+    bool failed = false;
+    std::string failure;
+    int16_t failedAxis = axis;
     try {
+        report::mSubCalcAxisForReport(mbRotary(), axis);
         report::mSubBuildAxisReport(mWriter, mbRotary(), run);
         mSubWriteGraphPages();
-    } catch (const std::exception&) {
-        // The report writes what it could.
+    } catch (const std::exception& e) {
+        failed = true;
+        failure = e.what();
+        failedAxis = mnFctFailedAxis(e, axis);
     }
     mDoc.EndDoc();
     mtxtReportCopy->setPlainText(QString::fromStdString(mWriter.msReportCopy));
@@ -264,6 +274,7 @@ bool ReportWindow::mbFctBuildDocument(bool showFailure) {
         gMessageSystem.sExtraText = "\r\n" + mWriter.msFirstPrintError;
         gMessageSystem.nFctDisplay();
     }
+    if (failed) mSubShowCommandFailure(failedAxis, failure);
     return true;
 }
 

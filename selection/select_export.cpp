@@ -59,15 +59,18 @@ void SelectWindow::mSubExportExcelSpecSheet() {
     std::string failure;
     int16_t driveIndex = plan.DriveIndex, driveCount = 0;
     Dynastrel_V4::MotorModelACX* control = model.Control();
-    if (control == nullptr || control->DLLMotor() == nullptr || !model.mbFctSendMotorRecord(plan.Model, failure) ||
+    // The sheet describes the motor itself: its rotor inertia without a gearhead's.
+    MotorModelRecord m = plan.Model;
+    m.GearRatio = m.GearInertia = 0;
+    if (control == nullptr || control->DLLMotor() == nullptr || !model.mbFctSendMotorRecord(m, failure) ||
         !model.mbFctSendDriveParameters(driveIndex, driveCount, failure))
         return refuse(kTextExportFailed);
     Dynastrel_V4::MotorTSModel& motorModel = *control->DLLMotor();
     if (rotary) motorModel.mbolHideSheets = true;
-    const MotorModelRecord& m = plan.Model;
+    const selection::SpecSheetReference reference = selection::mFctSpecSheetReference(m);
     motorModel.SetReferenceParameters(plan.Drive.Dname, plan.ProductKey, m.WindingNumber, m.Th_Description,
-                                      m.MaxInductance / 1000, m.MinInductance / 1000, m.Weight, m.BrakeWeight,
-                                      m.BrakeInertia, m.MotorMaxWindingTemp);
+                                      m.MaxInductance / 1000, m.MinInductance / 1000, reference.Weight,
+                                      reference.BrakeWeight, reference.BrakeInertia, m.MotorMaxWindingTemp);
     if (!motorModel.ExportExcelSpecSheet(path.toStdString())) return refuse(kTextExportFailed);
     QApplication::processEvents();
     openForUser(path);

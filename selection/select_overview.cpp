@@ -76,7 +76,8 @@ void SelectWindow::mSubBuildOverview() {
     mMotorLabel->setObjectName("lblMotor");
     grid->addWidget(mMotorLabel, 0, 0);
     auto caption = [&](int16_t id, int row, int column, bool blank, int span = 1) {
-        auto* label = new QLabel(qs((blank ? " " : "") + msFctGetResText(id)), mOverview);
+        // The texts double an ampersand for the menus; a label shows it once.
+        auto* label = new QLabel(qs((blank ? " " : "") + msFctFixAmpersands(msFctGetResText(id))), mOverview);
         label->setObjectName(QStringLiteral("vseLabel"));
         grid->addWidget(label, row, column, 1, span);
     };
@@ -104,7 +105,8 @@ void SelectWindow::mSubBuildOverview() {
         for (int c = 0; c < 3; ++c) cell(r + 3 * c, 1 + r, 1 + c);
     auto markRow = [&](int16_t id, int k, int column, bool blank) {
         auto* box = new QHBoxLayout;
-        auto* label = new QLabel(qs((blank ? " " : "") + msFctGetResText(id)), mOverview);
+        // The texts double an ampersand for the menus; a label shows it once.
+        auto* label = new QLabel(qs((blank ? " " : "") + msFctFixAmpersands(msFctGetResText(id))), mOverview);
         box->addWidget(label);
         QLabel* frame = cell(k, 0, 0);
         grid->removeWidget(frame);
@@ -236,15 +238,12 @@ void SelectWindow::mSubShowCandidateView(int16_t k, const std::string& unitClass
     mSubSetCell(2, demandText(c.PeakDemand * limits.MinTorqueFactor));
     mSubSetCell(4, demandText(c.Rated));
     mSubSetCell(5, demandText(c.Peak));
-    double inertia = c.Inertia;
     if (rotary) {
-        inertia = c.Inertia / mdFctGetBasicUnitFactor(kTypeInertia, inertiaUnit);
-        mSubSetCell(9, valueText(inertia, kTypeInertia, inertiaUnit, unitClass));
+        mSubSetCell(9, valueText(c.Inertia / mdFctGetBasicUnitFactor(kTypeInertia, inertiaUnit), kTypeInertia,
+                                 inertiaUnit, unitClass));
+        loadInertia *= mdFctGetBasicUnitFactor(kTypeInertia, inertiaUnit);
     }
-    selection::OverviewCandidate shown = c;
-    shown.Inertia = inertia;
-    const selection::OverviewFigures fig =
-        selection::CandidateFigures(shown, rotary, speedRequired, loadInertia, limits);
+    const selection::OverviewFigures fig = selection::CandidateFigures(c, rotary, speedRequired, loadInertia, limits);
     mSubSetCell(6, selection::PercentText(fig.Speed));
     mSubSetCellMargin(6, fig.SpeedMargin);
     mSubSetCell(7, selection::PercentText(fig.Rated));
@@ -285,9 +284,16 @@ void SelectWindow::mSubShowSelectedView(const std::string& unitClass) {
     if (haveRotor) mSubSetCell(9, valueText(rotor.Data, kTypeInertia, rotor.UnitID, unitClass));
     mSubCompareSelectedMotor(n, true);
     if (haveRotor) {
+        // The ratio the search uses: a gear motor's at its motor shaft.
         int16_t inertiaUnit = -1;
-        const double load = mdFctGetRotaryRequirement(n, 1, inertiaUnit);
-        const auto ratio = selection::Ratio(load, rotor.Data * mdFctGetConversionFactor(rotor.UnitID, inertiaUnit));
+        const double load =
+            mdFctGetRotaryRequirement(n, 1, inertiaUnit) * mdFctGetBasicUnitFactor(kTypeInertia, inertiaUnit);
+        MotorRecord motor;
+        mnFctGetMotorRecord(n, motor);
+        double reflected = 0;
+        mdFctGetMotorInertiaRatio(motor, load, reflected);
+        const auto ratio = selection::Ratio(reflected, mdFctGetMotorRecordValue(motor, kMotorParamInertia) +
+                                                           mdFctGetMotorRecordValue(motor, kMotorParamBrakeInertia));
         mSubSetCell(11, selection::RatioText(ratio));
         mSubSetCellMargin(11, selection::InertiaMargin(ratio, selection::CurrentOverviewLimits()));
     }

@@ -55,6 +55,7 @@ std::string ss(const QString& s) { return s.toStdString(); }
 // Texts the window is designed with.
 constexpr int16_t kTextSearchParameters = 348;
 constexpr int16_t kTextServoSettings = 349;
+constexpr int16_t kTextLinearMotorType = 580;
 constexpr int16_t kTextFeaturedProducts = 350;
 constexpr int16_t kTextActiveProducts = 352;
 constexpr int16_t kTextVac = 353;
@@ -329,7 +330,9 @@ void SelectWindow::mSubSetCaptions() {
     mSelection[1]->setText(text(kTextAccessCatalog));
     mFilter->setText(text(563));
     mSearch->setTitle(text(kTextSearchParameters));
-    mServo->setTitle(text(kTextServoSettings));
+    // A linear axis's settings are those of its own motor type.
+    mServo->setTitle(mbRotary() ? text(kTextServoSettings)
+                                : QStringLiteral(" %1 - Settings ").arg(text(kTextLinearMotorType)));
     mPriority[0]->setText(text(kTextFeaturedProducts));
     mPriority[1]->setText(text(kTextActiveProducts));
     mPower[0]->setText(text(kTextVac));

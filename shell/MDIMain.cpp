@@ -48,7 +48,6 @@
 #include "report/report_window.h"
 #include "selection/select_services.h"
 #include "shell/axis_refresh.h"
-#include "shell/command_failure.h"
 #include "shell/frmAbout.h"
 #include "shell/frmAxisControl.h"
 #include "shell/frmMotorTechnologySelection.h"
@@ -62,6 +61,7 @@
 #include "shell/window_sets.h"
 #include "windows/axis_tree.h"
 #include "windows/axis_window.h"
+#include "windows/command_failure.h"
 
 MainWindowDialogs gMainWindowDialogs;
 

@@ -4,12 +4,15 @@
 #include <QLabel>
 #include <QStringList>
 
+#include <array>
+#include <exception>
 #include <filesystem>
 #include <vector>
 
 #include "appfile/app_file.h"
 #include "calc/axis_data.h"
 #include "calc/axis_store.h"
+#include "calc/stacking.h"
 #include "core/message_system.h"
 #include "core/number_helpers.h"
 #include "core/recent_files.h"
@@ -127,29 +130,75 @@ std::string MDIMain::msFctShowFileDialog(bool bSave) {
     return dialog.selectedFiles().front().toStdString();
 }
 
+namespace {
+
+// What an open replaces, put back whole when the new application's windows cannot be opened.
+struct OpenedApplication {
+    std::vector<AxisRecord> axes = gAxes;
+    std::vector<AxisRecord> saved = gAxesSaved;
+    int16_t numberOfAxes = gnNumberOfAxes;
+    std::array<double, kStackingPositions> axisWeight = gdAxisWeight;
+    std::array<int16_t, kStackingPositions> cboIndex = gnCboIndex;
+    bool stackingModified = gbStackingModified;
+    std::string projectTitle = gsProjectTitle;
+    std::string appFile = gsAppFile;
+};
+
+}  // namespace
+
 void MDIMain::mSubOpenAppFile(const std::string& sFile) {
     // No choice at all (an empty start choice) opens nothing either.
     if (sFile == kCancelledFileName || sFile.empty()) return;
     const std::string path = sFile;
-    mSubCloseAllAxes();
-    const bool ok = mbFctReadAppFile(path);
+    // The whole file is read and checked before anything of the current application changes;
+    // a file refused leaves it as it was (the read has said why).
+    AppFileContent content;
+    const bool ok = mbFctReadAppFileContent(path, content);
     gsLastUsedPath = msFctGetPath(path);
     if (!ok) {
-        // The read has said why; the application stays empty and names no file, so that no
-        // later Save can overwrite the file that was refused.
         gbFileOperationFailed = true;
-        mSubCloseAllAxes();
         return;
     }
-    gsAppFile = path;
+    const OpenedApplication before;
+    const QString shownBefore = lblFilename_->text();
+    try {
+        mSubCloseAllAxes();
+        mSubSetAppFileContent(content);
+        gsAppFile = path;  // the tree and the windows name the file they show
+        mSubUpdateToolbarState(false);
+        mSubSnapshotAxes();
+        mSubOpenAllAxisWindows();
+    } catch (const std::exception&) {
+        // The new application's windows go, the previous one comes back with its own windows
+        // and file name, and the caller says what failed.
+        mSubCloseAllAxes();
+        gAxes = before.axes;
+        gnNumberOfAxes = before.numberOfAxes;
+        gdAxisWeight = before.axisWeight;
+        gnCboIndex = before.cboIndex;
+        gsProjectTitle = before.projectTitle;
+        try {
+            if (mnFctGetAxisCount() > 0) {
+                mSubOpenAllAxisWindows();
+                mSubActivateAxisDesign(true);
+            }
+        } catch (const std::exception&) {
+        }
+        gAxes = before.axes;
+        gAxesSaved = before.saved;
+        gbStackingModified = before.stackingModified;
+        gsAppFile = before.appFile;
+        lblFilename_->setText(shownBefore);
+        mSubBuildAxisTree();
+        mSubEnableSaveCommands();
+        mSubUpdateToolbarState(true);
+        throw;
+    }
     mSubAddRecentFile(gsAppFile);
     mSubUpdateRecentFileMenu(kFirstRecentItem);
     std::string shown = gsAppFile;
     int16_t length = 60;
     lblFilename_->setText(QString::fromStdString(msFctShortenPath(shown, length)));
-    mSubUpdateToolbarState(false);
-    mSubSnapshotAxes();
-    mSubOpenAllAxisWindows();
     mSubEnableSaveCommands();
     mSubUpdateToolbarState(true);
     mSubActivateAxisDesign(true);

@@ -16,8 +16,8 @@
 #include "report/frmReport.h"
 #include "selection/frmLinearSelect.h"
 #include "selection/frmSelect.h"
-#include "shell/command_failure.h"
 #include "shell/window_arrays.h"
+#include "windows/command_failure.h"
 
 namespace {
 

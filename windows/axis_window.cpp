@@ -79,7 +79,9 @@ void AxisWindow::mSubUnload() {
     } catch (const std::exception&) {
     }
     hide();
+    // Leaving the area shows an active maximised window again, as a window of its own.
     if (QMdiArea* area = mdiArea()) area->removeSubWindow(this);
+    hide();
     mbIsLoaded = false;
     mbUnloading = false;
 }

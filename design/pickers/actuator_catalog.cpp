@@ -1,6 +1,8 @@
 #include "design/pickers/actuator_catalog.h"
 
 #include <algorithm>
+#include <cmath>
+#include <string_view>
 
 #include "calc/mechanism_values.h"
 #include "core/number_helpers.h"
@@ -26,6 +28,7 @@ constexpr int16_t kCatalogVelocityUnit = 18;  // m/s
 constexpr int16_t kCatalogAccelUnit = 33;     // m/s²
 constexpr int16_t kWeightUnitType = 11;
 constexpr double kMaxAngle = 360;
+constexpr double kMaxEfficiency = 100;  // percent
 
 constexpr int32_t kErrSubscriptOutOfRange = 9;
 
@@ -212,7 +215,17 @@ bool mbFctReadActuatorData(Database& db, const ActuatorFileRecord& file, const s
             "SELECT * FROM " + db.quotedTable(table) + " WHERE " + db.quotedColumn(table, "PartNumber") + " = ?",
             {partNumber});
         if (rs.eof()) return true;
-        auto number = [&rs](const char* column) { return rs.field(column).asDouble(); };
+        // A value the element cannot take refuses the part, naming it and the field.
+        auto number = [&rs, &partNumber](const char* column) {
+            const double value = rs.field(column).asDouble();  // a Null fails as before
+            const bool zeroAllowed =
+                std::string_view(column) == "FrictionCoefficient" || std::string_view(column) == "Friction";
+            const double maximum = std::string_view(column) == "Efficiency" ? kMaxEfficiency : HUGE_VAL;
+            PickerFailure refused;
+            if (!mbFctCheckCatalogValue(partNumber, column, value, zeroAllowed, refused, maximum))
+                throw Error(refused.number, refused.description);
+            return value;
+        };
         element.Manufacturer = msFctGetResText(kTextMotivaraManufacturer);
         element.ProductKey = partNumber;
         const double j = number("DriveTrainInertia");

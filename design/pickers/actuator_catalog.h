@@ -89,6 +89,8 @@ struct ActuatorInputs {
 // Reads the part into the element (filled for type 67 first) and sets inertiaText to the
 // displayed inertia. A part not found leaves the element as filled and inertiaText unchanged,
 // and returns true. Any other failure returns false: the element keeps what was set before it.
+// A catalog value that is not a finite number above 0 (friction and friction coefficient at
+// least 0, efficiency at most 100 %) refuses the part with failure kErrCatalogValueRefused.
 bool mbFctReadActuatorData(platform::db::Database& db, const ActuatorFileRecord& file, const std::string& partNumber,
                            const ActuatorInputs& inputs, MechanismRecord& element, std::string& inertiaText,
                            PickerFailure& failure);

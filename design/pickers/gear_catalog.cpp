@@ -1,5 +1,8 @@
 #include "design/pickers/gear_catalog.h"
 
+#include <cmath>
+#include <utility>
+
 #include "calc/mechanism_values.h"
 #include "core/text_ids.h"
 #include "core/texts.h"
@@ -13,6 +16,7 @@ constexpr int16_t kCatalogInertiaUnit = 80;  // kg·cm²
 constexpr int16_t kCatalogTorqueUnit = 55;   // N·m
 constexpr int16_t kCatalogWeightUnit = 49;   // kg
 constexpr int16_t kCatalogSpeedUnit = 10;    // rev/s
+constexpr double kMaxEfficiency = 100;       // percent
 
 std::string text(const platform::db::Recordset& rs, const char* name) {
     const platform::db::Field f = rs.field(name);
@@ -65,24 +69,38 @@ std::vector<std::string> mFctGearboxFilterValues(const std::vector<GearboxRowRec
 }
 
 bool mbFctReadGearboxData(platform::db::Database& db, const std::string& partNumber, GearboxValues& values) {
+    PickerFailure failure;
+    return mbFctReadGearboxData(db, partNumber, values, failure);
+}
+
+bool mbFctReadGearboxData(platform::db::Database& db, const std::string& partNumber, GearboxValues& values,
+                          PickerFailure& failure) {
     values = {};
+    failure = {};
     try {
         platform::db::Recordset rs = db.openQuery("SELECT * FROM " + db.quotedTable(kGearboxTable) + " WHERE " +
                                                       db.quotedColumn(kGearboxTable, "PartNumber") + " = ?",
                                                   {partNumber});
         if (rs.eof()) return false;
         GearboxValues v;
-        v.Ratio = rs.field("GearboxRatio").asDouble();
-        v.Inertia = rs.field("GearboxInertia").asDouble();
-        v.Friction = rs.field("Friction").asDouble();
-        v.Efficiency = rs.field("Efficiency").asDouble();
-        v.Weight = rs.field("Weight").asDouble();
-        v.NominalTorque = rs.field("NominalTorque").asDouble();
-        v.MaxOutputTorque = rs.field("MaxOutputTorque").asDouble();
-        v.MaxVelocity = rs.field("MaxVelocityLimit").asDouble();
+        const std::pair<const char*, double*> fields[] = {{"GearboxRatio", &v.Ratio},
+                                                          {"GearboxInertia", &v.Inertia},
+                                                          {"Friction", &v.Friction},
+                                                          {"Efficiency", &v.Efficiency},
+                                                          {"Weight", &v.Weight},
+                                                          {"NominalTorque", &v.NominalTorque},
+                                                          {"MaxOutputTorque", &v.MaxOutputTorque},
+                                                          {"MaxVelocityLimit", &v.MaxVelocity}};
+        for (const auto& [column, target] : fields) {
+            const double value = rs.field(column).asDouble();  // a Null fails as before
+            const double maximum = target == &v.Efficiency ? kMaxEfficiency : HUGE_VAL;
+            if (!mbFctCheckCatalogValue(partNumber, column, value, false, failure, maximum)) return false;
+            *target = value;
+        }
         values = v;
         return true;
-    } catch (const platform::db::Error&) {
+    } catch (const platform::db::Error& e) {
+        failure = {e.number(), e.what()};
         return false;
     }
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "calc/axis_records.h"
+#include "design/pickers/picker_support.h"
 #include "platform/db/database.h"
 
 inline constexpr const char* kGearboxCatalogFile = "Gearboxes.udb";
@@ -53,8 +54,12 @@ enum class GearboxFilterField { Model, FrameSize, Ratio, Backlash };
 std::vector<std::string> mFctGearboxFilterValues(const std::vector<GearboxRowRecord>& rows, GearboxFilterField field);
 
 // Reads the part's values; false (values set to 0) when the part is not found or a value
-// cannot be read, so that a part not found never hands on another part's values.
+// cannot be read, so that a part not found never hands on another part's values. A value that
+// is not a number above 0 (an efficiency above 100 %) refuses the part: false, with the failure
+// naming the part and the field (a part not found gives failure number 0).
 bool mbFctReadGearboxData(platform::db::Database& db, const std::string& partNumber, GearboxValues& values);
+bool mbFctReadGearboxData(platform::db::Database& db, const std::string& partNumber, GearboxValues& values,
+                          PickerFailure& failure);
 
 // The type-66 element of a part: filled for type 66, the maker and part number set, and the
 // eight values converted from the catalog's units into the units its parameters carry.

@@ -7,10 +7,24 @@
 #include <cctype>
 #include <string_view>
 
+#include "core/number_helpers.h"
 #include "core/startup.h"
+#include "core/text_ids.h"
+#include "core/texts.h"
 
 std::string msFctPickerFailureText(const PickerFailure& failure) {
     return std::to_string(failure.number) + " - " + failure.description;
+}
+
+bool mbFctCheckCatalogValue(const std::string& part, const std::string& field, double value, bool zeroAllowed,
+                            PickerFailure& failure, double maximum) {
+    if (std::isfinite(value) && (value > 0 || (zeroAllowed && value == 0)) && value <= maximum) return true;
+    const std::string shown = std::isnan(value)   ? "NaN"
+                              : std::isinf(value) ? (value > 0 ? "inf" : "-inf")
+                                                  : msFctFormatNumber(value);
+    failure = {kErrCatalogValueRefused,
+               msFctGetResText(kTextCatalogValueRefused) + " " + part + ": " + field + " = " + shown};
+    return false;
 }
 
 namespace {

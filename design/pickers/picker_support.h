@@ -1,6 +1,7 @@
 #pragma once
 // Helpers shared by the gear reducer and linear actuator pickers: reading catalog texts as
 // numbers, the failure a picker reports, and the bubble sort of filter values.
+#include <cmath>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -12,6 +13,13 @@ struct PickerFailure {
     std::string description;
 };
 std::string msFctPickerFailureText(const PickerFailure& failure);
+
+// The failure number of a catalog part refused for one of its values.
+inline constexpr int32_t kErrCatalogValueRefused = 380;
+// A catalog value a part's element can take: a finite number above 0 (at least 0 when
+// zeroAllowed), at most maximum. Otherwise false, with a failure naming the part and the field.
+bool mbFctCheckCatalogValue(const std::string& part, const std::string& field, double value, bool zeroAllowed,
+                            PickerFailure& failure, double maximum = HUGE_VAL);
 
 // A catalog text read as a number in C-locale notation; 0 when it is not a number.
 double mdFctCatalogNumber(const std::string& text);

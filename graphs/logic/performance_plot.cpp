@@ -10,6 +10,7 @@
 #include "calc/axis_data.h"
 #include "calc/axis_records.h"
 #include "calc/axis_store.h"
+#include "calc/gear_motor.h"
 #include "calc/linear_force.h"
 #include "calc/rotary_axis.h"
 #include "calc/segment_solver.h"
@@ -20,6 +21,7 @@
 #include "core/catalog_lists.h"
 #include "core/number_helpers.h"
 #include "core/settings.h"
+#include "core/text_ids.h"
 #include "core/texts.h"
 #include "core/units.h"
 
@@ -178,8 +180,9 @@ void mSubWritePerformanceChart(platform::view::ChartModel& chart, const Performa
     if (maxTorqueOut) *maxTorqueOut = maxTorque;
     if (maxSpeedOut) *maxSpeedOut = maxSpeed;
 
-    chart.LeftTitle = o.TorqueOverSpeed ? d.TorqueUnitText : d.SpeedUnitText;
-    chart.BottomTitle = o.TorqueOverSpeed ? d.SpeedUnitText : d.TorqueUnitText;
+    const std::string shaft = d.MotorShaft ? " " + res(kTextAtTheMotorShaft) : std::string();
+    chart.LeftTitle = (o.TorqueOverSpeed ? d.TorqueUnitText : d.SpeedUnitText) + shaft;
+    chart.BottomTitle = (o.TorqueOverSpeed ? d.SpeedUnitText : d.TorqueUnitText) + shaft;
 
     struct SetInfo {
         int16_t colour;
@@ -337,7 +340,12 @@ PerformancePlotValues mSubUpdatePerformanceGraph(platform::view::ChartModel& cha
         }
         if (rotary) {
             std::vector<double> speeds;
-            const double required = mdFctGetRotaryDemandValues(axis, speeds) * mdFctGetRotarySpeedRatio(axis);
+            // A gear motor's curves are those of its motor shaft, and so is the demand drawn on them.
+            const AxisRecord* record = mFctFindAxis(axis);
+            const MotorGear gear = record != nullptr ? mFctGetAxisMotorGear(*record) : MotorGear{};
+            d.MotorShaft = gear.Ratio != 1;
+            const double required =
+                mdFctGetRotaryDemandValues(axis, speeds) * mdFctGetRotarySpeedRatio(axis) * gear.Ratio;
             d.RmsSpeed = required * usableFactor(kRequiredSpeedUnit, v.SpeedUnit);
         } else {
             std::vector<double> scratch;

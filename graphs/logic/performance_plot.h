@@ -100,6 +100,7 @@ struct PerformancePlotData {
     int16_t PeakPoints = 0, ContinuousPoints = 0;
     double PeakTorque = 0, PeakSpeed = 0, RmsTorque = 0, RmsSpeed = 0;
     std::string TorqueUnitText, SpeedUnitText, Title;
+    bool MotorShaft = false;           // a gear motor: curves and demand at its motor shaft, said in the axis titles
     std::array<std::string, 4> Texts;  // legend texts of the four rows (414, 415, 416/606, 417/607)
 };
 void mSubWritePerformanceChart(platform::view::ChartModel& chart, const PerformancePlotData& data,

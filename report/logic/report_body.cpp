@@ -8,6 +8,7 @@
 #include "calc/axis_data.h"
 #include "calc/axis_store.h"
 #include "calc/chain_walk.h"
+#include "calc/gear_motor.h"
 #include "calc/linear_force.h"
 #include "calc/linear_output.h"
 #include "calc/mechanism_chain.h"
@@ -29,7 +30,7 @@ namespace report {
 
 std::string ReportLines::Number(const std::vector<double>& values, int i) {
     if (i < 0 || i >= static_cast<int>(values.size())) return "-";
-    return msFctFormatNumber(values[static_cast<std::size_t>(i)]);
+    return msFctFormatDisplayNumber(values[static_cast<std::size_t>(i)]);
 }
 
 void ReportLines::PowerSuffix(double power) {
@@ -143,7 +144,7 @@ void writeSelectedMotor(ReportWriter& w, ReportLines& out, bool rotary, int16_t 
         ParameterRecord p;
         if (!mbFctGetMotorParameter(axis, row.k, p)) p = ParameterRecord{};
         if (row.whenPositive && !(p.Data > 0)) continue;
-        out.Value(row.label, msFctFormatNumber(p.Data), p.UnitText);
+        out.Record(row.label, p);
     }
 }
 
@@ -273,8 +274,11 @@ void writeRotaryLoadAndSystem(ReportWriter& w, ReportLines& out, int16_t axis, i
         result(188, 1, 1);
         result(551, 1, gdMinTorqueFactor);
         attempt([&] { mSubCalcMechanismChain(axis); });
+        // At the motor shaft: a gear motor's load reflected through its gearhead, with the gear's inertia.
+        const MotorGear gear = mFctMakeMotorGear(ratio, motorValue(axis, kMotorParamGearInertia));
         out.Converted(
-            275, [&] { return jr + jb + loadInertia(); }, 13, kUnitInertia, cls);
+            275, [&] { return jr + jb + gear.Inertia + loadInertia() / (gear.Ratio * gear.Ratio); }, 13, kUnitInertia,
+            cls);
         const double kt = motorValue(axis, 4);
         if (kt > 0) {
             out.Blank();
@@ -300,10 +304,10 @@ void writeRotaryLoadAndSystem(ReportWriter& w, ReportLines& out, int16_t axis, i
                 minimum = p;
         }
         w.WriteText(kColumnLabel, 291, kModeAppend);
-        w.Write(kColumnValue, msFctFormatNumber(maximum), kModeAppend);
+        w.Write(kColumnValue, msFctFormatDisplayNumber(maximum, kUnitTypePower), kModeAppend);
         w.Write(kColumnUnit, msFctGetUnitText(powerUnit), kModeAppend);
         out.PowerSuffix(maximum);
-        w.Write(kColumnValue, msFctFormatNumber(minimum), kModeAppend);
+        w.Write(kColumnValue, msFctFormatDisplayNumber(minimum, kUnitTypePower), kModeAppend);
         w.Write(kColumnUnit, msFctGetUnitText(powerUnit), kModeAppend);
         out.PowerSuffix(minimum);
     }
@@ -334,7 +338,7 @@ void writeRotaryLoadAndSystem(ReportWriter& w, ReportLines& out, int16_t axis, i
         const int16_t parameters = std::clamp<int16_t>(m.DataNumber, 0, kMaxMechanismParameters);
         for (int16_t j = 0; j < parameters; ++j) {
             const ParameterRecord& p = m.Parameters[static_cast<std::size_t>(j)];
-            out.Value(p.TextID, msFctFormatNumber(p.Data), p.UnitText);
+            out.Record(p.TextID, p);
         }
         out.Blank();
         w.mbBold = true;
@@ -389,8 +393,8 @@ GearMotorInertias mFctGearMotorInertias(double jr, double jb, double i, double j
     if (!(i > 0)) return g;
     g.MotorAtShaft = (jr + jb) / (i * i);
     g.TotalMotorAtShaft = g.MotorAtShaft + jg;
-    g.LoadAtMotor = reflectedLoad;
-    g.TotalLoadAtMotor = reflectedLoad + jg;
+    g.LoadAtMotor = reflectedLoad / (i * i);
+    g.TotalLoadAtMotor = g.LoadAtMotor + jg;
     if (jr + jb > 0) g.Ratio = (reflectedLoad / (i * i) + jg) / (jr + jb);
     return g;
 }

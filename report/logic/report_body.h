@@ -39,9 +39,9 @@ void mSubWriteQuickSetupData(ReportWriter& w, int16_t axis);
 void mSubWriteVelocityProfile(ReportWriter& w, bool rotary, int16_t axis);
 
 // The gear motor lines, in basic units, from rotor, brake and gear inertia, the gear ratio i
-// (above 0) and the load inertia that the chain reflects to the motor's shaft: the motor's
-// inertias at the shaft ((jr + jb) / i², plus jg), the load at the motor (already there, plus
-// jg), and the inertia ratio as the selection rates it ((R / i² + jg) / (jr + jb), 0 without
+// (above 0) and the load inertia R that the chain reflects to the gearhead's output: the motor's
+// inertias reflected to the output ((jr + jb) / i², plus jg), the load at the motor shaft (R / i²,
+// plus jg), and the inertia ratio as the selection rates it ((R / i² + jg) / (jr + jb), 0 without
 // rotor and brake inertia).
 struct GearMotorInertias {
     double MotorAtShaft = 0, TotalMotorAtShaft = 0, LoadAtMotor = 0, TotalLoadAtMotor = 0, Ratio = 0;

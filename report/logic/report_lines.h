@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/units.h"
 #include "report/logic/report_writer.h"
 
 namespace report {
@@ -34,6 +35,10 @@ public:
         w.WriteText(kColumnLabel, label, kModeAppend);
         w.Write(kColumnValue, value, kModeAppend);
         w.Write(kColumnUnit, unit, kModeEndLine);
+    }
+    // A stored quantity in the unit chosen for it, at its display precision; label text given.
+    void Record(int16_t label, const ParameterRecord& record) {
+        Value(label, msFctShownValue(record), mFctDisplayRecord(record).UnitText);
     }
     // Label at 8, value at 38.
     void LabelValue(int16_t label, const std::string& value) {

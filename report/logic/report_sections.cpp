@@ -92,7 +92,7 @@ void mSubWriteLoadParameters(ReportWriter& w, bool rotary, int16_t axis) {
     for (int16_t k = 0; k < n; ++k) {
         ParameterRecord record;
         if (!mbFctGetLoadParameter(axis, k, record)) continue;
-        out.Value(record.TextID, msFctFormatNumber(record.Data), record.UnitText);
+        out.Record(record.TextID, record);
     }
     if (rotary) {
         if (load == 21 || load == 22 || load == 23) {
@@ -121,7 +121,7 @@ void mSubWriteQuickSetupData(ReportWriter& w, int16_t axis) {
         for (std::size_t k = 0; k < labels.size(); ++k) {
             ParameterRecord record;
             mSubGetQuickSetupParameter(axis, static_cast<int16_t>(k), record);
-            out.Value(labels[k], msFctFormatNumber(record.Data), record.UnitText);
+            out.Record(labels[k], record);
         }
     }
     out.Blank();
@@ -133,12 +133,9 @@ void mSubWriteVelocityProfile(ReportWriter& w, bool rotary, int16_t axis) {
     ReportLines out(w);
     const std::string cls = msFctReportUnitClass();
 
-    std::string units[5];
-    for (int16_t p = 0; p < 5; ++p) {
-        ParameterRecord record;
-        mSubGetSegmentParameter(axis, 0, p, record);
-        units[p] = record.UnitText;
-    }
+    // The segments share the units of the first.
+    ParameterRecord units[5];
+    for (int16_t p = 0; p < 5; ++p) mSubGetSegmentParameter(axis, 0, p, units[p]);
     std::vector<double> v;
     attempt([&] {
         if (rotary)
@@ -180,7 +177,16 @@ void mSubWriteVelocityProfile(ReportWriter& w, bool rotary, int16_t axis) {
         w.WriteText(kColumnLabel, 194, kModeAppend);
         w.Write(kColumnLabel, " " + std::to_string(i + 1), kModeEndLine);
         static const int16_t kLabels[5] = {132, 133, 134, 135, 136};
-        for (int j = 0; j < 5; ++j) out.Value(kLabels[j], out.Number(v, 5 * i + j), units[j]);
+        for (int j = 0; j < 5; ++j) {
+            const std::size_t at = static_cast<std::size_t>(5 * i + j);
+            if (at < v.size()) {
+                ParameterRecord value = units[j];
+                value.Data = v[at];
+                out.Record(kLabels[j], value);
+            } else {
+                out.Value(kLabels[j], "-", mFctDisplayRecord(units[j]).UnitText);
+            }
+        }
         ParameterRecord flag;
         mSubGetSegmentParameter(axis, i, 5, flag);
         w.WriteText(kColumnLabel, flag.Data != 0 ? 196 : 195, kModeEndLine);
@@ -191,14 +197,16 @@ void mSubWriteVelocityProfile(ReportWriter& w, bool rotary, int16_t axis) {
         out.Blank();
         const bool hasDemand = i < static_cast<int16_t>(demand.size());
         const double t = hasDemand ? demand[static_cast<std::size_t>(i)] * f : 0;
-        out.Value(rotary ? 284 : 605, hasDemand ? msFctFormatNumber(t) : "-", displayText);
+        out.Value(rotary ? 284 : 605, hasDemand ? msFctFormatDisplayNumber(t, unitType) : "-", displayText);
         if (rotary) out.Value(290, out.Number(speeds, i), msFctGetUnitText(11));
-        if (k > 0) out.Value(286, hasDemand ? msFctFormatNumber(std::fabs(t * b / k)) : "-", msFctGetUnitText(66));
+        if (k > 0)
+            out.Value(286, hasDemand ? msFctFormatDisplayNumber(std::fabs(t * b / k), kUnitTypeCurrent) : "-",
+                      msFctGetUnitText(66));
         if (rotary) {
             const bool hasPower = i < static_cast<int16_t>(power.size());
             const double p = hasPower ? power[static_cast<std::size_t>(i)] : 0;
             w.WriteText(kColumnLabel, 289, kModeAppend);
-            w.Write(kColumnValue, hasPower ? msFctFormatNumber(p) : "-", kModeAppend);
+            w.Write(kColumnValue, hasPower ? msFctFormatDisplayNumber(p, kUnitTypePower) : "-", kModeAppend);
             w.Write(kColumnUnit, msFctGetUnitText(powerUnit), kModeAppend);
             out.PowerSuffix(p);
         }

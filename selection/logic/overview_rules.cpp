@@ -2,8 +2,10 @@
 
 #include <cmath>
 
+#include "catalog/candidate_rating.h"
 #include "core/number_helpers.h"
 #include "core/settings.h"
+#include "core/unit_codes.h"
 
 namespace selection {
 
@@ -58,8 +60,12 @@ Rgb MarginColor(Margin margin) {
     return {255, 0, 0};
 }
 
-std::string PercentText(std::optional<double> p) { return p ? msFctFormatNumber(*p) + " %" : "-"; }
-std::string RatioText(std::optional<double> r) { return r ? msFctFormatNumber(*r) + " : 1" : "-"; }
+std::string PercentText(std::optional<double> p) {
+    return p ? msFctFormatDisplayNumber(*p, kUnitTypeEfficiency) + " %" : "-";
+}
+std::string RatioText(std::optional<double> r) {
+    return r ? msFctFormatDisplayNumber(*r, kUnitTypeRatio) + " : 1" : "-";
+}
 
 CheckImage CurveImage(bool peakFound, bool contFound, bool peakOk, bool contOk) {
     if (!peakFound || !contFound) return CheckImage::None;
@@ -103,8 +109,12 @@ CompareOutcome EvaluateComparison(const CompareInputs& in) {
 }
 
 OverviewCandidate OverviewValuesOf(const RotaryCandidateRecord& r) {
-    return {r.MotorTypeID,    r.NominalTorque, r.MaxTorque,      r.Inertia,     r.MaxSpeed,  r.RmsDemand, r.PeakDemand,
-            r.PeakCurveFound, r.PeakCurveOk,   r.ContCurveFound, r.ContCurveOk, r.PretestOk, r.ThermalOk, r.Passed};
+    OverviewCandidate c{r.MotorTypeID, r.NominalTorque, r.MaxTorque,      r.Inertia,     r.MaxSpeed,
+                        r.RmsDemand,   r.PeakDemand,    r.PeakCurveFound, r.PeakCurveOk, r.ContCurveFound,
+                        r.ContCurveOk, r.PretestOk,     r.ThermalOk,      r.Passed};
+    c.GearRatio = r.GearRatio;
+    c.GearInertia = r.GearInertia;
+    return c;
 }
 
 OverviewCandidate OverviewValuesOf(const LinearCandidateRecord& r) {
@@ -117,14 +127,14 @@ OverviewCandidate OverviewValuesOf(const LinearCandidateRecord& r) {
 OverviewFigures CandidateFigures(const OverviewCandidate& c, bool rotary, double speedRequired, double loadInertia,
                                  const OverviewLimits& l) {
     OverviewFigures f;
-    f.Speed = Percentage(c.MaxSpeed, speedRequired);
+    f.Speed = Percentage(c.MaxSpeed, speedRequired * (c.GearRatio > 0 ? c.GearRatio : 1));
     f.SpeedMargin = SpeedMargin(f.Speed);
     f.Rated = Percentage(c.Rated, l.MinTorqueFactor * c.RmsDemand);
     f.RatedMargin = RatedMargin(f.Rated, l.MaxTorqueFactor);
     f.Peak = Percentage(c.Peak, l.MinTorqueFactor * c.PeakDemand);
     f.PeakMargin = PeakMargin(f.Peak, l.MaxTorqueFactor);
     if (rotary) {
-        f.Ratio = Ratio(loadInertia, c.Inertia);
+        f.Ratio = Ratio(mdFctGetLoadInertiaAtMotor(loadInertia, c.GearRatio, c.GearInertia), c.Inertia);
         f.RatioMargin = InertiaMargin(f.Ratio, l);
     }
     f.Curve = CurveImage(c.PeakCurveFound, c.ContCurveFound, c.PeakCurveOk, c.ContCurveOk);

@@ -80,12 +80,15 @@ struct OverviewCandidate {
     double RmsDemand = 0, PeakDemand = 0;  // the demand with this motor
     bool PeakCurveFound = false, PeakCurveOk = false, ContCurveFound = false, ContCurveOk = false;
     bool PretestOk = false, ThermalOk = false, Passed = false;
+    double GearRatio = 0, GearInertia = 0;  // a gear motor's: its values above are at its motor shaft
 };
 OverviewCandidate OverviewValuesOf(const RotaryCandidateRecord& r);
 OverviewCandidate OverviewValuesOf(const LinearCandidateRecord& r);
 
-// The candidate view's figures: speedRequired in the unit of the candidate's MaxSpeed,
-// loadInertia in the unit of its Inertia (rotary; linear has no ratio).
+// The candidate view's figures: speedRequired (the axis's) in the unit of the candidate's MaxSpeed,
+// loadInertia (the chain's, at the axis's drive shaft) in the basic unit (rotary; linear has no
+// ratio). A gear motor's speed and inertia ratio are those of its motor shaft, as the search has
+// them.
 struct OverviewFigures {
     std::optional<double> Speed, Rated, Peak, Ratio;
     std::optional<Margin> SpeedMargin, RatedMargin, PeakMargin, RatioMargin;

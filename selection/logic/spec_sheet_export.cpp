@@ -5,6 +5,8 @@
 
 #include "core/catalog_lists.h"
 #include "core/text_ids.h"
+#include "core/unit_codes.h"
+#include "core/units.h"
 
 namespace selection {
 
@@ -51,6 +53,12 @@ SpecSheetPlan mFctPlanSpecSheetExport(bool rotary, const std::string& productKey
     }
     plan.FileName = productKey + "_" + plan.Drive.Dname + ".xlsx";
     return plan;
+}
+
+SpecSheetReference mFctSpecSheetReference(const MotorModelRecord& motor) {
+    const double pounds = mdFctGetConversionFactor(kBasicWeightUnit, kPoundUnit);
+    const double ounceInchSecond = mdFctGetConversionFactor(kBasicInertiaUnit, kOunceInchSecondSquaredUnit);
+    return {motor.Weight * pounds, motor.BrakeWeight * pounds, motor.BrakeInertia * ounceInchSecond};
 }
 
 std::string msFctExportFolder(const std::string& lastUsed, const std::string& dataPath) {

@@ -26,6 +26,13 @@ struct SpecSheetPlan {
 // kind's drive list are refused.
 SpecSheetPlan mFctPlanSpecSheetExport(bool rotary, const std::string& productKey, const std::string& driveName);
 
+// The reference values in the units the sheet's rows name: the catalog's weights (N) in lb, its
+// brake inertia (kg·m²) in oz·in·s².
+struct SpecSheetReference {
+    double Weight = 0, BrakeWeight = 0, BrakeInertia = 0;
+};
+SpecSheetReference mFctSpecSheetReference(const MotorModelRecord& motor);
+
 // The folder the save dialog starts in: the last used one when it holds files, else the data
 // folder. Nothing is written back.
 std::string msFctExportFolder(const std::string& lastUsed, const std::string& dataPath);

@@ -5,6 +5,7 @@
 #include <random>
 
 #include "app_file_fixture.h"
+#include "calc/axis_checks.h"
 #include "calc/stacking.h"
 #include "platform/db/database.h"
 
@@ -128,6 +129,10 @@ const RefusalCase kRefusals[] = {
      platform::db::kErrTypeMismatch},
     {"infinite factor", WithSql("UPDATE DataType SET Factor = 9e999 WHERE rowid = 20"), kRead, kMsgReadFailed,
      platform::db::kErrOverflow},
+    {"gearbox without its ratio", WithSql("UPDATE MechData SET DataNumber = 2 WHERE rowid = 1"), kRead, kMsgReadFailed,
+     kBounds},
+    {"gearbox without parameters", WithSql("UPDATE MechData SET DataNumber = 0 WHERE rowid = 1"), kRead, kMsgReadFailed,
+     kBounds},
 };
 
 class Refusals : public AppFileRefusal, public ::testing::WithParamInterface<RefusalCase> {};
@@ -163,6 +168,32 @@ INSTANTIATE_TEST_SUITE_P(Files, Refusals, ::testing::ValuesIn(kRefusals),
                                  name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
                              return name;
                          });
+
+TEST_F(AppFileRefusal, AGearRatioTheCalculationCannotTakeIsNamedOrLeftToTheUser) {
+    // Axis 1 holds 3 motor rows, then the gearbox's 14 rows: its ratio (parameter 2) is row 6.
+    const std::string hidden = CopyOfGood("Hidden.dat");
+    Sql(hidden, "UPDATE MechData SET DataNumber = 1 WHERE rowid = 1");
+    OpenSentinel();
+    EXPECT_FALSE(mbFctReadAppFile(hidden));
+    ASSERT_EQ(presenter.shown.size(), 1u);
+    // The ratio's label is the catalogue's (this fixture's catalogue has no text for it).
+    const std::string& said = presenter.shown[0].errorText;
+    EXPECT_EQ(said.rfind("Axis #1, mechanism 1 (Gearbox): ", 0), 0u) << said;
+    EXPECT_NE(said.find(" 0 (the file holds 1 of its parameters) cannot be calculated."), std::string::npos) << said;
+    ExpectSentinelUntouched();
+
+    // A ratio of 0 among the parameters the file holds opens as stored: the axis check reports
+    // it missing, and the user enters it.
+    const std::string zero = CopyOfGood("Zero.dat");
+    Sql(zero, "UPDATE DataType SET Data = 0 WHERE rowid = 6");
+    OpenSentinel();
+    ASSERT_TRUE(mbFctReadAppFile(zero));
+    EXPECT_TRUE(presenter.shown.empty());
+    const MechanismRecord& gearbox = mFctFindAxis(1)->Mechanisms[0];
+    EXPECT_EQ(gearbox.Parameters[2].Data, 0);
+    EXPECT_EQ(gearbox.DataNumber, 14);
+    EXPECT_TRUE(mbFctIsMechanismParameterMissing(gearbox, 2));
+}
 
 TEST_F(AppFileRefusal, TheFileIsOpenedReadOnly) {
     // A file nobody may write opens, and opening leaves its bytes as they were.

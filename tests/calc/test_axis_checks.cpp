@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <limits>
 #include <string>
 #include <vector>
 
+#include "calc/mechanism_values.h"
 #include "calc_fixture.h"
 #include "core/texts.h"
 
@@ -136,6 +138,71 @@ TEST_F(AxisChecks, MissingParametersOfTwoMechanisms) {
                                 "        Reducer Ratio\r\n"
                                 "\r\n"
                                 "There are 1 error(s).");
+}
+
+TEST_F(AxisChecks, ARatioOutsideTheHeldParametersIsCheckedAndNeverWalked) {
+    // A gearbox holding its efficiency only: the walk would divide by the ratio 0 it does not
+    // hold, so the check reports the ratio missing instead of walking (the hidden inertia and
+    // weight are not looked at). The ratio's data stay as they were.
+    SetLoad(20, {10});
+    for (const int16_t held : {0, 1}) {
+        SCOPED_TRACE("gearbox holding " + std::to_string(held) + " parameters");
+        MechanismRecord gearbox = Gearbox(90, 0);
+        gearbox.Parameters[1].Status = 0;
+        gearbox.Parameters[1].Data = 0;
+        gearbox.DataNumber = held;
+        SetChain({gearbox});
+        EXPECT_EQ(Check(false), kUnable +
+                                    "Parameter(s) missing: Mechanism No.1 - Gearbox\r\n"
+                                    "        Reducer Ratio\r\n"
+                                    "\r\n"
+                                    "There are 1 error(s).");
+        EXPECT_EQ(Axis(1).Mechanisms[0].DataNumber, held);
+    }
+    // A ratio that is no number is missing as well, wherever it is held.
+    SetChain({Gearbox(90, std::numeric_limits<double>::infinity())});
+    EXPECT_FALSE(mbFctIsRotaryAxisComplete(1));
+    SetChain({Gearbox(90, std::numeric_limits<double>::quiet_NaN())});
+    EXPECT_FALSE(mbFctIsRotaryAxisComplete(1));
+}
+
+TEST_F(AxisChecks, UncalculableValuesAreThoseTheUserCannotMend) {
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    auto held = [](MechanismRecord m, int16_t n) {
+        m.DataNumber = n;
+        return m;
+    };
+    auto withFactor = [](MechanismRecord m, int16_t k, double factor) {
+        m.Parameters[static_cast<std::size_t>(k)].Factor = factor;
+        return m;
+    };
+    const MechanismRecord reducer = Mechanism(kMechCorvaneGear, {Labelled(0, 207, 1), Labelled(0.001, 206, 1)});
+    const struct {
+        const char* name;
+        std::vector<MechanismRecord> chain;
+        bool found;
+        int16_t mechanism, parameter;
+    } cases[] = {
+        {"complete gearbox", {Gearbox()}, false, -1, -1},
+        {"ratio 0 among the held parameters: reported missing, the user enters it", {Gearbox(90, 0)}, false, -1, -1},
+        {"ratio 0 not held", {DiskWithoutWeight(), held(Gearbox(90, 0), 1)}, true, 1, GearboxParam::kRatio},
+        {"ratio 5 not held: the walk takes it", {held(Gearbox(90, 5), 1)}, false, -1, -1},
+        {"reducer holding nothing", {held(reducer, 0)}, true, 0, GearReducerParam::kRatio},
+        {"infinite parameter", {Gearbox(inf, 10)}, true, 0, GearboxParam::kEfficiency},
+        {"factor not a number", {DiskWithoutWeight(), withFactor(DiskWithoutWeight(), 1, nan)}, true, 1, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        AxisRecord& axis = Axis(1);
+        axis.NumberOfMechanisms = static_cast<int16_t>(c.chain.size());
+        for (std::size_t k = 0; k < c.chain.size(); ++k) axis.Mechanisms[k] = c.chain[k];
+        UncalculableValue found;
+        EXPECT_EQ(mbFctFindUncalculableValue(axis, found), c.found);
+        if (!c.found) continue;
+        EXPECT_EQ(found.Mechanism, c.mechanism);
+        EXPECT_EQ(found.Parameter, c.parameter);
+    }
 }
 
 TEST_F(AxisChecks, CompleteAxisWithWarnings) {

@@ -185,10 +185,25 @@ TEST_F(RotaryAxis, MotorInertia) {
     std::vector<double> torques;
     int16_t unit = 0;
     double speed = 0;
-    // Gear ratio 2: (2e-5 + 0.5e-5) / 4 + 1e-5 = 1.625e-5.
+    // A gear motor of ratio 2 is judged at its motor shaft: the segment accelerates the drive shaft
+    // at 200 rev/s², the motor shaft at 2 x 200 = 400 rev/s²; the load torque is halved, the
+    // chain's inertia divided by 2² and rotor, brake and gear inertia (2e-5 + 0.5e-5 + 1e-5 =
+    // 3.5e-5 kg·m²) added: T = L / 2 + 2π (R / 4 + 3.5e-5) x 400.
     SetMotor(2);
     mdFctCalcRotaryAxis(1, torques, unit, speed, true, false, true);
-    ExpectClose(torques[0], kSampleLoad + 2 * 3.14159265358979 * (kSampleInertia + 1.625e-5) * 200, "geared motor");
+    ExpectClose(torques[0], kSampleLoad / 2 + 2 * 3.14159265358979 * (kSampleInertia / 4 + 3.5e-5) * 400,
+                "geared motor");
+    // Its speed at the peak is that of the motor shaft: 2 x 100 rev/s.
+    mSubCalcRotaryRMSTorque(1, true);
+    ExpectClose(Axis(1).MaxSpeedDemand.Value, 200, "speed at the peak, motor shaft");
+    // Ratio 0 or 1 is no gearhead: rotor and brake inertia at the drive shaft, the gear inertia
+    // only where a ratio is given: 2e-5 + 0.5e-5 (+ 1e-5 at ratio 1).
+    SetMotor(0);
+    mdFctCalcRotaryAxis(1, torques, unit, speed, true, false, true);
+    ExpectClose(torques[0], kSampleLoad + 2 * 3.14159265358979 * (kSampleInertia + 2.5e-5) * 200, "no gear");
+    SetMotor(1);
+    mdFctCalcRotaryAxis(1, torques, unit, speed, true, false, true);
+    ExpectClose(torques[0], kSampleLoad + 2 * 3.14159265358979 * (kSampleInertia + 3.5e-5) * 200, "ratio 1");
 
     // A cleared motor counts no more, in the demand nor in the stored with-motor demand.
     mSubResetAxisMotor(1);

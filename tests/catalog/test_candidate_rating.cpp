@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "catalog/search_kinds.h"
 #include "core/settings.h"
 
 namespace {
@@ -119,4 +120,19 @@ TEST_F(Rating, LinearRatingHasTheBandAndTheScore) {
     mSubRateLinearResults(list, 1);
     EXPECT_FALSE(list[0].WithinTorqueFactors);
     EXPECT_NEAR(list[0].Score, 45 + 10 * 99.0 / 100, 1e-12);
+}
+
+// A gear motor is scored at its gearhead's output. A direct motor of 0.7 / 2.1 N·m against
+// 0.35 / 0.7 N·m and a ratio-10 gear motor of 0.07 / 0.21 N·m against 0.035 / 0.07 N·m at its
+// motor shaft do the same for the axis: the minima are 0.35 and 0.7 (the gear motor's times 10),
+// and each scores 90 x 0.35 / 0.7 + 10 x 0.7 / 2.1 = 45 + 3.3333 = 48.3333.
+TEST_F(Rating, GearAndDirectMotorsAreScoredAtTheAxis) {
+    std::vector<RotaryCandidateRecord> list = {candidate(0.7, 2.1, 0.35, 0.7), candidate(0.07, 0.21, 0.035, 0.07), {}};
+    list[1].GearRatio = 10;
+    for (std::size_t k = 0; k < 2; ++k) RotaryKind::mSubUpdateMinima(list[k], 0);
+    EXPECT_DOUBLE_EQ(gdSearchMinA, 0.35);
+    EXPECT_DOUBLE_EQ(gdSearchMinB, 0.7);
+    mSubRateRotaryResults(list, 2, 0, false);
+    EXPECT_NEAR(list[0].Score, 48.333333333, 1e-6);
+    EXPECT_NEAR(list[1].Score, 48.333333333, 1e-6);
 }

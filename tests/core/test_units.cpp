@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "core/settings.h"
 
 namespace {
@@ -42,14 +44,16 @@ const std::vector<ConversionFactorRecord> kConversions = {
     {57, 55, 0.01}, {47, 43, 1 / 25.4}, {70, 71, -2},
 };
 
-class Units : public ::testing::Test {
+// Fresh settings with the given unit tables, reset again afterwards.
+template <const std::vector<UnitListRecord>& units, const std::vector<ConversionFactorRecord>& conversions>
+class UnitTables : public ::testing::Test {
 protected:
     void SetUp() override {
         mSubResetSettings();
         mSubResetSettingsDatabase();
-        gUnitList = kUnits;
+        gUnitList = units;
         gnUnitListCount = static_cast<int16_t>(gUnitList.size());
-        gConversionFactors = kConversions;
+        gConversionFactors = conversions;
         gnConversionFactorCount = static_cast<int16_t>(gConversionFactors.size());
     }
     void TearDown() override {
@@ -57,6 +61,8 @@ protected:
         mSubResetSettings();
     }
 };
+
+using Units = UnitTables<kUnits, kConversions>;
 
 }  // namespace
 
@@ -343,3 +349,142 @@ TEST(UnitCodeMaps, FixedMaps) {
         EXPECT_EQ(mnFctMapUnitCode(c.id), c.mapped) << c.id;
     }
 }
+
+namespace {
+
+// A slice of the shipped unit list with its conversion rows, for the display at the window edge.
+const std::vector<UnitListRecord> kShownUnits = {
+    {1, 2, "NA", "rev", true, true},        {2, 2, "NA", "deg", false, false},     {7, 3, "M", "mm", true, true},
+    {6, 3, "M", "m", false, false},         {8, 3, "EE", "in", true, false},       {9, 3, "EE", "ft", false, false},
+    {10, 5, "NA", "rev/s", false, true},    {11, 5, "NA", "rpm", true, false},     {22, 6, "M", "mm/s", true, true},
+    {23, 6, "EE", "in/s", true, false},     {41, 10, "M", "mm/rev", true, false},  {43, 10, "M", "rev/mm", false, true},
+    {45, 10, "EE", "in/rev", false, false}, {47, 10, "EE", "rev/in", true, false}, {49, 11, "M", "kg", true, false},
+    {50, 11, "M", "g", false, false},       {51, 11, "M", "N", false, true},       {53, 11, "EE", "lb", true, false},
+    {55, 12, "M", "N·m", true, true},       {56, 12, "EE", "lb·in", true, false},  {59, 13, "M", "kg·m²", false, true},
+    {61, 13, "EE", "lb·in²", true, false},  {80, 13, "M", "kg·cm²", true, false},  {76, 21, "NA", ":1", true, true},
+};
+const std::vector<ConversionFactorRecord> kShownConversions = {
+    {2, 1, 1.0 / 360},
+    {6, 7, 1000},
+    {8, 7, 25.4},
+    {9, 7, 304.8},
+    {6, 8, 1000 / 25.4},
+    {8, 9, 25.4 / 304.8},
+    {11, 10, 1.0 / 60},
+    {23, 22, 25.4},
+    {41, 43, -1},
+    {45, 47, -1},
+    {41, 47, 0},
+    {43, 45, 0},
+    {47, 43, 1 / 25.4},
+    {41, 45, 1 / 25.4},
+    {49, 51, 9.80665},
+    {50, 51, 0.00980665},
+    {53, 51, 4.4482216152605},
+    {49, 50, 1000},
+    {49, 53, 9.80665 / 4.4482216152605},
+    {56, 55, 0.1129848290276167},
+    {61, 59, 0.0002926396534292},
+    {80, 59, 0.0001},
+    {61, 80, 2.926396534292},
+};
+
+class DisplayUnits : public UnitTables<kShownUnits, kShownConversions> {
+protected:
+    static ParameterRecord record(double data, int16_t type, int16_t unit, double factor, const char* text) {
+        ParameterRecord r;
+        r.Data = data;
+        r.UnitType = type;
+        r.UnitID = unit;
+        r.Factor = factor;
+        r.UnitText = text;
+        return r;
+    }
+};
+
+// A stored record is shown in the unit chosen for its quantity in the current system, whatever
+// unit it is stored in; a value typed in that unit goes back into the stored unit.
+TEST_F(DisplayUnits, RecordsShowInTheChosenUnitOfTheirQuantity) {
+    struct Case {
+        const char* name;
+        int16_t units;           // gnUnits
+        int16_t weightPosition;  // -1 default, else the position in the class
+        ParameterRecord stored;
+        int16_t shownUnit;
+        double shownData;
+    };
+    const Case cases[] = {
+        // 40 kg = 392.266 N = 392.266 / 4.4482216 lb = 88.1849 lb
+        {"kg in English", 0, -1, record(40, 11, 49, 9.80665, "kg"), 53, 88.18490487},
+        // 88.185 lb is 392.268 N = 40.0002 kg in metric
+        {"lb in metric", 1, -1, record(88.1849049, 11, 53, 4.4482216152605, "lb"), 49, 40.00000001},
+        // metric with grams chosen (position 1 of the metric weights): 2.5 kg = 2500 g
+        {"kg as chosen g", 1, 1, record(2.5, 11, 49, 9.80665, "kg"), 50, 2500},
+        // 0.641 N·m / 0.112984829 N·m per lb·in = 5.67333 lb·in
+        {"N·m in English", 0, -1, record(0.641, 12, 55, 1, "N·m"), 56, 5.673328052},
+        // 0.26 kg·cm² = 2.6e-5 kg·m² / 2.9263965e-4 kg·m² per lb·in² = 0.0888465 lb·in²
+        {"kg·cm² in English", 0, -1, record(0.26, 13, 80, 0.0001, "kg·cm²"), 61, 0.08884646935},
+        // type 1 stored in mm shows as a linear length: 250 mm / 25.4 = 9.84252 in
+        {"type 1 linear", 0, -1, record(250, 1, 7, 1, "mm"), 8, 9.842519685},
+        // type 1 stored in deg stays rotary, in the rotary default rev: 90 deg = 0.25 rev
+        {"type 1 rotary", 0, -1, record(90, 1, 2, 1.0 / 360, "deg"), 1, 0.25},
+        // 200 mm/s in English: 200 / 25.4 = 7.87402 in/s
+        {"speed", 0, -1, record(200, 6, 22, 1, "mm/s"), 23, 7.874015748},
+        // a lead of 5 mm/rev in English rev/in by formula: 25.4 / 5 = 5.08 rev/in
+        {"lead by formula", 0, -1, record(5, 10, 41, -1, "mm/rev"), 47, 5.08},
+        // a ratio has no system of its own
+        {"ratio", 0, -1, record(3.5, 21, 76, 1, ":1"), 76, 3.5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        gnUnits = c.units;
+        gnMWeight = c.weightPosition;
+        gnEEWeight = -1;
+        gnEEPitchLead = 1;  // rev/in, the second English pitch unit
+        const ParameterRecord shown = mFctDisplayRecord(c.stored);
+        EXPECT_EQ(shown.UnitID, c.shownUnit);
+        EXPECT_EQ(shown.UnitText, msFctGetUnitText(c.shownUnit));
+        EXPECT_NEAR(shown.Data, c.shownData, 1e-6 * std::fabs(c.shownData));
+        // Typed back in the shown unit, the stored unit's Data comes out again.
+        EXPECT_NEAR(mdFctDataFromDisplay(c.stored, shown.Data), c.stored.Data, 1e-9 * std::fabs(c.stored.Data));
+    }
+}
+
+// A record without a unit, or of a quantity that has no unit in the list, is shown as stored.
+TEST_F(DisplayUnits, RecordsWithoutAChosenUnitShowAsStored) {
+    gnUnits = 0;
+    const ParameterRecord none = record(7, 12, -1, 1, "");
+    EXPECT_EQ(mFctDisplayRecord(none), none);
+    EXPECT_EQ(mdFctDataFromDisplay(none, 3), 3);
+    const ParameterRecord unknownType = record(7, 16, 66, 1, "A");
+    EXPECT_EQ(mFctDisplayRecord(unknownType), unknownType);
+    EXPECT_EQ(mdFctConvertUnitValue(12, 55, 55), 12);
+    EXPECT_EQ(mdFctConvertUnitValue(12, -1, 55), 12);
+}
+
+}  // namespace
+
+namespace {
+
+// A grid whose rows have a unit list keeps a unit of the current system (the row's own choice)
+// and shows a unit of the other system in the chosen one.
+TEST_F(DisplayUnits, RowsWithAUnitListKeepTheirUnitOfTheSystem) {
+    gnUnits = 0;
+    gnEEWeight = -1;
+    // 16 oz is not in this list slice; lb is the English default: 20 kg = 196.133 N = 44.0925 lb
+    const ParameterRecord kg = record(20, 11, 49, 9.80665, "kg");
+    const ParameterRecord shown = mFctDisplayRecord(kg, true);
+    EXPECT_EQ(shown.UnitID, 53);
+    EXPECT_NEAR(shown.Data, 44.09245244, 1e-6);
+    EXPECT_NEAR(mdFctDataFromDisplay(kg, 44.09245244, true), 20, 1e-7);
+    // ft chosen in the row of an English application stays ft; deg (both systems) stays deg.
+    const ParameterRecord ft = record(3, 3, 9, 304.8, "ft");
+    EXPECT_EQ(mFctDisplayRecord(ft, true), ft);
+    EXPECT_EQ(mdFctDataFromDisplay(ft, 4, true), 4);
+    const ParameterRecord deg = record(30, 2, 2, 1.0 / 360, "deg");
+    EXPECT_EQ(mFctDisplayRecord(deg, true), deg);
+    // Without the flag ft shows in the chosen English length, in: 3 ft = 36 in.
+    EXPECT_NEAR(mFctDisplayRecord(ft).Data, 36, 1e-12);
+}
+
+}  // namespace

@@ -4,9 +4,13 @@
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <random>
 #include <string>
+#include <vector>
 
 #include "calc/calc_fixture.h"
+#include "platform/db/database.h"
 #include "support/temp_dir.h"
 
 namespace picker_test {
@@ -41,7 +45,32 @@ protected:
         SQLite::Database db(dir.file(name), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
         db.exec(sql);
     }
+    // A database that lives for the test only, written without syncs.
+    void makeScratchDatabase(const std::string& name, const std::string& sql) {
+        makeDatabase(name, "PRAGMA synchronous = OFF; PRAGMA journal_mode = MEMORY;" + sql);
+    }
+    // A database of one spoilt value of a row: an UPDATE of that value before it is opened.
+    bool openSpoilt(const std::string& name, const std::string& sql, const std::string& table,
+                    const std::string& column, const std::string& value, const std::string& where,
+                    platform::db::Database& db) {
+        makeScratchDatabase(name, sql + "UPDATE " + table + " SET " + column + " = " + value + " WHERE " + where + ";");
+        return db.open(dir.file(name), platform::db::Database::Mode::ReadOnly);
+    }
     TempDir dir;
 };
+
+// SQL that spoils one to four values of the table's rows 1 to rows with what damaged catalogs
+// hold: Null, text, numbers that are not finite, 0, negative, tiny and huge ones.
+inline std::string SpoilingSql(std::mt19937& random, const std::string& table, const std::vector<std::string>& columns,
+                               int rows) {
+    static const char* const values[] = {"NULL",   "'nan'", "'inf'", "'-inf'", "9e999", "0",    "-1",
+                                         "1e-300", "'x'",   "''",    "'12'",   "250",   "1e30", "0.5"};
+    std::string sql;
+    const int spoilt = 1 + static_cast<int>(random() % 4);
+    for (int k = 0; k < spoilt; ++k)
+        sql += "UPDATE " + table + " SET " + columns[random() % columns.size()] + " = " +
+               values[random() % std::size(values)] + " WHERE rowid = " + std::to_string(1 + random() % rows) + ";";
+    return sql;
+}
 
 }  // namespace picker_test

@@ -2,8 +2,13 @@
 // fixture catalogs.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <random>
+
 #include "calc/mechanism_values.h"
 #include "core/number_helpers.h"
+#include "core/text_ids.h"
+#include "core/texts.h"
 #include "design/pickers/actuator_catalog.h"
 #include "pickers/picker_fixture.h"
 
@@ -290,6 +295,98 @@ TEST_F(ActuatorCatalog, TheAppliedLoadGoesToTheWeightUnitOfTheUnitSystem) {
         gnUnits = c.units;
         EXPECT_NEAR(mdFctActuatorLoadForSystem(c.load), c.expected, 1e-9) << c.units << " " << c.load;
     }
+}
+
+TEST_F(ActuatorCatalog, APartWithADamagedValueIsRefusedNamingThePartAndTheField) {
+    // S-10 with one value spoilt; friction and friction coefficient may be 0.
+    const struct {
+        const char* column;
+        const char* value;
+        const char* shown;  // nullptr: the part is taken
+    } cases[] = {
+        {"DriveTrainInertia", "'nan'", "NaN"},
+        {"LoadReflectedInertiaRatio", "0", "0"},
+        {"LinearTravel", "'-inf'", "-inf"},
+        {"LinearDriveRatio", "0", "0"},
+        {"LinearDriveRatio", "-5", "-5"},
+        {"Efficiency", "101", "101"},
+        {"FrictionCoefficient", "-0.01", "-0.01"},
+        {"FrictionCoefficient", "0", nullptr},
+        {"CarriageMass", "9e999", "inf"},
+        {"Friction", "'nan'", "NaN"},
+        {"Friction", "0", nullptr},
+        {"TableMaxVelocity", "0", "0"},
+        {"TableMaxAccel", "-1", "-1"},
+        {"TotalActuatorMass", "'inf'", "inf"},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.column) + " = " + c.value);
+        platform::db::Database damaged;
+        ASSERT_TRUE(openSpoilt("Damaged" + std::to_string(n++) + ".udb", kFamilySql, "Parts", c.column, c.value,
+                               "PartNumber = 'S-10'", damaged));
+        MechanismRecord m;
+        std::string inertia;
+        PickerFailure failure;
+        const bool read = mbFctReadActuatorData(damaged, family, "S-10", {"10", "50", "30"}, m, inertia, failure);
+        if (c.shown == nullptr) {
+            EXPECT_TRUE(read) << failure.description;
+            continue;
+        }
+        EXPECT_FALSE(read);
+        EXPECT_EQ(failure.number, kErrCatalogValueRefused);
+        EXPECT_EQ(failure.description,
+                  msFctGetResText(kTextCatalogValueRefused) + " S-10: " + c.column + " = " + c.shown);
+    }
+}
+
+// Seeded, bounded: mutated family files read as the picker reads them (selectors, the view,
+// every listed part). A part read without a failure hands on an element whose catalog values
+// are finite; nothing stops the reads otherwise.
+TEST_F(ActuatorCatalog, MutatedFamiliesHandOnlySoundParts) {
+    std::mt19937 random(35032);
+    const std::vector<std::string> columns = {"DriveTrainInertia",
+                                              "LoadReflectedInertiaRatio",
+                                              "LinearTravel",
+                                              "LinearDriveRatio",
+                                              "Efficiency",
+                                              "FrictionCoefficient",
+                                              "CarriageMass",
+                                              "Friction",
+                                              "TableMaxVelocity",
+                                              "TableMaxAccel",
+                                              "TotalActuatorMass",
+                                              "Series",
+                                              "Size",
+                                              "PartNumber"};
+    int taken = 0, refused = 0;
+    for (int round = 0; round < 300; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        const std::string name = "Mutant" + std::to_string(round) + ".udb";
+        makeScratchDatabase(name, kFamilySql + SpoilingSql(random, "Parts", columns, 3));
+        platform::db::Database mutant;
+        ASSERT_TRUE(mutant.open(dir.file(name), platform::db::Database::Mode::ReadOnly));
+        ActuatorFamilySetup setup;
+        PickerFailure failure;
+        if (!mbFctReadParameterFields(mutant, family, setup, failure)) continue;
+        std::vector<std::vector<std::string>> rows;
+        if (!mbFctQueryActuatorParts(mutant, family, setup.fields, {}, setup.gridFields, rows, failure)) continue;
+        mFctActuatorHeadings(setup.gridFields, rows);
+        for (const auto& row : rows) {
+            if (row.empty()) continue;
+            MechanismRecord m;
+            std::string inertia;
+            if (!mbFctReadActuatorData(mutant, family, row[0], {"10", "50", "30"}, m, inertia, failure)) {
+                ++refused;
+                continue;
+            }
+            ++taken;
+            for (std::size_t k = 0; k < 13; ++k)
+                EXPECT_TRUE(std::isfinite(m.Parameters[k].Data)) << row[0] << " slot " << k;
+        }
+    }
+    EXPECT_GT(taken, 0);
+    EXPECT_GT(refused, 0);
 }
 
 }  // namespace

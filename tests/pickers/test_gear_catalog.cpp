@@ -1,6 +1,12 @@
 // The gear reducer picker's query, filter values and element over a fixture catalog.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <random>
+
+#include "core/text_ids.h"
+#include "core/texts.h"
+
 #include "design/pickers/gear_catalog.h"
 #include "design/pickers/picker_support.h"
 #include "pickers/picker_fixture.h"
@@ -123,6 +129,94 @@ TEST_F(GearCatalog, APartNotFoundKeepsNoValuesOfThePreviousPart) {
     EXPECT_EQ(v.Ratio, 0);
     EXPECT_EQ(v.Inertia, 0);
     EXPECT_EQ(v.MaxVelocity, 0);
+}
+
+TEST_F(GearCatalog, APartWithADamagedValueIsRefusedNamingThePartAndTheField) {
+    // P-100 with one value spoilt; a text "nan" or "inf" reads as that number.
+    const struct {
+        const char* column;
+        const char* value;
+        const char* shown;
+    } cases[] = {
+        {"GearboxRatio", "'0'", "0"},
+        {"GearboxRatio", "'nan'", "NaN"},
+        {"GearboxInertia", "-2", "-2"},
+        {"Friction", "'inf'", "inf"},
+        {"Efficiency", "0", "0"},
+        {"Efficiency", "120", "120"},
+        {"Weight", "9e999", "inf"},
+        {"NominalTorque", "'-inf'", "-inf"},
+        {"MaxOutputTorque", "-0.5", "-0.5"},
+        {"MaxVelocityLimit", "0", "0"},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.column) + " = " + c.value);
+        platform::db::Database damaged;
+        ASSERT_TRUE(openSpoilt("Damaged" + std::to_string(n++) + ".udb",
+                               std::string(kGearSchema) +
+                                   "INSERT INTO tblAllParts VALUES"
+                                   " ('P-100', 'PL', '10', '10', '100', 2, 0.5, 95, 3, 40, 72, 100);",
+                               "tblAllParts", c.column, c.value, "rowid = 1", damaged));
+        GearboxValues v;
+        v.Ratio = 4;
+        PickerFailure failure;
+        EXPECT_FALSE(mbFctReadGearboxData(damaged, "P-100", v, failure));
+        EXPECT_EQ(failure.number, kErrCatalogValueRefused);
+        EXPECT_EQ(failure.description,
+                  msFctGetResText(kTextCatalogValueRefused) + " P-100: " + c.column + " = " + c.shown);
+        EXPECT_EQ(v.Ratio, 0);  // nothing of the part is handed on
+    }
+    // The sound part reads without a failure; one not found has no failure to show.
+    GearboxValues v;
+    PickerFailure failure;
+    EXPECT_TRUE(mbFctReadGearboxData(db, "P-100", v, failure));
+    EXPECT_FALSE(mbFctReadGearboxData(db, "P-999", v, failure));
+    EXPECT_EQ(failure.number, 0);
+}
+
+// Seeded, bounded: mutated catalogs read as the picker reads them (list, filter values, every
+// listed part). A part is taken only with every value of its element a finite number above 0;
+// nothing else stops the reads.
+TEST_F(GearCatalog, MutatedCatalogsHandOnlySoundParts) {
+    std::mt19937 random(35031);
+    const std::vector<std::string> columns = {"GearboxRatio", "GearboxInertia", "Friction",        "Efficiency",
+                                              "Weight",       "NominalTorque",  "MaxOutputTorque", "MaxVelocityLimit",
+                                              "PartNumber",   "Model"};
+    int taken = 0, refused = 0;
+    for (int round = 0; round < 300; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        const std::string name = "Mutant" + std::to_string(round) + ".udb";
+        makeScratchDatabase(name, std::string(kGearSchema) +
+                                      "INSERT INTO tblAllParts VALUES"
+                                      " ('P-300', 'RA', '100', '7.5', '9', 4, 1, 90, 9, 200, 360, 50),"
+                                      " ('P-100', 'PL', '10', '10', '100', 2, 0.5, 95, 3, 40, 72, 100),"
+                                      " ('P-200', 'PL', '9', '5', '10', 1, 0.25, 97, 2, 30, 54, 120);" +
+                                      SpoilingSql(random, "tblAllParts", columns, 3));
+        platform::db::Database mutant;
+        ASSERT_TRUE(mutant.open(dir.file(name), platform::db::Database::Mode::ReadOnly));
+        std::vector<GearboxRowRecord> rows;
+        mbFctQueryGearboxes(mutant, {}, false, rows);
+        for (GearboxFilterField f : {GearboxFilterField::Model, GearboxFilterField::FrameSize,
+                                     GearboxFilterField::Ratio, GearboxFilterField::Backlash})
+            mFctGearboxFilterValues(rows, f);
+        for (const GearboxRowRecord& row : rows) {
+            GearboxValues v;
+            PickerFailure failure;
+            if (!mbFctReadGearboxData(mutant, row.PartNumber, v, failure)) {
+                ++refused;
+                continue;
+            }
+            ++taken;
+            const MechanismRecord m = mFctBuildGearboxElement(row.PartNumber, v);
+            for (std::size_t k = 0; k < 8; ++k)
+                EXPECT_TRUE(std::isfinite(m.Parameters[k].Data) && m.Parameters[k].Data > 0)
+                    << row.PartNumber << " parameter " << k << " = " << m.Parameters[k].Data;
+            EXPECT_LE(m.Parameters[3].Data, 100);
+        }
+    }
+    EXPECT_GT(taken, 0);
+    EXPECT_GT(refused, 0);
 }
 
 }  // namespace

@@ -55,6 +55,9 @@ std::size_t indexOfPrefix(const std::vector<std::string>& lines, const std::stri
 }
 
 // The value text of the first line that starts with the label at column 8.
+// Values cross-checked between report lines, each printed to four significant figures.
+#define EXPECT_FOUR_FIGURES(actual, expected) EXPECT_NEAR(actual, expected, 1e-3 * std::fabs(expected) + 1e-12)
+
 double valueOf(const std::vector<std::string>& lines, const std::string& label, std::size_t from = 0) {
     for (std::size_t i = from; i < lines.size(); ++i)
         if (lines[i].rfind(std::string(8, ' ') + label + " ", 0) == 0 && lines[i].size() > 38)
@@ -135,7 +138,7 @@ TEST_F(ReportBody, RotaryAxisWithoutMotor) {
         "Axis :  1",
         // Motor none, gearbox 0.8 kg, screw pi 0.8² 50 cm³ x 7.85 g/cm³ = 0.789 kg and table 10 kg,
         // load 20 kg.
-        valueLine("Axis Weight incl. Load", "31.589", "kg"),
+        valueLine("Axis Weight incl. Load", "31.59", "kg"),  // 31.589 kg to four figures
         "",
         "    Selected Motor :",
         labelLine("Manufacturer", "N/A"),
@@ -259,6 +262,14 @@ TEST_F(ReportBody, GearedServoWithFindingsAndSafetyNote) {
         valueLine("Weight", "2", "kg"),
         "",
         "    Motor Performance :",
+        // At its motor shaft the gear motor turns 10 x 2400 rpm (3000 allowed) and accelerates its
+        // own 1.5 kg·cm² at 10 x 200 rev/s²: 2π x 1.5e-4 x 2000 = 1.88 N·m already, above 0.5 and
+        // 1.5 N·m over the margin 1.5.
+        "    Selected motor does not meet the speed requirements.",
+        "    Selected motor does not meet the RMS (rated) torque requirements.",
+        "    Min. Torque/Force Margin = 1.5",
+        "    Selected motor does not meet the max. (peak) torque requirements.",
+        "    Min. Torque/Force Margin = 1.5",
         "    Motor performance does not meet the torque/speed requirements.",
         "    Note: The torque safety factor is set to 1.5",
         "",
@@ -268,12 +279,13 @@ TEST_F(ReportBody, GearedServoWithFindingsAndSafetyNote) {
         valueLine("Total Motor Inertia At Shaft", "0.51", "kg·cm²"),
     };
     const std::size_t at = expectBlock(lines, motor);
-    EXPECT_EQ(lines[at - 2], valueLine("Axis Weight incl. Load", "33.589", "kg"));  // 31.589 and the motor's 2 kg
-    // The load reflected by the chain is at the motor already; the ratio as the selection rates it.
+    EXPECT_EQ(lines[at - 2], valueLine("Axis Weight incl. Load", "33.59", "kg"));  // 31.589 and the motor's 2 kg
+    // The load reflected by the chain is at the gearhead's output: at the motor shaft R / 10², with
+    // the gear R / 100 + 0.5; the ratio as the selection rates it, over the rotor's 1 kg·cm².
     const double load = valueOf(lines, "Load Inertia");
-    EXPECT_NEAR(valueOf(lines, "Refl. Load Inertia At Motor"), load, 1e-8);
-    EXPECT_NEAR(valueOf(lines, "Total Load Inertia At Motor"), load + 0.5, 1e-8);
-    EXPECT_NEAR(valueOf(lines, "Ratio Load/Rotor Inertia"), load / 100 + 0.5, 1e-8);
+    EXPECT_FOUR_FIGURES(valueOf(lines, "Refl. Load Inertia At Motor"), load / 100);
+    EXPECT_FOUR_FIGURES(valueOf(lines, "Total Load Inertia At Motor"), load / 100 + 0.5);
+    EXPECT_FOUR_FIGURES(valueOf(lines, "Ratio Load/Rotor Inertia"), load / 100 + 0.5);
     // Geared, not a stepper: no ratio line in the load data; system data with the currents at
     // Kt 0.5 and the total inertia of rotor and load.
     const std::size_t system = indexOf(lines, "    System Data (incl. Rotor Inertia) :");
@@ -281,11 +293,12 @@ TEST_F(ReportBody, GearedServoWithFindingsAndSafetyNote) {
     EXPECT_EQ(lines[system - 1], "");
     EXPECT_EQ(lines[system - 2].rfind("        Load Inertia ", 0), 0u);
     const double rms = valueOf(lines, "RMS Torque", system), peak = valueOf(lines, "Peak Torque", system);
-    EXPECT_NEAR(valueOf(lines, "RMS Torque w/ Safety Factor"), rms * 1.5, 1e-8);
-    EXPECT_NEAR(valueOf(lines, "Peak Torque w/ Safety Factor"), peak * 1.5, 1e-8);
-    EXPECT_NEAR(valueOf(lines, "RMS Current"), rms / 0.5, 1e-8);
-    EXPECT_NEAR(valueOf(lines, "Peak Current"), peak / 0.5, 1e-8);
-    EXPECT_NEAR(valueOf(lines, "Total Inertia", system), 1 + load, 1e-3);  // four figures
+    EXPECT_FOUR_FIGURES(valueOf(lines, "RMS Torque w/ Safety Factor"), rms * 1.5);
+    EXPECT_FOUR_FIGURES(valueOf(lines, "Peak Torque w/ Safety Factor"), peak * 1.5);
+    EXPECT_FOUR_FIGURES(valueOf(lines, "RMS Current"), rms / 0.5);
+    EXPECT_FOUR_FIGURES(valueOf(lines, "Peak Current"), peak / 0.5);
+    // Rotor 1, gear 0.5 and the load through the gearhead: 1.5 + R / 100 (four figures).
+    EXPECT_NEAR(valueOf(lines, "Total Inertia", system), 1.5 + load / 100, 1e-3);
     // Power: the accelerating segment motors, the braking one generates.
     const std::size_t power = indexOfPrefix(lines, "        Max. Power");
     ASSERT_LT(power + 1, lines.size());
@@ -294,8 +307,8 @@ TEST_F(ReportBody, GearedServoWithFindingsAndSafetyNote) {
     EXPECT_NE(lines[power + 1].find("kW (Generating)"), std::string::npos);
     // Segment current = |torque| / Kt.
     const std::size_t braking = indexOf(lines, "        Segment No. 3");
-    EXPECT_NEAR(valueOf(lines, "System Current", braking), -valueOf(lines, "System (Total) Torque", braking) / 0.5,
-                1e-8);
+    EXPECT_FOUR_FIGURES(valueOf(lines, "System Current", braking),
+                        -valueOf(lines, "System (Total) Torque", braking) / 0.5);
 }
 
 TEST_F(ReportBody, StepperWithAStackedLoad) {
@@ -310,7 +323,7 @@ TEST_F(ReportBody, StepperWithAStackedLoad) {
     EXPECT_TRUE(contains(lines, labelLine("Drive/Amp. Module", "SD-2")));
     // A stepper gets the ratio line: load inertia over the 2 kg·cm² rotor.
     const double load = valueOf(lines, "Load Inertia");
-    EXPECT_NEAR(valueOf(lines, "Ratio Load/Rotor Inertia"), load / 2, 1e-8);
+    EXPECT_FOUR_FIGURES(valueOf(lines, "Ratio Load/Rotor Inertia"), load / 2);
     EXPECT_EQ(lines[indexOfPrefix(lines, "        Ratio Load/Rotor Inertia")].substr(51), ": 1");
     // No Kt: no current lines; the power lines follow the total inertia.
     const std::size_t total = indexOfPrefix(lines, "        Total Inertia ");
@@ -322,14 +335,49 @@ TEST_F(ReportBody, StepperWithAStackedLoad) {
     EXPECT_TRUE(contains(build(true, kRotaryAxis), labelLine("Type", "Weight Only")));
 }
 
+// The sample's linear axis, stored in metric units, reported in an English application: inputs
+// and results alike in the English units (1 in = 25.4 mm, 1 lb = 1 lbf = 4.4482216 N, 1 kg of
+// weight = 9.80665 N), at four figures.
+TEST_F(ReportBody, LinearAxisInEnglishUnits) {
+    gnUnits = 0;
+    const std::vector<std::string> lines = build(false, kLinearAxis);
+    gnUnits = 1;
+    const std::vector<std::string> load = {
+        "    Motor Load Data :",
+        valueLine("Max. Velocity", "39.37", "in/s"),  // 1000 mm/s / 25.4
+        valueLine("RMS Force", "8.642", "lbf"),       // 38.442 N / 4.4482216
+        valueLine("Peak Force", "20.23", "lbf"),      // 90 N / 4.4482216
+        "",
+        "    Load Parameters :",
+        labelLine("Type", "Mass & Friction Force"),
+        valueLine("Weight", "17.64", "lb"),  // 8 x 9.80665 / 4.4482216 = 17.637
+    };
+    const std::size_t at = expectBlock(lines, load);
+    // 10 N of friction = 2.248 in the English force unit.
+    EXPECT_EQ(lines[at + load.size()].substr(0, 43), labelLine("Friction Force", "2.248"));
+    const std::vector<std::string> segment = {
+        "        Segment No. 1",
+        valueLine("Initial Velocity", "0", "in/s"),
+        valueLine("Final Velocity", "39.37", "in/s"),
+        valueLine("Duration", "0.1", "s"),
+        valueLine("Acceleration", "393.7", "in/s²"),  // 10000 mm/s² / 25.4
+        valueLine("Distance", "1.969", "in"),         // 50 mm / 25.4
+        "        Load Weight Is Applied",
+        "",
+        valueLine("System (Total) Force", "20.23", "lbf"),
+    };
+    expectBlock(lines, segment);
+    EXPECT_EQ(valueOf(lines, "System (Total) Force", indexOf(lines, "        Segment No. 3")), -15.74);  // -70 N
+}
+
 TEST_F(ReportBody, LinearAxis) {
     const std::vector<std::string> lines = build(false, kLinearAxis);
     const std::vector<std::string> load = {
         "    Motor Load Data :",
         valueLine("Max. Velocity", "1000", "mm/s"),
         // Forces 8 kg x 10 m/s² + 10 N = 90 N for 0.1 s, 10 N for 0.3 s, -70 N for 0.1 s, 0 for
-        // 0.4 s: sqrt((810 + 30 + 490) / 0.9) = 38.442 N.
-        valueLine("RMS Force", "38.442", "N"),
+        // 0.4 s: sqrt((810 + 30 + 490) / 0.9) = 38.442 N, to four figures.
+        valueLine("RMS Force", "38.44", "N"),
         valueLine("Peak Force", "90", "N"),
         "",
         "    Load Parameters :",
@@ -363,12 +411,13 @@ TEST_F(ReportBody, LinearAxis) {
 }
 
 TEST(GearMotorLines, ReflectEachInertiaOnce) {
-    // i 10, rotor 1, brake 0, gear 0.5, load reflected to the motor 200 (basic units).
+    // i 10, rotor 1, brake 0, gear 0.5, load reflected by the chain to the gearhead output 200
+    // (basic units): at the motor shaft 200 / 10² = 2, with the gear 2 + 0.5 = 2.5.
     const GearMotorInertias g = mFctGearMotorInertias(1, 0, 10, 0.5, 200);
     EXPECT_DOUBLE_EQ(g.MotorAtShaft, 0.01);
     EXPECT_DOUBLE_EQ(g.TotalMotorAtShaft, 0.51);
-    EXPECT_DOUBLE_EQ(g.LoadAtMotor, 200);
-    EXPECT_DOUBLE_EQ(g.TotalLoadAtMotor, 200.5);
+    EXPECT_DOUBLE_EQ(g.LoadAtMotor, 2);
+    EXPECT_DOUBLE_EQ(g.TotalLoadAtMotor, 2.5);
     EXPECT_DOUBLE_EQ(g.Ratio, 2.5);
     // Rotor 1.5 and brake 0.5 at ratio 4: 2 / 16; no rotor or brake: no ratio.
     EXPECT_DOUBLE_EQ(mFctGearMotorInertias(1.5, 0.5, 4, 0, 8).MotorAtShaft, 0.125);

@@ -55,6 +55,17 @@ TEST(OverviewRules, ZeroDivisorGivesNoNumberAndNoColour) {
     EXPECT_EQ(RatioText(2.5), "2.5 : 1");
 }
 
+// Margins and ratios at the display precision: three figures for a percentage (whole from 100
+// on), four for a ratio.
+TEST(OverviewRules, PercentagesAndRatiosAreRounded) {
+    EXPECT_EQ(PercentText(2038.18), "2038 %");
+    EXPECT_EQ(PercentText(1417.3), "1417 %");
+    EXPECT_EQ(PercentText(99.96), "100 %");
+    EXPECT_EQ(PercentText(87.449), "87.4 %");
+    EXPECT_EQ(RatioText(0.853950896), "0.854 : 1");
+    EXPECT_EQ(RatioText(12.3456), "12.35 : 1");
+}
+
 TEST(OverviewRules, ColoursAndPictures) {
     EXPECT_EQ(MarginColor(Met), (Rgb{0, 128, 0}));
     EXPECT_EQ(MarginColor(Over), (Rgb{128, 128, 0}));

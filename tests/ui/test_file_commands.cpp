@@ -314,14 +314,17 @@ private slots:
         QVERIFY(w->mnuAxisSub(7)->isEnabled());
     }
 
-    // A file that cannot be read, or a folder name, leaves an empty application without a file
-    // name: a Save afterwards asks for a name instead of overwriting the file.
+    // A file that cannot be read, or a folder name, leaves the application as it was, still
+    // without a file name: a Save afterwards asks for a name instead of overwriting the file.
     void failedOpenLeavesNoFileName() {
         const std::string bad = datFile("Broken.dat");
         dir->write("Broken.dat", "not an application");
         for (const std::string& path : {bad, datFile("Missing.dat")}) {
+            mSubResetAxisStore();
+            mSubCloseAllAxisWindows();
             changedApplication({{1, true}});
             mSubSnapshotAxes();
+            const QStringList windowsBefore = windowNames(*w->mdiArea());
             messages = {};
             dialogs = {};
             dialogs.names = {path};
@@ -330,14 +333,67 @@ private slots:
             QVERIFY(captionHasNumber(messages.shown.back(), 1006));
             QCOMPARE(gsAppFile, std::string());
             QVERIFY(w->lblFilename()->text().isEmpty());
-            QCOMPARE(mnFctGetAxisCount(), int16_t(0));
-            QVERIFY(windowNames(*w->mdiArea()).isEmpty());
+            QCOMPARE(mnFctGetAxisCount(), int16_t(1));
+            QCOMPARE(windowNames(*w->mdiArea()), windowsBefore);
             QVERIFY(gsLastApp[0] != path);
             w->mnuFileFunction_Click(2);
             QCOMPARE(dialogs.shown.size(), std::size_t(2));
             QVERIFY(dialogs.shown[1].bSave);
         }
         QCOMPARE(dir->read("Broken.dat"), std::string("not an application"));
+    }
+
+    // Open of a good file, then of a file the reader takes but whose gearbox holds too few
+    // parameters for its ratio (its calculation would divide by 0), then Save: the second open is
+    // refused and changes nothing, and the Save writes the good application to its own file.
+    void failedOpenThenSaveChangesNoOtherFile() {
+        const char* program = std::getenv("CORVANE_PROGRAM_DIR");
+        QVERIFY(program != nullptr);
+        const std::string demo = datFile("Demo.dat"), good = datFile("Good.dat"), bad = datFile("Bad.dat");
+        std::filesystem::copy_file(std::filesystem::path(program) / "Demo.Dat", demo);
+        QVERIFY(mbFctReadAppFile(demo));
+        AxisRecord* feed = mFctFindAxis(1);
+        QVERIFY(feed != nullptr);
+        QCOMPARE(feed->Mechanisms[0].Identifier, kMechGearbox);
+        feed->Mechanisms[0].DataNumber = 1;  // efficiency only: the ratio is not stored
+        QVERIFY(mbFctWriteAppFile(bad));
+        mSubResetAxisStore();
+        // The good file: the sample application as the windows show it in the units set.
+        dialogs.names = {demo, good};
+        w->mnuFileFunction(1)->trigger();
+        w->mnuFileFunction(3)->trigger();
+        QCOMPARE(gsAppFile, good);
+        const std::string goodBytes = dir->read("Good.dat"), badBytes = dir->read("Bad.dat");
+        messages = {};
+
+        dialogs.names = {good};
+        w->mnuFileFunction(1)->trigger();
+        QCOMPARE(gsAppFile, good);
+        QVERIFY(messages.shown.empty());
+        const QStringList windows = windowNames(*w->mdiArea());
+        const QString shown = w->lblFilename()->text();
+        QVERIFY(windows.contains("frmAxisDesign 1"));
+
+        dialogs.names = {bad};
+        w->mnuFileFunction(1)->trigger();
+        QCOMPARE(messages.shown.size(), std::size_t(1));
+        const MessageLayout& refusal = messages.shown.back();
+        QVERIFY(captionHasNumber(refusal, 1006));
+        const std::string said = refusal.sMessage;
+        QVERIFY2(said.find("Axis #1, mechanism 1 (Gearbox): Reducer Ratio 0") != std::string::npos, said.c_str());
+        QCOMPARE(gsAppFile, good);
+        QCOMPARE(w->lblFilename()->text(), shown);
+        QCOMPARE(gsLastApp[0], good);
+        QCOMPARE(windowNames(*w->mdiArea()), windows);
+        QCOMPARE(mnFctGetAxisCount(), int16_t(2));
+        QCOMPARE(mFctFindAxis(1)->Mechanisms[0].DataNumber, int16_t(4));
+
+        const std::size_t before = messages.shown.size();
+        w->mnuFileFunction(2)->trigger();
+        QCOMPARE(messages.shown.size(), before);
+        QCOMPARE(dialogs.shown.size(), std::size_t(4));  // Save asked for no name
+        QVERIFY(dir->read("Bad.dat") == badBytes);
+        QVERIFY(dir->read("Good.dat") == goodBytes);
     }
 
     // A recent file opens through its entry and through its tool; "*.Dat" from the open dialog

@@ -121,6 +121,17 @@ private slots:
         QVERIFY(graphs->lblLegend(3)->text().endsWith(" rpm"));
     }
 
+    // Drawing the model motor's curves leaves the axis's ambient temperature and supply as they
+    // are (the selection window shows them, the search and the report use them).
+    void performanceGraphLeavesTheAxisAmbient() {
+        mSubSetAmbientTemperature(kRotaryAxis, 40);
+        graphs->mSubToolClick("vsePerformance");
+        graphs->Form_Activate();
+        QCOMPARE(graphs->grpGraph(0)->model().NumSets(), 4);
+        QCOMPARE(mvFctGetAmbientTemperature(kRotaryAxis), 40.0);
+        mSubSetAmbientTemperature(kRotaryAxis, 25);
+    }
+
     // The tool table: which tool sets which flags, marks and enabled states, and what shows.
     void toolsSwitchTheViewsAsTheirRulesSay() {
         struct Case {

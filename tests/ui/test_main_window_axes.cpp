@@ -578,6 +578,44 @@ private slots:
         QVERIFY(w->helpViewer() != nullptr);
         QVERIFY(w->helpViewer()->isVisible());
     }
+
+    // Every window of a dropped application goes with it: the sample open with the report of
+    // its linear axis 2 active and maximised, New answered No (nothing to save) and the
+    // technology choice cancelled leaves no top-level window shown but the main window.
+    void newDropsEveryWindowOfTheOldApplication() {
+        cleanup();
+        dir = std::make_unique<TempDir>();
+        const std::filesystem::path program(std::getenv("CORVANE_PROGRAM_DIR"));
+        for (const auto& e : std::filesystem::directory_iterator(program))
+            if (e.path().filename() != "Corvane.Ini")
+                std::filesystem::create_symlink(e.path(),
+                                                std::filesystem::path(dir->file(e.path().filename().string())));
+        dir->write("Corvane.Ini", "[System Settings]\r\nVersion=L\r\n[Unit Settings]\r\nUnits=0\r\n");
+        w.reset(mFctStartProgramIn(*dir));
+        QVERIFY(w->firstActivationDone());
+        mSubSetMessagePresenter(&messages);
+        std::string demo = dir->path() + "Demo.Dat";
+        w->mSubOpenAppFile(demo);
+        QCOMPARE(mnFctGetAxisCount(), int16_t(2));
+        AxisWindow* report = mFctFindAxisWindowOfAxis(false, AxisView::Report, 2);
+        QVERIFY(report != nullptr);
+        mSubActivateAxisWindow(report);
+        report->showMaximized();
+        QCoreApplication::processEvents();
+        QCOMPARE(w->mdiArea()->activeSubWindow(), report);
+
+        int shown = 0;
+        answerTechnology(2, &shown);
+        w->mnuFileFunction_Click(0);
+        QCOMPARE(shown, 1);
+        QCoreApplication::processEvents();
+        QCOMPARE(mnFctGetAxisCount(), int16_t(0));
+        QStringList others;
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top != w.get() && top->isVisible()) others << top->objectName() + " " + top->windowTitle();
+        QVERIFY2(others.isEmpty(), qPrintable(others.join(", ")));
+        QVERIFY(windowNames(*w->mdiArea()).isEmpty());
+    }
 };
 
 QTEST_MAIN(TestMainWindowAxes)

@@ -4,6 +4,7 @@
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <QAction>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTabBar>
 #include <QTableWidget>
@@ -18,6 +19,7 @@
 #include "core/settings.h"
 #include "core/settings_database.h"
 #include "core/startup.h"
+#include "core/unit_codes.h"
 #include "design/design_links.h"
 #include "design/frmCorvaneActuators.h"
 #include "design/frmCorvaneGears.h"
@@ -42,6 +44,15 @@ class TestPickers : public QObject {
     RecordingBoxes boxes;
 
     static QString cell(QTableWidget* t, int r, int c) { return t->item(r, c) ? t->item(r, c)->text() : QString(); }
+    // A first opening of the picker for a new rotary axis 1.
+    static void openForNewAxis(frmCorvaneActuators& w) {
+        mSubAddAxis(1, kRotaryAxisKind);
+        gbActuatorRestoreState = false;
+        gbActuatorOk = false;
+        QVERIFY(w.loaded());
+        w.setTag(QStringLiteral("1"));
+        w.show();
+    }
 
 private slots:
     void init() {
@@ -57,7 +68,7 @@ private slots:
         gsSettingsDatabase = dir->file("Corvane.Mdb");
         gsDecimalSeparator.assign(1, '.');
         gnUnits = 1;
-        gnMWeight = gnEEWeight = -1;
+        gnMWeight = gnEEWeight = gnMInertia = gnEEInertia = -1;
         QVERIFY(mbFctOpenSettingsDatabase() && mbFctLoadUnitList() && mbFctLoadConversionFactors() &&
                 mbFctLoadParameterSetup());
         mSubResetAxisStoreState();
@@ -142,14 +153,9 @@ private slots:
     }
 
     void okayHandsTheActuatorOverAndEditRestoresTheChoices() {
-        mSubAddAxis(1, kRotaryAxisKind);
-        gbActuatorRestoreState = false;
-        gbActuatorOk = false;
         {
             frmCorvaneActuators w;
-            QVERIFY(w.loaded());
-            w.setTag(QStringLiteral("1"));
-            w.show();
+            openForNewAxis(w);
             QCOMPARE(w.tabMain->count(), 3);
             w.tabMain->setCurrentIndex(1);  // belts
             QVERIFY(w.cboSel[0]->isVisible());
@@ -193,16 +199,16 @@ private slots:
         q.bind(1, cell(w.vsfTable, 0, 1).toStdString());
         QVERIFY(q.executeStep());
         const double j = q.getColumn(0).getDouble(), k = q.getColumn(1).getDouble();
-        QCOMPARE(w.txtInertia->text().toStdString(), msFctFormatNumber(j));
+        QCOMPARE(w.txtInertia->text().toStdString(), msFctFormatDisplayNumber(j, kUnitTypeInertia));
         w.txtLoadInput->setText(QStringLiteral("twenty"));
         QTest::keyClick(w.txtLoadInput, Qt::Key_Return);
         QCOMPARE(w.txtLoadInput->text(), QStringLiteral("0"));
         w.txtLoadInput->setText(QStringLiteral("20"));
         QTest::keyClick(w.txtLoadInput, Qt::Key_Return);
-        QCOMPARE(w.txtInertia->text().toStdString(), msFctFormatNumber(j + k * 20));
+        QCOMPARE(w.txtInertia->text().toStdString(), msFctFormatDisplayNumber(j + k * 20, kUnitTypeInertia));
         w.txtThrustForce->setText(QStringLiteral("5"));
         QTest::keyClick(w.txtThrustForce, Qt::Key_Return);
-        QCOMPARE(w.txtInertia->text().toStdString(), msFctFormatNumber(j + k * 20));
+        QCOMPARE(w.txtInertia->text().toStdString(), msFctFormatDisplayNumber(j + k * 20, kUnitTypeInertia));
 
         // A combination no part has: only the heading row, and Okay waits for a part.
         QVERIFY(w.tool("Okay")->isEnabled());
@@ -214,6 +220,42 @@ private slots:
         w.tool("Okay")->trigger();
         QVERIFY(!gbActuatorOk);
         QVERIFY(boxes.prompts.empty());
+    }
+
+    // In an English application the inputs and the inertia are in the English units chosen
+    // for weight, linear force and inertia; what is typed goes to the catalog reads in kg and N.
+    void englishInputsAndInertia() {
+        struct English {
+            English() { gnUnits = 0; }
+            ~English() { gnUnits = 1; }
+        } english;
+        frmCorvaneActuators w;
+        openForNewAxis(w);
+        QStringList captions;
+        for (QLabel* l : w.findChildren<QLabel*>()) captions << l->text();
+        for (const char* unit : {"lb", "lbf", "lb·in²"}) QVERIFY2(captions.contains(unit), unit);
+        for (const char* unit : {"kg", "N", "kg·cm²"}) QVERIFY2(!captions.contains(unit), unit);
+        SQLite::Database db(dir->file("CorvaneScrewActuators.udb"), SQLite::OPEN_READONLY);
+        SQLite::Statement q(db, "SELECT DriveTrainInertia, LoadReflectedInertiaRatio FROM Parts WHERE PartNumber = ?");
+        q.bind(1, cell(w.vsfTable, 0, 1).toStdString());
+        QVERIFY(q.executeStep());
+        const double j = q.getColumn(0).getDouble(), k = q.getColumn(1).getDouble();
+        // 22.046 lb x 4.4482216 N/lb / 9.80665 N/kg = 9.9998 kg; the inertia J + k x load in
+        // kg·cm², shown in lb·in² (2.9263965 kg·cm² each).
+        w.txtLoadInput->setText(QStringLiteral("22.046"));
+        QTest::keyClick(w.txtLoadInput, Qt::Key_Return);
+        const double load = 22.046 * 4.4482216152605 / 9.80665;
+        QCOMPARE(w.txtInertia->text().toStdString(),
+                 msFctFormatDisplayNumber((j + k * load) / 2.926396534292, kUnitTypeInertia));
+        // 2 lbf = 8.896443 N
+        w.txtThrustForce->setText(QStringLiteral("2"));
+        QTest::keyClick(w.txtThrustForce, Qt::Key_Return);
+        w.tool("Okay")->trigger();
+        QVERIFY(gbActuatorOk);
+        const ParameterRecord& thrust = gMechanismBuffer.Parameters[8];
+        QVERIFY(qAbs(thrust.Data * thrust.Factor - 2 * 4.4482216152605) < 1e-6);
+        // The load goes to the axis in lb, the English weight unit.
+        QVERIFY(qAbs(gdActuatorLoad - 22.046) < 1e-9);
     }
 
     void aMissingFamilyFileIsReportedAndItsTabLeftOut() {

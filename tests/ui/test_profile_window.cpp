@@ -303,6 +303,42 @@ private slots:
         for (int row : {1, 5, 7, 149}) QVERIFY(!w->vsfVelProfile()->CellRule(row, 2));
     }
 
+    // A linear profile stored in metric units shown in an English application: the segment
+    // grid and the velocity graph in the English units the quick setup shows; a value typed in
+    // in/s is stored in the segment's own unit.
+    void segmentsShowInTheChosenUnits() {
+        open(false);
+        ParameterRecord v;
+        mSubGetSegmentParameter(1, 0, kSegParamEndVelocity, v);
+        QCOMPARE(QString::fromStdString(v.UnitText), QString("m/s"));
+        w.reset();
+        mSubSetSegmentParameterValue(1, 0, kSegParamEndVelocity, 0.254);  // 0.254 m/s
+        mSubSetSegmentParameterValue(1, 0, kSegParamTime, 1);
+        struct English {
+            English() { gnUnits = 0; }
+            ~English() { gnUnits = 1; }
+        } english;
+        w = std::make_unique<frmLinearProfile>();
+        w->setTag("1");
+        w->Form_Activate();
+        ParameterGrid* s = w->vsfVelProfile();
+        // 0.254 m/s = 254 mm/s / 25.4 mm per in = 10 in/s
+        QCOMPARE(s->TextMatrix(2, 2), QString("10"));
+        QCOMPARE(s->TextMatrix(2, 4), QString("in/s"));
+        QCOMPARE(s->TextMatrix(2, 4), w->vsfQuickSetup()->TextMatrix(1, 3));
+        // 10 in/s reached in 1 s: the acceleration is 10 in/s², the distance 5 in.
+        QCOMPARE(s->TextMatrix(4, 4), QString("in/s²"));
+        QCOMPARE(s->TextMatrix(4, 3), QString("10"));
+        QCOMPARE(s->TextMatrix(5, 3), QString("5"));
+        QCOMPARE(s->TextMatrix(5, 4), QString("in"));
+        QCOMPARE(points(w->grpVelocity()).at(1), (ChartPoint{1, 10}));
+        // 20 in/s typed: 20 x 25.4 mm = 508 mm/s = 0.508 m/s stored.
+        typeInto(s, 2, 2, "20");
+        mSubGetSegmentParameter(1, 0, kSegParamEndVelocity, v);
+        QVERIFY(qAbs(v.Data - 0.508) < 1e-12);
+        QCOMPARE(s->TextMatrix(2, 2), QString("20"));
+    }
+
     // An axis in linear motion without a quick setup gets one in linear units.
     void newQuickSetupOfALinearProfileIsLinear() {
         w.reset();

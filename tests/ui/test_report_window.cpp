@@ -21,7 +21,9 @@
 #include <set>
 
 #include "appfile/app_file.h"
+#include "calc/axis_data.h"
 #include "calc/axis_store.h"
+#include "calc/calc_error.h"
 #include "catalog/catalog_databases.h"
 #include "core/catalog_lists.h"
 #include "core/message_system.h"
@@ -291,6 +293,27 @@ private slots:
         QVERIFY(messages.shown.empty());
     }
 
+    // The report shows the ambient temperature the axis holds (the sample's 40 °C, as its selection
+    // window shows it and its search used), in its text and on its graph page, and leaves it so.
+    void reportShowsTheAxisAmbient() {
+        QCOMPARE(mvFctGetAmbientTemperature(1), 40.0);
+        auto w = open<frmReport>(1);
+        // Built twice: the first build's graph pictures sample the motor's curves.
+        for (int build = 0; build < 2; ++build) {
+            w->ActiveBar1()->clickTool("vseTopReportTools", "vseToolShow");
+            const std::string label = msFctGetResText(546);
+            int found = 0;
+            for (const std::string& line : w->document().AllLines()) {
+                const std::size_t at = line.find(label);
+                if (at == std::string::npos) continue;
+                ++found;
+                QCOMPARE(QString::fromStdString(line.substr(at + label.size())).trimmed(), QString("40"));
+            }
+            QCOMPARE(found, 2);
+            QCOMPARE(mvFctGetAmbientTemperature(1), 40.0);
+        }
+    }
+
     void anAxisThatCannotBeReportedShowsTheReasons() {
         const int16_t number = 5;
         mSubAddAxis(number, -1);  // no chain, no profile
@@ -301,6 +324,22 @@ private slots:
         QCOMPARE(w->pageLabel(), QString());
         QCOMPARE(tools(*w), (std::array<bool, 3>{false, false, false}));
         mSubDeleteAxis(number);
+    }
+
+    // A check that fails with an error (a walk that cannot divide) says what failed on which axis,
+    // and the window stays usable.
+    void aFailingReportBuildShowsItsMessage() {
+        struct FailingCheck : frmReport {
+            bool mbFctCheckAxis(int16_t, std::string&) override { throw CalculationError("gear ratio 0"); }
+        };
+        auto w = open<FailingCheck>(1);
+        w->ActiveBar1()->clickTool("vseTopReportTools", "vseToolShow");
+        QCOMPARE(messages.shown.size(), std::size_t(1));
+        const std::string& said = messages.shown[0].sMessage;
+        QVERIFY2(said.find(msFctGetResText(kTextCommandFailed)) != std::string::npos, said.c_str());
+        QVERIFY2(said.find("Axis #1: gear ratio 0") != std::string::npos, said.c_str());
+        QVERIFY(!w->mbPreviewShown());
+        QVERIFY(w->ActiveBar1()->toolEnabled("vseTopReportTools", "vseToolShow"));
     }
 
     void pdfHoldsTheReportLines() {

@@ -3,10 +3,13 @@
 // opening for the user.
 #include <QtTest/QtTest>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <regex>
+#include <vector>
 
 #include "core/message_box.h"
 #include "core/message_system.h"
@@ -35,6 +38,24 @@ struct Boxes : MessagePresenter, PlainMessageBoxPresenter {
         return answer;
     }
 };
+
+// The numbers of one cell in every sheet of a workbook that has it.
+std::vector<double> cellNumbers(const std::string& path, const std::string& cell) {
+    std::vector<double> numbers;
+    const std::regex number("<c r=\"" + cell + "\"[^>]*>(?:<f>[^<]*</f>)?<v>([^<]+)</v>");
+    for (const auto& [name, text] : test_zip::Unzip(path)) {
+        if (name.find("worksheets/sheet") == std::string::npos) continue;
+        std::smatch m;
+        if (std::regex_search(text, m, number)) numbers.push_back(std::stod(m[1].str()));
+    }
+    return numbers;
+}
+
+bool holds(const std::vector<double>& numbers, double value) {
+    for (double v : numbers)
+        if (std::fabs(v - value) <= std::fabs(value) * 1e-4) return true;
+    return false;
+}
 
 std::string everything(const std::string& path) {
     std::string all;
@@ -162,6 +183,26 @@ private slots:
         opened.clear();
         w->mSubExportExcelSpecSheet();
         QVERIFY(opened.isEmpty());
+    }
+
+    // The motor sheet's rows hold their values in the units they name, in both unit systems:
+    // CSM-060-130-230 weighs 16.7 N = 16.7 / 4.4482216 = 3.7543 lb, its brake 2.94 N = 0.66094 lb,
+    // its brake inertia 6e-6 kg·m² = 6e-6 x 141.6119 = 8.4967e-4 oz·in·s².
+    void specSheetValuesInTheUnitsOfTheirRows() {
+        for (int16_t units : {int16_t(1), int16_t(0)}) {
+            gnUnits = units;
+            open(true);
+            AxisRecord& a = Axis(kRotaryAxis);
+            a.MotorProductKey = "CSM-060-130-230";
+            a.Drive = "CDA-230-03";
+            TempDir dir;
+            answerPath = QString::fromStdString(dir.path() + "sheet");
+            w->mSubExportExcelSpecSheet();
+            const std::string path = (answerPath + ".xlsx").toStdString();
+            QVERIFY2(holds(cellNumbers(path, "B28"), 16.7 / 4.4482216152605), "weight in lb");
+            QVERIFY2(holds(cellNumbers(path, "B29"), 2.94 / 4.4482216152605), "brake weight in lb");
+            QVERIFY2(holds(cellNumbers(path, "B30"), 6e-6 * 141.6119), "brake inertia in oz·in·s²");
+        }
     }
 };
 

@@ -1,5 +1,6 @@
 // The requirements overview of the selection windows and the comparison of the axis's selected
 // motor, over the shipped program folder and its sample axes.
+#include <QGroupBox>
 #include <QLabel>
 #include <QRadioButton>
 #include <QTableWidget>
@@ -76,6 +77,24 @@ private slots:
         mSubSetMessagePresenter(nullptr);
         mSubSetPlainMessageBoxPresenter(nullptr);
         shipped_test::mSubUnloadShippedProgram();
+    }
+
+    // The marks' labels show one ampersand; a linear axis's settings name the linear motor.
+    void textsWithoutInternals() {
+        for (bool rotaryWindow : {true, false}) {
+            open(rotaryWindow);
+            QStringList labels;
+            for (QLabel* l : w->findChildren<QLabel*>()) labels << l->text().trimmed();
+            QVERIFY(labels.contains("Pretest & Thermal"));
+            for (const QString& l : labels) QVERIFY2(!l.contains("&&"), qPrintable(l));
+            bool linearTitle = false, servoTitle = false;
+            for (QGroupBox* g : w->findChildren<QGroupBox*>()) {
+                linearTitle = linearTitle || g->title().trimmed() == "Linear Motor - Settings";
+                servoTitle = servoTitle || g->title().contains("DC Servo Brushless");
+            }
+            QCOMPARE(linearTitle, !rotaryWindow);
+            QCOMPARE(servoTitle, rotaryWindow);
+        }
     }
 
     // Before any search the motor columns are blank while the demand is shown; the linear window

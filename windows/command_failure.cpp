@@ -1,4 +1,4 @@
-#include "shell/command_failure.h"
+#include "windows/command_failure.h"
 
 #include "calc/axis_store.h"
 #include "calc/calc_error.h"

@@ -1,0 +1,476 @@
+// One answer whatever the units and whatever the road: the selection windows driven as a user
+// drives them (Auto Select, the candidate view, "Use Selected Motor") under metric, English and
+// two mixed Units Setups, over the sample axes and a hand-worked axis, their figures converted back
+// with their shown units and compared with each other, with the report and with values worked out
+// by hand; and gear motors judged at their motor shaft by every road.
+#include <QLabel>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QtTest/QtTest>
+
+#include <cmath>
+#include <cstdlib>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "calc/axis_checks.h"
+#include "calc/motor_check.h"
+#include "calc/rotary_axis.h"
+#include "calc/selection_values.h"
+#include "calc/unit_system_change.h"
+#include "catalog/candidate_records.h"
+#include "catalog/motor_from_candidate.h"
+#include "catalog/motor_model_binding.h"
+#include "catalog/search_runs.h"
+#include "core/message_box.h"
+#include "core/message_system.h"
+#include "core/settings.h"
+#include "core/settings_database.h"
+#include "core/text_ids.h"
+#include "core/texts.h"
+#include "core/unit_codes.h"
+#include "core/units.h"
+#include "graphs/logic/performance_plot.h"
+#include "platform/view/page_model.h"
+#include "report/logic/report_body.h"
+#include "report/logic/report_motor_check.h"
+#include "report/logic/report_writer.h"
+#include "selection/frmLinearSelect.h"
+#include "selection/frmSelect.h"
+#include "shell/window_arrays.h"
+#include "support/sample_axes.h"
+
+using shipped_test::kLinearAxis;
+using shipped_test::kRotaryAxis;
+
+namespace {
+
+constexpr int16_t kHandAxis = 3;
+constexpr double kTwoPi = 6.28318530717958;
+
+struct SilentMessages : MessagePresenter, PlainMessageBoxPresenter {
+    int16_t mnFctShowModal(const MessageLayout&) override { return kAnswerOK; }
+    int16_t mnFctShow(const std::string&, int32_t, const std::string&) override { return 1; }
+};
+
+// A Units Setup: the system and the chosen position of each quantity (-1: the default).
+struct UnitSetup {
+    const char* name;
+    int16_t units;
+    int16_t torque = -1, inertia = -1, force = -1, linearVelocity = -1;
+};
+const UnitSetup kSetups[] = {
+    {"metric", 1},
+    {"English", 0},
+    // oz·in, oz·in², ozf, ft/min
+    {"English mixed", 0, 1, 4, 1, 2},
+    // N·cm, g·cm², kN, m/s
+    {"metric mixed", 1, 1, 1, 1, 0},
+};
+
+void applySetup(const UnitSetup& s) {
+    gnUnits = s.units;
+    (s.units == 1 ? gnMTorque : gnEETorque) = s.torque;
+    (s.units == 1 ? gnMInertia : gnEEInertia) = s.inertia;
+    (s.units == 1 ? gnMUnitType23 : gnEEUnitType23) = s.force;
+    (s.units == 1 ? gnMLinearVelocity : gnEELinearVelocity) = s.linearVelocity;
+    mSubConvertAllAxesUnits();
+}
+
+// A shown "number unit" in the basic unit of its type (N·m, N, rev/s, mm/s, kg·m²).
+double shownInBasicUnits(const QString& shown, int16_t type) {
+    const QString text = shown.trimmed();
+    const int space = text.indexOf(' ');
+    if (space < 0) return std::nan("");
+    bool ok = false;
+    const double value = text.left(space).toDouble(&ok);
+    if (!ok) return std::nan("");
+    const std::string unit = text.mid(space + 1).trimmed().toStdString();
+    for (const UnitListRecord& u : gUnitList)
+        if (u.Text == unit && u.Type == type) return value * mdFctGetBasicUnitFactor(type, u.ID);
+    return std::nan("");
+}
+
+double percentOf(const QString& shown) {
+    QString t = shown;
+    t.remove('%');
+    bool ok = false;
+    const double v = t.trimmed().toDouble(&ok);
+    return ok ? v : std::nan("");
+}
+
+bool near(double a, double b, double relative = 2e-3) {
+    return std::isfinite(a) && std::isfinite(b) && std::fabs(a - b) <= relative * std::max(std::fabs(a), std::fabs(b));
+}
+
+std::string cell(QTableWidget* grid, int row, int col) {
+    QTableWidgetItem* item = grid->item(row - 1, col);
+    return item != nullptr ? item->text().toStdString() : std::string();
+}
+
+// A rotary axis without mechanisms (or with one generic mechanism holding a steady torque at
+// its drive shaft) whose load is an inertia, given in kg·cm², and a profile of moves in rpm.
+void buildHandAxis(double loadInertia, double steadyTorque, std::span<const shipped_test::Move> moves) {
+    if (mFctFindAxis(kHandAxis) == nullptr) mSubAddAxis(kHandAxis, kRotaryAxisKind);
+    if (steadyTorque != 0) {
+        mSubAppendMechanism(kHandAxis, kMechGeneric);
+        // Inertia kg·cm², torque N·m, ratio 0 (none), efficiency 100 %.
+        const double generic[] = {0, steadyTorque, 0, 100};
+        for (int16_t p = 0; p < 4; ++p) mSubSetMechanismParameterValue(kHandAxis, 0, p, generic[p]);
+    }
+    mbFctSetLoadType(kHandAxis, kLoadRotaryInertia);
+    mSubSetLoadParameterValue(kHandAxis, 0, loadInertia);
+    shipped_test::setProfile(kHandAxis, moves, false);
+}
+
+// The hand-worked axis of the unit tables: 1 kg·cm² = 1e-4 kg·m² driven directly, 0 -> 3000 rpm
+// (50 rev/s) in 0.1 s, 0.3 s at 3000 rpm, back to 0 in 0.1 s, 0.5 s dwell.
+const shipped_test::Move kHandMoves[] = {
+    {0, 3000, 0.1, 30000, 2.5}, {3000, 3000, 0.3, 0, 15}, {3000, 0, 0.1, -30000, 2.5}, {0, 0, 0.5, 0, 0}};
+
+// What a window shows of one axis, in basic units.
+struct Shown {
+    double speed = 0, rated = 0, peak = 0;  // required: cells 0 to 2
+    std::vector<std::string> rows;          // verdict, product key, drive, voltage of every row
+    std::string optimum;
+    // The optimum in the candidate view and in "Use Selected Motor": required with the motor,
+    // available, percentages.
+    double candidateRated = 0, candidatePeak = 0, selectedRated = 0, selectedPeak = 0;
+    double availableRated = 0, availablePeak = 0, selectedAvailableRated = 0, selectedAvailablePeak = 0;
+    double percent[3] = {0, 0, 0}, selectedPercent[3] = {0, 0, 0};
+    std::string mark;
+    // The report's requirement lines: rotary without the motor, then with it (system data); linear
+    // with the motor's forcer.
+    double reportRms = 0, reportPeak = 0, reportMotorRms = 0, reportMotorPeak = 0;
+};
+
+}  // namespace
+
+class TestSameAnswer : public QObject {
+    Q_OBJECT
+    SilentMessages messages;
+
+    void reopenProgram() {
+        const char* dir = std::getenv("CORVANE_PROGRAM_DIR");
+        QVERIFY(dir != nullptr);
+        QVERIFY(shipped_test::mbFctLoadShippedProgram(dir));
+        gsDecimalSeparator = ".";
+    }
+
+    static std::unique_ptr<SelectWindow> openWindow(int16_t axis, bool rotary) {
+        std::unique_ptr<SelectWindow> w;
+        if (rotary)
+            w = std::make_unique<frmSelect>();
+        else
+            w = std::make_unique<frmLinearSelect>();
+        w->setTag(QString::number(axis));
+        w->Form_Activate();
+        return w;
+    }
+
+    static std::vector<std::string> reportLines(bool rotary, int16_t axis) {
+        report::ReportRun run;
+        run.Axis = axis;
+        run.Tag = std::to_string(axis);
+        run.Date = "12-19-2026";
+        platform::view::PageDocument doc;
+        doc.StartDoc();
+        report::ReportWriter w(&doc);
+        report::mSubCalcAxisForReport(rotary, axis);
+        report::mSubBuildAxisReport(w, rotary, run);
+        doc.EndDoc();
+        std::vector<std::string> lines;
+        std::size_t start = 0;
+        for (std::size_t p; (p = w.msReportCopy.find("\r\n", start)) != std::string::npos; start = p + 2)
+            lines.push_back(w.msReportCopy.substr(start, p - start));
+        return lines;
+    }
+
+    // The value of the first report line from `from` on with the label at column 8, in basic units.
+    static double reportValue(const std::vector<std::string>& lines, const std::string& label, int16_t type,
+                              const std::string& from = {}) {
+        bool reached = from.empty();
+        for (const std::string& line : lines)
+            if (!reached)
+                reached = line == from;
+            else if (line.rfind(std::string(8, ' ') + label + " ", 0) == 0 && line.size() > 51)
+                return shownInBasicUnits(QString::fromStdString(line.substr(38, 13)).trimmed() + " " +
+                                             QString::fromStdString(line.substr(51)).trimmed(),
+                                         type);
+        return std::nan("");
+    }
+
+    // Auto Select in the window, as a user runs it, and what it shows.
+    Shown run(int16_t axis, bool rotary) {
+        Shown s;
+        std::unique_ptr<SelectWindow> w = openWindow(axis, rotary);
+        const int16_t force = rotary ? 12 : 23, speed = rotary ? 5 : 6;
+        w->mSubUpdateReqOverviewTable();
+        s.speed = shownInBasicUnits(w->lblData(0)->text(), speed);
+        s.rated = shownInBasicUnits(w->lblData(1)->text(), force);
+        s.peak = shownInBasicUnits(w->lblData(2)->text(), force);
+        w->ActiveBar1_ToolClick("vseToolAutoSelect");
+        const int16_t n = w->candidates().Count();
+        for (int r = 1; r <= n; ++r)
+            for (int c = 1; c <= 4; ++c) s.rows.push_back(cell(w->vsfMotorList(), r, c));
+        const int16_t k = w->mnOptimumMotor();
+        if (k < 0) return s;
+        s.optimum = w->candidates().ProductKey(k) + " " + msFctGetDrive(axis);
+        // The list shows the optimum's row: the candidate view.
+        s.candidateRated = shownInBasicUnits(w->lblData(1)->text(), force);
+        s.candidatePeak = shownInBasicUnits(w->lblData(2)->text(), force);
+        s.availableRated = shownInBasicUnits(w->lblData(4)->text(), force);
+        s.availablePeak = shownInBasicUnits(w->lblData(5)->text(), force);
+        for (int i = 0; i < 3; ++i) s.percent[i] = percentOf(w->lblData(6 + i)->text());
+        // "Use Selected Motor" re-tests the motor taken into the axis.
+        w->optSelection(0)->setChecked(true);
+        s.selectedRated = shownInBasicUnits(w->lblData(1)->text(), force);
+        s.selectedPeak = shownInBasicUnits(w->lblData(2)->text(), force);
+        s.selectedAvailableRated = shownInBasicUnits(w->lblData(4)->text(), force);
+        s.selectedAvailablePeak = shownInBasicUnits(w->lblData(5)->text(), force);
+        for (int i = 0; i < 3; ++i) s.selectedPercent[i] = percentOf(w->lblData(6 + i)->text());
+        s.mark = cell(w->vsfMotorList(), 1, 1);
+        w.reset();
+        const std::vector<std::string> lines = reportLines(rotary, axis);
+        s.reportRms = reportValue(lines, rotary ? "RMS Torque" : "RMS Force", force);
+        s.reportPeak = reportValue(lines, rotary ? "Peak Torque" : "Peak Force", force);
+        if (rotary) {
+            const std::string system = "    System Data (incl. Rotor Inertia) :";
+            s.reportMotorRms = reportValue(lines, "RMS Torque", force, system);
+            s.reportMotorPeak = reportValue(lines, "Peak Torque", force, system);
+        } else {
+            s.reportMotorRms = s.reportRms;
+            s.reportMotorPeak = s.reportPeak;
+        }
+        return s;
+    }
+
+private slots:
+    void initTestCase() {
+        mSubSetMessagePresenter(&messages);
+        mSubSetPlainMessageBoxPresenter(&messages);
+        mSubCreateWindowArrays();
+    }
+    void cleanupTestCase() {
+        mSubSetMessagePresenter(nullptr);
+        mSubSetPlainMessageBoxPresenter(nullptr);
+        shipped_test::mSubUnloadShippedProgram();
+    }
+
+    // Every setup gives the same list, verdicts, optimum and requirements, the candidate view and
+    // "Use Selected Motor" agree on the optimum, and the report's requirement lines are the
+    // window's. By hand (safety factor 1):
+    // - hand-worked axis: 2π x 500 rev/s² x 1e-4 kg·m² = 0.3141593 N·m while accelerating and
+    //   braking (0.1 s each in 1 s): RMS 0.3141593 x √0.2 = 0.1404963 N·m, peak 0.3141593 N·m,
+    //   speed 50 rev/s;
+    // - linear sample axis: 8 kg at 10 m/s² with 10 N friction: 90 N (0.1 s), 10 N (0.3 s),
+    //   -80 + 10 = -70 N (0.1 s), 0 (0.4 s): RMS √((8100 x 0.1 + 100 x 0.3 + 4900 x 0.1) / 0.9) =
+    //   38.44188 N, peak 90 N, speed 1000 mm/s.
+    void sameAnswerInEveryUnitSetup() {
+        struct Axis {
+            int16_t number;
+            bool rotary;
+            double speed, rms, peak;  // by hand; 0: not worked out here
+        };
+        const Axis axes[] = {{kRotaryAxis, true, 0, 0, 0},
+                             {kLinearAxis, false, 1000, 38.44188, 90},
+                             {kHandAxis, true, 50, 0.1404963, 0.3141593}};
+        std::map<int16_t, Shown> first;
+        for (const UnitSetup& setup : kSetups) {
+            reopenProgram();
+            buildHandAxis(1, 0, kHandMoves);
+            applySetup(setup);
+            for (const Axis& a : axes) {
+                const std::string where = std::string(setup.name) + ", axis " + std::to_string(a.number);
+                const Shown s = run(a.number, a.rotary);
+                QVERIFY2(!s.rows.empty() && !s.optimum.empty(), where.c_str());
+                // "Show Motors Matching Requirements" lists no failed pair.
+                for (std::size_t r = 0; r < s.rows.size(); r += 4)
+                    QVERIFY2(s.rows[r] != msFctGetResText(385), (where + ": row " + std::to_string(r / 4 + 1)).c_str());
+                if (a.speed != 0) {
+                    QVERIFY2(near(s.speed, a.speed), (where + ": speed").c_str());
+                    QVERIFY2(near(s.rated, a.rms * gdMinTorqueFactor), (where + ": rated").c_str());
+                    QVERIFY2(near(s.peak, a.peak * gdMinTorqueFactor), (where + ": peak").c_str());
+                }
+                // The report's lines are the window's requirements.
+                if (a.rotary) {
+                    QVERIFY2(near(s.reportRms * gdMinTorqueFactor, s.rated), (where + ": report RMS").c_str());
+                    QVERIFY2(near(s.reportPeak * gdMinTorqueFactor, s.peak), (where + ": report peak").c_str());
+                }
+                QVERIFY2(near(s.reportMotorRms * gdMinTorqueFactor, s.selectedRated),
+                         (where + ": report RMS with the motor").c_str());
+                QVERIFY2(near(s.reportMotorPeak * gdMinTorqueFactor, s.selectedPeak),
+                         (where + ": report peak with the motor").c_str());
+                // The candidate view and "Use Selected Motor" show the optimum alike.
+                QVERIFY2(near(s.candidateRated, s.selectedRated), (where + ": rated with the motor").c_str());
+                QVERIFY2(near(s.candidatePeak, s.selectedPeak), (where + ": peak with the motor").c_str());
+                QVERIFY2(near(s.availableRated, s.selectedAvailableRated), (where + ": available rated").c_str());
+                QVERIFY2(near(s.availablePeak, s.selectedAvailablePeak), (where + ": available peak").c_str());
+                for (int i = 0; i < 3; ++i)
+                    QVERIFY2(near(s.percent[i], s.selectedPercent[i]),
+                             (where + ": percentage " + std::to_string(i)).c_str());
+                QVERIFY2(s.mark == msFctGetResText(383), (where + ": mark " + s.mark).c_str());
+                auto [it, added] = first.try_emplace(a.number, s);
+                if (added) continue;
+                const Shown& m = it->second;
+                QVERIFY2(s.optimum == m.optimum, (where + ": optimum " + s.optimum + " / " + m.optimum).c_str());
+                QVERIFY2(s.rows.size() == m.rows.size(), (where + ": rows").c_str());
+                for (std::size_t r = 0; r < s.rows.size(); ++r)
+                    if (r % 4 != 3)  // the voltage column may carry a unit-free number only
+                        QVERIFY2(s.rows[r] == m.rows[r], (where + ": row " + std::to_string(r / 4 + 1)).c_str());
+                QVERIFY2(near(s.speed, m.speed) && near(s.rated, m.rated) && near(s.peak, m.peak),
+                         (where + ": requirement").c_str());
+                QVERIFY2(near(s.selectedRated, m.selectedRated) && near(s.selectedPeak, m.selectedPeak),
+                         (where + ": requirement with the motor").c_str());
+                for (int i = 0; i < 3; ++i)
+                    QVERIFY2(near(s.selectedPercent[i], m.selectedPercent[i]),
+                             (where + ": percentage " + std::to_string(i)).c_str());
+            }
+        }
+    }
+
+    // A ratio-10 gear servo (CSP-060-064-G10-230 on CDA-230-03: rated 0.641 and peak 2.05 N·m,
+    // 5000 rpm, rotor 2.6e-5 and gear 5.5e-6 kg·m², all at the motor shaft) on a direct load of
+    // 100 kg·cm², safety factor 1.5, judged alike by the search, the re-test, the motor check,
+    // "Use Selected Motor", the graph and the report, in metric and English units. At the motor
+    // shaft the inertia is 0.01 / 10² + 2.6e-5 + 5.5e-6 = 1.315e-4 kg·m²; an output acceleration
+    // of 50 rev/s² is 500 rev/s² there: 2π x 500 x 1.315e-4 = 0.4131194 N·m.
+    // - fits: 0 -> 300 rpm in 0.1 s, 0.3 s, back in 0.1 s, 0.5 s dwell: motor 3000 rpm, RMS
+    //   0.4131194 x √0.2 = 0.1847526, peak 0.4131194 N·m; speed 5000 / 3000 = 166.67 %, rated
+    //   0.641 / (1.5 x 0.1847526) = 231.30 %, peak 2.05 / (1.5 x 0.4131194) = 330.82 %;
+    // - speed only: 0 -> 600 rpm in 0.2 s, 0.3 s, back in 0.2 s, 0.3 s dwell: motor 6000 rpm
+    //   (83.33 %), RMS 0.4131194 x √0.4 = 0.2612800 (163.55 %), peak as above (330.82 %);
+    // - RMS torque only: the first profile with a steady 6 N·m at the output, 0.6 N·m at the
+    //   motor while moving: 1.0131194 (0.1 s), 0.6 (0.3 s), 0.1868806 (0.1 s), 0: RMS
+    //   √(0.1026411 + 0.108 + 0.0034924) = 0.4627456 (92.35 %), peak 1.0131194 (134.90 %).
+    // The report reflects the load through the gearhead: 100 / 10² = 1 kg·cm², with the gear
+    // 1.055 kg·cm², over the rotor's 0.26 kg·cm²: 4.0577.
+    void gearMotorJudgedAtItsMotorShaft() {
+        struct Case {
+            const char* name;
+            double steadyTorque;
+            std::vector<shipped_test::Move> moves;
+            bool fits;
+            double motorRpm, rms, peak;
+            double percent[3];  // speed, and rated and peak with the catalog's ratings
+            int16_t finding;    // the motor check's one finding (0: meets all)
+        };
+        const std::vector<shipped_test::Move> quick = {
+            {0, 300, 0.1, 3000, 0.25}, {300, 300, 0.3, 0, 1.5}, {300, 0, 0.1, -3000, 0.25}, {0, 0, 0.5, 0, 0}};
+        const std::vector<shipped_test::Move> fast = {
+            {0, 600, 0.2, 3000, 1}, {600, 600, 0.3, 0, 3}, {600, 0, 0.2, -3000, 1}, {0, 0, 0.3, 0, 0}};
+        const Case cases[] = {
+            {"fits", 0, quick, true, 3000, 0.1847526, 0.4131194, {166.67, 231.30, 330.82}, 0},
+            {"speed", 0, fast, false, 6000, 0.2612800, 0.4131194, {83.33, 163.55, 330.82}, kTextSpeed},
+            {"RMS torque", 6, quick, false, 3000, 0.4627456, 1.0131194, {166.67, 92.35, 134.90}, kTextRatedTorque},
+        };
+        for (int16_t units : {int16_t(1), int16_t(0)}) {
+            for (const Case& c : cases) {
+                const std::string where = std::string(c.name) + (units == 1 ? ", metric" : ", English");
+                reopenProgram();
+                buildHandAxis(100, c.steadyTorque, c.moves);
+                gdMinTorqueFactor = 1.5;
+                applySetup(kSetups[units == 1 ? 0 : 1]);
+                std::string setupText;
+                QVERIFY2(mbFctCheckRotaryAxisSetup(kHandAxis, setupText), (where + ": " + setupText).c_str());
+
+                // The search of the picked motor.
+                MotorModelBinding binding(true, kHandAxis);
+                SelectionRunSettings settings;
+                settings.PickDatabase = kServoCatalog;
+                settings.PickManufacturer = "Corvane";
+                settings.PickFamily = "CSP";
+                settings.PickProductKey = "CSP-060-064-G10-230";
+                RotarySelectionState state;
+                SelectionRunReport report;
+                mSubSearchPickedMotor(binding, settings, state, report);
+                const RotaryCandidateRecord* found = nullptr;
+                for (std::size_t k = 0; k + 1 < state.Candidates.size(); ++k)
+                    if (state.Candidates[k].DriveName == "CDA-230-03") found = &state.Candidates[k];
+                QVERIFY2(found != nullptr, (where + ": the pair is listed").c_str());
+                QVERIFY2(found->Passed == c.fits, (where + ": search verdict").c_str());
+                QVERIFY2(found->SpeedOk == (c.motorRpm <= 5000), (where + ": search speed").c_str());
+                QVERIFY2(near(found->RmsDemand, c.rms) && near(found->PeakDemand, c.peak),
+                         (where + ": search demand").c_str());
+                if (c.fits)
+                    QVERIFY2(found->WithinTorqueFactors && found->WithinInertiaWarning, (where + ": rating").c_str());
+                const RotaryCandidateRecord pair = *found;
+                mSubSetMotorFromRotaryResult(kHandAxis, pair, false);
+
+                // The re-test of the motor taken into the axis.
+                QVERIFY2(mbFctRetestSelectedMotor(true, kHandAxis, binding), (where + ": re-test ran").c_str());
+                QVERIFY2(gSelectedMotorCheck.front().Passed == c.fits, (where + ": re-test verdict").c_str());
+                QVERIFY2(near(gSelectedMotorCheck.front().RmsDemand, c.rms), (where + ": re-test demand").c_str());
+
+                // The motor check.
+                std::string findings;
+                mnFctCheckRotaryMotor(kHandAxis, findings, 0, false, 1);
+                if (c.finding == 0) {
+                    QVERIFY2(findings.find(msFctGetResText(kTextMeetsAll)) != std::string::npos,
+                             (where + ": check " + findings).c_str());
+                } else {
+                    QVERIFY2(findings.find(msFctGetResText(c.finding)) != std::string::npos,
+                             (where + ": check " + findings).c_str());
+                    const int16_t other = c.finding == kTextSpeed ? kTextRatedTorque : kTextSpeed;
+                    QVERIFY2(findings.find(msFctGetResText(other)) == std::string::npos,
+                             (where + ": check " + findings).c_str());
+                }
+
+                // "Use Selected Motor" in the window.
+                {
+                    std::unique_ptr<SelectWindow> w = openWindow(kHandAxis, true);
+                    // The axis's motor shows in "Use Selected Motor"; the comparison runs from
+                    // the next activation on.
+                    QVERIFY(w->optSelection(0)->isChecked());
+                    w->Form_Activate();
+                    // The model's ratings at standstill are the catalog's within half a per cent;
+                    // the percentages are theirs over the demand worked out above, each shown to
+                    // three figures.
+                    const double rated = shownInBasicUnits(w->lblData(4)->text(), 12);
+                    const double peak = shownInBasicUnits(w->lblData(5)->text(), 12);
+                    QVERIFY2(near(rated, 0.641, 5e-3) && near(peak, 2.05, 5e-3), (where + ": ratings").c_str());
+                    const double expected[3] = {c.percent[0], rated / (1.5 * c.rms) * 100, peak / (1.5 * c.peak) * 100};
+                    for (int i = 0; i < 3; ++i)
+                        QVERIFY2(near(percentOf(w->lblData(6 + i)->text()), expected[i], 5e-3) &&
+                                     near(percentOf(w->lblData(6 + i)->text()), c.percent[i], 1e-2),
+                                 (where + ": percentage " + std::to_string(i) + " " +
+                                  w->lblData(6 + i)->text().toStdString())
+                                     .c_str());
+                    const std::string mark = cell(w->vsfMotorList(), 1, 1);
+                    QVERIFY2((mark == msFctGetResText(383)) == c.fits, (where + ": mark " + mark).c_str());
+                    QVERIFY2(near(shownInBasicUnits(w->lblData(1)->text(), 12), c.rms * 1.5),
+                             (where + ": required rated").c_str());
+                }
+
+                // The graph's demand, drawn at the motor shaft with the curves.
+                platform::view::ChartModel chart;
+                graphs::PerformancePlotOptions options;
+                options.IncludeSafetyFactor = false;
+                const graphs::PerformanceCurveSource source{&binding, graphs::mFctCurveCatalogs(true)};
+                const graphs::PerformancePlotValues v =
+                    graphs::mSubUpdatePerformanceGraph(chart, true, kHandAxis, source, options);
+                const double toRpm = mdFctGetConversionFactor(v.SpeedUnit, kRpmUnit);
+                const double toNm = mdFctGetBasicUnitFactor(kUnitTypeTorque, v.TorqueUnit);
+                QVERIFY2(near(v.PeakSpeed * toRpm, c.motorRpm) && near(v.RmsSpeed * toRpm, c.motorRpm),
+                         (where + ": graph speeds").c_str());
+                QVERIFY2(near(v.PeakTorque * toNm, c.peak) && near(v.RmsTorque * toNm, c.rms),
+                         (where + ": graph torques").c_str());
+                QVERIFY2(chart.BottomTitle.find(msFctGetResText(kTextAtTheMotorShaft)) != std::string::npos,
+                         (where + ": graph axis " + chart.BottomTitle).c_str());
+
+                // The report's gear lines.
+                const std::vector<std::string> lines = reportLines(true, kHandAxis);
+                const double toKgCm2 = 1e4;
+                QVERIFY2(near(reportValue(lines, "Refl. Load Inertia At Motor", 13) * toKgCm2, 1),
+                         (where + ": reflected load").c_str());
+                QVERIFY2(near(reportValue(lines, "Total Load Inertia At Motor", 13) * toKgCm2, 1.055),
+                         (where + ": total load").c_str());
+            }
+        }
+    }
+};
+
+QTEST_MAIN(TestSameAnswer)
+#include "test_same_answer.moc"
