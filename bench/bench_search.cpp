@@ -24,10 +24,12 @@
 #include "calc/selection_values.h"
 #include "catalog/catalog.h"
 #include "catalog/catalog_databases.h"
+#include "catalog/catalog_rows.h"
 #include "catalog/drive_records.h"
 #include "catalog/motor_model_binding.h"
 #include "catalog/rotary_search.h"
 #include "catalog/search_runs.h"
+#include "catalog/search_threads.h"
 #include "core/catalog_lists.h"
 #include "core/message_box.h"
 #include "core/message_system.h"
@@ -105,15 +107,19 @@ void loadProgram(const std::string& folder, const std::vector<std::string>& cata
 // Rates over the whole time of the iterations (wall clock, end to end): pairs tested per second,
 // microseconds per pair, and the shares of that time spent in catalog reads, in the demand, in the
 // motor model and in the progress ticks (the rest: the run's own steps, checks and candidates).
-void report(benchmark::State& state, const SearchStatistics& s, long long pairs, double seconds) {
+void report(benchmark::State& state, const SearchStatistics& s, long long pairs, double seconds, int threads) {
     const double total = seconds > 0 ? seconds : 1;
+    const CatalogRowCacheUse rows = mFctGetCatalogRowCacheUse();
+    state.counters["threads"] = benchmark::Counter(threads);
+    state.counters["rows_MB"] = benchmark::Counter(static_cast<double>(rows.Bytes) / (1 << 20));
     const double iterations = static_cast<double>(state.iterations());
     state.counters["pairs"] = benchmark::Counter(static_cast<double>(pairs) / iterations);
     state.counters["pairs_per_s"] = benchmark::Counter(static_cast<double>(pairs) / total);
     state.counters["us_per_pair"] = benchmark::Counter(pairs > 0 ? total / static_cast<double>(pairs) * 1e6 : 0);
     state.counters["db_share"] = benchmark::Counter(s.DatabaseSeconds / total);
     state.counters["demand_share"] = benchmark::Counter(s.DemandSeconds / total);
-    state.counters["model_share"] = benchmark::Counter(s.ModelSeconds / total);
+    // The model's time is summed over the threads that ran it: its share of each thread's time.
+    state.counters["model_share"] = benchmark::Counter(s.ModelSeconds / total / (threads > 0 ? threads : 1));
     state.counters["tick_share"] = benchmark::Counter(s.ProgressSeconds / total);
     state.counters["found"] = benchmark::Counter(static_cast<double>(s.Candidates) / iterations);
 }
@@ -122,8 +128,16 @@ double secondsSince(std::chrono::steady_clock::time_point start) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
+// The benchmark's thread count (argument 0 of the sample benchmarks, 1 of the synthetic one).
+int useThreads(int threads) {
+    mSubSetSearchThreads(threads);
+    return mnFctGetSearchThreads();
+}
+
+// coldCatalog: every search is the first after a change of the catalog (its rows are read).
 template <typename State>
-void autoSelect(benchmark::State& state, bool rotary, int16_t axis) {
+void autoSelect(benchmark::State& state, bool rotary, int16_t axis, bool coldCatalog = false) {
+    const int threads = useThreads(static_cast<int>(state.range(0)));
     const std::string folder = programFolder();
     loadProgram(folder, {"CorvaneSteppers.UDB", "CorvaneServos.UDB", "CorvaneDirectDrive.UDB", "CorvaneLinear.UDB"});
     mSubSetMessagePresenter(&gSilent);
@@ -138,12 +152,13 @@ void autoSelect(benchmark::State& state, bool rotary, int16_t axis) {
     SelectionRunReport run;
     const auto start = std::chrono::steady_clock::now();
     for (auto _ : state) {
+        if (coldCatalog) mSubClearCatalogRows();
         mSubAutoSelectMotor(binding, false, false, settings, selection, run);
         benchmark::DoNotOptimize(selection.Optimum);
     }
     const double seconds = secondsSince(start);
     if (selection.Optimum < 0) state.SkipWithError("the sample axis found no optimum");
-    report(state, stats, stats.ModelPairs + stats.CatalogOnlyPairs, seconds);
+    report(state, stats, stats.ModelPairs + stats.CatalogOnlyPairs, seconds, threads);
     mSubSetProgressReporter(nullptr);
 }
 
@@ -155,9 +170,19 @@ void BM_AutoSelectSampleLinearAxis(benchmark::State& state) {
     autoSelect<LinearSelectionState>(state, false, kLinearAxis);
 }
 
+// The first search after the catalogs changed: their rows are read again.
+void BM_AutoSelectSampleRotaryAxisFirstAfterCatalogChange(benchmark::State& state) {
+    autoSelect<RotarySelectionState>(state, true, kRotaryAxis, true);
+}
+
+void BM_AutoSelectSampleLinearAxisFirstAfterCatalogChange(benchmark::State& state) {
+    autoSelect<LinearSelectionState>(state, false, kLinearAxis, true);
+}
+
 // The synthetic catalog stands in as the servo catalog, so that its drive table is the one the
 // model path tries.
 void BM_SearchSyntheticCatalog(benchmark::State& state) {
+    const int threads = useThreads(static_cast<int>(state.range(1)));
     const std::string folder = programFolder();
     const std::filesystem::path dir = std::filesystem::temp_directory_path() / "corvane-bench-search";
     std::filesystem::create_directories(dir);
@@ -190,20 +215,13 @@ void BM_SearchSyntheticCatalog(benchmark::State& state) {
     const auto start = std::chrono::steady_clock::now();
     for (auto _ : state) {
         mSubSaveMotorSelection(kRotaryAxis);
-        RotarySearchArguments a;
-        a.Database = kServoCatalog;
-        a.Manufacturer = "Synthetic Motors";
-        a.Family = msFctSyntheticFamilyName(0);
-        a.LoadInertia = demand[1];
-        a.RequiredSpeed = demand[0];
-        a.Axis = kRotaryAxis;
-        a.RateNow = true;
+        RotarySearchArguments a = mFctSyntheticSearch(0, demand, kRotaryAxis);
         a.DriveCount = drives;
         a.Statistics = &stats;
         mnFctSearchRotaryMotors(gsUserDatabases, goUserDatabases, a, candidates, binding);
         mSubRestoreMotorSelection(kRotaryAxis);
     }
-    report(state, stats, stats.ModelPairs + stats.CatalogOnlyPairs, secondsSince(start));
+    report(state, stats, stats.ModelPairs + stats.CatalogOnlyPairs, secondsSince(start), threads);
     mSubSetProgressReporter(nullptr);
     mSubResetCatalogLists();
     std::filesystem::remove_all(dir);
@@ -211,6 +229,23 @@ void BM_SearchSyntheticCatalog(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_AutoSelectSampleRotaryAxis)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_AutoSelectSampleLinearAxis)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SearchSyntheticCatalog)->Arg(200)->Unit(benchmark::kMillisecond);
+// Arguments: threads (1: the search's own thread only; 8); the synthetic catalog: motors (3
+// pairings and 40 drives each: 200 motors are 24,000 pairs, 1667 are 200,040), threads.
+BENCHMARK(BM_AutoSelectSampleRotaryAxis)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_AutoSelectSampleLinearAxis)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_AutoSelectSampleRotaryAxisFirstAfterCatalogChange)
+    ->Arg(1)
+    ->Arg(8)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(BM_AutoSelectSampleLinearAxisFirstAfterCatalogChange)
+    ->Arg(1)
+    ->Arg(8)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(BM_SearchSyntheticCatalog)
+    ->Args({200, 1})
+    ->Args({200, 8})
+    ->Args({1667, 8})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();

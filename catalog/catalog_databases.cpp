@@ -8,6 +8,7 @@
 
 #include "catalog/catalog_pointer.h"
 #include "catalog/catalog_query.h"
+#include "catalog/catalog_rows.h"
 #include "core/message_box.h"
 #include "core/startup.h"
 #include "core/text_ids.h"
@@ -117,6 +118,7 @@ void mSubRemoveMissingDatabases() {
 }
 
 bool mbFctOpenCatalogDatabases(bool removeMissing) {
+    mSubClearCatalogRows();  // the rows kept belong to the databases closed here
     if (removeMissing) mSubRemoveMissingDatabases();
     for (int which = 0; which < 3; ++which) {
         const CatalogList list = catalogList(which);

@@ -1,12 +1,22 @@
 // The catalog search of one family, for rotary and linear motors alike (search_kinds.h).
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <deque>
 #include <exception>
+#include <functional>
+#include <mutex>
+#include <variant>
 
 #include "calc/axis_data.h"
 #include "catalog/candidate_rating.h"
 #include "catalog/catalog_query.h"
+#include "catalog/catalog_rows.h"
 #include "catalog/motor_model_binding.h"
 #include "catalog/performance_curves.h"
 #include "catalog/search_kinds.h"
+#include "catalog/search_threads.h"
 #include "core/progress.h"
 #include "core/unit_codes.h"
 
@@ -36,6 +46,48 @@ private:
     void catalogPath(const MotorRow& row, const PairingRow& pairing, const Candidate& w);
     bool append(Candidate& c, const MotorRow& row);
     double* seconds(double SearchStatistics::*field) { return st_ ? &(st_->*field) : nullptr; }
+
+    // ---- The pair tests on worker threads (search_threads.h) ----
+    // What a pair's model tests gave, in their order: messages and candidates to append.
+    using PairEvent = std::variant<std::string, Candidate>;
+    struct PairJob {
+        std::size_t Motor = 0;  // position of the motor row in the family
+        const MotorRow* Row = nullptr;
+        Candidate W;
+        double LoadAtMotor = 0;
+        bool End = false;  // the mark that the walk has passed the motor
+        std::vector<PairEvent> Events;
+        SearchStatistics Statistics;
+        bool Done = false;  // under doneMutex_
+    };
+    // A search on a worker: the shared arguments and context, the worker's binding, its own
+    // statistics, and the job's events in place of the candidate array.
+    CatalogSearch(const CatalogSearch& main, MotorModelBinding& binding, std::vector<Candidate>& unused, PairJob& job)
+        : names_(main.names_),
+          databases_(main.databases_),
+          a_(main.a_),
+          candidates_(unused),
+          binding_(binding),
+          st_(main.st_ != nullptr ? &job.Statistics : nullptr),
+          motorType_(main.motorType_),
+          context_(main.context_),
+          events_(&job.Events) {}
+    // The axis's ambient temperature as the motor's hand-over has set it; a worker does not read
+    // the axis, whose motor the search sets pair by pair: its binding holds the same value.
+    double ambientTemperature() const {
+        return onWorker_ ? binding_.mdFctGetAmbTemp() : mvFctGetAmbientTemperature(a_.Axis);
+    }
+    long long pairsOf(const MotorRow& row) const;
+    bool startWorkers(const std::vector<MotorRow>& motors);
+    bool searchMotorsThreaded(const std::vector<MotorRow>& motors, ProgressReporter& progress);
+    void testOnModel(const MotorRow& row, const Candidate& w);
+    void runJob(PairJob& job, int worker);
+    // Appends the outcomes of the front motors whose pairs are done, each motor followed by
+    // merged(its position); True (and the merging ends) when that returns True: cancelled.
+    bool mergeDone(const std::function<bool(std::size_t)>& merged);
+    void keepOwnMessages(bool keep);
+    void waitForWorkers(std::unique_lock<std::mutex>& lock);
+    void stopWorkers();
 
     // What only the rotary arguments hold.
     bool brake() const {
@@ -80,6 +132,19 @@ private:
     std::vector<std::size_t> ofMotor_;
     PairTestResult test_;
     std::string failure_;
+
+    std::vector<PairEvent>* events_ = nullptr;  // a search on a worker: where its outcomes go
+    bool onWorker_ = false;
+    bool threaded_ = false;
+    std::size_t motor_ = 0;     // position of the motor row searched
+    std::deque<PairJob> jobs_;  // not yet merged, in catalog order
+    std::mutex doneMutex_;
+    std::condition_variable doneSignal_;
+    int running_ = 0;                     // jobs posted and not done, under doneMutex_
+    PairJob* watched_ = nullptr;          // the job the search waits for, under doneMutex_
+    std::atomic<bool> dropping_ = false;  // cancelled: the jobs not started are not tested
+    long long pairsDone_ = 0, pairsTotal_ = 0;
+    bool ambientApplied_ = false;
 };
 
 template <typename Kind>
@@ -92,15 +157,15 @@ int16_t CatalogSearch<Kind>::run() {
     }
     count_ = mnFctGetCandidateCount(candidates_);
 
-    std::vector<MotorRow> motors;
+    std::shared_ptr<const CatalogFamilyRows> family;
     platform::db::Database* db = q::mFctFindCatalogDatabase(a_.Database, names_, databases_);
     if (db != nullptr) {
         SearchTimer t(seconds(&SearchStatistics::DatabaseSeconds));
-        const int16_t manufacturerId = mnFctFindManufacturerId(*db, a_.Manufacturer);
-        int16_t familyId = 0;
-        mSubFindFamily(*db, manufacturerId, a_.Family, familyId, motorType_);
-        mSubReadMotorRows(*db, a_.Database, manufacturerId, familyId, "", Kind::kRotary, motors);
+        family = mFctGetFamilyRows(*db, a_.Database, a_.Manufacturer, a_.Family, Kind::kRotary, !a_.SolveEveryPair);
+        motorType_ = family->MotorType;
     }
+    const std::vector<MotorRow> none;
+    const std::vector<MotorRow>& motors = family ? family->Motors : none;
     // A rotary search without motors returns at once; a linear one still rates.
     if (motors.empty() && Kind::kRotary) return count_;
     if (!motors.empty() && searchMotors(motors)) {
@@ -128,9 +193,19 @@ bool CatalogSearch<Kind>::searchMotors(const std::vector<MotorRow>& motors) {
         if (progress.mbFctProgressBarTick(false, 0)) return true;
     }
     progress.mSubInitializeProgressBar(static_cast<int16_t>(motors.size()));
+    pairsDone_ = pairsTotal_ = 0;
+    if (platform::db::Database* db = q::mFctFindCatalogDatabase(a_.Database, names_, databases_); db != nullptr) {
+        SearchTimer t(seconds(&SearchStatistics::DatabaseSeconds));
+        mFctGetPairingTable(*context_, *db, a_.Database, Kind::kRotary);
+    }
+    for (const MotorRow& row : motors) pairsTotal_ += pairsOf(row);
+    progress.mSubShowPairs(0, pairsTotal_);
+    if (startWorkers(motors)) return searchMotorsThreaded(motors, progress);
     for (const MotorRow& row : motors) {
         searchMotor(row);
         SearchTimer t(seconds(&SearchStatistics::ProgressSeconds));
+        pairsDone_ += pairsOf(row);
+        progress.mSubShowPairs(pairsDone_, pairsTotal_);
         if (progress.mbFctProgressBarTick(true, count_)) return true;
     }
     return false;
@@ -254,7 +329,7 @@ void CatalogSearch<Kind>::evaluatePair(const MotorRow& row, const PairingRow& pa
     }
     if (statusExcluded_) return;
     if (Kind::mbFctUsesModel(motorType_))
-        modelPath(row, w);
+        testOnModel(row, w);
     else
         catalogPath(row, pairing, w);
 }
@@ -296,7 +371,7 @@ void CatalogSearch<Kind>::modelPath(const MotorRow& row, const Candidate& w) {
         c.DriveName = drive->Dname;
         c.dVoltage = drive->VsDefault;
         c.sVoltage = binding_.msFctGetAmpVoltage(drive->VoltageText);
-        c.AmbTemp = mvFctGetAmbientTemperature(a_.Axis);
+        c.AmbTemp = ambientTemperature();
         c.OptPowerIndex = mnFctGetOptPowerIndex(a_.Axis);
         c.ChkUserDefinedValue = mnFctGetChkUserDefinedValue(a_.Axis);
         c.DriveVoltage = mdFctGetDriveVoltage(a_.Axis);
@@ -326,6 +401,10 @@ void CatalogSearch<Kind>::catalogPath(const MotorRow& row, const PairingRow& pai
 // False when the array is full.
 template <typename Kind>
 bool CatalogSearch<Kind>::append(Candidate& c, const MotorRow& row) {
+    if (events_ != nullptr) {  // on a worker: appended when the search merges the pair
+        events_->emplace_back(c);
+        return true;
+    }
     Kind::mSubTakeRowValues(row, c);
     c.ManufacturerName = a_.Manufacturer;
     c.FamilyName = a_.Family;
@@ -344,6 +423,227 @@ bool CatalogSearch<Kind>::append(Candidate& c, const MotorRow& row) {
     if (st_) ++st_->Candidates;
     Kind::mSubUpdateMinima(c, loadAtMotor_);
     return true;
+}
+
+// ---- The pair tests on worker threads ----------------------------------------------------------
+//
+// The search walks the motors and their pairings as above on its own thread: the catalog reads,
+// the axis's demand and the catalog checks read and write the axis. Only the model path of a pair
+// goes to a worker, which runs modelPath with its own binding (its own model instances). The
+// pair's messages and candidates are kept with it and appended, with the search's own messages,
+// in the order of the pairs; a motor is merged once the walk has passed it and every pair of it
+// is done, and the progress then ticks as one thread ticks it.
+
+template <typename Kind>
+long long CatalogSearch<Kind>::pairsOf(const MotorRow& row) const {
+    long long pairings = 1;
+    const auto it = context_->Pairings.find(a_.Database);
+    if (it != context_->Pairings.end() && it->second) pairings = std::max<long long>(it->second->mnFctCount(row.ID), 1);
+    const long long tests = Kind::mbFctUsesModel(motorType_) ? std::max<long long>(a_.DriveCount, 0) : 1;
+    return pairings * static_cast<long long>(a_.BusVoltages.size()) * tests;
+}
+
+// True when the model paths of this search go to the workers.
+template <typename Kind>
+bool CatalogSearch<Kind>::startWorkers(const std::vector<MotorRow>& motors) {
+    threaded_ = false;
+    const int threads = mnFctGetSearchThreads();
+    if (threads <= 1 || a_.SolveEveryPair || !Kind::mbFctUsesModel(motorType_) || motors.size() < 2) return false;
+    SearchWorkers::instance().mSubStart(threads);
+    // What the workers read is read here first: the drive table.
+    int16_t position = 1;
+    int16_t drives = 0;
+    binding_.mFctGetDrive(position, drives);
+    dropping_ = false;
+    running_ = 0;
+    ambientApplied_ = false;
+    threaded_ = true;
+    return true;
+}
+
+template <typename Kind>
+void CatalogSearch<Kind>::keepOwnMessages(bool keep) {
+    if (!keep) {
+        binding_.mSubSetMessageSink({});
+        return;
+    }
+    binding_.mSubSetMessageSink([this](const std::string& message) {
+        PairJob& job = jobs_.emplace_back();
+        job.Motor = motor_;
+        job.Events.emplace_back(message);
+        job.Done = true;
+    });
+}
+
+template <typename Kind>
+bool CatalogSearch<Kind>::searchMotorsThreaded(const std::vector<MotorRow>& motors, ProgressReporter& progress) {
+    keepOwnMessages(true);
+    const std::size_t inFlight = static_cast<std::size_t>(8 * SearchWorkers::instance().mnFctCount());
+    const auto tick = [&](std::size_t m) {
+        SearchTimer t(seconds(&SearchStatistics::ProgressSeconds));
+        pairsDone_ += pairsOf(motors[m]);
+        progress.mSubShowPairs(pairsDone_, pairsTotal_);
+        return progress.mbFctProgressBarTick(true, count_);
+    };
+    const auto wait = [&]() {
+        {
+            std::unique_lock<std::mutex> lock(doneMutex_);
+            waitForWorkers(lock);
+        }
+        if (mergeDone(tick)) return true;
+        SearchTimer t(seconds(&SearchStatistics::ProgressSeconds));
+        return progress.mbFctProgressPoll();
+    };
+    bool cancelled = false;
+    for (motor_ = 0; motor_ < motors.size() && !cancelled; ++motor_) {
+        searchMotor(motors[motor_]);
+        PairJob& end = jobs_.emplace_back();  // the walk has passed the motor
+        end.Motor = motor_;
+        end.End = true;
+        end.Done = true;
+        cancelled = mergeDone(tick);
+        while (!cancelled && jobs_.size() > inFlight) cancelled = wait();
+    }
+    while (!cancelled && !jobs_.empty()) cancelled = wait();
+    stopWorkers();
+    keepOwnMessages(false);
+    return cancelled;
+}
+
+template <typename Kind>
+void CatalogSearch<Kind>::testOnModel(const MotorRow& row, const Candidate& w) {
+    if (!threaded_) {
+        modelPath(row, w);
+        return;
+    }
+    PairJob& job = jobs_.emplace_back();
+    job.Motor = motor_;
+    job.Row = &row;
+    job.W = w;
+    job.LoadAtMotor = loadAtMotor_;
+    if (row.ModelRead) {
+        // The profile the workers send is prepared here, once, and the axis's ambient temperature
+        // set as the motor's hand-over sets it.
+        bool ready = context_->ModelProfileReady && binding_.mbFctHasPreparedProfile();
+        if (!ready) {
+            binding_.mSubSetMessageSink([](const std::string&) {});  // the model path reports it
+            std::string ignored;
+            ready = mbFctPrepareModelProfile(*context_, binding_, ignored);
+            keepOwnMessages(true);
+        }
+        if (!ready) {
+            // Without a prepared profile the model path solves it from the axis: here, with this
+            // search's binding. No worker has a pair of a motor to send yet.
+            std::vector<Candidate> unused;
+            CatalogSearch inline_(*this, binding_, unused, job);
+            binding_.mSubSetMessageSink([&job](const std::string& message) { job.Events.emplace_back(message); });
+            inline_.modelPath(row, w);
+            keepOwnMessages(true);
+            job.Done = true;
+            return;
+        }
+        if (!ambientApplied_) binding_.mdFctApplyAmbientTemperature();
+        ambientApplied_ = true;
+    }
+    {
+        std::lock_guard<std::mutex> lock(doneMutex_);
+        ++running_;
+    }
+    SearchWorkers::instance().mSubPost([this, &job](int worker) { runJob(job, worker); });
+}
+
+template <typename Kind>
+void CatalogSearch<Kind>::runJob(PairJob& job, int worker) {
+    if (!dropping_) {
+        MotorModelBinding& b = SearchWorkers::instance().mFctBinding(worker, Kind::kRotary, a_.Axis);
+        // A motor whose model data cannot be read is only reported; the others need the window's
+        // choices and the profile, which this search's binding holds unchanged from here on.
+        if (job.Row->ModelRead) b.mSubTakeSettingsOf(binding_);
+        std::vector<Candidate> unused;
+        CatalogSearch shadow(*this, b, unused, job);
+        shadow.onWorker_ = true;
+        b.mSubBeginCollectingMessages();
+        b.mSubSetMessageSink([&job](const std::string& message) { job.Events.emplace_back(message); });
+        try {
+            shadow.modelPath(*job.Row, job.W);
+        } catch (const std::exception& e) {
+            job.Events.emplace_back(std::string("The motor model test of ") + job.Row->ProductKey +
+                                    " failed: " + e.what());
+        }
+        b.mSubSetMessageSink({});
+        b.msFctEndCollectingMessages(false);
+    }
+    // Signalled under the lock: once the search sees the last job done it may end, and with it
+    // the signal.
+    std::lock_guard<std::mutex> lock(doneMutex_);
+    job.Done = true;
+    --running_;
+    if (&job == watched_ || running_ == 0) doneSignal_.notify_all();
+}
+
+template <typename Kind>
+void CatalogSearch<Kind>::waitForWorkers(std::unique_lock<std::mutex>& lock) {
+    // Wakes when the first pair not done is done (the workers signal that one only), and at the
+    // latest after 10 ms to let the window's events run.
+    watched_ = nullptr;
+    for (PairJob& job : jobs_)
+        if (!job.Done) {
+            watched_ = &job;
+            break;
+        }
+    if (watched_ == nullptr) return;
+    doneSignal_.wait_for(lock, std::chrono::milliseconds(10), [this] { return watched_->Done || running_ == 0; });
+    watched_ = nullptr;
+}
+
+template <typename Kind>
+bool CatalogSearch<Kind>::mergeDone(const std::function<bool(std::size_t)>& merged) {
+    std::unique_lock<std::mutex> lock(doneMutex_);
+    while (!jobs_.empty()) {
+        // The front motor's jobs, up to the mark that the walk has passed it.
+        const std::size_t m = jobs_.front().Motor;
+        std::size_t end = 0;
+        bool done = true;
+        bool passed = false;
+        while (end < jobs_.size() && jobs_[end].Motor == m && !passed) {
+            done = done && jobs_[end].Done;
+            passed = jobs_[end++].End;
+        }
+        if (!passed || !done) break;
+        lock.unlock();
+        keepOwnMessages(false);  // a message of the appending itself is in its place
+        ofMotor_.clear();
+        for (std::size_t k = 0; k < end; ++k) {
+            PairJob& job = jobs_[k];
+            if (st_ != nullptr) {
+                st_->ModelPairs += job.Statistics.ModelPairs;
+                st_->ModelSeconds += job.Statistics.ModelSeconds;
+            }
+            loadAtMotor_ = job.LoadAtMotor;
+            for (PairEvent& e : job.Events) {
+                if (const std::string* message = std::get_if<std::string>(&e)) {
+                    binding_.mSubAddCollectedMessage(*message);
+                } else if (!append(std::get<Candidate>(e), *job.Row)) {
+                    break;  // the array is full: the rest of the pair is not listed
+                }
+            }
+        }
+        jobs_.erase(jobs_.begin(), jobs_.begin() + static_cast<std::ptrdiff_t>(end));
+        const bool cancelled = merged(m);
+        keepOwnMessages(true);
+        if (cancelled) return true;
+        lock.lock();
+    }
+    return false;
+}
+
+template <typename Kind>
+void CatalogSearch<Kind>::stopWorkers() {
+    dropping_ = true;
+    std::unique_lock<std::mutex> lock(doneMutex_);
+    doneSignal_.wait(lock, [this] { return running_ == 0; });
+    jobs_.clear();
+    threaded_ = false;
 }
 
 }  // namespace

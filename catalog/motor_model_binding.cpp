@@ -133,6 +133,13 @@ public:
     void ShowMessageBox(const std::string& text, const std::string&, int) override { add(text); }
 
     void add(const std::string& message) {
+        if (sink) {
+            sink(message);
+            return;
+        }
+        store(message);
+    }
+    void store(const std::string& message) {
         for (auto& [text, count] : messages_)
             if (text == message) {
                 ++count;
@@ -164,6 +171,8 @@ public:
         return out;
     }
     void clear() { messages_.clear(); }
+
+    std::function<void(const std::string&)> sink;
 
 private:
     std::vector<std::pair<std::string, int>> messages_;
@@ -218,6 +227,17 @@ std::string MotorModelBinding::msFctEndCollectingMessages(bool show) {
 void MotorModelBinding::mSubReportMessage(const std::string& message) {
     if (mnCollecting > 0)
         mCollector->add(message);
+    else
+        mnFctMsgBox(message, kMbOKOnly, kProgramTitle);
+}
+
+void MotorModelBinding::mSubSetMessageSink(std::function<void(const std::string&)> sink) {
+    mCollector->sink = std::move(sink);
+}
+
+void MotorModelBinding::mSubAddCollectedMessage(const std::string& message) {
+    if (mnCollecting > 0)
+        mCollector->store(message);
     else
         mnFctMsgBox(message, kMbOKOnly, kProgramTitle);
 }
@@ -294,9 +314,7 @@ bool MotorModelBinding::mbFctSendMotorRecord(const MotorModelRecord& m, std::str
     const double speed = m.EncoderMaxSpeed < m.MaxSpeed ? m.EncoderMaxSpeed : m.MaxSpeed;
     const double Wrmax = mbRotary ? speed * 60 : speed;
 
-    AmbientTemperatureText = msFctFormatNumber(mdFctVal(AmbientTemperatureText));
-    const double Tamb = mdFctVal(AmbientTemperatureText);
-    mSubSetAmbientTemperature(mnAxisNumber, Tamb);
+    const double Tamb = mdFctApplyAmbientTemperature();
     try {
         // The two margins go by reference as copies: what the model writes into them is dropped.
         const double maxImId = 3;
@@ -324,6 +342,25 @@ bool MotorModelBinding::mbFctSendMotorRecord(const MotorModelRecord& m, std::str
     }
     mbMotorCurrent = true;
     return true;
+}
+
+double MotorModelBinding::mdFctApplyAmbientTemperature() {
+    AmbientTemperatureText = msFctFormatNumber(mdFctVal(AmbientTemperatureText));
+    const double Tamb = mdFctVal(AmbientTemperatureText);
+    if (mbWritesAxis) mSubSetAmbientTemperature(mnAxisNumber, Tamb);
+    return Tamb;
+}
+
+void MotorModelBinding::mSubTakeSettingsOf(const MotorModelBinding& other) {
+    mnAxisNumber = other.mnAxisNumber;
+    Supply = other.Supply;
+    AmbientTemperatureText = other.AmbientTemperatureText;
+    mbProfilePrepared = other.mbProfilePrepared;
+    mProfileTorque = other.mProfileTorque;
+    mProfileTime = other.mProfileTime;
+    mProfileVi = other.mProfileVi;
+    mProfileVf = other.mProfileVf;
+    mbProfileCurrent = false;
 }
 
 // ---- Drive --------------------------------------------------------------------------------------

@@ -23,6 +23,7 @@
 // messages; the library's own message boxes are collected the same way.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -229,6 +230,20 @@ public:
     bool mbFctIsCollectingMessages() const { return mnCollecting > 0; }
     // Adds a message of the caller (a search's own finding) to those collected, or shows it.
     void mSubReportMessage(const std::string& message);
+    // While set, every message that would be collected goes to the sink instead (a threaded
+    // search keeps each pair's messages with the pair); mSubAddCollectedMessage collects one
+    // past the sink.
+    void mSubSetMessageSink(std::function<void(const std::string&)> sink);
+    void mSubAddCollectedMessage(const std::string& message);
+
+    // ---- A binding for a worker thread of a search ----
+    // False: the binding writes nothing into the axis (the motor hand-over leaves the axis's
+    // ambient temperature to the search's own binding, mSubApplyAmbientTemperature).
+    void mSubSetWritesAxis(bool writes) { mbWritesAxis = writes; }
+    // Normalises the ambient temperature text and sets it as the axis's; returns it.
+    double mdFctApplyAmbientTemperature();
+    // The window's choices and the prepared profile of another binding of the same kind.
+    void mSubTakeSettingsOf(const MotorModelBinding& other);
 
     // The drive record at a position (from 1) of the window kind's table, read on first use; the
     // position is clamped and written back. nullptr when the table has no drive.
@@ -249,6 +264,7 @@ private:
     std::unique_ptr<Collector> mCollector;
     int mnCollecting = 0;
 
+    bool mbWritesAxis = true;
     bool mbProfilePrepared = false;
     double mdGearRatio = 0;
     bool mbMotorCurrent = false;

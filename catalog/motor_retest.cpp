@@ -1,10 +1,13 @@
 #include "catalog/motor_retest.h"
 
+#include <algorithm>
+#include <cctype>
 #include <exception>
 
 #include "calc/axis_data.h"
 #include "catalog/catalog_pointer.h"
 #include "catalog/catalog_query.h"
+#include "catalog/catalog_rows.h"
 #include "catalog/motor_model_binding.h"
 #include "catalog/search_kinds.h"
 #include "catalog/search_support.h"
@@ -20,17 +23,28 @@ bool readMotor(const std::string& catalog, const std::vector<std::string>& names
                bool& pairingFound) {
     platform::db::Database* db = q::mFctFindCatalogDatabase(catalog, names, databases);
     if (db == nullptr) return false;
-    const int16_t manufacturerId = mnFctFindManufacturerId(*db, manufacturer);
-    int16_t familyId = 0;
-    mSubFindFamily(*db, manufacturerId, family, familyId, motorType);
-    std::vector<MotorRow> rows;
-    mSubReadMotorRows(*db, catalog, manufacturerId, familyId, productKey, rotary, rows);
-    if (rows.empty()) return false;
-    motor = std::move(rows.front());
+    // The family's kept rows: the first motor of the key, its first pairing of the name, each
+    // named without regard to case as the catalog queries name them.
+    const std::shared_ptr<const CatalogFamilyRows> rows = mFctGetFamilyRows(*db, catalog, manufacturer, family, rotary);
+    motorType = rows->MotorType;
+    const auto same = [](const std::string& a, const std::string& b) {
+        return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+                   return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+               });
+    };
+    const auto it = std::find_if(rows->Motors.begin(), rows->Motors.end(),
+                                 [&](const MotorRow& m) { return same(m.ProductKey, productKey); });
+    if (it == rows->Motors.end()) return false;
+    motor = *it;
     std::vector<PairingRow> pairings;
-    mSubReadPairingRows(*db, motor.ID, driveName, rotary, pairings);
-    pairingFound = !pairings.empty();
-    if (pairingFound) pairing = pairings.front();
+    if (const std::shared_ptr<const PairingTable> table = mFctGetCatalogPairings(*db, rotary))
+        table->mSubGetRows(motor.ID, pairings);
+    else
+        mSubReadPairingRows(*db, motor.ID, driveName, rotary, pairings);
+    const auto p =
+        std::find_if(pairings.begin(), pairings.end(), [&](const PairingRow& r) { return same(r.Name, driveName); });
+    pairingFound = p != pairings.end();
+    if (pairingFound) pairing = *p;
     return true;
 }
 

@@ -232,6 +232,13 @@ bool PerformanceTable::mbFctRead(const std::string& catalog, const std::vector<s
     return true;
 }
 
+std::size_t PerformanceTable::mnFctBytes() const {
+    std::size_t bytes = sizeof(*this) + mRows.bucket_count() * sizeof(void*);
+    for (const auto& [pair, rows] : mRows)
+        bytes += sizeof(pair) + sizeof(rows) + 2 * sizeof(void*) + rows.capacity() * sizeof(PerformanceRow);
+    return bytes;
+}
+
 const std::vector<PerformanceRow>* PerformanceTable::mFctFindRows(int16_t motorId, int16_t driveId) const {
     const auto it = mRows.find(key(motorId, driveId));
     return it == mRows.end() ? nullptr : &it->second;

@@ -1,6 +1,7 @@
 #pragma once
 // Catalog performance curves: the peak or continuous speed-torque (speed-force) curve of a
 // motor-drive pair from the catalog's MotorPerformance table, in table order, units as stored.
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <unordered_map>
@@ -67,6 +68,7 @@ public:
                                     std::vector<CurvePointRecord>& curve, bool peak, bool& found) const;
     // The rows of a pair in table order; nullptr when it has none.
     const std::vector<PerformanceRow>* mFctFindRows(int16_t motorId, int16_t driveId) const;
+    std::size_t mnFctBytes() const;  // estimated memory
 
 private:
     static int32_t key(int16_t motorId, int16_t driveId) {

@@ -8,6 +8,7 @@
 #include "calc/motion_segments.h"
 #include "calc/selection_values.h"
 #include "catalog/catalog_query.h"
+#include "catalog/catalog_rows.h"
 #include "catalog/motor_model_binding.h"
 #include "core/unit_codes.h"
 #include "core/units.h"
@@ -70,16 +71,16 @@ bool mbFctPrepareModelProfile(SearchContext& context, MotorModelBinding& binding
 
 const PairingTable* mFctGetPairingTable(SearchContext& context, Database& db, const std::string& catalog, bool rotary) {
     auto [it, added] = context.Pairings.try_emplace(catalog);
-    if (added) it->second.mbFctRead(db, rotary);
-    return it->second.mbFctIsRead() ? &it->second : nullptr;
+    if (added) it->second = mFctGetCatalogPairings(db, rotary);
+    return it->second.get();
 }
 
 const PerformanceTable* mFctGetPerformanceTable(SearchContext& context, const std::string& catalog,
                                                 const std::vector<std::string>& names,
                                                 const CatalogDatabaseList& databases) {
     auto [it, added] = context.Curves.try_emplace(catalog);
-    if (added) it->second.mbFctRead(catalog, names, databases);
-    return it->second.mbFctIsRead() ? &it->second : nullptr;
+    if (added) it->second = mFctGetCatalogCurves(catalog, names, databases);
+    return it->second.get();
 }
 
 int16_t mnFctFindManufacturerId(Database& db, const std::string& manufacturer) {
@@ -204,6 +205,20 @@ void PairingTable::mSubGetRows(int16_t motorId, std::vector<PairingRow>& rows) c
         rows.clear();
     else
         rows = it->second;
+}
+
+std::size_t PairingTable::mnFctCount(int16_t motorId) const {
+    const auto it = mRows.find(motorId);
+    return it == mRows.end() ? 0 : it->second.size();
+}
+
+std::size_t PairingTable::mnFctBytes() const {
+    std::size_t bytes = sizeof(*this) + mRows.bucket_count() * sizeof(void*);
+    for (const auto& [id, rows] : mRows) {
+        bytes += sizeof(id) + sizeof(rows) + 2 * sizeof(void*) + rows.capacity() * sizeof(PairingRow);
+        for (const PairingRow& r : rows) bytes += r.Name.capacity() > 15 ? r.Name.capacity() + 1 : 0;
+    }
+    return bytes;
 }
 
 void mSubToForceCurve(const std::vector<CurvePointRecord>& curve, std::vector<CurvePoint>& out) {

@@ -5,6 +5,7 @@
 #include <array>
 #include <chrono>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -117,6 +118,8 @@ public:
     bool mbFctRead(platform::db::Database& db, bool rotary);  // False when it cannot be read
     bool mbFctIsRead() const { return mbRead; }
     void mSubGetRows(int16_t motorId, std::vector<PairingRow>& rows) const;
+    std::size_t mnFctBytes() const;  // estimated memory
+    std::size_t mnFctCount(int16_t motorId) const;
 
 private:
     std::unordered_map<int16_t, std::vector<PairingRow>> mRows;
@@ -137,8 +140,9 @@ struct SearchContext {
     std::vector<double> SegmentSpeeds;
     double SpeedRatio = 0;
     bool ModelProfileReady = false;
-    std::unordered_map<std::string, PairingTable> Pairings;    // by catalog name
-    std::unordered_map<std::string, PerformanceTable> Curves;  // by catalog name
+    // By catalog name, as the catalog rows handed them out (catalog_rows.h); nullptr: unreadable.
+    std::unordered_map<std::string, std::shared_ptr<const PairingTable>> Pairings;
+    std::unordered_map<std::string, std::shared_ptr<const PerformanceTable>> Curves;
 };
 // Solves the profile (and forgets the catalogs read).
 void mSubSolveSearchContext(int16_t axis, bool rotary, SearchContext& context);

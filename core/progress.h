@@ -18,6 +18,15 @@ public:
     // initialisation.
     virtual bool mbFctProgressBarTick(bool bAdvance, int16_t nMotorsFound) = 0;
     virtual bool mbFctCancelled() const = 0;
+    // The pairs of the search done and to do, shown with the bar (a pair is one motor-drive pair
+    // for the motor model, or one catalog pairing judged on its catalog data).
+    virtual void mSubShowPairs(long long nDone, long long nTotal) {
+        (void)nDone;
+        (void)nTotal;
+    }
+    // While a search waits for its worker threads: lets pending window events run (not more
+    // often than the window needs) and returns True once Cancel was pressed.
+    virtual bool mbFctProgressPoll() { return mbFctProgressBarTick(false, 0); }
 };
 
 // Set by the program and by tests; nullptr restores the silent default.

@@ -5,8 +5,9 @@
 namespace Dynastrel_V4 {
 
 namespace {
-MotorModelNotifier* gNotifier = nullptr;
-}
+// One per thread: each thread runs its own model instances and hears their messages.
+thread_local MotorModelNotifier* gNotifier = nullptr;
+}  // namespace
 
 void SetMotorModelNotifier(MotorModelNotifier* notifier) { gNotifier = notifier; }
 

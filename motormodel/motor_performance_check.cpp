@@ -33,6 +33,15 @@ void SetRootMean(bool linear, double sum, double sumT, double& torque, double& f
 
 MotorTSModel& MotorPerformanceCheck::Motor() const { return detail::Linked(mobjMotor); }
 
+void MotorPerformanceCheck::AppendThermalKey(std::vector<double>& key) const {
+    key.insert(key.end(), {static_cast<double>(mintProfileType), static_cast<double>(mintSegmentCount), mdblRMSTorque,
+                           mdblRMSForce, mdblAvePml, mdblRMSInertialTorq, mdblRMSInertialForce,
+                           static_cast<double>(mdblPointTorque.size())});
+    key.insert(key.end(), mdblPointTorque.begin(), mdblPointTorque.end());
+    key.insert(key.end(), mdblPointTime.begin(), mdblPointTime.end());
+    key.insert(key.end(), mdblPointSpeed.begin(), mdblPointSpeed.end());
+}
+
 bool MotorPerformanceCheck::SetProfileTypeString(std::string& ProfileType) {
     detail::UpperCase(ProfileType);
     const int16_t type = detail::MotionTypeOf(ProfileType);

@@ -1,6 +1,7 @@
 #include "motormodel/motor_thermal_model.h"
 
 #include <cmath>
+#include <cstring>
 
 #include "motormodel/motor_model_constants.h"
 #include "motormodel/motor_model_error.h"
@@ -56,11 +57,13 @@ MotorPerformanceCheck& MotorThermalModel::PerformanceCheck() const { return deta
 // ---- Setters ----------------------------------------------------------------------------------
 
 void MotorThermalModel::SetThermalControls(bool Denable, bool Aenable) {
+    mbolLastCheckKept = false;
     mbolDenable = Denable;
     mbolAenable = Aenable;
 }
 
 void MotorThermalModel::SetThermalParameters(double Rthwa, double Rthwc, double Tauwnd, double Taumc) {
+    mbolLastCheckKept = false;
     CheckThermalValue("thermal resistance winding to ambient", Rthwa, 0, kMaxThermalResistance, false);
     CheckThermalValue("thermal resistance winding to case", Rthwc, 0, kMaxThermalResistance, false);
     CheckThermalValue("winding thermal time constant (s)", Tauwnd, kMinTimeConstant, kMaxTimeConstant, true);
@@ -72,6 +75,7 @@ void MotorThermalModel::SetThermalParameters(double Rthwa, double Rthwc, double 
 }
 
 void MotorThermalModel::SetThermalConditions(double Pml, double Prl, double Psl, double Ptl, double Tamb) {
+    mbolLastCheckKept = false;
     mdblPml = Pml;
     mdblPrl = Prl;
     mdblPsl = Psl;
@@ -80,6 +84,7 @@ void MotorThermalModel::SetThermalConditions(double Pml, double Prl, double Psl,
 }
 
 void MotorThermalModel::SetTemperatureLimits(double Twr, double Twostart, double TwMax, double TcMax, double TcMin) {
+    mbolLastCheckKept = false;
     mdblTwr = Twr;
     mdblTwostart = Twostart;
     mdblTwMax = TwMax;
@@ -88,6 +93,7 @@ void MotorThermalModel::SetTemperatureLimits(double Twr, double Twostart, double
 }
 
 void MotorThermalModel::SetInterationParameters(double DtRatio, double ConvFraction, int16_t MaxConvLoops) {
+    mbolLastCheckKept = false;
     mdblDtRatio = DtRatio;
     mdblConvFraction = ConvFraction;
     mintMaxConvLoops = MaxConvLoops;
@@ -153,6 +159,7 @@ void MotorThermalModel::StepWithDecay(double d, double ec, double ew) {
 }
 
 void MotorThermalModel::Init() {
+    mbolLastCheckKept = false;
     mdblTw = mdblTwostart;
     mdblTc = mdblTwostart;
     mdblTwPrev = mdblTwostart;
@@ -195,6 +202,7 @@ void MotorThermalModel::mSubComputeSteadyStates() {
 }
 
 void MotorThermalModel::CheckForNonConvergence() {
+    mbolLastCheckKept = false;
     mSubComputeSteadyStates();
     mbolCycleNeeded = false;
     if (mdblTauwnd == 0 && mdblTaumc == 0) {
@@ -256,6 +264,7 @@ void MotorThermalModel::mSubRunPhase(bool on) {
 }
 
 void MotorThermalModel::DetermineOnOffDuration() {
+    mbolLastCheckKept = false;
     Init();
     CheckForNonConvergence();
     mdblTw = 60.0;
@@ -356,7 +365,36 @@ void MotorThermalModel::mSubExtrapolatePeriodicStart() {
     mdblTwPeriodic = mdblTamb + A + B;
 }
 
+void MotorThermalModel::FormCheckKey(std::vector<double>& key) const {
+    key.clear();
+    key.insert(key.end(), {mdblTauwnd, mdblTaumc, mdblTcMax, mdblTcMin});
+    Motor().AppendThermalKey(key);
+    PerformanceCheck().AppendThermalKey(key);
+}
+
 bool MotorThermalModel::IsThermallyStable() {
+    FormCheckKey(mCheckKey);
+    // Compared bit for bit: -0 and 0, or two NaNs, are not taken for each other.
+    const bool same = mCheckKey.size() == mLastCheckKey.size() &&
+                      std::memcmp(mCheckKey.data(), mLastCheckKey.data(), mCheckKey.size() * sizeof(double)) == 0;
+    if (mbolLastCheckKept && same) {
+        // The state is that of the last check; the profile's iterator ends where it left it.
+        MotorPerformanceCheck& check = PerformanceCheck();
+        check.ResetIterator(0);
+        double torque = 0, time = 0, vo = 0, vf = 0;
+        while (check.NextTSPoint(torque, time, vo, vf)) {
+        }
+        return mbolLastCheckStable;
+    }
+    mbolLastCheckKept = false;
+    const bool stable = SimulateStability();
+    mLastCheckKey.swap(mCheckKey);
+    mbolLastCheckStable = stable;
+    mbolLastCheckKept = true;
+    return stable;
+}
+
+bool MotorThermalModel::SimulateStability() {
     if (!(mdblTauwnd > 0) && !(mdblTaumc > 0)) {
         mstrErrorMsg = "Warning - Both motor time constants are zero. Thermal testing was skipped.";
         return true;

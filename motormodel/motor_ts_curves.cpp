@@ -42,6 +42,31 @@ void SetPointCurrents(double I, double Ip, double Iplim, double& cont, double& p
 
 // ---- Losses and steady state ------------------------------------------------------------------
 
+void MotorTSModel::AppendThermalKey(std::vector<double>& key) const {
+    key.insert(key.end(), {static_cast<double>(mintMotorType),
+                           mdblBm,
+                           mdblTfm,
+                           mdblDenable,
+                           mdblPbl,
+                           mdblRm,
+                           mdblRthwa,
+                           mdblRthwc,
+                           mdblJm,
+                           mdblKb,
+                           mdblIsat1,
+                           mdblIsat2,
+                           mdblIsat3,
+                           mdblEffNt,
+                           mdblInvEffNt,
+                           mSatX1,
+                           mSatX2,
+                           mSatX3,
+                           mdblSatK1,
+                           mdblSatK2,
+                           mdblSatK3,
+                           mdblSatK4});
+}
+
 double MotorTSModel::GetPml(double SpeedRPM_mps) const {
     const double n = SpeedRPM_mps;
     if (IsaLinearMotor()) {

@@ -54,6 +54,12 @@ frmProgress::frmProgress(QWidget* parent)
     mlblMotors->setGeometry(tw(120), tw(510), tw(3400), tw(300));
     mlblMotors->setText(QStringLiteral("-"));
 
+    mlblPairs = new QLabel(this);
+    mlblPairs->setObjectName("lblPairs");
+    mlblPairs->setTextFormat(Qt::PlainText);
+    mlblPairs->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    mlblPairs->setGeometry(tw(5190), tw(510), tw(3600), tw(300));
+
     mcmdCancel = new QPushButton(this);
     mcmdCancel->setObjectName("cmdCancel");
     mcmdCancel->setGeometry(tw((kClientWidth - 1215) / 2), tw(480), tw(1215), tw(345));
@@ -76,6 +82,9 @@ void frmProgress::mSubInitializeProgressBar(int16_t nSteps) {
     setBarWidth(kBarStartWidth);
     mbCancel = false;
     mEventClock.invalidate();
+    mPollClock.invalidate();
+    mnLastPairs = mnLastPairsTotal = -1;
+    mlblPairs->clear();
 }
 
 bool frmProgress::mbFctProgressBarTick(bool bAdvance, int16_t nMotorsFound) {
@@ -90,6 +99,22 @@ bool frmProgress::mbFctProgressBarTick(bool bAdvance, int16_t nMotorsFound) {
             QCoreApplication::processEvents();
             mEventClock.start();
         }
+    }
+    return mbCancel;
+}
+
+void frmProgress::mSubShowPairs(long long nDone, long long nTotal) {
+    if (nDone == mnLastPairs && nTotal == mnLastPairsTotal) return;
+    mnLastPairs = nDone;
+    mnLastPairsTotal = nTotal;
+    mlblPairs->setText(QString::fromStdString(" " + std::to_string(nDone) + " / " + std::to_string(nTotal) + " " +
+                                              msFctGetResText(kTextPairsTested)));
+}
+
+bool frmProgress::mbFctProgressPoll() {
+    if (!mPollClock.isValid() || mPollClock.elapsed() >= kPollInterval) {
+        QCoreApplication::processEvents();
+        mPollClock.start();
     }
     return mbCancel;
 }
@@ -137,3 +162,7 @@ bool QtProgressReporter::mbFctProgressBarTick(bool bAdvance, int16_t nMotorsFoun
 }
 
 bool QtProgressReporter::mbFctCancelled() const { return mWindow && mWindow->mbFctCancelled(); }
+
+void QtProgressReporter::mSubShowPairs(long long nDone, long long nTotal) { window()->mSubShowPairs(nDone, nTotal); }
+
+bool QtProgressReporter::mbFctProgressPoll() { return window()->mbFctProgressPoll(); }

@@ -24,12 +24,19 @@ public:
     bool mbFctProgressBarTick(bool bAdvance, int16_t nMotorsFound);
     void cmdCancel_Click();
     bool mbFctCancelled() const { return mbCancel; }
+    // " done / total Pairs Tested." beside the count of motors.
+    void mSubShowPairs(long long nDone, long long nTotal);
+    // While a search waits for its workers: pending events run at most every kPollInterval ms.
+    bool mbFctProgressPoll();
 
-    static constexpr int kEventInterval = 50;
+    // A Cancel is seen within one interval, and the search stops at that tick.
+    static constexpr int kEventInterval = 40;
+    static constexpr int kPollInterval = 20;
 
     QFrame* vseProgressBar() const { return mvseProgressBar; }
     QLabel* lblProgressBar() const { return mlblProgressBar; }
     QLabel* lblMotors() const { return mlblMotors; }
+    QLabel* lblPairs() const { return mlblPairs; }
     QPushButton* cmdCancel() const { return mcmdCancel; }
     // Widths in twips.
     int nBarWidth() const { return mnBarWidth; }
@@ -45,12 +52,15 @@ private:
     QFrame* mvseProgressBar = nullptr;
     QLabel* mlblProgressBar = nullptr;
     QLabel* mlblMotors = nullptr;
+    QLabel* mlblPairs = nullptr;
     QPushButton* mcmdCancel = nullptr;
     bool mbCancel = false;
     int16_t mnStepWidth = 0;
     int16_t mnLastCount = -1;
+    long long mnLastPairs = -1, mnLastPairsTotal = -1;
     int mnBarWidth = 0;
     QElapsedTimer mEventClock;
+    QElapsedTimer mPollClock;
 };
 
 // The progress interface over frmProgress, created on first use with the owner as parent.
@@ -73,6 +83,8 @@ public:
     void mSubInitializeProgressBar(int16_t nSteps) override;
     bool mbFctProgressBarTick(bool bAdvance, int16_t nMotorsFound) override;
     bool mbFctCancelled() const override;
+    void mSubShowPairs(long long nDone, long long nTotal) override;
+    bool mbFctProgressPoll() override;
 
 private:
     QPointer<QWidget> mOwner;

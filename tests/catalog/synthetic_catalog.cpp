@@ -8,6 +8,12 @@
 #include <filesystem>
 #include <vector>
 
+#include "catalog/catalog.h"
+#include "catalog/catalog_databases.h"
+#include "catalog/motor_model_binding.h"
+#include "core/catalog_lists.h"
+#include "core/startup.h"
+
 namespace {
 
 constexpr double kPi = 3.14159265358979;
@@ -161,4 +167,25 @@ bool mbFctBuildSyntheticCatalog(const std::string& path, const SyntheticCatalogS
         return false;
     }
     return true;
+}
+
+bool mbFctUseSyntheticServoCatalog(const std::string& folder) {
+    gsAppPath = folder;
+    mSubResetCatalogLists();
+    mSubResetCatalogAccess();
+    gsUserDatabases = {kServoCatalog, ""};
+    gnNumberOfUserDatabases = 1;
+    return mbFctOpenCatalogDatabases(false) && goUserDatabases[0] != nullptr;
+}
+
+RotarySearchArguments mFctSyntheticSearch(int family, const std::vector<double>& demand, int16_t axis) {
+    RotarySearchArguments a;
+    a.Database = kServoCatalog;
+    a.Manufacturer = "Synthetic Motors";
+    a.Family = msFctSyntheticFamilyName(family);
+    a.LoadInertia = demand.size() > 1 ? demand[1] : 0;
+    a.RequiredSpeed = demand.empty() ? 0 : demand[0];
+    a.Axis = axis;
+    a.RateNow = true;
+    return a;
 }

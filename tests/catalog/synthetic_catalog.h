@@ -2,7 +2,11 @@
 // A large synthetic catalog for tests and benchmarks (not shipped): families of servo motors with
 // the shipped schema, a drive table, pairings of each motor with drives of fitting size and
 // performance curves for some pairs, all values complete and within the schema's checks.
+#include <cstdint>
 #include <string>
+#include <vector>
+
+#include "catalog/rotary_search.h"
 
 struct SyntheticCatalogShape {
     int families = 4;
@@ -23,3 +27,10 @@ bool mbFctBuildSyntheticCatalog(const std::string& path, const SyntheticCatalogS
 std::string msFctSyntheticFamilyName(int family);
 std::string msFctSyntheticProductKey(int family, int motor);
 std::string msFctSyntheticDriveName(int drive);
+
+// Opens the synthetic catalog built as the servo catalog (so that its drive table is the one the
+// model path tries) in folder as the only user catalog; False when it cannot be opened.
+bool mbFctUseSyntheticServoCatalog(const std::string& folder);
+// The arguments of a rotary search of family f for the axis with its demand array (element 0
+// speed, 1 load inertia), rated at the end.
+RotarySearchArguments mFctSyntheticSearch(int family, const std::vector<double>& demand, int16_t axis);

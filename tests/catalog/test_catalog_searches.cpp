@@ -4,7 +4,12 @@
 // shortcuts that change no result.
 #include <gtest/gtest.h>
 
+#include <SQLiteCpp/SQLiteCpp.h>
+
+#include <filesystem>
+
 #include "catalog/candidate_rating.h"
+#include "catalog/catalog_rows.h"
 #include "catalog/linear_search.h"
 #include "catalog/motor_model_binding.h"
 #include "catalog/motor_retest.h"
@@ -364,6 +369,62 @@ TEST_F(Searches, ShortcutsGiveTheResultsOfSolvingEveryPair) {
     b.SolveEveryPair = true;
     mnFctSearchLinearMotors(gsUserDatabases, goUserDatabases, b, slow, linearBinding);
     EXPECT_EQ(fast, slow);
+}
+
+// The rows of a catalog are read once and reused until its file changes: each change below is
+// made on the file by another connection between two searches, and the second search sees it as a
+// first search of the changed file does; the change of the catalog choice (another file opened
+// under the name) likewise.
+TEST_F(Searches, KeptCatalogRowsFollowTheFile) {
+    MotorModelBinding binding(true, kRotaryAxis);
+    const auto search = [&] {
+        std::vector<RotaryCandidateRecord> c;
+        RotarySearchArguments a = rotary("CorvaneServos.UDB", "CSM");
+        a.Status = {1, 0, 0};  // a tool that is off admits CSM-B and CDA-230-03M of status 0
+        mnFctSearchRotaryMotors(gsUserDatabases, goUserDatabases, a, c, binding);
+        return keysAndDrives(c);
+    };
+    const auto uncached = [&] {
+        mSubSetCatalogRowCaching(false);
+        const std::vector<std::string> keys = search();
+        mSubSetCatalogRowCaching(true);
+        return keys;
+    };
+    ASSERT_EQ(search(), (std::vector<std::string>{"CSM-A CDA-230-03", "CSM-A CDA-230-03M", "CSM-B CDA-230-03",
+                                                  "CSM-B CDA-230-03M"}));
+    struct Change {
+        const char* name;
+        const char* sql;
+        std::vector<std::string> expected;
+    };
+    const Change changes[] = {
+        // CSM-A at 5 rev/s is too slow for the 10 rev/s demand.
+        {"a motor row",
+         "UPDATE MotorData SET MaxSpeed = 5 WHERE ProductKey = 'CSM-A'",
+         {"CSM-B CDA-230-03", "CSM-B CDA-230-03M"}},
+        // Both of CSM-B's catalog ratings far below the demand: its pairing fails the catalog checks
+        // only through its curve, so a continuous curve of 0.01 N·m up to 6000 rpm drops it.
+        {"curve rows",
+         "INSERT INTO MotorPerformance (MotorID, DriveID, PeakCurve, BusVoltage, Speed, SpeedUnitID, Torque, "
+         "TorqueUnitID) VALUES (2, 2, 0, 0, 0, 11, 0.01, 55), (2, 2, 0, 0, 6000, 11, 0.01, 55)",
+         {}},
+    };
+    for (const Change& k : changes) {
+        SCOPED_TRACE(k.name);
+        {
+            SQLite::Database other(dir.file("CorvaneServos.UDB"), SQLite::OPEN_READWRITE);
+            other.exec(k.sql);
+        }
+        const std::vector<std::string> kept = search();
+        EXPECT_EQ(kept, k.expected);
+        EXPECT_EQ(kept, uncached());
+    }
+    // Another file chosen under the same name: the fixture's catalog again.
+    makeCatalog("Fresh.UDB", ServoCatalog());
+    std::filesystem::rename(dir.file("Fresh.UDB"), dir.file("CorvaneServos.UDB"));
+    openUserCatalogs({"CorvaneSteppers.UDB", "CorvaneServos.UDB", "CorvaneLinear.UDB"});
+    EXPECT_EQ(search(), (std::vector<std::string>{"CSM-A CDA-230-03", "CSM-A CDA-230-03M", "CSM-B CDA-230-03",
+                                                  "CSM-B CDA-230-03M"}));
 }
 
 TEST_F(Searches, ServoMotorsAreSentWithTheDataOfTheCatalogSearched) {

@@ -224,3 +224,99 @@ TEST_F(ThermalTest, ContinuousOrNeverDuty) {
 
 }  // namespace
 }  // namespace motormodel_test
+
+namespace motormodel_test {
+namespace {
+
+// ---- A check repeated with the inputs of the last one -----------------------------------------
+
+// What a stability check leaves: its verdict, message, state and samples.
+struct ThermalOutcome {
+    bool stable = false;
+    std::string message;
+    double Tw = 0, Tc = 0, Prl = 0, Pml = 0, Dt = 0, Time = 0, TwPeriodic = 0, TcPeriodic = 0;
+    std::vector<double> samplesTw, samplesTc, samplesTime;
+    bool operator==(const ThermalOutcome&) const = default;
+};
+
+ThermalOutcome CheckThermal(MotorThermalModel& thermal) {
+    ThermalOutcome o;
+    o.stable = thermal.IsThermallyStable();
+    o.message = thermal.getErrorMsg();
+    const MotorThermalModel::State s = thermal.GetState();
+    o.Tw = s.Tw, o.Tc = s.Tc, o.Prl = s.Prl, o.Pml = s.Pml, o.Dt = s.Dt, o.Time = s.Time;
+    o.TwPeriodic = s.TwPeriodic, o.TcPeriodic = s.TcPeriodic;
+    thermal.getTemperatureArrays(o.samplesTw, o.samplesTc, o.samplesTime);
+    return o;
+}
+
+// The search checks one motor on every drive in turn. A check whose inputs are those of the check
+// before gives that check's outcome without simulating again; any change of what the simulation
+// reads - motor, profile, thermal data, also a public field set directly - is simulated anew. Each
+// case checks twice on one control with the change in between, and once on a fresh control with
+// the change made before its only check: both must end alike, and (but for the drive) unlike the
+// check before the change, so that a check taken over wrongly shows.
+TEST(ThermalCheckRepeated, EndsAsAFreshCheckOfTheSameInputs) {
+    struct Case {
+        const char* name;
+        bool changesOutcome;
+        void (*change)(MotorModelACX&);
+    };
+    const auto servo = [](MotorModelACX& c, double Rm) {
+        c.DLLMotor()->SetMotorParameters(0.40, Rm, 0.006, 400, 0.017, 1.1, 0.35, 1.2, 3.0, 155, 25, 5000, 8, 1, 0, 100,
+                                         3.0, 0, 3, 3, 20, "Rotary");
+    };
+    const auto profile = [](MotorModelACX& c, double torque) {
+        ProfileArrays p;
+        p.Add(torque, 0.2, 0, 3000);
+        p.Add(torque / 2, 1, 3000, 3000);
+        p.Add(torque, 0.2, 3000, 0);
+        p.Add(0, 0.5, 0, 0);
+        p.End();
+        ASSERT_TRUE(Send(*c.DLLPerformanceCheck(), p, 1, "Rotary"));
+    };
+    const auto setUp = [&](MotorModelACX& c) {
+        servo(c, 2.4);
+        MotorThermalModel& t = *c.DLLThermalModel();
+        t.SetThermalControls(true, false);
+        t.SetThermalParameters(1.1, 0.35, 90, 1500);
+        t.SetTemperatureLimits(155, 25, 155, 110, -20);
+        t.SetThermalConditions(0, 0, 0, 0, 25);
+        t.SetDtRatio(20);
+        std::string model = "SINE";
+        c.DLLMotor()->SetDriveVLModelString(model);
+        c.DLLMotor()->SetDriveParameters(325, 400, 90, 10000, 5, 15, 1500, 4500);
+        profile(c, 120);
+    };
+    static const auto kServo = servo;
+    static const auto kProfile = profile;
+    const Case cases[] = {
+        {"another drive", false,
+         [](MotorModelACX& c) { c.DLLMotor()->SetDriveParameters(300, 400, 90, 8000, 3, 9, 1000, 3000); }},
+        {"a motor of higher winding resistance", true, [](MotorModelACX& c) { kServo(c, 3.6); }},
+        {"saturation data", true,
+         [](MotorModelACX& c) { c.DLLMotor()->SetMagneticSaturationParms(1, 2, 3, 10, 25, 1, 1); }},
+        {"a heavier profile", true, [](MotorModelACX& c) { kProfile(c, 200); }},
+        {"a longer winding time constant set directly", true,
+         [](MotorModelACX& c) { c.DLLThermalModel()->mdblTauwnd = 900; }},
+        {"another ambient", true, [](MotorModelACX& c) { c.DLLThermalModel()->SetThermalConditions(0, 0, 0, 0, 40); }},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        MotorModelACX repeated;
+        setUp(repeated);
+        const ThermalOutcome before = CheckThermal(*repeated.DLLThermalModel());
+        k.change(repeated);
+        const ThermalOutcome again = CheckThermal(*repeated.DLLThermalModel());
+
+        MotorModelACX fresh;
+        setUp(fresh);
+        k.change(fresh);
+        const ThermalOutcome once = CheckThermal(*fresh.DLLThermalModel());
+        EXPECT_TRUE(again == once);
+        EXPECT_EQ(!(once == before), k.changesOutcome);
+    }
+}
+
+}  // namespace
+}  // namespace motormodel_test

@@ -8,11 +8,18 @@
 #include <QTimer>
 #include <QtTest/QtTest>
 
+#include "calc/rotary_axis.h"
+#include "calc/selection_values.h"
+#include "catalog/catalog_databases.h"
+#include "catalog/rotary_search.h"
+#include "catalog/search_threads.h"
+#include "catalog/synthetic_catalog.cpp"  // the builder of the tests' synthetic catalog
 #include "core/progress.h"
 #include "core/settings.h"
 #include "core/startup.h"
 #include "core/ui/frmProgress.h"
 #include "shell/MDIMain.h"
+#include "support/sample_axes.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -174,6 +181,95 @@ private slots:
         QVERIFY(counter.paints >= 1);
         QVERIFY2(counter.paints <= 300 / frmProgress::kEventInterval + 2, qPrintable(QString::number(counter.paints)));
         reporter.mSubHideProgress();
+    }
+
+    // The pairs done and to do stand beside the count; a new bar clears them.
+    void pairsAreShownBesideTheCount() {
+        frmProgress w;
+        w.mSubInitializeProgressBar(10);
+        QCOMPARE(w.lblPairs()->text(), QString());
+        w.mSubShowPairs(0, 24000);
+        QCOMPARE(w.lblPairs()->text(), QStringLiteral(" 0 / 24000 Pairs Tested."));
+        w.mSubShowPairs(1200, 24000);
+        QCOMPARE(w.lblPairs()->text(), QStringLiteral(" 1200 / 24000 Pairs Tested."));
+        QVERIFY(w.lblPairs()->geometry().left() >= w.lblMotors()->geometry().right());
+        QVERIFY(w.lblPairs()->geometry().right() <= w.width());
+        w.mSubInitializeProgressBar(3);
+        QCOMPARE(w.lblPairs()->text(), QString());
+    }
+
+    // While a search waits for its workers it polls: the window's events run, so Cancel is seen.
+    void pollLetsCancelThrough() {
+        QtProgressReporter reporter;
+        reporter.mSubShowProgress("Waiting");
+        frmProgress* w = reporter.loadedWindow();
+        reporter.mSubInitializeProgressBar(10);
+        QTimer::singleShot(30, [&] { QTest::mouseClick(w->cmdCancel(), Qt::LeftButton); });
+        QElapsedTimer clock;
+        clock.start();
+        bool cancelled = false;
+        while (!cancelled && clock.elapsed() < 5000) {
+            cancelled = reporter.mbFctProgressPoll();
+            busyWait(200);
+        }
+        QVERIFY(cancelled);
+        reporter.mSubHideProgress();
+    }
+
+    // A search of a large catalog with its pairs on four worker threads: the window runs its
+    // events during the search (a timer clicks Cancel), Cancel ends it with the pairs shown short
+    // of the total, and what was found stays.
+    void cancelStopsAThreadedSearch() {
+        const char* program = std::getenv("CORVANE_PROGRAM_DIR");
+        if (program == nullptr) QSKIP("CORVANE_PROGRAM_DIR names no program folder");
+        QVERIFY(shipped_test::mbFctLoadShippedProgram(program));
+        TempDir dir;
+        SyntheticCatalogShape shape;
+        shape.families = 1;
+        shape.motorsPerFamily = 2000;  // 2000 x 3 pairings x 40 drives: 240,000 pairs
+        std::string error;
+        QVERIFY2(mbFctBuildSyntheticCatalog(dir.file(kServoCatalog), shape, error), error.c_str());
+        QVERIFY(mbFctUseSyntheticServoCatalog(dir.path()));
+        mSubCalcMechanismChain(shipped_test::kRotaryAxis);
+        mSubCalcRotaryRMSTorque(shipped_test::kRotaryAxis, false);
+        std::vector<double> demand(5, 0.0);
+        mbFctGetRotaryDemandArray(shipped_test::kRotaryAxis, demand, false);
+
+        MotorModelBinding binding(true, shipped_test::kRotaryAxis);
+        int16_t first = 1;
+        RotarySearchArguments a = mFctSyntheticSearch(0, demand, shipped_test::kRotaryAxis);
+        a.DriveCount = binding.DLLFctSendDriveParameters(first);
+        QtProgressReporter reporter;
+        mSubSetProgressReporter(&reporter);
+        mSubSetSearchThreads(4);
+        // Cancel once the first pairs are shown.
+        QTimer clicker;
+        clicker.setInterval(5);
+        bool clicked = false;
+        connect(&clicker, &QTimer::timeout, [&] {
+            frmProgress* w = reporter.loadedWindow();
+            if (clicked || w == nullptr || w->lblPairs()->text().isEmpty() || w->lblPairs()->text().startsWith(" 0 "))
+                return;
+            clicked = true;
+            QTest::mouseClick(w->cmdCancel(), Qt::LeftButton);
+        });
+        clicker.start();
+        std::vector<RotaryCandidateRecord> candidates;
+        mSubSaveMotorSelection(shipped_test::kRotaryAxis);
+        const int16_t found = mnFctSearchRotaryMotors(gsUserDatabases, goUserDatabases, a, candidates, binding);
+        mSubRestoreMotorSelection(shipped_test::kRotaryAxis);
+        mSubSetSearchThreads(0);
+        mSubSetProgressReporter(nullptr);
+        clicker.stop();
+        QVERIFY(clicked);
+        QVERIFY(a.Cancelled);
+        QVERIFY(a.RateNow);
+        QCOMPARE(static_cast<std::size_t>(found) + 1, candidates.size());
+        const QString pairs = reporter.loadedWindow()->lblPairs()->text();
+        QVERIFY2(pairs.endsWith(QStringLiteral(" / 240000 Pairs Tested.")), qPrintable(pairs));
+        QVERIFY2(pairs.section(' ', 1, 1).toLongLong() < 240000, qPrintable(pairs));
+        reporter.mSubHideProgress();
+        shipped_test::mSubUnloadShippedProgram();
     }
 
     // The main window sets the progress window as the engine's progress and unloads it when

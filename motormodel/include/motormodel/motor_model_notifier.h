@@ -19,7 +19,8 @@ public:
     virtual void ShowMessageBox(const std::string& text, const std::string& title, int style) = 0;
 };
 
-// Installs the notifier for every model object of the library (not owned); nullptr removes it.
+// Installs the notifier for every model object of the library that runs on the calling thread (not
+// owned; each thread has its own); nullptr removes it.
 DYNASTREL_EXPORT void SetMotorModelNotifier(MotorModelNotifier* notifier);
 DYNASTREL_EXPORT MotorModelNotifier* GetMotorModelNotifier();
 

@@ -60,6 +60,8 @@ public:
     const std::vector<double>& GetPointAccels() const { return mdblPointAccel; }
     const std::vector<double>& GetEnvAccels() const { return mdblEnvAccel; }
     double GetSafetyFactor() const { return mdblSafetyFactor; }
+    // Every value of this check that the thermal check reads, appended to key.
+    void AppendThermalKey(std::vector<double>& key) const;
 
 private:
     MotorTSModel& Motor() const;

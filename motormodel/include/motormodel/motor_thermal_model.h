@@ -43,7 +43,10 @@ public:
     void SetThermalConditions(double Pml, double Prl, double Psl, double Ptl, double Tamb);
     void SetTemperatureLimits(double Twr, double Twostart, double TwMax, double TcMax, double TcMin);
     void SetInterationParameters(double DtRatio, double ConvFraction, int16_t MaxConvLoops);
-    void SetDtRatio(double DtRatio) { mdblDtRatio = DtRatio; }
+    void SetDtRatio(double DtRatio) {
+        mdblDtRatio = DtRatio;
+        mbolLastCheckKept = false;
+    }
     void Init();
     void CheckForNonConvergence();
     void DetermineOnOffDuration();
@@ -53,9 +56,13 @@ public:
     // Each output is replaced by the samples of the last simulated period.
     void getTemperatureArrays(std::vector<double>& TwIn, std::vector<double>& TcIn, std::vector<double>& TimeIn) const;
     std::string getErrorMsg() const { return mstrErrorMsg; }
-    void SetMotorTSModel(MotorTSModel* DLLMotorIn) { mobjMotor = DLLMotorIn; }
+    void SetMotorTSModel(MotorTSModel* DLLMotorIn) {
+        mobjMotor = DLLMotorIn;
+        mbolLastCheckKept = false;
+    }
     void SetMotorPerformanceCheck(MotorPerformanceCheck* DLLPerformanceCheckIn) {
         mobjPerformanceCheck = DLLPerformanceCheckIn;
+        mbolLastCheckKept = false;
     }
 
     State GetState() const;
@@ -76,6 +83,8 @@ private:
     void mSubSimulateSegment(double t, double prl);
     void mSubRecordSample();
     void mSubExtrapolatePeriodicStart();
+    bool SimulateStability();
+    void FormCheckKey(std::vector<double>& key) const;
 
     double mdblRthwa = 0, mdblRthwc = 0;
     double mdblPrl = 0, mdblPml = 0, mdblPsl = 0, mdblPtl = 0;
@@ -99,6 +108,13 @@ private:
 
     // Resistive loss of each segment of the profile at 25 degC, formed once per stability check.
     std::vector<double> mSegmentPrl;
+
+    // The last stability check: its inputs and outcome. A check whose inputs equal them, with no
+    // other operation of this object since, has the same outcome and leaves the same state (the
+    // search checks one motor on every drive, which leaves the thermal inputs as they are).
+    bool mbolLastCheckKept = false;
+    bool mbolLastCheckStable = false;
+    std::vector<double> mLastCheckKey, mCheckKey;
 };
 
 }  // namespace Dynastrel_V4

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "motormodel/dynastrel_export.h"
 
@@ -241,6 +242,9 @@ public:
     double GetPeakForceRating() const { return mdblPeakForceRating; }
     double GetContPowerPoint(int16_t intcnt) const { return Point(mdblContPower, intcnt); }
     static const char* PretestMessageText(PretestFinding finding);
+
+    // Every value of this model that the thermal check reads, appended to key.
+    void AppendThermalKey(std::vector<double>& key) const;
 
     // Saturation evaluations since creation or the last reset (for the benchmark).
     long long GetSaturationEvaluationCount() const { return mSaturationEvaluations; }
