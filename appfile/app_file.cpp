@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstring>
 #include <filesystem>
+#include <iostream>
 #include <optional>
 #include <string_view>
 #include <type_traits>
@@ -81,6 +82,23 @@ void showFileMessage(int16_t textId, int16_t messageNumber, bool withError, int3
     gMessageSystem.nMessageNumber = messageNumber;
     gMessageSystem.bShowError = withError;
     gMessageSystem.nFctDisplay();
+}
+
+// The engine's first finding (its "*** in database ... ***" headings passed over), with the
+// number of the others.
+std::string firstFinding(const std::string& findings) {
+    std::vector<std::string> lines;
+    for (std::size_t start = 0; start <= findings.size();) {
+        std::size_t end = findings.find('\n', start);
+        if (end == std::string::npos) end = findings.size();
+        const std::string line = findings.substr(start, end - start);
+        if (!line.empty() && line.rfind("*** ", 0) != 0) lines.push_back(line);
+        start = end + 1;
+    }
+    if (lines.empty()) return findings.substr(0, findings.find('\n'));
+    if (lines.size() == 1) return lines[0];
+    const std::size_t more = lines.size() - 1;
+    return lines[0] + " (and " + std::to_string(more) + " more finding" + (more == 1 ? "" : "s") + ")";
 }
 
 // ---- Reading: a column of the current row, skipped when the row, the column or the value is
@@ -573,8 +591,9 @@ public:
     // Puts the file in place of the target. At every moment the old or the new file stands
     // under the target's name: the backup is a second name (or a copy) of the old file, and
     // the new file is renamed over the target. False when a backup was asked for and could not
-    // be made; the save itself has then still been done.
-    bool replace(const std::string& target, bool oldExists, mode_t mode, bool backup) {
+    // be made; the save itself has then still been done. A folder that cannot be synced once
+    // the new file stands under the name leaves the save done, with the failure in unconfirmed.
+    bool replace(const std::string& target, bool oldExists, mode_t mode, bool backup, std::string& unconfirmed) {
         if (::chmod(path_.c_str(), mode) != 0)
             throw Error(kErrAppFileAccess,
                         systemError("Cannot set the permissions of the new file '" + path_ + "'", errno));
@@ -585,7 +604,11 @@ public:
         if (::rename(path_.c_str(), target.c_str()) != 0)
             throw Error(kErrAppFileAccess, systemError("Cannot put the new file in place of '" + target + "'", errno));
         path_.clear();
-        syncPath(folder, true, "the folder");
+        try {
+            syncPath(folder, true, "the folder");
+        } catch (const Error& e) {
+            unconfirmed = e.what();
+        }
         return backupMade;
     }
 
@@ -722,8 +745,10 @@ bool mbFctReadAppFileContent(const std::string& sPath, AppFileContent& content) 
         return false;
     }
     if (std::string problem; !db.checkIntegrity(problem)) {
+        // The message gives the first finding; the engine's whole list goes to the log.
+        std::clog << "Application file '" << sPath << "' failed the engine's check:\n" << problem << '\n';
         showFileMessage(kTextFileDamaged, kMsgReadFailed, true, kErrAppFileDamaged,
-                        "The file '" + sPath + "' is damaged: " + problem);
+                        "The file '" + sPath + "' is damaged: " + firstFinding(problem));
         return false;
     }
 
@@ -862,10 +887,20 @@ bool mbFctWriteAppFile(const std::string& sPath) {
                 db.close();
             }
         }
-        if (!work.replace(sPath, oldExists, mode, gbCreateBackupFile)) {
+        std::string unconfirmed;
+        if (!work.replace(sPath, oldExists, mode, gbCreateBackupFile, unconfirmed)) {
             gMessageSystem.nStyle = kStyleWarning;
             gMessageSystem.nTextID = kTextNoBackup;
             gMessageSystem.nMessageNumber = kMsgNoBackup;
+            gMessageSystem.nFctDisplay();
+        }
+        if (!unconfirmed.empty()) {
+            // The new file stands under the name: saved, but not known to be on the disk.
+            mSubSetRunTimeError(kErrAppFileAccess, unconfirmed);
+            gMessageSystem.nStyle = kStyleWarning;
+            gMessageSystem.nTextID = kTextSaveNotConfirmed;
+            gMessageSystem.nMessageNumber = kMsgSaveNotConfirmed;
+            gMessageSystem.bShowError = true;
             gMessageSystem.nFctDisplay();
         }
     } catch (const Error& e) {

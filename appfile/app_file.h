@@ -36,6 +36,7 @@ inline constexpr int16_t kMsgTemplateMissing = 1010;
 inline constexpr int16_t kMsgReadFailed = 1006;
 inline constexpr int16_t kMsgForeignFile = 1015;
 inline constexpr int16_t kMsgNoBackup = 1016;
+inline constexpr int16_t kMsgSaveNotConfirmed = 1017;
 
 // Error numbers the file operations report with their messages (besides the engine's own).
 inline constexpr int32_t kErrAppFileOutOfBounds = 9;  // a count or number outside its bounds
@@ -56,7 +57,9 @@ extern std::function<void(bool busy)> gfnAppFileBusyPointer;
 // under the name at every moment; work files that a killed save left behind are removed
 // first. With gbCreateBackupFile the old file is also kept under its backup name (a hard link
 // or a copy); when that fails the save still goes on and a warning (text 650 / 1016) says that
-// no backup was made. On failure a critical message says what failed (text 297 / 1010 for a
+// no backup was made. A folder that cannot be synced after the new file stands under the name
+// leaves the save done (True) with a warning (text 791 / 1017) that the disk did not confirm it.
+// On failure a critical message says what failed (text 297 / 1010 for a
 // missing template, else text 98 / 1005) and the file at path is as it was.
 bool mbFctWriteAppFile(const std::string& sPath);
 

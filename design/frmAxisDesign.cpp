@@ -17,9 +17,11 @@
 
 #include "calc/axis_data.h"
 #include "calc/axis_store.h"
+#include "calc/chain_walk.h"
 #include "calc/linear_output.h"
 #include "calc/mechanism_chain.h"
 #include "calc/motion_segments.h"
+#include "calc/report_values.h"
 #include "calc/stacking.h"
 #include "catalog/motor_from_candidate.h"
 #include "catalog/motor_records.h"
@@ -251,8 +253,21 @@ void frmAxisDesign::mSubShowSelectedMechanism() {
 void frmAxisDesign::mSubShowDataEntryStatus(int16_t axis, int16_t p) {
     MechanismRecord record;
     const bool complete = mnFctGetMechanism(axis, p, record) > 0 && mbFctIsMechanismDataComplete(record);
-    bands()->setToolVisible(kHeader, QStringLiteral("True"), complete);
-    bands()->setToolVisible(kHeader, QStringLiteral("False"), !complete);
+    // Complete data that the chain finds fault with (a speed past the element's maximum) gets
+    // no tick: the cross tells the first warning.
+    std::string warning;
+    if (complete) {
+        try {
+            mSubCalcMechanismChain(axis);
+            warning = msFctGetAxisWarningText(axis, p, 0);
+        } catch (const std::exception&) {
+        }
+    }
+    const bool tick = complete && warning.empty();
+    bands()->setToolVisible(kHeader, QStringLiteral("True"), tick);
+    bands()->setToolVisible(kHeader, QStringLiteral("False"), !tick);
+    bands()->setToolTipText(kHeader, QStringLiteral("False"),
+                            warning.empty() ? text(489) : QString::fromStdString(warning));
     bands()->recalcLayout();
 }
 

@@ -13,6 +13,8 @@
 #include <QVBoxLayout>
 
 #include <exception>
+#include <optional>
+#include <string>
 
 #include "calc/axis_data.h"
 #include "calc/scurve.h"
@@ -29,6 +31,7 @@
 #include "platform/qt/tool_bands.h"
 #include "profile/profile_window.h"
 #include "report/logic/report_body.h"
+#include "report/logic/report_document.h"
 #include "report/logic/report_graph_pages.h"
 #include "report/logic/report_motor_check.h"
 #include "report/word_interface.h"
@@ -45,6 +48,8 @@ constexpr int kTwipsPerPixel = 15;
 constexpr int16_t kTextPrinterError = 181;
 constexpr int16_t kMessagePrinterError = 2009;
 constexpr int16_t kTextSavePdf = 589;
+constexpr char kPdfExtension[] = ".pdf";
+constexpr char kPdfFilter[] = "PDF (*.pdf)|*.pdf";
 constexpr int16_t kMessageNoWriter = 1009;
 constexpr int16_t kMessageNotWritten = 1008;
 constexpr int16_t kMessageNotOpened = 2026;
@@ -166,6 +171,9 @@ void ReportWindow::Form_Activate() {
         const QImage picture(QString::fromStdString(gsImagesPath + "ReportHeader.BMP"));
         mHeader = picture;
         mbFirstActivation = false;
+    } else if (mbPreviewShown() && !mbBuilding && msBuiltAppFile != gsAppFile) {
+        // The application was saved under a name since: the preview names it.
+        mSubRefreshPreview(true);
     }
     mSubMarkActiveTreeNode();
 }
@@ -188,9 +196,7 @@ void ReportWindow::mSubToolClick(const QString& key) {
     } else if (key == "vseToolWordDoc") {
         mSubCreateWordDocument();
     } else if (key == "vseToolPdf") {
-        const QString file =
-            QFileDialog::getSaveFileName(this, text(kTextSavePdf), QString(), QStringLiteral("PDF (*.pdf)"));
-        if (!file.isEmpty()) mbFctSavePdf(file);
+        mSubSavePdfAs();
     } else if (key == "vseToolOptions") {
         mSubShowOptions();
     } else if (key == "vseToolHelp") {
@@ -237,6 +243,7 @@ bool ReportWindow::mbFctBuildDocument(bool showFailure) {
     run.Axis = axis;
     run.Tag = Tag().toStdString();
     run.AppFile = gsAppFile;
+    msBuiltAppFile = gsAppFile;
     run.Date = QDate::currentDate().toString(QStringLiteral("MM-dd-yyyy")).toStdString();
     run.CompareSelectedMotor = [this](int16_t n) {
         if (!mBinding) mBinding = std::make_unique<MotorModelBinding>(mbRotary(), n);
@@ -345,9 +352,44 @@ void ReportWindow::mSubPrintReport() {
 }
 
 bool ReportWindow::mbFctSavePdf(const QString& fileName) {
-    if (!mbDocumentBuilt && !mbFctBuildDocument(true)) return false;
+    if (!mbDocumentBuilt || msBuiltAppFile != gsAppFile) {
+        if (mbPreviewShown())
+            mSubRefreshPreview(true);
+        else
+            mbFctBuildDocument(true);
+        if (!mbLastBuildOk) return false;
+    }
     return platform::qt::mbFctWritePdf(
         fileName, mDoc, [this](const std::string& key) { return picture(key); }, windowTitle());
+}
+
+void ReportWindow::mSubSavePdfAs() {
+    if (gsLastDocPath.empty()) gsLastDocPath = report::msFctDocumentFolder("", gsLastUsedPath, gsAppPath);
+    std::string fallback = msFctGetResText(kTextDefaultDocumentName);
+    if (const std::size_t dot = fallback.find_last_of('.'); dot != std::string::npos) fallback.erase(dot);
+    const std::string name = report::msFctDefaultDocumentName(gsAppFile, fallback + kPdfExtension, kPdfExtension);
+    const std::string title = msFctGetResText(kTextSavePdf);
+    std::optional<std::string> file;
+    if (gpfnAskDocumentFile) {
+        file = gpfnAskDocumentFile(gsLastDocPath, name, title, kPdfFilter);
+    } else {
+        const QString chosen = QFileDialog::getSaveFileName(this, QString::fromStdString(title),
+                                                            QString::fromStdString(gsLastDocPath + name),
+                                                            QString::fromLatin1(kPdfFilter).section('|', 0, 0));
+        if (!chosen.isEmpty()) file = chosen.toStdString();
+    }
+    if (file) mbFctSavePdf(QString::fromStdString(*file));
+}
+
+void ReportWindow::mSubRefreshPreview(bool keepView) {
+    const report::PreviewState before = mState;
+    mSubPreviewReport();
+    if (!keepView || !mbPreviewShown()) return;
+    report::mSubKeepView(mState, before.Page, before.Zoom);
+    mPreview->setZoom(mState.Zoom);
+    mPreview->setPreviewPage(mState.Page);
+    mSubApplyToolStates();
+    mSubUpdatePageLabel(mState.Count == 0);
 }
 
 QImage ReportWindow::picture(const std::string& key) const {
@@ -423,9 +465,9 @@ void ReportWindow::mSubCreateWordDocument() {
         return;
     }
     if (!mbFctCreateReportDocument()) return;
-    // The report and its pictures are built anew; an axis that fails the check shows why and
-    // nothing is written.
-    mSubShowReport();
+    // The report and its pictures are built anew, the page shown kept; an axis that fails the
+    // check shows why and nothing is written.
+    mSubRefreshPreview(mbPreviewShown());
     if (!mbLastBuildOk) return;
     QApplication::processEvents();
     report::ReportDocumentContent content;

@@ -48,8 +48,14 @@ public:
     void mSubPreviewReport();
     void mSubSetPreviewView(int index);
     void mSubPrintReport();
-    // Builds the report when none is held and writes it as a PDF file; false when it could not.
+    // Builds the report when none is held, or when the one held names another application
+    // file, and writes it as a PDF file; false when it could not.
     bool mbFctSavePdf(const QString& fileName);
+    // The Save PDF tool: the save dialog proposes the application's name with ".pdf" in the
+    // documents' folder.
+    void mSubSavePdfAs();
+    // Builds and previews the report again; with keepView the page and zoom shown stay.
+    void mSubRefreshPreview(bool keepView);
     // The report with its graph pictures as a word-processor document, opened for the user.
     void mSubCreateWordDocument();
     void mSubToolClick(const QString& key);
@@ -103,6 +109,7 @@ private:
     bool mbFirstActivation = true;
     bool mbBuilding = false;
     bool mbDocumentBuilt = false;
+    std::string msBuiltAppFile;  // the application file the document held was built for
     platform::view::PageDocument mDoc;
     report::ReportWriter mWriter;
     report::PreviewState mState;

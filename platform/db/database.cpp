@@ -603,9 +603,9 @@ bool Database::checkIntegrity(std::string& problem) {
         while (q.executeStep()) {
             const std::string line = q.getColumn(0).getString();
             if (line == "ok") continue;
-            if (!problem.empty()) problem += "; ";
+            if (!problem.empty()) problem += "\n";
             problem += line;
-            if (problem.size() > 500) break;
+            if (problem.size() > 4000) break;
         }
     } catch (const std::exception& e) {
         problem = e.what();

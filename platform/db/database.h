@@ -229,7 +229,7 @@ public:
     bool createFromTemplate(const std::string& templatePath, const std::string& path);
 
     // The engine's quick check of the open database's pages and records; false with the
-    // problems it found (or the check's own failure) in `problem`.
+    // problems it found (or the check's own failure) in `problem`, one a line (LF).
     bool checkIntegrity(std::string& problem);
 
 private:

@@ -84,14 +84,14 @@ ProfileFile ProfileFile::load(const std::string& path) {
         content.append(buffer, static_cast<size_t>(got));
     }
     ::close(fd);
+    // A line ends at CR LF, LF or a CR alone: a CR inside what looks like one line would let a
+    // key written in place take the text after it with it.
     size_t pos = 0;
     while (pos < content.size()) {
-        auto nl = content.find('\n', pos);
-        if (nl == std::string::npos) nl = content.size();
-        std::string raw = content.substr(pos, nl - pos);
-        if (!raw.empty() && raw.back() == '\r') raw.pop_back();
-        f.lines_.push_back(parseLine(raw));
-        pos = nl + 1;
+        auto end = content.find_first_of("\r\n", pos);
+        if (end == std::string::npos) end = content.size();
+        f.lines_.push_back(parseLine(content.substr(pos, end - pos)));
+        pos = end + (content.compare(end, 2, "\r\n") == 0 ? 2 : 1);
     }
     return f;
 }

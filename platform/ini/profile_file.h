@@ -1,7 +1,7 @@
 #pragma once
 // Windows profile-file ("ini") semantics: sections and keys matched without regard to case,
 // a written key replaced in place or appended to its section, a new section appended at the end,
-// every other line of the file kept as it was.
+// every other line of the file kept as it was. Lines end at CR LF, LF or a CR alone.
 #include <optional>
 #include <string>
 #include <vector>

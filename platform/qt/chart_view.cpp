@@ -87,7 +87,7 @@ void mSubBuildChart(QChart& chart, const platform::view::ChartModel& model, cons
         xAxis->applyNiceNumbers();
         xAxis->setLabelFormat("%.3g");
     }
-    const auto range = platform::view::mFctShownYRange(model.YAxisMin, model.YAxisMax);
+    const auto range = platform::view::mFctShownYRange(model);
     const double pad = (range.max - range.min) * 0.05;
     yAxis->setRange(range.min < 0 ? range.min - pad : range.min, range.max + pad);
     yAxis->setTickCount(low ? 3 : 5);

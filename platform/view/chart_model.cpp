@@ -1,6 +1,7 @@
 #include "platform/view/chart_model.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 
 namespace platform::view {
@@ -21,6 +22,8 @@ double mdFctTickInterval(double xMin, double xMax, double labelEvery) {
 }
 
 ChartRange mFctShownYRange(double yAxisMin, double yAxisMax) {
+    if (!std::isfinite(yAxisMin)) yAxisMin = 0;
+    if (!std::isfinite(yAxisMax)) yAxisMax = 0;
     ChartRange r{std::min(yAxisMin, 0.0), std::max(yAxisMax, 0.0)};
     // A side that is only rounding noise against the other (a sampled curve ending at 1e-13
     // below 0) counts as 0.
@@ -29,6 +32,22 @@ ChartRange mFctShownYRange(double yAxisMin, double yAxisMax) {
     if (r.max <= scale) r.max = 0;
     if (r.min == 0 && r.max == 0) r.max = 1;
     return r;
+}
+
+ChartRange mFctShownYRange(const ChartModel& model) {
+    double low = model.YAxisMin, high = model.YAxisMax;
+    if (!std::isfinite(low) || !std::isfinite(high)) {
+        double finiteLow = 0, finiteHigh = 0;
+        for (int set = 1; set <= model.NumSets(); ++set)
+            for (const ChartPoint& p : model.Series(set))
+                if (std::isfinite(p.y)) {
+                    finiteLow = std::min(finiteLow, p.y);
+                    finiteHigh = std::max(finiteHigh, p.y);
+                }
+        if (!std::isfinite(low)) low = finiteLow;
+        if (!std::isfinite(high)) high = finiteHigh;
+    }
+    return mFctShownYRange(low, high);
 }
 
 void ChartModel::DataReset() {

@@ -33,7 +33,8 @@ ChartRgb mFctPaletteColour(int16_t index);
 double mdFctTickInterval(double xMin, double xMax, double labelEvery);
 
 // The y range the view shows: from min(YAxisMin, 0) to max(YAxisMax, 0), a side below 1e-9 of
-// the other taken as 0, widened to [0, 1] when both are 0.
+// the other taken as 0, widened to [0, 1] when both are 0. A side that is not a finite number
+// counts as 0.
 struct ChartRange {
     double min = 0, max = 1;
 };
@@ -101,5 +102,10 @@ private:
     int mnDrawCount = 0;
     std::function<void(int16_t)> mDraw;
 };
+
+// The y range the view shows for a model: that of its YAxisMin and YAxisMax, a side that is not a
+// finite number (a point of NaN or infinity got into it) replaced by the extreme of the finite
+// points; points that are not finite never widen the range.
+ChartRange mFctShownYRange(const ChartModel& model);
 
 }  // namespace platform::view

@@ -12,6 +12,16 @@ void mSubDisableTools(PreviewState& s) {
     s.NextLast = false;
 }
 
+namespace {
+
+// The paging tools as far as the page shown allows.
+void pagingTools(PreviewState& s) {
+    s.PrevFirst = s.Count > 1 && s.Page > 1;
+    s.NextLast = s.Count > 1 && s.Page < s.Count;
+}
+
+}  // namespace
+
 void mSubPreviewBuilt(PreviewState& s, int count, bool largeScreen) {
     s.Count = std::max(count, 0);
     s.Page = 1;
@@ -37,8 +47,14 @@ void mSubSetPreviewView(PreviewState& s, int index, bool largeScreen) {
         default: return;
     }
     s.Page = std::clamp(s.Page, 1, std::max(s.Count, 1));
-    s.PrevFirst = s.Count > 1 && s.Page > 1;
-    s.NextLast = s.Count > 1 && s.Page < s.Count;
+    pagingTools(s);
+}
+
+void mSubKeepView(PreviewState& s, int page, double zoom) {
+    if (s.Count < 1) return;
+    s.Page = std::clamp(page, 1, s.Count);
+    s.Zoom = zoom;
+    pagingTools(s);
 }
 
 std::string msFctPageLabel(const std::string& pattern, int page, int count) {

@@ -31,6 +31,8 @@ double mdFctDefaultZoom(bool largeScreen);
 void mSubDisableTools(PreviewState& s);
 // A preview of count pages was built: page 1 at the default zoom.
 void mSubPreviewBuilt(PreviewState& s, int count, bool largeScreen);
+// After a rebuild: the page shown before (within 1 and the count) at the zoom of before.
+void mSubKeepView(PreviewState& s, int page, double zoom);
 // A zoom or paging tool; another index does nothing. Paging stays within 1 and the count.
 void mSubSetPreviewView(PreviewState& s, int index, bool largeScreen);
 

@@ -25,7 +25,12 @@ const std::string& nameAt(const std::vector<std::string>& names, int i) {
     return i >= 0 && static_cast<std::size_t>(i) < names.size() ? names[static_cast<std::size_t>(i)] : empty;
 }
 
-int16_t idAt(const PickEntries& e, int i) { return e.Ids[static_cast<std::size_t>(i)]; }
+int16_t idAt(const PickEntries& e, int i) {
+    return i >= 0 && static_cast<std::size_t>(i) < e.Ids.size() ? e.Ids[static_cast<std::size_t>(i)] : int16_t{-1};
+}
+
+// An index of a list, or -1 (no choice) when it is outside the list.
+int bounded(int index, std::size_t size) { return index >= 0 && static_cast<std::size_t>(index) < size ? index : -1; }
 }  // namespace
 
 std::vector<std::string> PickDatabases(bool rotary, int16_t motorTypeIndex) {
@@ -72,23 +77,24 @@ void PickCascade::SetDatabases(std::vector<std::string> databases) {
 }
 
 void PickCascade::ChooseDatabase(int index) {
-    mDatabase = index;
+    mDatabase = bounded(index, mDatabases.size());
     fillManufacturers();
 }
 
 void PickCascade::ChooseManufacturer(int index) {
-    mManufacturer = index;
+    mManufacturer = bounded(index, mManufacturers.Names.size());
     fillFamilies();
 }
 
 void PickCascade::ChooseFamily(int index) {
-    mFamily = index;
+    mFamily = bounded(index, mFamilies.Names.size());
     fillProducts();
 }
 
 void PickCascade::fillManufacturers() {
     mManufacturers = {};
-    if (mDatabase >= 0 && mSource.Manufacturers) mManufacturers = mSource.Manufacturers(mDatabases[mDatabase]);
+    if (mDatabase >= 0 && mSource.Manufacturers)
+        mManufacturers = mSource.Manufacturers(mDatabases[static_cast<std::size_t>(mDatabase)]);
     mManufacturer = mManufacturers.Names.empty() ? -1 : 0;
     fillFamilies();
 }
@@ -96,7 +102,8 @@ void PickCascade::fillManufacturers() {
 void PickCascade::fillFamilies() {
     mFamilies = {};
     if (mManufacturer >= 0 && mSource.Families)
-        mFamilies = mSource.Families(mDatabases[mDatabase], idAt(mManufacturers, mManufacturer));
+        mFamilies =
+            mSource.Families(mDatabases[static_cast<std::size_t>(mDatabase)], idAt(mManufacturers, mManufacturer));
     mFamily = mFamilies.Names.empty() ? -1 : 0;
     fillProducts();
 }
@@ -104,8 +111,8 @@ void PickCascade::fillFamilies() {
 void PickCascade::fillProducts() {
     mProducts = {};
     if (mManufacturer >= 0 && mFamily >= 0 && mSource.Products)
-        mProducts =
-            mSource.Products(mDatabases[mDatabase], idAt(mManufacturers, mManufacturer), idAt(mFamilies, mFamily));
+        mProducts = mSource.Products(mDatabases[static_cast<std::size_t>(mDatabase)],
+                                     idAt(mManufacturers, mManufacturer), idAt(mFamilies, mFamily));
     mProduct = mProducts.Names.empty() ? -1 : 0;
 }
 

@@ -39,10 +39,13 @@ public:
 
     // The catalogs offered; the first is chosen and the lists below are filled.
     void SetDatabases(std::vector<std::string> databases);
+    // An index outside its list chooses nothing (-1) and empties the lists below.
     void ChooseDatabase(int index);
     void ChooseManufacturer(int index);
     void ChooseFamily(int index);
-    void ChooseProduct(int index) { mProduct = index; }
+    void ChooseProduct(int index) {
+        mProduct = index >= 0 && static_cast<std::size_t>(index) < mProducts.Names.size() ? index : -1;
+    }
 
     const std::vector<std::string>& Databases() const { return mDatabases; }
     const std::vector<std::string>& Manufacturers() const { return mManufacturers.Names; }

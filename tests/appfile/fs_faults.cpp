@@ -16,12 +16,14 @@ long gSteps = 0;
 long gKillAt = 0;
 char gFailing[32] = "";
 int gFailError = 0;
+long gFailFrom = 1;
+long gFailingCalls = 0;  // calls of the failing name so far
 
 // One step of the named call: false (with errno set) when it is to fail.
 bool step(const char* name) {
     ++gSteps;
     if (gKillAt > 0 && gSteps == gKillAt) ::raise(SIGKILL);
-    if (gFailing[0] != '\0' && std::strcmp(gFailing, name) == 0) {
+    if (gFailing[0] != '\0' && std::strcmp(gFailing, name) == 0 && ++gFailingCalls >= gFailFrom) {
         errno = gFailError;
         return false;
     }
@@ -42,13 +44,17 @@ void Reset() {
     gKillAt = 0;
     gFailing[0] = '\0';
     gFailError = 0;
+    gFailFrom = 1;
+    gFailingCalls = 0;
 }
 
 long Steps() { return gSteps; }
 
-void FailCall(const std::string& name, int error) {
+void FailCall(const std::string& name, int error, long fromCall) {
     std::strncpy(gFailing, name.c_str(), sizeof gFailing - 1);
     gFailError = error;
+    gFailFrom = fromCall;
+    gFailingCalls = 0;
 }
 
 void KillAtStep(long step) { gKillAt = step; }

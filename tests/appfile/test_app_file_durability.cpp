@@ -83,6 +83,29 @@ TEST_F(AppFileDurability, AFailedSyncOrPermissionChangeIsAFailedSaveThatKeepsThe
     }
 }
 
+TEST_F(AppFileDurability, AFolderThatCannotBeSyncedAfterTheRenameIsASaveNotConfirmed) {
+    // No axis in use: the save's own syncs are the new file's (1st) and the folder's (2nd).
+    SaveApplication(kOldApplication, "Axes.dat");
+    mSubResetCalcState();
+    presenter.shown.clear();
+    fs_faults::FailCall("fsync", EIO, 2);
+    const bool result = mbFctWriteAppFile(dir.file("Axes.dat"));
+    fs_faults::Reset();
+    const std::string fresh = dir.read("Axes.dat");
+    mSubResetCalcState();
+    ASSERT_TRUE(mbFctWriteAppFile(dir.file("Same.dat")));
+    EXPECT_TRUE(result);
+    EXPECT_FALSE(gbFileOperationFailed);
+    EXPECT_TRUE(fresh == dir.read("Same.dat"));  // the new file stands under the name
+    ASSERT_EQ(presenter.shown.size(), 1u);
+    EXPECT_EQ(presenter.shown[0].style, kStyleWarning);
+    EXPECT_EQ(presenter.shown[0].textId, kTextSaveNotConfirmed);
+    EXPECT_EQ(presenter.shown[0].messageNumber, kMsgSaveNotConfirmed);
+    EXPECT_EQ(presenter.shown[0].errorNumber, kErrAppFileAccess);
+    EXPECT_NE(presenter.shown[0].errorText.find("the folder"), std::string::npos) << presenter.shown[0].errorText;
+    EXPECT_EQ(Files(), (std::set<std::string>{"Axes.dat", "Same.dat"}));
+}
+
 TEST_F(AppFileDurability, ASaveRemovesTheWorkFilesThatKilledSavesOfTheSameFileLeft) {
     const std::string old = SaveApplication(kOldApplication, "App.dat");
     const char* const leftovers[] = {".App.dat.a1B2c3", ".App.dat.a1B2c3-journal", ".App.dat.zZ9yY8.bak"};
@@ -222,6 +245,16 @@ TEST_F(AppFileDurability, ADamagedFileOrOneWithAJournalIsRefusedAndChangesNothin
         EXPECT_EQ(presenter.shown[0].textId, c.textId);
         EXPECT_EQ(presenter.shown[0].messageNumber, kMsgReadFailed);
         EXPECT_EQ(presenter.shown[0].errorNumber, kErrAppFileDamaged) << presenter.shown[0].errorText;
+        // One line for the reason, however much the engine's check found.
+        const std::string& reason = presenter.shown[0].errorText;
+        EXPECT_EQ(reason.find_first_of("\r\n"), std::string::npos) << reason;
+        EXPECT_LT(reason.size(), 160u + dir.file("App.dat").size()) << reason;
+        if (c.textId == kTextFileDamaged) {
+            EXPECT_EQ(reason.find("***"), std::string::npos) << reason;
+        }
+        if (std::string(c.name) == "a page overwritten") {
+            EXPECT_NE(reason.find(" more findings)"), std::string::npos) << reason;
+        }
         const std::vector<AxisRecord> now = appfile_test::UsedAxes();
         ASSERT_EQ(now.size(), sentinel.size());
         for (std::size_t k = 0; k < now.size(); ++k) appfile_test::ExpectSameAxis(sentinel[k], now[k]);

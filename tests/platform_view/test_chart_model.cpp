@@ -2,6 +2,7 @@
 // the y range and tick spacing the view takes.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <vector>
 
 #include "platform/view/chart_model.h"
@@ -111,6 +112,35 @@ TEST(ChartView, ShownYRangeHoldsZeroAndTheExtremes) {
         EXPECT_EQ(r.min, c.shownMin) << c.min << ".." << c.max;
         EXPECT_EQ(r.max, c.shownMax) << c.min << ".." << c.max;
     }
+}
+
+TEST(ChartView, PointsThatAreNoNumbersNeverReachTheShownRange) {
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    // Two sets: -3, 8, NaN and 2, +inf, -inf; the finite extremes are -3 and 8.
+    platform::view::ChartModel chart;
+    chart.setNumSets(2);
+    chart.mSubSetSeries(1, {{0, -3}, {1, 8}, {2, nan}});
+    chart.mSubSetSeries(2, {{0, 2}, {1, inf}, {2, -inf}});
+    const struct {
+        double min, max, shownMin, shownMax;
+    } cases[] = {
+        {-1, 5, -1, 5},      // finite limits stand as given
+        {nan, 5, -3, 5},     // a side that is no number takes the points' extreme
+        {-1, inf, -1, 8},    //
+        {-inf, nan, -3, 8},  //
+    };
+    for (const auto& c : cases) {
+        chart.YAxisMin = c.min;
+        chart.YAxisMax = c.max;
+        const auto r = platform::view::mFctShownYRange(chart);
+        EXPECT_EQ(r.min, c.shownMin) << c.min << ".." << c.max;
+        EXPECT_EQ(r.max, c.shownMax) << c.min << ".." << c.max;
+    }
+    // Without a model, a side that is no number counts as 0.
+    const auto r = platform::view::mFctShownYRange(nan, inf);
+    EXPECT_EQ(r.min, 0);
+    EXPECT_EQ(r.max, 1);
 }
 
 TEST(ChartView, TickIntervalIsTheLabelSpacingWhenTheRangeHoldsTwo) {

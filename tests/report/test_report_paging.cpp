@@ -50,6 +50,30 @@ TEST(ReportPaging, ToolsFollowThePageShown) {
     EXPECT_FALSE(s.ZoomTools || s.NextLast || s.PrevFirst);
 }
 
+// A rebuilt preview goes back to the page and zoom shown before, within its new page count.
+TEST(ReportPaging, RebuildKeepsThePageShown) {
+    struct Case {
+        int count, page;
+        int shown;
+        bool prevFirst, nextLast;
+    } cases[] = {{5, 3, 3, true, true}, {5, 5, 5, true, false}, {2, 4, 2, true, false}, {1, 3, 1, false, false}};
+    for (const Case& c : cases) {
+        PreviewState s;
+        mSubPreviewBuilt(s, c.count, false);
+        mSubKeepView(s, c.page, 120);
+        EXPECT_EQ(s.Page, c.shown) << c.count << " " << c.page;
+        EXPECT_EQ(s.Zoom, 120);
+        EXPECT_EQ(s.PrevFirst, c.prevFirst) << c.count << " " << c.page;
+        EXPECT_EQ(s.NextLast, c.nextLast) << c.count << " " << c.page;
+    }
+    // A failed rebuild with no pages keeps the state it has.
+    PreviewState none;
+    mSubPreviewBuilt(none, 0, false);
+    mSubKeepView(none, 3, 120);
+    EXPECT_EQ(none.Page, 1);
+    EXPECT_EQ(none.Zoom, 70);
+}
+
 TEST(ReportPaging, PageLabelReadsPageNOfMAtAnyCount) {
     EXPECT_EQ(msFctPageLabel("Page   of ", 3, 12), "Page 3 of 12  ");
     EXPECT_EQ(msFctPageLabel("Page   of ", 1, 1), "Page 1 of 1  ");

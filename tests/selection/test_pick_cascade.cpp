@@ -87,3 +87,44 @@ TEST(PickCascade, NoCatalogsGiveNoPick) {
     EXPECT_TRUE(calls.empty());
     EXPECT_EQ(c.Okay().ProductKey, "");
 }
+
+TEST(PickCascade, AnIndexOutsideItsListChoosesNothing) {
+    // Each choice outside its list (below it, one past it, far beyond) leaves that list without a
+    // choice and the lists below it empty; nothing outside a list is read.
+    const struct {
+        const char* list;
+        int index;
+    } cases[] = {{"catalog", -2}, {"catalog", 2}, {"catalog", 1000}, {"manufacturer", -5}, {"manufacturer", 2},
+                 {"family", 2},   {"family", 99}, {"family", -1},    {"product", 2},       {"product", -3}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.list) + " " + std::to_string(c.index));
+        std::vector<std::string> calls;
+        // Ids shorter than the names: a source that lists more names than ids is not trusted either.
+        PickSource source = fakeSource(&calls);
+        source.Manufacturers = [](const std::string&) { return PickEntries{{"Acme", "Bolt"}, {3}}; };
+        PickCascade cascade(source);
+        cascade.SetDatabases({"A.UDB", "B.UDB"});
+        const std::string list = c.list;
+        if (list == "catalog") cascade.ChooseDatabase(c.index);
+        if (list == "manufacturer") cascade.ChooseManufacturer(c.index);
+        if (list == "family") cascade.ChooseFamily(c.index);
+        if (list == "product") cascade.ChooseProduct(c.index);
+        const int chosen = list == "catalog"        ? cascade.Database()
+                           : list == "manufacturer" ? cascade.Manufacturer()
+                           : list == "family"       ? cascade.Family()
+                                                    : cascade.Product();
+        EXPECT_EQ(chosen, -1);
+        EXPECT_EQ(cascade.Okay().ProductKey, "");
+        if (list != "product") {
+            EXPECT_TRUE(cascade.Products().empty());
+        }
+    }
+    // Bolt has no id in that source: its families are asked with the id of none.
+    std::vector<std::string> calls;
+    PickSource source = fakeSource(&calls);
+    source.Manufacturers = [](const std::string&) { return PickEntries{{"Acme", "Bolt"}, {3}}; };
+    PickCascade cascade(source);
+    cascade.SetDatabases({"A.UDB"});
+    cascade.ChooseManufacturer(1);
+    EXPECT_TRUE(cascade.Families().empty());
+}

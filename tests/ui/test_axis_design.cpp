@@ -22,9 +22,11 @@
 #include "calc/axis_store.h"
 #include "calc/chain_walk.h"
 #include "calc/mechanism_chain.h"
+#include "calc/mechanism_values.h"
 #include "calc/motion_segments.h"
 #include "calc/motor_check.h"
 #include "calc/quick_setup.h"
+#include "calc/report_values.h"
 #include "calc/stacking.h"
 #include "catalog/catalog.h"
 #include "catalog/catalog_databases.h"
@@ -642,7 +644,9 @@ private slots:
     }
 
     // The sample application's axes are complete: the setup report, a blank line, "Motor
-    // Performance :", a blank line and the motor report of the axis's kind.
+    // Performance :", a blank line and the motor report of the axis's kind. The warning count and
+    // the verdict count every warning of the analysis, the motor's too: the sample's servo has a
+    // total acceleration torque of 2038 % of its demand, above the margin of 20 (2000 %).
     void analysisOfCompleteAxes() {
         QVERIFY(mbFctReadAppFile(gsAppPath + "Demo.Dat"));
         for (bool rotary : {true, false}) {
@@ -664,11 +668,16 @@ private slots:
                 d.cmdClose()->click();
             });
             w->bands()->clickTool("vseTopTools", "vseToolAnalyze");
-            const QString expected =
-                QString::fromStdString(setup + "\r\n\r\n" + msFctGetResText(272) + "\r\n\r\n" + motor)
-                    .replace("\r\n", "\n");
-            QCOMPARE(shown, expected);
             QCOMPARE(gbAnalysisRotary, rotary);
+            const QString performance = "\n\n" + text(272) + "\n\n";
+            QVERIFY(shown.endsWith(performance + QString::fromStdString(motor).replace("\r\n", "\n")));
+            const int warnings = shown.count(text(215));
+            if (rotary) QVERIFY(warnings >= 1);
+            QCOMPARE(shown.count(QString("There are %1 warning(s).").arg(warnings)), 1);
+            QCOMPARE(shown.count(" warning(s)."), 1);
+            QCOMPARE(shown.contains(text(169)), warnings == 0);
+            QCOMPARE(shown.contains(text(761)), warnings > 0);
+            QVERIFY(shown.indexOf(" warning(s).") < shown.indexOf(performance));
         }
     }
 
@@ -729,6 +738,39 @@ private slots:
         frmAxisDesign* w = mFctSlotWindowIfAny(gfrmAxisDesign, slot);
         click(*w, 0);
         return w;
+    }
+
+    // A leadscrew whose data are complete but that turns past its maximum velocity (a profile
+    // of 3000 rpm, the screw's limit 100 rpm) gets the cross with the chain's warning, not the
+    // tick; with a limit above the profile the tick comes back.
+    void elementPastItsLimitHasNoTick() {
+        const double margin = gdTerminalVelocityWarning;
+        gdTerminalVelocityWarning = 90;  // warn from 90 % of the limit on
+        frmAxisDesign* w = openWithMechanism(5);
+        using namespace LeadscrewParam;
+        const std::pair<int16_t, double> values[] = {
+            {kScrewDiameter, 10}, {kScrewLength, 1000}, {kDensity, 7.85},           {kLead, 5},
+            {kEfficiency, 90},    {kFriction, 0.1},     {kPreloadTorque, 0.01},     {kThrustForce, 1},
+            {kCarriageWeight, 1}, {kAngle, 1},          {kAdditionalInertia, 0.01}, {kMaxVelocity, 100}};
+        for (const auto& [p, v] : values) mSubSetMechanismParameterValue(1, 0, p, v);
+        MechanismRecord screw;
+        mnFctGetMechanism(1, 0, screw);
+        QCOMPARE(QString::fromStdString(screw.Parameters[kMaxVelocity].UnitText), QString("rpm"));
+        mSubInitMotionSegments(1);
+        mSubSetSegmentParameterValue(1, 0, kSegParamEndVelocity, 3000);  // rpm
+        mSubSetSegmentParameterValue(1, 0, kSegParamTime, 1);
+        w->mSubWriteMechanismDataToTable(false);
+        QVERIFY(!w->bands()->toolVisible("Band1", "True"));
+        QVERIFY(w->bands()->toolVisible("Band1", "False"));
+        QCOMPARE(w->bands()->tool("Band1", "False")->toolTip(),
+                 QString::fromStdString(msFctGetAxisWarningText(1, 0, 0)));
+        QVERIFY(w->bands()->tool("Band1", "False")->toolTip().startsWith(text(215)));
+        mSubSetMechanismParameterValue(1, 0, kMaxVelocity, 100000);
+        w->mSubWriteMechanismDataToTable(false);
+        QVERIFY(w->bands()->toolVisible("Band1", "True"));
+        QVERIFY(!w->bands()->toolVisible("Band1", "False"));
+        QCOMPARE(w->bands()->tool("Band1", "False")->toolTip(), text(489));
+        gdTerminalVelocityWarning = margin;
     }
 
     // Every mechanism type: each parameter has its row; a value typed into row 1 lands in the

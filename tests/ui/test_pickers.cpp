@@ -152,6 +152,56 @@ private slots:
         QVERIFY(!w.tool("Okay")->isEnabled());
     }
 
+    // A part whose catalog value the element cannot take is refused with the part and the field
+    // named; the picker stays open and hands nothing over.
+    void aPartWithADamagedValueIsRefusedByBothPickers() {
+        SQLite::Database(dir->file("Gearboxes.udb"), SQLite::OPEN_READWRITE)
+            .exec(
+                "PRAGMA ignore_check_constraints = ON;"
+                "UPDATE tblAllParts SET Weight = -1 WHERE Model = 'MRA' AND GearboxRatio = '25'");
+        SQLite::Database(dir->file("CorvaneBeltActuators.udb"), SQLite::OPEN_READWRITE)
+            .exec(
+                "PRAGMA ignore_check_constraints = ON;"
+                "UPDATE Parts SET Efficiency = 'nan' WHERE PartNumber = 'LBA40-0500'");
+        MechanismRecord before;
+        before.Identifier = 3;
+        mSubSetMechanismBuffer(before);
+        {
+            frmCorvaneGears w;
+            w.show();
+            w.cboModel->setCurrentText(QStringLiteral("MRA"));
+            w.cboRatio->setCurrentText(QStringLiteral("25"));
+            QCOMPARE(w.vsfGearTable->rowCount(), 3);
+            gnGearAction = 1;
+            w.tool("Append")->trigger();
+            QCOMPARE(boxes.prompts.size(), std::size_t(1));
+            QVERIFY2(boxes.prompts[0].find("380 - ") == 0, boxes.prompts[0].c_str());
+            QVERIFY2(boxes.prompts[0].find("-025-S12: Weight = -1") != std::string::npos, boxes.prompts[0].c_str());
+            QCOMPARE(gnGearAction, int16_t(1));
+            QVERIFY(w.isVisible());
+        }
+        mSubAddAxis(1, kRotaryAxisKind);
+        gbActuatorRestoreState = false;
+        gbActuatorOk = false;
+        boxes = {};
+        {
+            frmCorvaneActuators w;
+            QVERIFY(w.loaded());
+            w.setTag(QStringLiteral("1"));
+            w.show();
+            w.tabMain->setCurrentIndex(1);  // belts
+            w.cboSel[1]->setCurrentText(QStringLiteral("40"));
+            QCOMPARE(cell(w.vsfTable, 0, 1), QStringLiteral("LBA40-0500"));
+            w.tool("Okay")->trigger();
+            QVERIFY(!boxes.prompts.empty());
+            QVERIFY2(boxes.prompts.back().find("LBA40-0500: Efficiency = NaN") != std::string::npos,
+                     boxes.prompts.back().c_str());
+            QVERIFY(w.isVisible());
+        }
+        QVERIFY(!gbActuatorOk);
+        QCOMPARE(gMechanismBuffer.Identifier, int16_t(3));
+    }
+
     void okayHandsTheActuatorOverAndEditRestoresTheChoices() {
         {
             frmCorvaneActuators w;

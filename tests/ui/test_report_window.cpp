@@ -342,6 +342,55 @@ private slots:
         QVERIFY(w->ActiveBar1()->toolEnabled("vseTopReportTools", "vseToolShow"));
     }
 
+    // Save PDF proposes the application's name with ".pdf" in the documents' folder (the
+    // fallback name without an application file); the file it is given names the application
+    // saved since the report was built, on the "File :" line of the preview too; an ODT export
+    // keeps the preview on the page shown.
+    void pdfNameFileLineAndPageKept() {
+        QTemporaryDir dir;
+        const std::string folder = dir.path().toStdString() + "/";
+        const std::string savedAppFile = gsAppFile, savedDocPath = gsLastDocPath;
+        gsLastDocPath = folder;
+        auto w = open<frmReport>(1);
+        struct Case {
+            std::string appFile, proposed;
+        };
+        for (const Case& c : {Case{folder + "Lift.axis.dat", "Lift.axis.pdf"}, Case{"", "AppNameReport.pdf"}}) {
+            gsAppFile = c.appFile;
+            recordDialog({std::nullopt});
+            w->ActiveBar1()->clickTool("vseTopReportTools", "vseToolPdf");
+            QCOMPARE(dialog.asked.size(), std::size_t(1));
+            QCOMPARE(dialog.asked[0].first, folder);
+            QCOMPARE(dialog.asked[0].second, c.proposed);
+        }
+        // Built while the application has no file, then saved as Lift.dat.
+        gsAppFile = "";
+        w->ActiveBar1()->clickTool("vseTopReportTools", "vseToolShow");
+        const auto fileLine = [&w] {
+            for (const std::string& line : w->document().AllLines())
+                if (line.rfind("File :", 0) == 0) return QString::fromStdString(line);
+            return QString("<none>");
+        };
+        QCOMPARE(fileLine(), QString("File :  "));
+        w->ActiveBar1()->clickTool(kBottom, "vseToolNextPage");
+        w->ActiveBar1()->clickTool(kBottom, "vseToolNextPage");
+        QCOMPARE(w->vsPrinter()->PreviewPage(), 3);
+        gsAppFile = folder + "Lift.dat";
+        recordDialog({folder + "Lift.pdf"});
+        w->ActiveBar1()->clickTool("vseTopReportTools", "vseToolPdf");
+        QVERIFY(QFileInfo::exists(QString::fromStdString(folder + "Lift.pdf")));
+        QCOMPARE(fileLine(), QString::fromStdString("File :  " + folder + "Lift.dat"));
+        QCOMPARE(w->vsPrinter()->PreviewPage(), 3);
+        // The ODT export builds the report anew and stays on page 3.
+        recordDialog({folder + "Lift.odt"});
+        w->ActiveBar1()->clickTool("vseTopReportTools", "vseToolWordDoc");
+        QVERIFY(QFileInfo::exists(QString::fromStdString(folder + "Lift.odt")));
+        QCOMPARE(w->vsPrinter()->PreviewPage(), 3);
+        QCOMPARE(w->pageLabel(), QString("Page 3 of %1  ").arg(w->vsPrinter()->PageCount()));
+        gsAppFile = savedAppFile;
+        gsLastDocPath = savedDocPath;
+    }
+
     void pdfHoldsTheReportLines() {
         for (bool rotary : {true, false}) {
             std::unique_ptr<ReportWindow> w = openSample(rotary);
