@@ -136,8 +136,9 @@ private:
     std::vector<PairEvent>* events_ = nullptr;  // a search on a worker: where its outcomes go
     bool onWorker_ = false;
     bool threaded_ = false;
-    std::size_t motor_ = 0;     // position of the motor row searched
-    std::deque<PairJob> jobs_;  // not yet merged, in catalog order
+    std::size_t motor_ = 0;            // position of the motor row searched
+    std::deque<PairJob> jobs_;         // not yet merged, in catalog order
+    std::vector<PairJob*> motorJobs_;  // the pairs of the motor walked, to post
     std::mutex doneMutex_;
     std::condition_variable doneSignal_;
     int running_ = 0;                     // jobs posted and not done, under doneMutex_
@@ -499,6 +500,14 @@ bool CatalogSearch<Kind>::searchMotorsThreaded(const std::vector<MotorRow>& moto
     bool cancelled = false;
     for (motor_ = 0; motor_ < motors.size() && !cancelled; ++motor_) {
         searchMotor(motors[motor_]);
+        // The motor's pairs go to one worker, one after the other: its model then holds the
+        // motor's limits from pair to pair.
+        if (!motorJobs_.empty()) {
+            SearchWorkers::instance().mSubPost([this, batch = std::move(motorJobs_)](int worker) {
+                for (PairJob* job : batch) runJob(*job, worker);
+            });
+            motorJobs_.clear();
+        }
         PairJob& end = jobs_.emplace_back();  // the walk has passed the motor
         end.Motor = motor_;
         end.End = true;
@@ -551,7 +560,7 @@ void CatalogSearch<Kind>::testOnModel(const MotorRow& row, const Candidate& w) {
         std::lock_guard<std::mutex> lock(doneMutex_);
         ++running_;
     }
-    SearchWorkers::instance().mSubPost([this, &job](int worker) { runJob(job, worker); });
+    motorJobs_.push_back(&job);  // posted with the motor's other pairs (searchMotorsThreaded)
 }
 
 template <typename Kind>
