@@ -20,6 +20,7 @@
 #include <memory>
 
 #include "appfile/app_file.h"
+#include "calc/axis_checks.h"
 #include "calc/axis_data.h"
 #include "calc/axis_records.h"
 #include "calc/axis_store.h"
@@ -394,6 +395,28 @@ private slots:
         QCOMPARE(dialogs.shown.size(), std::size_t(4));  // Save asked for no name
         QVERIFY(dir->read("Bad.dat") == badBytes);
         QVERIFY(dir->read("Good.dat") == goodBytes);
+    }
+
+    // A gearbox whose ratio is not entered yet (0 among its parameters) opens as stored: every
+    // window comes up, none walks the incomplete chain, and the name is the file's.
+    void aGearWithoutItsRatioYetOpensIncomplete() {
+        const char* program = std::getenv("CORVANE_PROGRAM_DIR");
+        QVERIFY(program != nullptr);
+        const std::string demo = datFile("Demo.dat"), file = datFile("NoRatio.dat");
+        std::filesystem::copy_file(std::filesystem::path(program) / "Demo.Dat", demo);
+        QVERIFY(mbFctReadAppFile(demo));
+        mFctFindAxis(1)->Mechanisms[0].Parameters[2].Data = 0;  // the gearbox's ratio
+        QVERIFY(mbFctWriteAppFile(file));
+        mSubResetAxisStore();
+
+        dialogs.names = {file};
+        w->mnuFileFunction(1)->trigger();
+        QVERIFY(messages.shown.empty());
+        QCOMPARE(gsAppFile, file);
+        QCOMPARE(gsLastApp[0], file);
+        QVERIFY(windowNames(*w->mdiArea()).contains("frmSelect 1"));
+        QCOMPARE(mFctFindAxis(1)->Mechanisms[0].Parameters[2].Data, 0.0);
+        QVERIFY(!mbFctIsRotaryAxisComplete(1));
     }
 
     // A recent file opens through its entry and through its tool; "*.Dat" from the open dialog
