@@ -44,6 +44,7 @@ const QString kBottom = QStringLiteral("vseBottonReportTools");
 const QString kPage = QStringLiteral("vsePage");
 const char* const kPicture = "ReportHeader";
 constexpr int kTwipsPerPixel = 15;
+constexpr double kScreenDpi = 96;  // 1440 twips an inch at 15 twips a pixel
 constexpr int16_t kTextPrinterError = 181;
 constexpr int16_t kMessagePrinterError = 2009;
 constexpr int16_t kTextSavePdf = 589;
@@ -421,8 +422,10 @@ void ReportWindow::mSubRenderReportGraphs(int16_t kind) {
             chart.setColorData(kind == report::kGraphVelocity ? kVelocityColour : kTorqueColour);
         }
         chart.ThickLines = 1;
+        // Laid out at the screen size of the picture, drawn at the print resolution of its place.
         mPictures[key] = platform::qt::ChartView::mFctRenderImage(
-            chart, QSize(report::kGraphPictureWidth / kTwipsPerPixel, report::kGraphPictureHeight / kTwipsPerPixel));
+            chart, QSize(report::kGraphPictureWidth / kTwipsPerPixel, report::kGraphPictureHeight / kTwipsPerPixel),
+            report::kGraphPictureDpi / kScreenDpi);
     } catch (const std::exception&) {
         mPictures[key] = QImage();
     }

@@ -28,6 +28,15 @@ void setAxisTitle(QValueAxis* axis, const std::string& title, bool small) {
     axis->setLabelsFont(l);
 }
 
+// The smallest of 1, 2 or 5 times a power of ten that is at least the step.
+double niceStep(double step) {
+    if (!(step > 0) || !std::isfinite(step)) return 1;
+    const double power = std::pow(10.0, std::floor(std::log10(step)));
+    for (double m : {1.0, 2.0, 5.0, 10.0})
+        if (m * power >= step * (1 - 1e-9)) return m * power;
+    return 10 * power;
+}
+
 }  // namespace
 
 void mSubBuildChart(QChart& chart, const platform::view::ChartModel& model, const QSize& size) {
@@ -72,6 +81,7 @@ void mSubBuildChart(QChart& chart, const platform::view::ChartModel& model, cons
         series->attachAxis(xAxis);
         series->attachAxis(yAxis);
     }
+    if (model.XAxisMax > xMin) xMax = model.XAxisMax;
     if (!(xMax > xMin)) xMax = xMin + 1;
     xAxis->setRange(xMin, xMax);
     const double interval = platform::view::mdFctTickInterval(xMin, xMax, model.LabelEvery);
@@ -82,10 +92,11 @@ void mSubBuildChart(QChart& chart, const platform::view::ChartModel& model, cons
         xAxis->setTickInterval(interval);
         xAxis->setLabelFormat("%g");
     } else {
-        xAxis->setTickType(QValueAxis::TicksFixed);
-        xAxis->setTickCount(narrow ? 3 : 6);
-        xAxis->applyNiceNumbers();
-        xAxis->setLabelFormat("%.3g");
+        // Round steps of 1, 2 or 5 times a power of ten, the range kept as it is.
+        xAxis->setTickType(QValueAxis::TicksDynamic);
+        xAxis->setTickAnchor(0);
+        xAxis->setTickInterval(niceStep((xMax - xMin) / (narrow ? 2 : 5)));
+        xAxis->setLabelFormat("%g");  // plain numbers, never 5e+03
     }
     const auto range = platform::view::mFctShownYRange(model.YAxisMin, model.YAxisMax);
     const double pad = (range.max - range.min) * 0.05;
@@ -99,7 +110,7 @@ void mSubBuildChart(QChart& chart, const platform::view::ChartModel& model, cons
         yAxis->setTickAnchor(0);
         yAxis->setTickInterval(step);
     }
-    yAxis->setLabelFormat("%.4g");
+    yAxis->setLabelFormat("%g");
     chart.legend()->setVisible(legend);
 }
 
@@ -135,15 +146,24 @@ void ChartView::resizeEvent(QResizeEvent* event) {
 }
 
 QImage ChartView::mFctRenderImage(const platform::view::ChartModel& model, const QSize& size) {
-    QImage image(size.expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
+    return mFctRenderImage(model, size, 1.0);
+}
+
+QImage ChartView::mFctRenderImage(const platform::view::ChartModel& model, const QSize& size, double scale) {
+    const QSize layout = size.expandedTo(QSize(1, 1));
+    const double k = scale > 0 ? scale : 1.0;
+    QImage image(
+        QSize(static_cast<int>(std::lround(layout.width() * k)), static_cast<int>(std::lround(layout.height() * k)))
+            .expandedTo(QSize(1, 1)),
+        QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::white);
     QChart chart;
     chart.setAnimationOptions(QChart::NoAnimation);
-    mSubBuildChart(chart, model, image.size());
-    chart.resize(QSizeF(image.size()));
+    mSubBuildChart(chart, model, layout);
+    chart.resize(QSizeF(layout));
     QGraphicsScene scene;
     scene.addItem(&chart);
-    scene.setSceneRect(QRectF(QPointF(0, 0), QSizeF(image.size())));
+    scene.setSceneRect(QRectF(QPointF(0, 0), QSizeF(layout)));
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     scene.render(&painter, QRectF(image.rect()), scene.sceneRect());

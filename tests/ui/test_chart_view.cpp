@@ -35,6 +35,41 @@ private slots:
         QCOMPARE(x->max(), 3.0);
     }
 
+    // Tick labels are plain numbers at every size, small tiled windows included; the X axis ends
+    // where the model says when it says so.
+    void plainTickLabelsAndTheModelsAxisEnd() {
+        for (const QSize size : {QSize(1400, 800), QSize(240, 150), QSize(200, 120)}) {
+            platform::qt::ChartView view;
+            view.resize(size);
+            auto& m = view.model();
+            m.mSubSetSeries(1, {{0, 12000}, {6100, 8000}, {10000, 0}});
+            m.YAxisMax = 12000;
+            m.LabelEvery = 1000;
+            m.setDrawMode(3);
+            for (Qt::Orientation o : {Qt::Horizontal, Qt::Vertical}) {
+                auto* axis = static_cast<QValueAxis*>(view.chart()->axes(o).at(0));
+                const QByteArray format = axis->labelFormat().toLatin1();
+                for (double v : {0.0, 2000.0, 5000.0, 10000.0, 12000.0}) {
+                    const QString label = QString::asprintf(format.constData(), v);
+                    QVERIFY2(!label.contains('e'), qPrintable(label));
+                    QCOMPARE(label.toDouble(), v);
+                }
+            }
+            m.XAxisMax = 6405;
+            m.setDrawMode(3);
+            QCOMPARE(static_cast<QValueAxis*>(view.chart()->axes(Qt::Horizontal).at(0))->max(), 6405.0);
+        }
+    }
+
+    // Drawn at three times the pixels, the chart keeps its layout: the picture is three times
+    // as large each way.
+    void rendersAtAScale() {
+        platform::view::ChartModel m;
+        m.mSubSetSeries(1, {{0, 0}, {1, 10}, {2, 0}});
+        m.YAxisMax = 10;
+        QCOMPARE(platform::qt::ChartView::mFctRenderImage(m, QSize(600, 333), 3.125).size(), QSize(1875, 1041));
+    }
+
     void rendersIntoAnImageOfTheGivenSize() {
         platform::view::ChartModel m;
         m.mSubSetSeries(1, {{0, 0}, {1, 10}, {2, 0}});
