@@ -1,6 +1,7 @@
 #include "platform/qt/chart_view.h"
 
 #include <QChart>
+#include <QFontMetricsF>
 #include <QGraphicsLayout>
 #include <QLegend>
 #include <QLineSeries>
@@ -10,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace platform::qt {
 
@@ -157,16 +159,52 @@ QImage ChartView::mFctRenderImage(const platform::view::ChartModel& model, const
             .expandedTo(QSize(1, 1)),
         QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::white);
+
+    // The legend goes under the chart, its entries whole: two to a row when they fit, else one.
+    struct Entry {
+        QString text;
+        QColor colour;
+    };
+    std::vector<Entry> entries;
+    for (int set = 1; set <= model.NumSets(); ++set) {
+        const std::string name = model.SetLegend(set);
+        if (!name.empty()) entries.push_back({QString::fromStdString(name), toColour(model.SetColour(set))});
+    }
+    QFont legendFont;
+    legendFont.setPointSizeF(7.5);
+    const QFontMetricsF metrics(legendFont, &image);
+    constexpr double kSwatch = 14, kGap = 6;
+    double widest = 0;
+    for (const Entry& e : entries) widest = std::max(widest, metrics.horizontalAdvance(e.text));
+    const double column = layout.width() / 2.0;
+    const int perRow = widest + kSwatch + 2 * kGap <= column ? 2 : 1;
+    const int rows =
+        static_cast<int>((entries.size() + static_cast<std::size_t>(perRow) - 1) / static_cast<std::size_t>(perRow));
+    const double rowHeight = metrics.height() + 4;
+    const double band = rows > 0 ? rows * rowHeight + 6 : 0;
+    const QSizeF chartSize(layout.width(), std::max(1.0, layout.height() - band));
+
     QChart chart;
     chart.setAnimationOptions(QChart::NoAnimation);
-    mSubBuildChart(chart, model, layout);
-    chart.resize(QSizeF(layout));
+    mSubBuildChart(chart, model, chartSize.toSize());
+    chart.legend()->setVisible(false);
+    chart.resize(chartSize);
     QGraphicsScene scene;
     scene.addItem(&chart);
-    scene.setSceneRect(QRectF(QPointF(0, 0), QSizeF(layout)));
+    scene.setSceneRect(QRectF(QPointF(0, 0), chartSize));
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
-    scene.render(&painter, QRectF(image.rect()), scene.sceneRect());
+    painter.scale(k, k);
+    scene.render(&painter, QRectF(QPointF(0, 0), chartSize), scene.sceneRect());
+    painter.setFont(legendFont);
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const int row = static_cast<int>(i) / perRow, col = static_cast<int>(i) % perRow;
+        const double x = kGap + col * column, y = chartSize.height() + 3 + row * rowHeight;
+        painter.fillRect(QRectF(x, y + rowHeight / 2 - 1.5, kSwatch, 3), entries[i].colour);
+        painter.setPen(Qt::black);
+        painter.drawText(QRectF(x + kSwatch + kGap / 2, y, layout.width() - x - kSwatch, rowHeight),
+                         Qt::AlignLeft | Qt::AlignVCenter, entries[i].text);
+    }
     painter.end();
     scene.removeItem(&chart);
     return image;
