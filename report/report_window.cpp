@@ -409,11 +409,13 @@ void ReportWindow::mSubRenderReportGraphs(int16_t kind) {
                 mSubGetVelocityPoints(axis, jerkLimited, points);
                 profile->mSubUpdateVelocityGraph(chart, points, false);
             } else if (jerkLimited) {
+                // The profile window's series with the segment of each sample.
                 std::vector<double> shares, values, durations;
+                std::vector<int16_t> segmentOfPoint;
                 int16_t unit = -1;
                 mnFctGetSegmentValues(axis, shares);
-                mSubGetJerkLimitedSeries(axis, values, durations, unit);
-                profile->mSubUpdateJerkLimitedGraph(chart, values, durations, shares, unit, false);
+                profile->mSubGetJerkLimitedGraphSeries(values, durations, unit, true, segmentOfPoint);
+                profile->mSubUpdateJerkLimitedGraph(chart, values, durations, shares, unit, false, segmentOfPoint);
             } else {
                 profile->mSubUpdateStepGraph(chart, false);
             }
