@@ -25,58 +25,14 @@
 #include "selection/frmLinearSelect.h"
 #include "selection/frmSelect.h"
 
+#include "bench_window_program.h"
+
 namespace {
-
-class Silent : public MessagePresenter, public PlainMessageBoxPresenter {
-public:
-    int16_t mnFctShowModal(const MessageLayout&) override { return kAnswerOK; }
-    int16_t mnFctShow(const std::string&, int32_t, const std::string&) override { return 1; }
-};
-
-QApplication& application() {
-    static int argc = 1;
-    static char name[] = "bench_select_window";
-    static char* argv[] = {name, nullptr};
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication app(argc, argv);
-    return app;
-}
-
-// The settings database, the sample application and the shipped catalogs of the program folder.
-bool loadProgram() {
-    const char* dir = std::getenv("CORVANE_PROGRAM_DIR");
-    const std::string folder = dir != nullptr ? dir : "build/CorvaneAxiplan";
-    mSubResetSettings();
-    mbFctReadIniFile((std::filesystem::path(folder) / "no-such-settings.ini").string());
-    gnLanguage = 0;
-    gnUnits = 1;
-    gsAppPath = folder;
-    gsAppPath.push_back('/');
-    gsSettingsDatabase = gsAppPath + "Corvane.Mdb";
-    gsTemplateDatabase = gsAppPath + "DATATEMP.MDB";
-    gsDecimalSeparator.assign(1, '.');
-    if (!(mbFctOpenSettingsDatabase() && mbFctLoadUnitList() && mbFctLoadConversionFactors() &&
-          mbFctLoadParameterSetup()))
-        return false;
-    mSubCloseSettingsDatabase();
-    if (!mbFctReadAppFile(gsAppPath + "Demo.Dat")) return false;
-    mSubResetCatalogLists();
-    mSubResetCatalogAccess();
-    gsUserDatabases = {"CorvaneSteppers.UDB", "CorvaneServos.UDB", "CorvaneDirectDrive.UDB", "CorvaneLinear.UDB", ""};
-    gnNumberOfUserDatabases = 4;
-    return mbFctOpenCatalogDatabases(false);
-}
 
 template <typename Window>
 void autoSelect(benchmark::State& state, int16_t axis) {
-    application();
-    if (!loadProgram()) {
-        state.SkipWithError("the program folder cannot be loaded (set CORVANE_PROGRAM_DIR)");
-        return;
-    }
-    Silent silent;
-    mSubSetMessagePresenter(&silent);
-    mSubSetPlainMessageBoxPresenter(&silent);
+    if (!bench::start(state)) return;
+    bench::Silent silent;
     QtProgressReporter progress;
     mSubSetProgressReporter(&progress);
     Window window;
@@ -103,8 +59,6 @@ void autoSelect(benchmark::State& state, int16_t axis) {
     state.counters["progress_share"] = stats.ProgressSeconds / total;
     state.counters["found"] = window.candidates().Count();
     mSubSetProgressReporter(nullptr);
-    mSubSetMessagePresenter(nullptr);
-    mSubSetPlainMessageBoxPresenter(nullptr);
 }
 
 void BM_AutoSelectRotaryWindow(benchmark::State& state) { autoSelect<frmSelect>(state, 1); }

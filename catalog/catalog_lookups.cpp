@@ -1,9 +1,12 @@
 #include "catalog/catalog_lookups.h"
 
+#include <memory>
 #include <optional>
+#include <string>
 
 #include "catalog/catalog_pointer.h"
 #include "catalog/catalog_query.h"
+#include "catalog/catalog_rows.h"
 #include "core/list_helpers.h"
 
 using platform::db::Database;
@@ -15,16 +18,12 @@ namespace {
 
 // The common pattern of the three ordered lists; a value that cannot be read leaves its entry
 // empty (or 0) and the entry still counts.
-int16_t orderedList(const std::string& catalog, const std::vector<std::string>& names,
-                    const CatalogDatabaseList& databases, const std::string& table,
-                    const std::vector<q::Criterion>& criteria, const std::string& textColumn,
-                    std::vector<std::string>& texts, std::vector<int16_t>& ids) {
-    CatalogBusyPointer pointer;
+int16_t readOrderedList(Database& db, const std::string& table, const std::vector<q::Criterion>& criteria,
+                        const std::string& textColumn, std::vector<std::string>& texts, std::vector<int16_t>& ids) {
     texts.assign(1, std::string());
     ids.assign(1, 0);
     int16_t n = 0;
     try {
-        Database& db = q::mFctRequireCatalogDatabase(catalog, names, databases);
         Recordset rs = q::mFctOpenQuery(db, table, criteria, textColumn);
         while (!rs.eof() && n < INT16_MAX) {
             try {
@@ -46,26 +45,59 @@ int16_t orderedList(const std::string& catalog, const std::vector<std::string>& 
     return n;
 }
 
+// A list with its spare entries, as kept with the catalog's rows.
+struct OrderedList {
+    std::vector<std::string> Texts;
+    std::vector<int16_t> Ids;
+    int16_t Count = 0;
+};
+
+// The list read once while the catalog's file is unchanged (catalog_rows.h); key names the list.
+int16_t orderedList(const std::string& catalog, const std::vector<std::string>& names,
+                    const CatalogDatabaseList& databases, const std::string& table,
+                    const std::vector<q::Criterion>& criteria, const std::string& key, const std::string& textColumn,
+                    std::vector<std::string>& texts, std::vector<int16_t>& ids) {
+    CatalogBusyPointer pointer;
+    Database* db = q::mFctFindCatalogDatabase(catalog, names, databases);
+    if (db == nullptr) {
+        texts.assign(1, std::string());
+        ids.assign(1, 0);
+        return 0;
+    }
+    const auto read = [&](std::size_t& bytes) {
+        auto list = std::make_shared<OrderedList>();
+        list->Count = readOrderedList(*db, table, criteria, textColumn, list->Texts, list->Ids);
+        bytes = sizeof(*list) + list->Ids.capacity() * sizeof(int16_t);
+        for (const std::string& t : list->Texts) bytes += sizeof(t) + t.capacity();
+        return std::shared_ptr<const void>(list);
+    };
+    const auto list = std::static_pointer_cast<const OrderedList>(mFctGetCatalogList(*db, "list " + key, read));
+    texts = list->Texts;
+    ids = list->Ids;
+    return list->Count;
+}
+
 }  // namespace
 
 int16_t mnFctGetManufacturerList(const std::string& catalog, const std::vector<std::string>& names,
                                  const CatalogDatabaseList& databases, std::vector<std::string>& manufacturers,
                                  std::vector<int16_t>& ids) {
-    return orderedList(catalog, names, databases, "ManufacturerInfo", {}, "Name", manufacturers, ids);
+    return orderedList(catalog, names, databases, "ManufacturerInfo", {}, "manufacturers", "Name", manufacturers, ids);
 }
 
 int16_t mnFctGetFamilyList(const std::string& catalog, const std::vector<std::string>& names,
                            const CatalogDatabaseList& databases, int16_t manufacturerId,
                            std::vector<std::string>& families, std::vector<int16_t>& ids) {
-    return orderedList(catalog, names, databases, "MotorFamilies", {{"Manufacturer", manufacturerId}}, "Name", families,
-                       ids);
+    return orderedList(catalog, names, databases, "MotorFamilies", {{"Manufacturer", manufacturerId}},
+                       "families " + std::to_string(manufacturerId), "Name", families, ids);
 }
 
 int16_t mnFctGetProductList(const std::string& catalog, const std::vector<std::string>& names,
                             const CatalogDatabaseList& databases, int16_t manufacturerId, int16_t familyId,
                             std::vector<std::string>& productKeys, std::vector<int16_t>& ids) {
-    return orderedList(catalog, names, databases, "MotorData",
-                       {{"Manufacturer", manufacturerId}, {"MotorFamily", familyId}}, "ProductKey", productKeys, ids);
+    return orderedList(
+        catalog, names, databases, "MotorData", {{"Manufacturer", manufacturerId}, {"MotorFamily", familyId}},
+        "products " + std::to_string(manufacturerId) + " " + std::to_string(familyId), "ProductKey", productKeys, ids);
 }
 
 int16_t mnFctGetMotorTypes(const std::string& catalog, const std::vector<std::string>& names,

@@ -71,6 +71,7 @@ struct CatalogEntry {
     std::map<std::string, std::pair<std::shared_ptr<const CatalogFamilyRows>, std::size_t>> Families;
     std::shared_ptr<const PairingTable> Pairings[2];
     std::shared_ptr<const PerformanceTable> Curves;
+    std::map<std::string, std::shared_ptr<const void>> Lists;
     std::size_t Bytes = 0;
 };
 
@@ -193,6 +194,27 @@ std::shared_ptr<const PerformanceTable> mFctGetCatalogCurves(const std::string& 
         }
     }
     return table;
+}
+
+std::shared_ptr<const void> mFctGetCatalogList(Database& db, const std::string& name, const CatalogListRead& read) {
+    Cache& c = cache();
+    CatalogEntry* e = nullptr;
+    if (c.On) {
+        e = &c.entryOf(db);
+        const auto it = e->Lists.find(name);
+        if (it != e->Lists.end()) {
+            ++c.Reuses;
+            return it->second;
+        }
+    }
+    ++c.Reads;
+    std::size_t bytes = 0;
+    std::shared_ptr<const void> list = read(bytes);
+    if (e != nullptr && list && c.makeRoom(db.path(), *e, bytes)) {
+        e->Lists.emplace(name, list);
+        e->Bytes += bytes;
+    }
+    return list;
 }
 
 void mSubSetCatalogRowCaching(bool on) {

@@ -11,6 +11,7 @@
 // does meanwhile. Only the main thread reads catalogs.
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -42,6 +43,12 @@ std::shared_ptr<const PairingTable> mFctGetCatalogPairings(platform::db::Databas
 std::shared_ptr<const PerformanceTable> mFctGetCatalogCurves(const std::string& catalog,
                                                              const std::vector<std::string>& names,
                                                              const CatalogDatabaseList& databases);
+
+// A list that follows from the catalog's rows alone (a pick list), kept with them under its name:
+// read gives it and its estimated memory.
+using CatalogListRead = std::function<std::shared_ptr<const void>(std::size_t& bytes)>;
+std::shared_ptr<const void> mFctGetCatalogList(platform::db::Database& db, const std::string& name,
+                                               const CatalogListRead& read);
 
 // Off: nothing is kept, every call reads the file (the reference the kept rows are tested against).
 void mSubSetCatalogRowCaching(bool on);

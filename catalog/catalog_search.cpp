@@ -448,7 +448,9 @@ template <typename Kind>
 bool CatalogSearch<Kind>::startWorkers(const std::vector<MotorRow>& motors) {
     threaded_ = false;
     const int threads = mnFctGetSearchThreads();
-    if (threads <= 1 || a_.SolveEveryPair || !Kind::mbFctUsesModel(motorType_) || motors.size() < 2) return false;
+    if (threads <= 1 || a_.SolveEveryPair || !Kind::mbFctUsesModel(motorType_) || motors.size() < 2 ||
+        pairsTotal_ < mnFctGetThreadedSearchPairs())
+        return false;
     SearchWorkers::instance().mSubStart(threads);
     // What the workers read is read here first: the drive table.
     int16_t position = 1;

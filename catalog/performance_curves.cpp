@@ -1,10 +1,13 @@
 #include "catalog/performance_curves.h"
 
 #include <algorithm>
+#include <memory>
 #include <optional>
+#include <utility>
 
 #include "catalog/catalog_pointer.h"
 #include "catalog/catalog_query.h"
+#include "catalog/catalog_rows.h"
 
 using platform::db::Database;
 using platform::db::Error;
@@ -123,12 +126,23 @@ Database* pairByNames(const std::string& catalog, const std::vector<std::string>
                       const std::string& productKey, const std::string& driveName, int16_t& motorId, int16_t& driveId) {
     Database* db = q::mFctFindCatalogDatabase(catalog, names, databases);
     if (db == nullptr) return nullptr;
-    const int16_t manufacturerId = q::mnFctLookUpId(*db, "ManufacturerInfo", {{"Name", manufacturer}});
-    const int16_t familyId =
-        q::mnFctLookUpId(*db, "MotorFamilies", {{"Manufacturer", manufacturerId}, {"Name", family}});
-    motorId = q::mnFctLookUpId(
-        *db, "MotorData", {{"Manufacturer", manufacturerId}, {"MotorFamily", familyId}, {"ProductKey", productKey}});
-    driveId = q::mnFctLookUpId(*db, "Drives", {{"MotorID", motorId}, {"Name", driveName}});
+    // Looked up once while the catalog's file is unchanged (catalog_rows.h).
+    const auto read = [&](std::size_t& bytes) {
+        auto ids = std::make_shared<std::pair<int16_t, int16_t>>();
+        const int16_t manufacturerId = q::mnFctLookUpId(*db, "ManufacturerInfo", {{"Name", manufacturer}});
+        const int16_t familyId =
+            q::mnFctLookUpId(*db, "MotorFamilies", {{"Manufacturer", manufacturerId}, {"Name", family}});
+        ids->first =
+            q::mnFctLookUpId(*db, "MotorData",
+                             {{"Manufacturer", manufacturerId}, {"MotorFamily", familyId}, {"ProductKey", productKey}});
+        ids->second = q::mnFctLookUpId(*db, "Drives", {{"MotorID", ids->first}, {"Name", driveName}});
+        bytes = sizeof(*ids) + 64 + manufacturer.size() + family.size() + productKey.size() + driveName.size();
+        return std::shared_ptr<const void>(ids);
+    };
+    const std::string key = "pair " + manufacturer + '\n' + family + '\n' + productKey + '\n' + driveName;
+    const auto ids = std::static_pointer_cast<const std::pair<int16_t, int16_t>>(mFctGetCatalogList(*db, key, read));
+    motorId = ids->first;
+    driveId = ids->second;
     return db;
 }
 
@@ -143,6 +157,8 @@ int16_t curveByNames(const std::string& catalog, const std::vector<std::string>&
         pairByNames(catalog, names, databases, manufacturer, family, productKey, driveName, motorId, driveId);
     if (db == nullptr) return 0;
     bool found = false;
+    if (const std::shared_ptr<const PerformanceTable> table = mFctGetCatalogCurves(catalog, names, databases))
+        return tableCurve(*table, motorId, driveId, busVoltage, curve, peak, found, linear);
     return readPoints(db, motorId, driveId, busVoltage, curve, peak, linear, found);
 }
 

@@ -1,6 +1,7 @@
 #include "catalog/search_runs.h"
 
 #include <algorithm>
+#include <memory>
 #include <type_traits>
 
 #include "calc/axis_checks.h"
@@ -13,6 +14,8 @@
 #include "catalog/candidate_orders.h"
 #include "catalog/candidate_rating.h"
 #include "catalog/catalog_lookups.h"
+#include "catalog/catalog_query.h"
+#include "catalog/catalog_rows.h"
 #include "catalog/linear_search.h"
 #include "catalog/motor_from_candidate.h"
 #include "catalog/motor_model_binding.h"
@@ -305,31 +308,62 @@ void autoSelect(MotorModelBinding& binding, bool picked, bool withBrake, const S
 
 }  // namespace
 
-int16_t mnFctCollectDatabaseFamilies(SearchEntries& entries, int16_t nStart, const std::string& sDatabase) {
-    if (nStart <= 0) {
-        nStart = 0;
-        entries = SearchEntries{};
-    }
+namespace {
+
+// The (manufacturer, family) entries of a catalog: manufacturers by name, each family once per
+// manufacturer in the catalog's order (every family with an empty manufacturer when it has none).
+struct CatalogEntryList {
+    std::vector<std::string> Manufacturers, Families;
+};
+
+std::shared_ptr<const CatalogEntryList> readCatalogEntries(const std::string& sDatabase, std::size_t& bytes) {
+    auto list = std::make_shared<CatalogEntryList>();
     std::vector<std::string> manufacturers;
     std::vector<int16_t> ids;
     const int16_t makers = mnFctGetManufacturerList(sDatabase, gsUserDatabases, goUserDatabases, manufacturers, ids);
     // Without a manufacturer row the empty name reads every family of the catalog.
     if (makers <= 0) manufacturers.assign(1, std::string());
     const std::size_t makerCount = makers > 0 ? static_cast<std::size_t>(makers) : 1;
-    int32_t total = nStart;
-    entries.Databases.resize(static_cast<std::size_t>(total));
-    entries.Manufacturers.resize(static_cast<std::size_t>(total));
-    entries.Families.resize(static_cast<std::size_t>(total));
+    bytes = sizeof(*list);
     for (std::size_t m = 0; m < makerCount; ++m) {
         std::vector<std::string> families;
         std::vector<int16_t> types;
         const int16_t n =
             mnFctGetMotorTypes(sDatabase, gsUserDatabases, goUserDatabases, families, types, manufacturers[m], false);
-        for (int16_t k = 0; k < n && total < INT16_MAX - 1; ++k, ++total) {
-            entries.Databases.push_back(sDatabase);
-            entries.Manufacturers.push_back(manufacturers[m]);
-            entries.Families.push_back(families[static_cast<std::size_t>(k)]);
+        for (int16_t k = 0; k < n && list->Families.size() < static_cast<std::size_t>(INT16_MAX); ++k) {
+            list->Manufacturers.push_back(manufacturers[m]);
+            list->Families.push_back(families[static_cast<std::size_t>(k)]);
+            bytes +=
+                2 * sizeof(std::string) + manufacturers[m].capacity() + families[static_cast<std::size_t>(k)].size();
         }
+    }
+    return list;
+}
+
+}  // namespace
+
+int16_t mnFctCollectDatabaseFamilies(SearchEntries& entries, int16_t nStart, const std::string& sDatabase) {
+    if (nStart <= 0) {
+        nStart = 0;
+        entries = SearchEntries{};
+    }
+    // Kept with the catalog's rows (catalog_rows.h) while its file is unchanged.
+    std::shared_ptr<const CatalogEntryList> list;
+    std::size_t bytes = 0;
+    if (platform::db::Database* db =
+            catalog_query::mFctFindCatalogDatabase(sDatabase, gsUserDatabases, goUserDatabases))
+        list = std::static_pointer_cast<const CatalogEntryList>(mFctGetCatalogList(
+            *db, "search entries", [&](std::size_t& b) { return readCatalogEntries(sDatabase, b); }));
+    else
+        list = readCatalogEntries(sDatabase, bytes);
+    int32_t total = nStart;
+    entries.Databases.resize(static_cast<std::size_t>(total));
+    entries.Manufacturers.resize(static_cast<std::size_t>(total));
+    entries.Families.resize(static_cast<std::size_t>(total));
+    for (std::size_t k = 0; k < list->Families.size() && total < INT16_MAX - 1; ++k, ++total) {
+        entries.Databases.push_back(sDatabase);
+        entries.Manufacturers.push_back(list->Manufacturers[k]);
+        entries.Families.push_back(list->Families[k]);
     }
     entries.Databases.emplace_back();
     entries.Manufacturers.emplace_back();

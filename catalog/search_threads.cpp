@@ -7,6 +7,7 @@
 namespace {
 
 int gnSearchThreads = 0;
+long long gnThreadedSearchPairs = 2000;
 
 }  // namespace
 
@@ -17,6 +18,10 @@ int mnFctGetSearchThreads() {
     const unsigned cores = std::thread::hardware_concurrency();
     return cores == 0 ? 1 : static_cast<int>(std::min(cores, 64u));
 }
+
+void mSubSetThreadedSearchPairs(long long pairs) { gnThreadedSearchPairs = std::max(pairs, 0LL); }
+
+long long mnFctGetThreadedSearchPairs() { return gnThreadedSearchPairs; }
 
 SearchWorkers& SearchWorkers::instance() {
     static SearchWorkers workers;

@@ -17,6 +17,10 @@ class MotorModelBinding;
 // search runs its pairs itself).
 void mSubSetSearchThreads(int threads);
 int mnFctGetSearchThreads();  // as set, 0 resolved to the cores
+// A search of fewer pairs than this (2000 by default) runs on its own thread: it is done before the
+// workers would have taken up its pairs.
+void mSubSetThreadedSearchPairs(long long pairs);
+long long mnFctGetThreadedSearchPairs();
 
 class SearchWorkers {
 public:

@@ -2,6 +2,7 @@
 #include "motormodel/motor_ts_model.h"
 
 #include <cmath>
+#include <cstring>
 #include <string>
 
 #include "motormodel/motor_model_constants.h"
@@ -268,6 +269,36 @@ double MotorTSModel::GetSatKtsinepeak_OzIn(double Isinepeak) const {
 
 // ---- Limits: shared pieces --------------------------------------------------------------------
 
+namespace {
+
+constexpr std::size_t kMaxKeptLimits = 512;
+
+bool SameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+}  // namespace
+
+const MotorTSModel::KeptLimit* MotorTSModel::FindKeptLimit(int kind, double speed, double acc) {
+    mLimitKey.assign({mdblB,    mdblTf,        mdblJm,    mdblDenable, mdblPbl,   mdblNp,    mdblLm,
+                      mdblRm,   mdblResFactor, mdblVlim,  mdblRthwa,   mdblRthwc, mdblTamb,  mdblTwr,
+                      mdblRptc, mdblKb,        mdblIsat1, mdblIsat2,   mdblIsat3, mdblEffNt, mdblInvEffNt,
+                      mSatX1,   mSatX2,        mSatX3,    mdblSatK1,   mdblSatK2, mdblSatK3, mdblSatK4});
+    // Compared bit for bit: -0 and 0, or two NaNs, are not taken for each other.
+    if (mLimitKey.size() != mKeptLimitsKey.size() ||
+        std::memcmp(mLimitKey.data(), mKeptLimitsKey.data(), mLimitKey.size() * sizeof(double)) != 0) {
+        mKeptLimitsKey.swap(mLimitKey);
+        mKeptLimits.clear();
+        return nullptr;
+    }
+    for (const KeptLimit& k : mKeptLimits)
+        if (k.Kind == kind && SameBits(k.Speed, speed) && SameBits(k.Acc, acc)) return &k;
+    return nullptr;
+}
+
+void MotorTSModel::KeepLimit(int kind, double speed, double acc, double T, double current, double Tc, double Tw) {
+    if (mKeptLimits.size() == kMaxKeptLimits) mKeptLimits.clear();
+    mKeptLimits.push_back({kind, speed, acc, T, current, Tc, Tw});
+}
+
 double MotorTSModel::HotResistance() const { return mdblRm + mdblRm * 0.00393 * (mdblTwr - 25); }
 
 void MotorTSModel::LimitTemperatures(double Pcu, double Pml, double& Tc, double& Tw) const {
@@ -294,6 +325,17 @@ double MotorTSModel::DLLimit(double speed, double acc) {
 // rise for the peak), less the rise of the mechanical loss.
 template <MotorTSModel::Motion K>
 double MotorTSModel::WindingLimit(double speed, double acc, bool peak) {
+    const int kind = 4 + (K == Motion::Rotary ? 0 : 1) + (peak ? 2 : 0);
+    if (const KeptLimit* kept = FindKeptLimit(kind, speed, acc)) {
+        if (peak) {
+            mLimits.mdblRLCurrent = kept->Current;
+        } else {
+            mLimits.mdblPLCurrent = kept->Current;
+            mLimits.mdblPLTc = kept->Tc;
+            mLimits.mdblPLTw = kept->Tw;
+        }
+        return kept->T;
+    }
     RequireFinite(speed, acc);
     const MotionTerms u(*this, K);
     const LimitStart s = u.Start(speed, acc, CurrentSigma(speed, acc));
@@ -305,11 +347,13 @@ double MotorTSModel::WindingLimit(double speed, double acc, bool peak) {
     const double T = u.FromNm(Kss(Iss) * Iss) + s.TL + s.Tj;
     if (peak) {
         mLimits.mdblRLCurrent = 2 * Iss / kSqrt3;
+        KeepLimit(kind, speed, acc, T, mLimits.mdblRLCurrent, 0, 0);
         return T;
     }
     mLimits.mdblPLCurrent = 2 * Iss / kSqrt3;
     const double Pcu = 3 * mLimits.mdblPLCurrent * mLimits.mdblPLCurrent * Rhot / 4;
     LimitTemperatures(Pcu, Pml, mLimits.mdblPLTc, mLimits.mdblPLTw);
+    KeepLimit(kind, speed, acc, T, mLimits.mdblPLCurrent, mLimits.mdblPLTc, mLimits.mdblPLTw);
     return T;
 }
 
@@ -340,6 +384,13 @@ double MotorTSModel::VLLimit(double speed, double acc) {
 // current, each giving the torque (force) at the current and from it the next current.
 template <MotorTSModel::Motion K, bool Digital>
 double MotorTSModel::VoltageLimit(double speed, double acc) {
+    const int kind = (K == Motion::Rotary ? 0 : 1) + (Digital ? 2 : 0);
+    if (const KeptLimit* kept = FindKeptLimit(kind, speed, acc)) {
+        mLimits.mdblVLCurrent = kept->Current;
+        mLimits.mdblVLTc = kept->Tc;
+        mLimits.mdblVLTw = kept->Tw;
+        return kept->T;
+    }
     RequireFinite(speed, acc);
     const MotionTerms u(*this, K);
     const LimitStart s = u.Start(speed, acc, VoltageSigma(speed));
@@ -377,6 +428,7 @@ double MotorTSModel::VoltageLimit(double speed, double acc) {
     const double I = mLimits.mdblVLCurrent;
     const double Pcu = 3 * I * I * mdblRm * mdblResFactor / 4;
     LimitTemperatures(Pcu, u.LossPower(s), mLimits.mdblVLTc, mLimits.mdblVLTw);
+    KeepLimit(kind, speed, acc, T, mLimits.mdblVLCurrent, mLimits.mdblVLTc, mLimits.mdblVLTw);
     return T;
 }
 

@@ -9,11 +9,14 @@
 #include <filesystem>
 
 #include "catalog/candidate_rating.h"
+#include "catalog/catalog_lookups.h"
 #include "catalog/catalog_rows.h"
 #include "catalog/linear_search.h"
 #include "catalog/motor_model_binding.h"
 #include "catalog/motor_retest.h"
+#include "catalog/performance_curves.h"
 #include "catalog/rotary_search.h"
+#include "catalog/search_threads.h"
 #include "core/progress.h"
 #include "search_catalogs.h"
 
@@ -425,6 +428,93 @@ TEST_F(Searches, KeptCatalogRowsFollowTheFile) {
     openUserCatalogs({"CorvaneSteppers.UDB", "CorvaneServos.UDB", "CorvaneLinear.UDB"});
     EXPECT_EQ(search(), (std::vector<std::string>{"CSM-A CDA-230-03", "CSM-A CDA-230-03M", "CSM-B CDA-230-03",
                                                   "CSM-B CDA-230-03M"}));
+}
+
+// Pick lists and the catalog curves of the graphs are kept with the rows and follow the file too.
+TEST_F(Searches, KeptPickListsAndCurvesFollowTheFile) {
+    const auto products = [] {
+        std::vector<std::string> keys;
+        std::vector<int16_t> ids;
+        mnFctGetProductList("CorvaneServos.UDB", gsUserDatabases, goUserDatabases, 1, 1, keys, ids);
+        return keys;
+    };
+    const auto curvePoints = [] {
+        std::vector<CurvePointRecord> curve;
+        return mnFctGetRotaryPerformanceCurve("CorvaneServos.UDB", gsUserDatabases, goUserDatabases, "Corvane", "CSM",
+                                              "CSM-B", "CDA-230-03", 0, curve, false);
+    };
+    const std::vector<std::string> before{"CSM-A", "CSM-B", "CSM-C", "CSM-D", "CSM-E", ""};
+    ASSERT_EQ(products(), before);
+    ASSERT_EQ(curvePoints(), 0);
+    ASSERT_EQ(products(), before);  // kept
+    {
+        SQLite::Database other(dir.file("CorvaneServos.UDB"), SQLite::OPEN_READWRITE);
+        other.exec("UPDATE MotorData SET ProductKey = 'CSM-Z' WHERE ProductKey = 'CSM-E'");
+        other.exec(
+            "INSERT INTO MotorPerformance (MotorID, DriveID, PeakCurve, BusVoltage, Speed, SpeedUnitID, Torque, "
+            "TorqueUnitID) VALUES (2, 2, 0, 0, 0, 11, 0.5, 55), (2, 2, 0, 0, 3000, 11, 0.4, 55)");
+    }
+    EXPECT_EQ(products(), (std::vector<std::string>{"CSM-A", "CSM-B", "CSM-C", "CSM-D", "CSM-Z", ""}));
+    EXPECT_EQ(curvePoints(), 2);
+}
+
+// The fixture's searches with their pairs on worker threads, also the small ones: the list, the
+// verdicts and the messages (CSM-E cannot reach the model; CSM-A's two pairings give one
+// candidate) are those of one thread reading every row from the file.
+TEST_F(Searches, PairsOnWorkerThreadsGiveTheOneThreadSearch) {
+    MotorModelBinding rotaryBinding(true, kRotaryAxis);
+    MotorModelBinding linearBinding(false, kLinearAxis);
+    struct Case {
+        const char* name;
+        bool rotary;
+        bool keepOnlyPassing;
+        const char* productKey;
+        StatusCodes status;
+    };
+    const Case cases[] = {
+        {"servo, passing pairs", true, true, "", {1, 2, 3}},
+        {"servo, status tools off admit status 0", true, true, "", {1, 0, 0}},
+        {"servo, the list of all motors", true, false, "", {1, 2, 3}},
+        {"servo, a picked motor", true, false, "CSM-C", {1, 2, 3}},
+        {"linear, passing pairs", false, true, "", {1, 0, 0}},
+        {"linear, the list of all motors", false, false, "", {1, 2, 3}},
+    };
+    struct Outcome {
+        std::vector<RotaryCandidateRecord> rotary;
+        std::vector<LinearCandidateRecord> linear;
+        std::vector<std::string> boxes;
+    };
+    const auto run = [&](const Case& k, int threads) {
+        mSubSetSearchThreads(threads);
+        mSubSetThreadedSearchPairs(0);
+        mSubSetCatalogRowCaching(threads > 1);
+        boxes.boxes.clear();
+        Outcome out;
+        const auto searchAs = [&](auto a, auto& candidates, auto search, MotorModelBinding& binding) {
+            a.KeepOnlyPassing = k.keepOnlyPassing;
+            a.ProductKey = k.productKey;
+            a.Status = k.status;
+            search(gsUserDatabases, goUserDatabases, a, candidates, binding);
+        };
+        if (k.rotary)
+            searchAs(rotary("CorvaneServos.UDB", "CSM"), out.rotary, mnFctSearchRotaryMotors, rotaryBinding);
+        else
+            searchAs(linear(), out.linear, mnFctSearchLinearMotors, linearBinding);
+        for (const auto& b : boxes.boxes) out.boxes.push_back(b.prompt);
+        return out;
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        const Outcome one = run(k, 1);
+        EXPECT_GE(one.rotary.size() + one.linear.size(), 2u);  // a candidate at least, and the spare
+        const Outcome four = run(k, 4);
+        EXPECT_EQ(four.rotary, one.rotary);
+        EXPECT_EQ(four.linear, one.linear);
+        EXPECT_EQ(four.boxes, one.boxes);
+    }
+    mSubSetSearchThreads(0);
+    mSubSetThreadedSearchPairs(2000);
+    mSubSetCatalogRowCaching(true);
 }
 
 TEST_F(Searches, ServoMotorsAreSentWithTheDataOfTheCatalogSearched) {

@@ -76,6 +76,7 @@ protected:
         mSubSetPlainMessageBoxPresenter(nullptr);
         mSubSetProgressReporter(nullptr);
         mSubSetSearchThreads(0);
+        mSubSetThreadedSearchPairs(2000);
         ShippedProgram::TearDown();
     }
     RecordingBoxes boxes;
@@ -141,6 +142,7 @@ TEST_F(ThreadedSearches, SampleAxesGiveTheOneThreadUncachedRun) {
     ASSERT_GT(linearReference.report.Found, 10);
     ASSERT_GE(linearReference.state.Optimum, 0);
     mSubSetSearchThreads(4);
+    mSubSetThreadedSearchPairs(0);  // the sample's small families on the workers too
     for (int pass = 0; pass < 2; ++pass) {
         SCOPED_TRACE(pass == 0 ? "rows read" : "rows kept");
         expectSameRun(autoSelect<RotarySelectionState>(rotary, boxes), rotaryReference);

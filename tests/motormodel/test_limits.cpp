@@ -308,3 +308,82 @@ TEST_F(LinearLimitsTest, ZeroPoleParameterIsADivisionByZero) {
 
 }  // namespace
 }  // namespace motormodel_test
+
+namespace motormodel_test {
+namespace {
+
+// ---- Limits kept between evaluations --------------------------------------------------------
+
+// One motor-drive setup as the host sends it.
+struct LimitSetup {
+    const char* name;
+    double Rm = 2.4;
+    bool saturation = false;
+    double Vs = 325, Iplim = 15, MaxPeakPower = 4500;
+    const char* model = "SINE";
+};
+
+void SendSetup(MotorModelACX& c, const LimitSetup& k) {
+    MotorTSModel& m = *c.DLLMotor();
+    m.SetMotorParameters(0.40, k.Rm, 0.006, 400, 0.017, 1.1, 0.35, 1.2, 3.0, 155, 40, 5000, 8, 1, 0, 100, 3.0, 0, 3, 3,
+                         20, "Rotary");
+    if (k.saturation) m.SetMagneticSaturationParms(2, 4, 6, 10, 25, 1, 1);  // from 2 A on
+    std::string model = k.model;
+    m.SetDriveVLModelString(model);
+    m.SetDriveParameters(k.Vs, 400, 90, 10000, 5, k.Iplim, 1500, k.MaxPeakPower);
+    // Two moves (oz-in, s, rpm): enough segments for the check's envelope.
+    const double segments[][4] = {{60, 0.1, 0, 3000}, {20, 0.4, 3000, 3000}, {40, 0.1, 3000, 0},
+                                  {5, 0.3, 0, 0},     {80, 0.05, 0, 1500},   {10, 0.2, 1500, 1500}};
+    ProfileArrays p;
+    for (const auto& g : segments) p.Add(g[0], g[1], g[2], g[3]);
+    p.End();
+    ASSERT_TRUE(Send(*c.DLLPerformanceCheck(), p, 1, "Rotary"));
+    m.PretestLimits();
+}
+
+// What the limits give at a few speeds and accelerations, with the bookkeeping they leave.
+std::vector<double> LimitReadings(MotorModelACX& c) {
+    MotorTSModel& m = *c.DLLMotor();
+    std::vector<double> out;
+    out.push_back(c.DLLPerformanceCheck()->VerifyTSPoints() ? 1 : 0);
+    for (double speed : {0.0, 50.0, 200.0, -120.0, 400.0})
+        for (double acc : {0.0, 800.0, -800.0}) {
+            out.push_back(m.GetPeakTorque(speed, acc));
+            out.push_back(m.GetContTorque(speed, acc));
+            const MotorTSModel::LimitBookkeeping& b = m.GetLimitBookkeeping();
+            out.insert(out.end(), {b.mdblVLCurrent, b.mdblVLTw, b.mdblVLTc, b.mdblPLCurrent, b.mdblPLTw, b.mdblPLTc,
+                                   b.mdblRLCurrent, b.mdblContCurrent, b.mdblPeakCurrent});
+        }
+    return out;
+}
+
+// A model that has worked out limits for earlier setups gives, for each setup, what a fresh
+// model gives: drives of the same supply reuse the voltage and winding limits, any value a limit
+// reads (the supply, the voltage-limit model, the winding resistance, saturation) makes them anew. Each setup must also
+// read unlike the one before it, so that a limit taken over wrongly shows.
+TEST(KeptLimits, AModelWithEarlierLimitsReadsAsAFreshOne) {
+    const LimitSetup setups[] = {
+        {"the first drive"},
+        {"a drive of the same supply and smaller peak current", 2.4, false, 325, 9},
+        {"a lower supply", 2.4, false, 160, 9},
+        {"the analog voltage-limit model", 2.4, false, 160, 9, 4500, "VTQ"},
+        {"a higher winding resistance", 4.8, false, 160, 9, 4500, "VTQ"},
+        {"the first drive again", 2.4, false, 325, 15},
+        {"saturation data", 2.4, true, 325, 15},
+    };
+    MotorModelACX kept;
+    std::vector<double> before;
+    for (const LimitSetup& k : setups) {
+        SCOPED_TRACE(k.name);
+        SendSetup(kept, k);
+        const std::vector<double> again = LimitReadings(kept);
+        MotorModelACX fresh;
+        SendSetup(fresh, k);
+        EXPECT_EQ(again, LimitReadings(fresh));
+        EXPECT_NE(again, before);
+        before = again;
+    }
+}
+
+}  // namespace
+}  // namespace motormodel_test

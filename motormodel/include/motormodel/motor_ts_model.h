@@ -353,6 +353,21 @@ private:
     bool mbolExitPretestOnErr = true;
 
     mutable long long mSaturationEvaluations = 0;
+
+    // The voltage and winding limits at the speeds and accelerations already worked out with the
+    // motor's values as they are: a motor checked on drive after drive of one supply has the same
+    // voltage limits at the same profile points (the current limit is the drive's). Every value a
+    // limit reads besides speed and acceleration is in the key; a change of any of them forgets
+    // the limits kept.
+    struct KeptLimit {
+        int Kind = 0;
+        double Speed = 0, Acc = 0;
+        double T = 0, Current = 0, Tc = 0, Tw = 0;
+    };
+    std::vector<double> mKeptLimitsKey, mLimitKey;
+    std::vector<KeptLimit> mKeptLimits;
+    const KeptLimit* FindKeptLimit(int kind, double speed, double acc);
+    void KeepLimit(int kind, double speed, double acc, double T, double current, double Tc, double Tw);
 };
 
 }  // namespace Dynastrel_V4
