@@ -15,10 +15,6 @@ QObject* frmGraphs::mFctFindSelectWindow() const {
     return mFctFindAxisWindowOfAxis(true, AxisView::Selection, mnAxisNumber());
 }
 
-void frmGraphs::mSubGetJerkLimitedSeries(std::vector<double>& values, std::vector<double>& durations, int16_t& unitId) {
-    mSubGetRotaryTorqueProfile(mnAxisNumber(), values, durations, unitId, true);
-}
-
 std::vector<GraphsWindow*> frmGraphs::mFctOpenGraphWindows() const {
     std::vector<GraphsWindow*> windows;
     for (AxisWindow* w : mFctLoadedAxisWindows(true, AxisView::Graphs))

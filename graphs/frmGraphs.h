@@ -15,8 +15,6 @@ protected:
     bool& mbOrientation() const override { return gbTorqueOverSpeed; }
     ProfileWindow* mFctFindProfileWindow() const override;
     QObject* mFctFindSelectWindow() const override;
-    void mSubGetJerkLimitedSeries(std::vector<double>& values, std::vector<double>& durations,
-                                  int16_t& unitId) override;
     int16_t mnSecondGraphText() const override { return 249; }
     std::vector<GraphsWindow*> mFctOpenGraphWindows() const override;
 };

@@ -15,11 +15,6 @@ QObject* frmLinearGraphs::mFctFindSelectWindow() const {
     return mFctFindAxisWindowOfAxis(false, AxisView::Selection, mnAxisNumber());
 }
 
-void frmLinearGraphs::mSubGetJerkLimitedSeries(std::vector<double>& values, std::vector<double>& durations,
-                                               int16_t& unitId) {
-    mSubGetLinearForceProfile(mnAxisNumber(), values, durations, unitId, true);
-}
-
 std::vector<GraphsWindow*> frmLinearGraphs::mFctOpenGraphWindows() const {
     std::vector<GraphsWindow*> windows;
     for (AxisWindow* w : mFctLoadedAxisWindows(false, AxisView::Graphs))

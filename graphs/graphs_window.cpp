@@ -290,11 +290,14 @@ void GraphsWindow::mSubRefreshGraph() {
     if (mbTorque || mbVelocity) {
         if (profile != nullptr) {
             if (mbTorque && mbJerk) {
+                // The profile window's series with the segment of each sample: a segment split
+                // at a zero crossing keeps its steps where they belong.
                 std::vector<double> shares, values, durations;
+                std::vector<int16_t> segmentOfPoint;
                 int16_t unit = -1;
                 mnFctGetSegmentValues(axis, shares);
-                mSubGetJerkLimitedSeries(values, durations, unit);
-                profile->mSubUpdateJerkLimitedGraph(chart, values, durations, shares, unit, false);
+                profile->mSubGetJerkLimitedGraphSeries(values, durations, unit, true, segmentOfPoint);
+                profile->mSubUpdateJerkLimitedGraph(chart, values, durations, shares, unit, false, segmentOfPoint);
             } else if (mbTorque) {
                 profile->mSubUpdateStepGraph(chart, false);
             } else {

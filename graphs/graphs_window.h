@@ -81,9 +81,6 @@ protected:
     virtual ProfileWindow* mFctFindProfileWindow() const = 0;
     // The axis's selection window (the spec-sheet export); nullptr when none.
     virtual QObject* mFctFindSelectWindow() const = 0;
-    // The S-curve torque (force) series with the motor's own inertia (forcer).
-    virtual void mSubGetJerkLimitedSeries(std::vector<double>& values, std::vector<double>& durations,
-                                          int16_t& unitId) = 0;
     // Text of the second time graph's title.
     virtual int16_t mnSecondGraphText() const = 0;
     // The open graph windows of the kind (orientation marks).

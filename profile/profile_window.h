@@ -53,6 +53,12 @@ public:
     void mSubUpdateJerkLimitedGraph(platform::view::ChartModel& chart, const std::vector<double>& values,
                                     const std::vector<double>& durations, const std::vector<double>& segmentValues,
                                     int16_t unitId, bool draw, const std::vector<int16_t>& segmentOfPoint = {});
+    // The S-curve torque (force) series of the axis with the segment of each sample, as this
+    // window's graph takes it; include adds the motor's inertia (the forcer's mass and friction).
+    void mSubGetJerkLimitedGraphSeries(std::vector<double>& values, std::vector<double>& durations, int16_t& unitId,
+                                       bool include, std::vector<int16_t>& segmentOfPoint) {
+        mSubGetJerkLimitedSeries(values, durations, unitId, include, segmentOfPoint);
+    }
     // The window's own graphs.
     void mSubDisplayVelocityGraph(bool draw);
     void mSubDisplaySecondGraph(bool draw);

@@ -17,8 +17,3 @@ void frmLinearReport::mSubGetVelocityPoints(int16_t axis, bool jerkLimited, std:
     else
         mdFctSolveMotionSegments(axis, -1, points, false);
 }
-
-void frmLinearReport::mSubGetJerkLimitedSeries(int16_t axis, std::vector<double>& values,
-                                               std::vector<double>& durations, int16_t& unitId) {
-    mSubGetLinearForceProfile(axis, values, durations, unitId, true);
-}

@@ -15,8 +15,3 @@ void frmReport::mSubGetVelocityPoints(int16_t axis, bool jerkLimited, std::vecto
     else
         mSubCalcMotionProfile(axis, -1, points, false, false);
 }
-
-void frmReport::mSubGetJerkLimitedSeries(int16_t axis, std::vector<double>& values, std::vector<double>& durations,
-                                         int16_t& unitId) {
-    mSubGetRotaryTorqueProfile(axis, values, durations, unitId, true);
-}

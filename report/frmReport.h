@@ -11,7 +11,5 @@ public:
 protected:
     bool mbFctCheckAxis(int16_t axis, std::string& message) override;
     void mSubGetVelocityPoints(int16_t axis, bool jerkLimited, std::vector<double>& points) override;
-    void mSubGetJerkLimitedSeries(int16_t axis, std::vector<double>& values, std::vector<double>& durations,
-                                  int16_t& unitId) override;
     int16_t mnOptionsOpenedFrom() const override { return 1; }
 };

@@ -45,6 +45,7 @@ const QString kBottom = QStringLiteral("vseBottonReportTools");
 const QString kPage = QStringLiteral("vsePage");
 const char* const kPicture = "ReportHeader";
 constexpr int kTwipsPerPixel = 15;
+constexpr double kScreenDpi = 96;  // 1440 twips an inch at 15 twips a pixel
 constexpr int16_t kTextPrinterError = 181;
 constexpr int16_t kMessagePrinterError = 2009;
 constexpr int16_t kTextSavePdf = 589;
@@ -419,11 +420,13 @@ void ReportWindow::mSubRenderReportGraphs(int16_t kind) {
                 mSubGetVelocityPoints(axis, jerkLimited, points);
                 profile->mSubUpdateVelocityGraph(chart, points, false);
             } else if (jerkLimited) {
+                // The profile window's series with the segment of each sample.
                 std::vector<double> shares, values, durations;
+                std::vector<int16_t> segmentOfPoint;
                 int16_t unit = -1;
                 mnFctGetSegmentValues(axis, shares);
-                mSubGetJerkLimitedSeries(axis, values, durations, unit);
-                profile->mSubUpdateJerkLimitedGraph(chart, values, durations, shares, unit, false);
+                profile->mSubGetJerkLimitedGraphSeries(values, durations, unit, true, segmentOfPoint);
+                profile->mSubUpdateJerkLimitedGraph(chart, values, durations, shares, unit, false, segmentOfPoint);
             } else {
                 profile->mSubUpdateStepGraph(chart, false);
             }
@@ -432,8 +435,10 @@ void ReportWindow::mSubRenderReportGraphs(int16_t kind) {
             chart.setColorData(kind == report::kGraphVelocity ? kVelocityColour : kTorqueColour);
         }
         chart.ThickLines = 1;
+        // Laid out at the screen size of the picture, drawn at the print resolution of its place.
         mPictures[key] = platform::qt::ChartView::mFctRenderImage(
-            chart, QSize(report::kGraphPictureWidth / kTwipsPerPixel, report::kGraphPictureHeight / kTwipsPerPixel));
+            chart, QSize(report::kGraphPictureWidth / kTwipsPerPixel, report::kGraphPictureHeight / kTwipsPerPixel),
+            report::kGraphPictureDpi / kScreenDpi);
     } catch (const std::exception&) {
         mPictures[key] = QImage();
     }

@@ -85,9 +85,6 @@ protected:
     virtual int16_t mnOptionsOpenedFrom() const = 0;
     // The velocity points of the profile, S-curve or not, in display units.
     virtual void mSubGetVelocityPoints(int16_t axis, bool jerkLimited, std::vector<double>& points) = 0;
-    // The S-curve torque (force) series.
-    virtual void mSubGetJerkLimitedSeries(int16_t axis, std::vector<double>& values, std::vector<double>& durations,
-                                          int16_t& unitId) = 0;
 
 private:
     void mSubBuildControls();

@@ -8,6 +8,7 @@
 #include <QRadioButton>
 #include <QTableWidget>
 
+#include "calc/axis_checks.h"
 #include "calc/axis_data.h"
 #include "calc/axis_store.h"
 #include "calc/chain_walk.h"
@@ -177,7 +178,8 @@ void SelectWindow::mSubUpdateReqOverviewTable() {
         mSubSetCell(1, valueText(v * f, kTypeTorque, unit, unitClass));
         v = mdFctGetRotaryRequirement(n, 4, unit);
         mSubSetCell(2, valueText(v * f, kTypeTorque, unit, unitClass));
-        mSubCalcMechanismChain(n);
+        // An axis the check finds incomplete (a gear without its ratio) is not walked.
+        if (mbFctIsRotaryAxisComplete(n)) mSubCalcMechanismChain(n);
         v = mdFctGetRotaryRequirement(n, 1, unit);
         mSubSetCell(10, valueText(v, kTypeInertia, unit, unitClass));
     } else {
@@ -366,7 +368,9 @@ void SelectWindow::mSubCompareSelectedMotor(int16_t n, bool updateList) {
     in.PeakCurveFound = record.PeakCurveFound;
     in.ContCurveFound = record.ContCurveFound;
     in.OverallPass = record.Passed;
-    if (rotary) {
+    if (rotary && !mbFctIsRotaryAxisComplete(n)) {
+        // An incomplete axis (a gear without its ratio) has no margins to show.
+    } else if (rotary) {
         const bool withRotor = motor.Parameters[3].Data != 0;
         mSubCalcRotaryRMSTorque(n, withRotor);
         in.Speed = mdFctGetRotaryMotorMargins(n, motor, 2, withRotor);

@@ -177,6 +177,7 @@ void MDIMain::mSubOpenAppFile(const std::string& sFile) {
         gdAxisWeight = before.axisWeight;
         gnCboIndex = before.cboIndex;
         gsProjectTitle = before.projectTitle;
+        gsAppFile = before.appFile;
         try {
             if (mnFctGetAxisCount() > 0) {
                 mSubOpenAllAxisWindows();
@@ -187,7 +188,6 @@ void MDIMain::mSubOpenAppFile(const std::string& sFile) {
         gAxes = before.axes;
         gAxesSaved = before.saved;
         gbStackingModified = before.stackingModified;
-        gsAppFile = before.appFile;
         lblFilename_->setText(shownBefore);
         mSubBuildAxisTree();
         mSubEnableSaveCommands();

@@ -177,6 +177,22 @@ void mSubWritePerformanceChart(platform::view::ChartModel& chart, const Performa
         maxTorque = std::max(maxTorque, static_cast<float>(d.PeakTorque));
         maxSpeed = std::max(maxSpeed, static_cast<float>(std::fabs(d.PeakSpeed)));
     }
+    // The speed axis ends a little past the curves' drop to zero torque and the demand: the
+    // zero-torque points beyond, up to the drive's top speed, do not stretch it.
+    double shownSpeed = std::max(d.RmsSpeed, o.ShowPeak ? std::fabs(d.PeakSpeed) : 0.0);
+    for (const auto* c : {&d.Peak, &d.Continuous}) {
+        if (!(c == &d.Peak ? o.ShowPeak : o.ShowContinuous)) continue;
+        const int n = c == &d.Peak ? nPeak : nCont;
+        bool positive = false;
+        for (int i = 0; i < n; ++i) {
+            const CurvePointRecord& p = (*c)[static_cast<std::size_t>(i)];
+            if (p.Torque > 0) positive = true;
+            if (!positive) continue;
+            shownSpeed = std::max(shownSpeed, p.Speed);
+            if (p.Torque <= 0) break;
+        }
+    }
+    chart.XAxisMax = o.TorqueOverSpeed && shownSpeed > 0 && shownSpeed < maxSpeed ? shownSpeed * 1.05 : 0;
     if (maxTorqueOut) *maxTorqueOut = maxTorque;
     if (maxSpeedOut) *maxSpeedOut = maxSpeed;
 
@@ -238,7 +254,8 @@ void mSubWritePerformanceChart(platform::view::ChartModel& chart, const Performa
     }
 
     const auto values = [&](double t, double s) {
-        return msFctFormatNumber(t) + " " + d.TorqueUnitText + " / " + msFctFormatNumber(s) + " " + d.SpeedUnitText;
+        return msFctFormatDisplayNumber(t) + " " + d.TorqueUnitText + " / " + msFctFormatDisplayNumber(s) + " " +
+               d.SpeedUnitText;
     };
     const std::array<std::string, 4> chartTexts = {d.Texts[0], d.Texts[1],
                                                    d.Texts[2] + " " + values(d.PeakTorque, d.PeakSpeed),

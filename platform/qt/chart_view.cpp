@@ -1,6 +1,7 @@
 #include "platform/qt/chart_view.h"
 
 #include <QChart>
+#include <QFontMetricsF>
 #include <QGraphicsLayout>
 #include <QLegend>
 #include <QLineSeries>
@@ -10,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace platform::qt {
 
@@ -26,6 +28,15 @@ void setAxisTitle(QValueAxis* axis, const std::string& title, bool small) {
     QFont l = axis->labelsFont();
     l.setPointSizeF(small ? 6.5 : 7.5);
     axis->setLabelsFont(l);
+}
+
+// The smallest of 1, 2 or 5 times a power of ten that is at least the step.
+double niceStep(double step) {
+    if (!(step > 0) || !std::isfinite(step)) return 1;
+    const double power = std::pow(10.0, std::floor(std::log10(step)));
+    for (double m : {1.0, 2.0, 5.0, 10.0})
+        if (m * power >= step * (1 - 1e-9)) return m * power;
+    return 10 * power;
 }
 
 }  // namespace
@@ -72,6 +83,7 @@ void mSubBuildChart(QChart& chart, const platform::view::ChartModel& model, cons
         series->attachAxis(xAxis);
         series->attachAxis(yAxis);
     }
+    if (model.XAxisMax > xMin) xMax = model.XAxisMax;
     if (!(xMax > xMin)) xMax = xMin + 1;
     xAxis->setRange(xMin, xMax);
     const double interval = platform::view::mdFctTickInterval(xMin, xMax, model.LabelEvery);
@@ -82,10 +94,11 @@ void mSubBuildChart(QChart& chart, const platform::view::ChartModel& model, cons
         xAxis->setTickInterval(interval);
         xAxis->setLabelFormat("%g");
     } else {
-        xAxis->setTickType(QValueAxis::TicksFixed);
-        xAxis->setTickCount(narrow ? 3 : 6);
-        xAxis->applyNiceNumbers();
-        xAxis->setLabelFormat("%.3g");
+        // Round steps of 1, 2 or 5 times a power of ten, the range kept as it is.
+        xAxis->setTickType(QValueAxis::TicksDynamic);
+        xAxis->setTickAnchor(0);
+        xAxis->setTickInterval(niceStep((xMax - xMin) / (narrow ? 2 : 5)));
+        xAxis->setLabelFormat("%g");  // plain numbers, never 5e+03
     }
     const auto range = platform::view::mFctShownYRange(model);
     const double pad = (range.max - range.min) * 0.05;
@@ -99,7 +112,7 @@ void mSubBuildChart(QChart& chart, const platform::view::ChartModel& model, cons
         yAxis->setTickAnchor(0);
         yAxis->setTickInterval(step);
     }
-    yAxis->setLabelFormat("%.4g");
+    yAxis->setLabelFormat("%g");
     chart.legend()->setVisible(legend);
 }
 
@@ -135,18 +148,63 @@ void ChartView::resizeEvent(QResizeEvent* event) {
 }
 
 QImage ChartView::mFctRenderImage(const platform::view::ChartModel& model, const QSize& size) {
-    QImage image(size.expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
+    return mFctRenderImage(model, size, 1.0);
+}
+
+QImage ChartView::mFctRenderImage(const platform::view::ChartModel& model, const QSize& size, double scale) {
+    const QSize layout = size.expandedTo(QSize(1, 1));
+    const double k = scale > 0 ? scale : 1.0;
+    QImage image(
+        QSize(static_cast<int>(std::lround(layout.width() * k)), static_cast<int>(std::lround(layout.height() * k)))
+            .expandedTo(QSize(1, 1)),
+        QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::white);
+
+    // The legend goes under the chart, its entries whole: two to a row when they fit, else one.
+    struct Entry {
+        QString text;
+        QColor colour;
+    };
+    std::vector<Entry> entries;
+    for (int set = 1; set <= model.NumSets(); ++set) {
+        const std::string name = model.SetLegend(set);
+        if (!name.empty()) entries.push_back({QString::fromStdString(name), toColour(model.SetColour(set))});
+    }
+    QFont legendFont;
+    legendFont.setPointSizeF(7.5);
+    const QFontMetricsF metrics(legendFont, &image);
+    constexpr double kSwatch = 14, kGap = 6;
+    double widest = 0;
+    for (const Entry& e : entries) widest = std::max(widest, metrics.horizontalAdvance(e.text));
+    const double column = layout.width() / 2.0;
+    const int perRow = widest + kSwatch + 2 * kGap <= column ? 2 : 1;
+    const int rows =
+        static_cast<int>((entries.size() + static_cast<std::size_t>(perRow) - 1) / static_cast<std::size_t>(perRow));
+    const double rowHeight = metrics.height() + 4;
+    const double band = rows > 0 ? rows * rowHeight + 6 : 0;
+    const QSizeF chartSize(layout.width(), std::max(1.0, layout.height() - band));
+
     QChart chart;
     chart.setAnimationOptions(QChart::NoAnimation);
-    mSubBuildChart(chart, model, image.size());
-    chart.resize(QSizeF(image.size()));
+    mSubBuildChart(chart, model, chartSize.toSize());
+    chart.legend()->setVisible(false);
+    chart.resize(chartSize);
     QGraphicsScene scene;
     scene.addItem(&chart);
-    scene.setSceneRect(QRectF(QPointF(0, 0), QSizeF(image.size())));
+    scene.setSceneRect(QRectF(QPointF(0, 0), chartSize));
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
-    scene.render(&painter, QRectF(image.rect()), scene.sceneRect());
+    painter.scale(k, k);
+    scene.render(&painter, QRectF(QPointF(0, 0), chartSize), scene.sceneRect());
+    painter.setFont(legendFont);
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const int row = static_cast<int>(i) / perRow, col = static_cast<int>(i) % perRow;
+        const double x = kGap + col * column, y = chartSize.height() + 3 + row * rowHeight;
+        painter.fillRect(QRectF(x, y + rowHeight / 2 - 1.5, kSwatch, 3), entries[i].colour);
+        painter.setPen(Qt::black);
+        painter.drawText(QRectF(x + kSwatch + kGap / 2, y, layout.width() - x - kSwatch, rowHeight),
+                         Qt::AlignLeft | Qt::AlignVCenter, entries[i].text);
+    }
     painter.end();
     scene.removeItem(&chart);
     return image;

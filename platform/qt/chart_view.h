@@ -25,6 +25,9 @@ public:
 
     // Draws a model into an image of that size, without a window.
     static QImage mFctRenderImage(const platform::view::ChartModel& model, const QSize& size);
+    // The chart laid out at a size in screen pixels and drawn scale times as many pixels each
+    // way: texts and lines keep their proportions at a print resolution.
+    static QImage mFctRenderImage(const platform::view::ChartModel& model, const QSize& size, double scale);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

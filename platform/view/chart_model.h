@@ -78,6 +78,8 @@ public:
 
     std::string GraphTitle, LeftTitle, BottomTitle;
     double YAxisMax = 0, YAxisMin = 0;
+    // The end of the X axis; 0 or less: the largest X of the points.
+    double XAxisMax = 0;
     double LabelEvery = 1, TickEvery = 1;
     int16_t ThickLines = 0;
     int16_t LineStats = 0;

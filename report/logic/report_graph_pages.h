@@ -19,6 +19,9 @@ namespace report {
 // The report's picture charts, in twips: the size every graph picture is drawn and placed at.
 inline constexpr int kGraphPictureWidth = 9000;
 inline constexpr int kGraphPictureHeight = 4995;
+// The resolution the graph pictures are drawn at for their place on the page: 9000 twips
+// (6.25 in) are 1875 pixels.
+inline constexpr double kGraphPictureDpi = 300;
 
 // The three graphs, by the kind number the picture renderer takes, and their picture keys.
 inline constexpr int16_t kGraphVelocity = 0;

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -139,6 +140,44 @@ TEST(PerformanceChart, LabelSpacingIsTheWholeTenthAboveTwenty) {
         graphs::mSubWritePerformanceChart(chart, d, options(true, true), nullptr);
         EXPECT_EQ(chart.LabelEvery, spacing) << maxSpeed;
     }
+}
+
+// The speed axis ends 5 % past the speed where the shown curves drop to zero torque (or past
+// the demand when that is faster); zero-torque points beyond, up to the drive's top speed, are
+// still written but do not stretch the axis. Curves without such a tail leave the axis to the points.
+TEST(PerformanceChart, SpeedAxisEndsAtTheCurvesDropAndTheDemand) {
+    struct Case {
+        const char* name;
+        double peakSpeed;  // the peak demand's speed
+        bool peak, cont, torqueOverSpeed;
+        double axisEnd;
+    };
+    const Case cases[] = {
+        {"peak drops at 6100", 1200, true, false, true, 6100 * 1.05},
+        {"rated drops at 5000", 1200, false, true, true, 5000 * 1.05},
+        {"both", 1200, true, true, true, 6100 * 1.05},
+        {"demand beyond the drop", 7000, true, true, true, 7000 * 1.05},
+        {"speed over torque: torque along X", 1200, true, true, false, 0},
+    };
+    for (const Case& c : cases) {
+        PerformancePlotData d = worked();
+        d.Peak = curve({{0, 2}, {5000, 1.8}, {6000, 1.0}, {6100, 0}, {8000, 0}, {10000, 0}});
+        d.PeakPoints = 6;
+        d.Continuous = curve({{0, 1}, {4000, 0.8}, {5000, 0}, {10000, 0}});
+        d.ContinuousPoints = 4;
+        d.PeakSpeed = c.peakSpeed;
+        ChartModel chart;
+        graphs::mSubWritePerformanceChart(chart, d, options(c.cont, c.peak, c.torqueOverSpeed), nullptr);
+        EXPECT_NEAR(chart.XAxisMax, c.axisEnd, 1e-9) << c.name;
+        // Every point is still there: the first curve runs on to 10000 rpm.
+        double furthest = 0;
+        for (const ChartPoint& p : chart.Series(1)) furthest = std::max(furthest, c.torqueOverSpeed ? p.x : p.y);
+        EXPECT_EQ(furthest, 10000) << c.name;
+    }
+    // Curves that end with torque: the axis follows the points.
+    ChartModel chart;
+    graphs::mSubWritePerformanceChart(chart, worked(), options(true, true), nullptr);
+    EXPECT_EQ(chart.XAxisMax, 0);
 }
 
 TEST(PerformanceChart, CurvesStartAtStandstillAndLongCurvesAreCutAtAHundredPoints) {

@@ -20,6 +20,7 @@
 #include <memory>
 
 #include "appfile/app_file.h"
+#include "calc/axis_checks.h"
 #include "calc/axis_data.h"
 #include "calc/axis_records.h"
 #include "calc/axis_store.h"
@@ -394,6 +395,79 @@ private slots:
         QCOMPARE(dialogs.shown.size(), std::size_t(4));  // Save asked for no name
         QVERIFY(dir->read("Bad.dat") == badBytes);
         QVERIFY(dir->read("Good.dat") == goodBytes);
+    }
+
+    // The new application's windows fail while they open (a window's service throws once): the
+    // previous application comes back whole, with its windows, its file name and its recent
+    // list, the failure is shown, and a Save afterwards writes only the previous file.
+    void windowsThatFailToOpenBringThePreviousApplicationBack() {
+        const char* program = std::getenv("CORVANE_PROGRAM_DIR");
+        QVERIFY(program != nullptr);
+        const std::string demo = datFile("Demo.dat"), kept = datFile("Kept.dat"), other = datFile("Other.dat");
+        std::filesystem::copy_file(std::filesystem::path(program) / "Demo.Dat", demo);
+        std::filesystem::copy_file(std::filesystem::path(program) / "Demo.Dat", other);
+        dialogs.names = {demo, kept};
+        w->mnuFileFunction(1)->trigger();
+        w->mnuFileFunction(3)->trigger();
+        QCOMPARE(gsAppFile, kept);
+        mSubSetAxisDescription(1, "Feed of the kept application");
+        w->mnuFileFunction(2)->trigger();
+        const std::string keptBytes = dir->read("Kept.dat"), otherBytes = dir->read("Other.dat");
+        const QStringList windows = windowNames(*w->mdiArea());
+        const QString shown = w->lblFilename()->text();
+        const std::vector<AxisRecord> axes = gAxes;
+
+        auto& status = gSelectionServices().StatusText;
+        const auto original = status;
+        bool thrown = false;
+        status = [&](const QString& text) {
+            if (!thrown) {
+                thrown = true;
+                throw std::runtime_error("the status line is gone");
+            }
+            if (original) original(text);
+        };
+        messages = {};
+        dialogs.names = {other};
+        w->mnuFileFunction(1)->trigger();
+        status = original;
+        QVERIFY(thrown);
+        QCOMPARE(messages.shown.size(), std::size_t(1));
+        QVERIFY2(messages.shown[0].sMessage.find("the status line is gone") != std::string::npos,
+                 messages.shown[0].sMessage.c_str());
+        QCOMPARE(gsAppFile, kept);
+        QCOMPARE(w->lblFilename()->text(), shown);
+        QCOMPARE(gsLastApp[0], kept);
+        QCOMPARE(windowNames(*w->mdiArea()), windows);
+        QCOMPARE(msFctGetAxisDescription(1), std::string("Feed of the kept application"));
+        QCOMPARE(gAxes.size(), axes.size());
+        QCOMPARE(mnFctIsAxisDataModified(), int16_t(0));
+
+        w->mnuFileFunction(2)->trigger();
+        QVERIFY(dir->read("Other.dat") == otherBytes);
+        QVERIFY(dir->read("Kept.dat") == keptBytes);
+    }
+
+    // A gearbox whose ratio is not entered yet (0 among its parameters) opens as stored: every
+    // window comes up, none walks the incomplete chain, and the name is the file's.
+    void aGearWithoutItsRatioYetOpensIncomplete() {
+        const char* program = std::getenv("CORVANE_PROGRAM_DIR");
+        QVERIFY(program != nullptr);
+        const std::string demo = datFile("Demo.dat"), file = datFile("NoRatio.dat");
+        std::filesystem::copy_file(std::filesystem::path(program) / "Demo.Dat", demo);
+        QVERIFY(mbFctReadAppFile(demo));
+        mFctFindAxis(1)->Mechanisms[0].Parameters[2].Data = 0;  // the gearbox's ratio
+        QVERIFY(mbFctWriteAppFile(file));
+        mSubResetAxisStore();
+
+        dialogs.names = {file};
+        w->mnuFileFunction(1)->trigger();
+        QVERIFY(messages.shown.empty());
+        QCOMPARE(gsAppFile, file);
+        QCOMPARE(gsLastApp[0], file);
+        QVERIFY(windowNames(*w->mdiArea()).contains("frmSelect 1"));
+        QCOMPARE(mFctFindAxis(1)->Mechanisms[0].Parameters[2].Data, 0.0);
+        QVERIFY(!mbFctIsRotaryAxisComplete(1));
     }
 
     // A recent file opens through its entry and through its tool; "*.Dat" from the open dialog

@@ -2,6 +2,7 @@
 // rules of both bands, the legend panel, the time views through the profile window's fills, the
 // orientation shared by the windows of a kind, the S-curve hand-over, close and unit changes.
 #include <QApplication>
+#include <QCheckBox>
 #include <QFrame>
 #include <QLabel>
 #include <QtTest/QtTest>
@@ -10,6 +11,9 @@
 #include <memory>
 
 #include "calc/axis_data.h"
+#include "calc/axis_records.h"
+#include "calc/axis_store.h"
+#include "calc/motion_segments.h"
 #include "catalog/motor_model_binding.h"
 #include "core/message_system.h"
 #include "core/settings.h"
@@ -21,6 +25,7 @@
 #include "platform/qt/tool_bands.h"
 #include "profile/frmLinearProfile.h"
 #include "profile/frmProfile.h"
+#include "report/frmReport.h"
 #include "shell/window_arrays.h"
 #include "support/sample_axes.h"
 
@@ -205,6 +210,42 @@ private slots:
         graphs->mSubToolClick("vseTorque");
         QCOMPARE(chart.SetColour(1), platform::view::mFctPaletteColour(2));
         QVERIFY(chart.Series(1).size() > 2);
+    }
+
+    // S-curve on, a segment from +600 to -600 rpm (split by the sampling where it crosses zero):
+    // the torque series of the graph window and of the report are the profile window's, point
+    // for point, each sample's step in its own segment.
+    void sCurveTorqueGraphsEqualTheProfileWindows() {
+        AxisRecord& axis = *mFctFindAxis(kRotaryAxis);
+        // The sample axis as it was for the tests after this one, however this one ends.
+        struct Restore {
+            AxisRecord& axis;
+            const AxisRecord saved;
+            ~Restore() { axis = saved; }
+        } restore{axis, axis};
+        const double moves[][3] = {{0, 600, 1}, {600, -600, 1}, {-600, 0, 1}};
+        for (int16_t k = 0; k < kMaxMotionSegments; ++k)
+            for (int16_t p : {kSegParamStartVelocity, kSegParamEndVelocity, kSegParamTime, kSegParamAcceleration,
+                              kSegParamDistance})
+                mSubSetSegmentParameterValue(kRotaryAxis, k, p, k < 3 && p <= kSegParamTime ? moves[k][p] : 0);
+        axis.NumberOfMotionSegments = 3;
+        axis.JerkLimitationActive = true;
+        axis.JerkLimitation = 100;
+        profile->chkTorque()->setChecked(true);
+        profile->Form_Activate();
+        QVERIFY(profile->mbJerkLimitationActive());
+        const std::vector<platform::view::ChartPoint> own = profile->grpSecond()->model().Series(1);
+        QVERIFY(own.size() > 6);
+
+        graphs->mSubSetJerkLimitation(true);
+        graphs->mSubToolClick("vseTorque");
+        QCOMPARE(graphs->grpGraph(1)->model().Series(1), own);
+
+        frmReport report;
+        report.setTag("1");
+        report.Form_Activate();
+        report.mSubShowReport();  // draws the graph pictures
+        QCOMPARE(report.grpGraph(1).Series(1), own);
     }
 
     void safetyFactorToolRaisesBothDemandsByTheFactor() {

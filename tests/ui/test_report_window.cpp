@@ -414,8 +414,10 @@ private slots:
         }
     }
 
-    // The three pictures at the charts' size (9000 x 4995 twips at 15 twips a pixel) in the
-    // curves' colours; the graph pages hold them inside the margins under their headings.
+    // The three pictures laid out at the charts' size (9000 x 4995 twips at 15 twips a pixel,
+    // 600 x 333) and drawn at 300 dpi for their printed size (6.25 in x 300 = 1875 pixels, 333 x
+    // 3.125 = 1041) in the curves' colours; the graph pages hold them inside the margins under
+    // their headings.
     void graphPicturesAndPages() {
         for (bool rotary : {true, false}) {
             std::unique_ptr<ReportWindow> w = openSample(rotary);
@@ -423,7 +425,7 @@ private slots:
             QVERIFY(w->mbPreviewShown());
             const QImage velocity = w->picture("VelocityGraph"), torque = w->picture("TorqueGraph"),
                          performance = w->picture("PerformanceGraph");
-            for (const QImage& image : {velocity, torque, performance}) QCOMPARE(image.size(), QSize(600, 333));
+            for (const QImage& image : {velocity, torque, performance}) QCOMPARE(image.size(), QSize(1875, 1041));
             QVERIFY(hasColour(velocity, qRgb(0, 0, 255)));
             QVERIFY(hasColour(torque, qRgb(0, 128, 0)));
             QVERIFY(!hasColour(torque, qRgb(0, 0, 255)));
