@@ -1,9 +1,11 @@
 #include "catalog/drive_records.h"
 
 #include <charconv>
+#include <memory>
 
 #include "catalog/catalog_pointer.h"
 #include "catalog/catalog_query.h"
+#include "catalog/catalog_rows.h"
 #include "core/list_helpers.h"
 #include "core/startup.h"
 
@@ -19,6 +21,24 @@ namespace {
 
 bool gbRotaryDrivesLoaded = false;
 bool gbLinearDrivesLoaded = false;
+
+// Where each list was read from, and the catalog rows' mark of that file at the time: the list
+// is read again from there when the file has changed since (catalog_rows.h).
+struct ListSource {
+    std::string Catalog;
+    std::shared_ptr<const void> Mark;
+};
+ListSource gRotaryDrivesSource, gLinearDrivesSource;
+
+std::shared_ptr<const void> catalogMark(const std::string& catalog, const std::vector<std::string>& names,
+                                        const CatalogDatabaseList& databases) {
+    Database* db = q::mFctFindCatalogDatabase(catalog, names, databases);
+    if (db == nullptr) return nullptr;
+    return mFctGetCatalogList(*db, "drive table mark", [](std::size_t& bytes) {
+        bytes = sizeof(int);
+        return std::shared_ptr<const void>(std::make_shared<const int>(0));
+    });
+}
 
 // A number in its general form with the user's decimal separator (230 -> "230", 115.5 -> "115,5").
 std::string generalNumberText(double value) {
@@ -89,12 +109,17 @@ void readDriveList(const std::string& catalog, const std::vector<std::string>& n
 
 int16_t loadDrive(const std::string& catalog, const std::vector<std::string>& names,
                   const CatalogDatabaseList& databases, int16_t& position, DriveRecord& drive,
-                  std::vector<DriveRecord>& list, bool& loaded) {
+                  std::vector<DriveRecord>& list, bool& loaded, ListSource& source) {
     CatalogBusyPointer pointer;
     drive = DriveRecord{};
     if (!loaded) {
         loaded = true;
+        source.Catalog = catalog;
+        source.Mark = catalogMark(catalog, names, databases);
         readDriveList(catalog, names, databases, list);
+    } else if (source.Mark && catalogMark(source.Catalog, names, databases) != source.Mark) {
+        source.Mark = catalogMark(source.Catalog, names, databases);
+        readDriveList(source.Catalog, names, databases, list);
     }
     const int16_t count = list.empty() ? 0 : static_cast<int16_t>(list.size() - 1);
     if (position < 1) position = 1;
@@ -114,12 +139,14 @@ int16_t findDrive(const std::string& driveName, const std::vector<DriveRecord>& 
 
 int16_t mnFctLoadRotaryAmplifierData(const std::string& catalog, const std::vector<std::string>& names,
                                      const CatalogDatabaseList& databases, int16_t& position, DriveRecord& drive) {
-    return loadDrive(catalog, names, databases, position, drive, gRotaryDrives, gbRotaryDrivesLoaded);
+    return loadDrive(catalog, names, databases, position, drive, gRotaryDrives, gbRotaryDrivesLoaded,
+                     gRotaryDrivesSource);
 }
 
 int16_t mnFctLoadLinearAmplifierData(const std::string& catalog, const std::vector<std::string>& names,
                                      const CatalogDatabaseList& databases, int16_t& position, DriveRecord& drive) {
-    return loadDrive(catalog, names, databases, position, drive, gLinearDrives, gbLinearDrivesLoaded);
+    return loadDrive(catalog, names, databases, position, drive, gLinearDrives, gbLinearDrivesLoaded,
+                     gLinearDrivesSource);
 }
 
 int16_t mnFctFindRotaryDriveIndex(const std::string& driveName) { return findDrive(driveName, gRotaryDrives); }
@@ -169,4 +196,6 @@ void mSubResetDriveLists() {
     gLinearDrives.clear();
     gbRotaryDrivesLoaded = false;
     gbLinearDrivesLoaded = false;
+    gRotaryDrivesSource = ListSource{};
+    gLinearDrivesSource = ListSource{};
 }

@@ -381,6 +381,15 @@ const DriveRecord* MotorModelBinding::mFctGetDrive(int16_t& position, int16_t& c
     return count >= 1 ? &list[static_cast<std::size_t>(position - 1)] : nullptr;
 }
 
+void MotorModelBinding::mSubRefreshDriveTable() {
+    int16_t position = 1;
+    DriveRecord drive;
+    if (mbRotary)
+        mnFctLoadRotaryAmplifierData(msCatalog, gsUserDatabases, goUserDatabases, position, drive);
+    else
+        mnFctLoadLinearAmplifierData(msCatalog, gsUserDatabases, goUserDatabases, position, drive);
+}
+
 int16_t MotorModelBinding::mnFctFindDrivePosition(const std::string& driveName) {
     int16_t position = 1;
     int16_t count = 0;

@@ -248,6 +248,9 @@ public:
     // The drive record at a position (from 1) of the window kind's table, read on first use; the
     // position is clamped and written back. nullptr when the table has no drive.
     const DriveRecord* mFctGetDrive(int16_t& position, int16_t& count);
+    // Reads the window kind's drive table again when its catalog file has changed since it was
+    // read (a run does it before it starts).
+    void mSubRefreshDriveTable();
     // The position of a drive name in the window kind's table; 0 when it is not there.
     int16_t mnFctFindDrivePosition(const std::string& driveName);
 

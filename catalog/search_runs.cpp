@@ -58,6 +58,7 @@ public:
 int16_t primeModel(MotorModelBinding& binding, int16_t axis) {
     int16_t motor = -1;
     binding.DLLSubSendMotorParameters(motor);
+    binding.mSubRefreshDriveTable();
     int16_t drive = 1;
     const int16_t drives = binding.DLLFctSendDriveParameters(drive);
     binding.DLLSubSendTSProfile(axis);

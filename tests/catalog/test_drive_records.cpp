@@ -1,4 +1,6 @@
 // Drive records: the drive lists read once per run, positions, names, the drive name list.
+#include <SQLiteCpp/SQLiteCpp.h>
+
 #include "catalog/drive_records.h"
 #include "catalog_fixture.h"
 
@@ -98,6 +100,28 @@ TEST_F(DriveRecords, ListIsReadOnceWhateverCatalogLaterCallsName) {
     position = 2;
     EXPECT_EQ(mnFctLoadLinearAmplifierData("linear.udb", gsUserDatabases, goUserDatabases, position, d), 2);
     EXPECT_EQ(d.Dname, "L2");
+}
+
+// The list is kept while its catalog file is unchanged, and read again from it once the file has
+// changed, also when a later call names another catalog.
+TEST_F(DriveRecords, AChangedCatalogFileIsReadAgain) {
+    makeCatalog("Servo.UDB", driveRow("S1", 230, "VAC", 6, 18, 1));
+    makeCatalog("Linear.UDB", driveRow("L1", 230, "VAC", 6, 18, 1));
+    openUserCatalogs({"Servo.UDB", "Linear.UDB"});
+    int16_t position = 1;
+    DriveRecord d;
+    ASSERT_EQ(load(position, d, "Servo.UDB"), 1);
+    ASSERT_EQ(d.Dname, "S1");
+    {
+        SQLite::Database other(dir.file("Servo.UDB"), SQLite::OPEN_READWRITE);
+        other.exec("UPDATE AmplifierDataTable SET Dname = 'S9'");
+        other.exec(driveRow("S2", 48, "VDC", 10, 30, 2));
+    }
+    EXPECT_EQ(load(position, d, "Linear.UDB"), 2);
+    EXPECT_EQ(d.Dname, "S9");
+    position = 2;
+    EXPECT_EQ(load(position, d, "Servo.UDB"), 2);
+    EXPECT_EQ(d.Dname, "S2");
 }
 
 TEST_F(DriveRecords, AListThatCannotBeReadStaysEmptyForTheRun) {
