@@ -358,8 +358,8 @@ void SelectWindow::mSubCompareSelectedMotor(int16_t n, bool updateList) {
             selection::CurveImage(record.PeakCurveFound, record.ContCurveFound, record.PeakCurveOk, record.ContCurveOk);
         if (curve != selection::CheckImage::None) mSubSetFrameBackground(12, true);
         mSubSetImage(0, curve);
-        mSubSetImage(1, record.PretestOk && record.ThermalOk ? selection::CheckImage::Checked
-                                                             : selection::CheckImage::Unchecked);
+        // A stepper never meets the motor model: no pretest and thermal mark, as in the candidate view.
+        mSubSetImage(1, selection::PretestImage(rotary, record.MotorType, record.PretestOk, record.ThermalOk));
     }
     selection::CompareInputs in;
     in.Rotary = rotary;

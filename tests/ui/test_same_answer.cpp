@@ -141,6 +141,7 @@ struct Shown {
     double availableRated = 0, availablePeak = 0, selectedAvailableRated = 0, selectedAvailablePeak = 0;
     double percent[3] = {0, 0, 0}, selectedPercent[3] = {0, 0, 0};
     std::string mark;
+    int candidatePretest = -1, selectedPretest = -1;  // the pretest and thermal mark of both views
     // The report's requirement lines: rotary without the motor, then with it (system data); linear
     // with the motor's forcer.
     double reportRms = 0, reportPeak = 0, reportMotorRms = 0, reportMotorPeak = 0;
@@ -224,6 +225,7 @@ class TestSameAnswer : public QObject {
         s.availableRated = shownInBasicUnits(w->lblData(4)->text(), force);
         s.availablePeak = shownInBasicUnits(w->lblData(5)->text(), force);
         for (int i = 0; i < 3; ++i) s.percent[i] = percentOf(w->lblData(6 + i)->text());
+        s.candidatePretest = w->imgResult(1)->property("check").toInt();
         // "Use Selected Motor" re-tests the motor taken into the axis.
         w->optSelection(0)->setChecked(true);
         s.selectedRated = shownInBasicUnits(w->lblData(1)->text(), force);
@@ -232,6 +234,7 @@ class TestSameAnswer : public QObject {
         s.selectedAvailablePeak = shownInBasicUnits(w->lblData(5)->text(), force);
         for (int i = 0; i < 3; ++i) s.selectedPercent[i] = percentOf(w->lblData(6 + i)->text());
         s.mark = cell(w->vsfMotorList(), 1, 1);
+        s.selectedPretest = w->imgResult(1)->property("check").toInt();
         w.reset();
         const std::vector<std::string> lines = reportLines(rotary, axis);
         s.reportRms = reportValue(lines, rotary ? "RMS Torque" : "RMS Force", force);
@@ -312,6 +315,7 @@ private slots:
                     QVERIFY2(near(s.percent[i], s.selectedPercent[i]),
                              (where + ": percentage " + std::to_string(i)).c_str());
                 QVERIFY2(s.mark == msFctGetResText(383), (where + ": mark " + s.mark).c_str());
+                QVERIFY2(s.candidatePretest == s.selectedPretest, (where + ": pretest and thermal mark").c_str());
                 auto [it, added] = first.try_emplace(a.number, s);
                 if (added) continue;
                 const Shown& m = it->second;
