@@ -673,15 +673,9 @@ void ProfileWindow::mSubLayout() {
 }
 
 void ProfileWindow::mSubSizeColumns() {
-    // Fractions of each grid's width, as whole pixels.
-    const double q[4] = {0.4, 0.2, 0.2, 0.2};
-    const int qv = mQuickSetup->viewport()->width();
-    for (int c = 0; c < mQuickSetup->columnCount() && c < 4; ++c)
-        mQuickSetup->setColumnWidth(c, static_cast<int>(qv * q[c]));
-    const double s[5] = {0.06, 0.35, 0.19, 0.19, 0.22};
-    const int sv = mVelProfile->viewport()->width();
-    for (int c = 0; c < mVelProfile->columnCount() && c < 5; ++c)
-        mVelProfile->setColumnWidth(c, static_cast<int>(sv * s[c]));
+    // Fractions of each grid's width, widened where a text would be cut.
+    mQuickSetup->mSubFitColumns({0.4, 0.2, 0.2, 0.2});
+    mVelProfile->mSubFitColumns({0.06, 0.35, 0.19, 0.19, 0.22});
 }
 
 bool ProfileWindow::eventFilter(QObject* watched, QEvent* event) {

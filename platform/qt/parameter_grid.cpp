@@ -160,6 +160,33 @@ void ParameterGrid::clearCells() {
     mbProgramChange = was;
 }
 
+std::vector<int> ParameterGrid::mnFctNeededWidths() const {
+    constexpr int kPadding = 12;  // the cell's margins and the grid line
+    constexpr int kCheck = 24;
+    const QFontMetrics text(font());
+    const QFontMetrics head(horizontalHeader()->font());
+    std::vector<int> widths(static_cast<std::size_t>(columnCount()), 0);
+    for (int c = 0; c < columnCount(); ++c) {
+        int w = 0;
+        if (const QTableWidgetItem* h = horizontalHeaderItem(c)) w = head.horizontalAdvance(h->text()) + kPadding;
+        for (int r = 0; r < rowCount(); ++r) {
+            const QTableWidgetItem* item = this->item(r, c);
+            if (item == nullptr) continue;
+            if (item->data(Qt::CheckStateRole).isValid()) w = std::max(w, kCheck);
+            if (!item->text().isEmpty()) w = std::max(w, text.horizontalAdvance(item->text()) + kPadding);
+        }
+        widths[static_cast<std::size_t>(c)] = w;
+    }
+    return widths;
+}
+
+void ParameterGrid::mSubFitColumns(const std::vector<double>& shares, int available) {
+    const int width = available > 0 ? available : viewport()->width();
+    const std::vector<int> widths = mFctFitColumnWidths(shares, mnFctNeededWidths(), width);
+    for (std::size_t c = 0; c < widths.size() && static_cast<int>(c) < columnCount(); ++c)
+        setColumnWidth(static_cast<int>(c), widths[c]);
+}
+
 void ParameterGrid::setRowHeightAll(int pixels) {
     verticalHeader()->setDefaultSectionSize(pixels);
     verticalHeader()->setMinimumSectionSize(std::min(pixels, 10));
