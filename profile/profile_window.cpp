@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QRadioButton>
 #include <QResizeEvent>
+#include <QStyle>
 #include <QToolBar>
 
 #include <cmath>
@@ -629,8 +630,12 @@ void ProfileWindow::resizeEvent(QResizeEvent* event) {
 void ProfileWindow::mSubLayout() {
     if (mForm == nullptr) return;
     const QSize inner = mForm->size();
+    // What the segment grid's texts need beyond its width, with a scroll bar's room.
+    int need = 2 * mVelProfile->frameWidth() + style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, mVelProfile);
+    for (int w : mVelProfile->mnFctNeededWidths()) need += w;
+    const int extra = std::max(need * kTwipsPerPixel - mDesign.segmentGrid.width, 0);
     const profile::ProfileLayout l = profile::mFctLayoutProfile(mDesign, inner.width() * kTwipsPerPixel,
-                                                                inner.height() * kTwipsPerPixel, isMinimized());
+                                                                inner.height() * kTwipsPerPixel, isMinimized(), extra);
     mToolBar->setGeometry(0, 0, inner.width(), 450 / kTwipsPerPixel);
     mQuickSetupPanel->setGeometry(px(l.quickSetup));
     const int qw = mQuickSetupPanel->width();

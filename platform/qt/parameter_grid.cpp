@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QScrollBar>
+#include <QStyle>
 #include <QStyledItemDelegate>
 
 #include "core/startup.h"
@@ -161,7 +162,7 @@ void ParameterGrid::clearCells() {
 }
 
 std::vector<int> ParameterGrid::mnFctNeededWidths() const {
-    constexpr int kPadding = 12;  // the cell's margins and the grid line
+    constexpr int kPadding = 16;  // the cell's margins and the grid line
     constexpr int kCheck = 24;
     const QFontMetrics text(font());
     const QFontMetrics head(horizontalHeader()->font());
@@ -181,7 +182,10 @@ std::vector<int> ParameterGrid::mnFctNeededWidths() const {
 }
 
 void ParameterGrid::mSubFitColumns(const std::vector<double>& shares, int available) {
-    const int width = available > 0 ? available : viewport()->width();
+    int width = available > 0 ? available : viewport()->width();
+    // Room for a vertical scroll bar that the rows will bring but that is not shown yet.
+    if (available <= 0 && !verticalScrollBar()->isVisible() && verticalHeader()->length() > viewport()->height())
+        width -= style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
     const std::vector<int> widths = mFctFitColumnWidths(shares, mnFctNeededWidths(), width);
     for (std::size_t c = 0; c < widths.size() && static_cast<int>(c) < columnCount(); ++c)
         setColumnWidth(static_cast<int>(c), widths[c]);
