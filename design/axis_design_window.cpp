@@ -131,7 +131,7 @@ AxisDesignWindow::AxisDesignWindow(bool bRotary, const char* objectName)
     motorLayout->addWidget(mvsfMotorInfo);
     mvsfMotor = new ParameterGrid;
     mvsfMotor->setObjectName(QStringLiteral("vsfMotor"));
-    mvsfMotor->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    mvsfMotor->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);  // when no column may be cut
     motorLayout->addWidget(mvsfMotor, 1);
     // A panel passes the focus on to its grid.
     mvseMotor->setFocusPolicy(Qt::StrongFocus);
@@ -150,7 +150,7 @@ AxisDesignWindow::AxisDesignWindow(bool bRotary, const char* objectName)
     loadLayout->addWidget(mcboLoad);
     mvsfLoad = new ParameterGrid;
     mvsfLoad->setObjectName(QStringLiteral("vsfLoad"));
-    mvsfLoad->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    mvsfLoad->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     loadLayout->addWidget(mvsfLoad, 1);
     mvseLoad->setFocusPolicy(Qt::StrongFocus);
     mvseLoad->setFocusProxy(mvsfLoad);

@@ -162,7 +162,7 @@ void ProfileWindow::mSubBuildControls() {
     mStatus->setAlignment(Qt::AlignCenter);
     mQuickSetup = new platform::qt::ParameterGrid(mQuickSetupPanel);
     mQuickSetup->setObjectName("vsfQuickSetup");
-    mQuickSetup->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    mQuickSetup->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);  // a text that does not fit scrolls, never cut
     mQuickSetup->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     connect(mProfileMode, &QComboBox::currentIndexChanged, this, [this](int index) {
         try {
@@ -175,7 +175,7 @@ void ProfileWindow::mSubBuildControls() {
     mVelProfileCaption = caption(mVelProfilePanel);
     mVelProfile = new platform::qt::ParameterGrid(mVelProfilePanel);
     mVelProfile->setObjectName("vsfVelProfile");
-    mVelProfile->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    mVelProfile->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     mVelProfile->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 
     mGraphs = new QWidget(client);
