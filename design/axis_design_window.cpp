@@ -131,7 +131,7 @@ AxisDesignWindow::AxisDesignWindow(bool bRotary, const char* objectName)
     motorLayout->addWidget(mvsfMotorInfo);
     mvsfMotor = new ParameterGrid;
     mvsfMotor->setObjectName(QStringLiteral("vsfMotor"));
-    mvsfMotor->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    mvsfMotor->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);  // when no column may be cut
     motorLayout->addWidget(mvsfMotor, 1);
     // A panel passes the focus on to its grid.
     mvseMotor->setFocusPolicy(Qt::StrongFocus);
@@ -150,7 +150,7 @@ AxisDesignWindow::AxisDesignWindow(bool bRotary, const char* objectName)
     loadLayout->addWidget(mcboLoad);
     mvsfLoad = new ParameterGrid;
     mvsfLoad->setObjectName(QStringLiteral("vsfLoad"));
-    mvsfLoad->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    mvsfLoad->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     loadLayout->addWidget(mvsfLoad, 1);
     mvseLoad->setFocusPolicy(Qt::StrongFocus);
     mvseLoad->setFocusProxy(mvsfLoad);
@@ -295,8 +295,16 @@ void AxisDesignWindow::mSubApplyColumnShares(ParameterGrid* grid) {
         const int inner =
             grid->width() - 2 * grid->frameWidth() - (bar != nullptr && bar->isVisible() ? bar->width() : 0);
         const int width = std::max(inner, 120);
-        for (std::size_t c = 0; c < shares.size() && static_cast<int>(c) + 1 < grid->columnCount(); ++c)
-            grid->setColumnWidth(static_cast<int>(c), width * shares[c] / 100);
+        // The last column stretches over the rest; no text of any column is cut.
+        std::vector<double> fractions(static_cast<std::size_t>(grid->columnCount()), 0.0);
+        int rest = 100;
+        for (std::size_t c = 0; c < shares.size() && c + 1 < fractions.size(); ++c) {
+            fractions[c] = shares[c];
+            rest -= shares[c];
+        }
+        if (!fractions.empty()) fractions.back() = std::max(rest, 0);
+        const std::vector<int> widths = platform::qt::mFctFitColumnWidths(fractions, grid->mnFctNeededWidths(), width);
+        for (std::size_t c = 0; c + 1 < widths.size(); ++c) grid->setColumnWidth(static_cast<int>(c), widths[c]);
     }
 }
 
@@ -352,6 +360,7 @@ void AxisDesignWindow::mSubWriteMotorPanel(bool bBrake, bool bModified, bool bOn
     }
     mnMotorRowCount = n;
     mvsfMotor->mnLastRowInUse = n;
+    mSubApplyColumnShares(mvsfMotor);
     mBands->setToolCaption(QStringLiteral("Band1"), msMotorNameTool(), text(record.TextID));
     mBands->recalcLayout();
     for (int k = 0; k < n; ++k) {

@@ -67,6 +67,7 @@ void ProfileWindow::mSubSetQuickSetupTable() {
     }
     mnQuickSetupRows = rows;
     mQuickSetup->mnLastRowInUse = rows;
+    mSubSizeColumns();
 }
 
 bool ProfileWindow::mbFctCheckQuickSetup() {
@@ -79,6 +80,7 @@ bool ProfileWindow::mbFctCheckQuickSetup() {
                                    qs(msFctFormatDisplayNumber(mQuickSetupValues[static_cast<std::size_t>(r - 1)])));
     const int last = index == 0 ? 4 : index == 1 ? 6 : 0;
     if (last > 0) mQuickSetup->setTextMatrix(last, 2, mQuickSetup->TextMatrix(last, 1));
+    mSubSizeColumns();
     return ok;
 }
 

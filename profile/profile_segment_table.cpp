@@ -87,6 +87,7 @@ void ProfileWindow::mSubWriteSegmentTable(bool recalculate) {
     g->setUpdatesEnabled(true);
     if (recalculate) mSubUpdateSegmentResults();
     mnSegmentRows = profile::kSegmentCount * r;
+    mSubSizeColumns();
 }
 
 void ProfileWindow::mSubUpdateSegmentResults() {
@@ -155,6 +156,7 @@ void ProfileWindow::mSubSegmentAfterEdit(int row, int col) {
             mVelProfile->setTextMatrix(profile::mnFctSegmentRow(s, k, r), 3,
                                        msShownSegmentValue(s, k, solved[static_cast<std::size_t>(k)]));
     }
+    mSubSizeColumns();
     mSubDisplayVelocityGraph(true);
     mSubDisplaySecondGraph(true);
 }

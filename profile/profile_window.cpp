@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QRadioButton>
 #include <QResizeEvent>
+#include <QStyle>
 #include <QToolBar>
 
 #include <cmath>
@@ -161,7 +162,7 @@ void ProfileWindow::mSubBuildControls() {
     mStatus->setAlignment(Qt::AlignCenter);
     mQuickSetup = new platform::qt::ParameterGrid(mQuickSetupPanel);
     mQuickSetup->setObjectName("vsfQuickSetup");
-    mQuickSetup->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    mQuickSetup->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);  // a text that does not fit scrolls, never cut
     mQuickSetup->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     connect(mProfileMode, &QComboBox::currentIndexChanged, this, [this](int index) {
         try {
@@ -174,7 +175,7 @@ void ProfileWindow::mSubBuildControls() {
     mVelProfileCaption = caption(mVelProfilePanel);
     mVelProfile = new platform::qt::ParameterGrid(mVelProfilePanel);
     mVelProfile->setObjectName("vsfVelProfile");
-    mVelProfile->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    mVelProfile->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     mVelProfile->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 
     mGraphs = new QWidget(client);
@@ -629,8 +630,12 @@ void ProfileWindow::resizeEvent(QResizeEvent* event) {
 void ProfileWindow::mSubLayout() {
     if (mForm == nullptr) return;
     const QSize inner = mForm->size();
+    // What the segment grid's texts need beyond its width, with a scroll bar's room.
+    int need = 2 * mVelProfile->frameWidth() + style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, mVelProfile);
+    for (int w : mVelProfile->mnFctNeededWidths()) need += w;
+    const int extra = std::max(need * kTwipsPerPixel - mDesign.segmentGrid.width, 0);
     const profile::ProfileLayout l = profile::mFctLayoutProfile(mDesign, inner.width() * kTwipsPerPixel,
-                                                                inner.height() * kTwipsPerPixel, isMinimized());
+                                                                inner.height() * kTwipsPerPixel, isMinimized(), extra);
     mToolBar->setGeometry(0, 0, inner.width(), 450 / kTwipsPerPixel);
     mQuickSetupPanel->setGeometry(px(l.quickSetup));
     const int qw = mQuickSetupPanel->width();
@@ -673,15 +678,9 @@ void ProfileWindow::mSubLayout() {
 }
 
 void ProfileWindow::mSubSizeColumns() {
-    // Fractions of each grid's width, as whole pixels.
-    const double q[4] = {0.4, 0.2, 0.2, 0.2};
-    const int qv = mQuickSetup->viewport()->width();
-    for (int c = 0; c < mQuickSetup->columnCount() && c < 4; ++c)
-        mQuickSetup->setColumnWidth(c, static_cast<int>(qv * q[c]));
-    const double s[5] = {0.06, 0.35, 0.19, 0.19, 0.22};
-    const int sv = mVelProfile->viewport()->width();
-    for (int c = 0; c < mVelProfile->columnCount() && c < 5; ++c)
-        mVelProfile->setColumnWidth(c, static_cast<int>(sv * s[c]));
+    // Fractions of each grid's width, widened where a text would be cut.
+    mQuickSetup->mSubFitColumns({0.4, 0.2, 0.2, 0.2});
+    mVelProfile->mSubFitColumns({0.06, 0.35, 0.19, 0.19, 0.22});
 }
 
 bool ProfileWindow::eventFilter(QObject* watched, QEvent* event) {

@@ -7,6 +7,7 @@
 #include <QPlainTextEdit>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QShortcut>
 #include <QStackedWidget>
 #include <QTextEdit>
 #include <QToolBar>
@@ -121,6 +122,11 @@ void ReportWindow::mSubBuildControls() {
     mViews->addWidget(mtxtReport);
     mViews->addWidget(mPreview);
     layout->addWidget(mViews, 1);
+    // The platform's Print key while the focus is in this report window (each axis has one).
+    auto* print = new QShortcut(QKeySequence::Print, this);
+    print->setObjectName("PrintShortcut");
+    print->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(print, &QShortcut::activated, this, [this] { mBands->clickTool(kTop, QStringLiteral("vseToolPrint")); });
     mtxtReportCopy = new QPlainTextEdit(client);
     mtxtReportCopy->setObjectName("txtReportCopy");
     mtxtReportCopy->hide();

@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QKeySequence>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -402,6 +403,10 @@ void MDIMain::mSubCreateMenus() {
         }
         mnuFileFunction_[static_cast<std::size_t>(i)] = item;
     }
+    // New, Open and Save take the platform's standard keys.
+    mnuFileFunction_[0]->setShortcut(QKeySequence::New);
+    mnuFileFunction_[1]->setShortcut(QKeySequence::Open);
+    mnuFileFunction_[2]->setShortcut(QKeySequence::Save);
     const char* languages[] = {"&English", "&Deutsch", "E&spa\xc3\xb1ol",
                                "&Fran\xc3\xa7"
                                "ais",

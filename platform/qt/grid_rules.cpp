@@ -1,5 +1,8 @@
 #include "platform/qt/grid_rules.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "core/number_helpers.h"
 
 namespace platform::qt {
@@ -39,5 +42,38 @@ KeyVerdict mFctFilterNumericKey(const std::string& text, const std::string& key,
 }
 
 int mnFctRowAfterEnter(int row, int lastRowInUse) { return row >= lastRowInUse ? 1 : row + 1; }
+
+std::vector<int> mFctFitColumnWidths(const std::vector<double>& shares, const std::vector<int>& needed, int available) {
+    double total = 0;
+    for (double s : shares) total += s > 0 ? s : 0;
+    std::vector<int> widths(shares.size(), 0);
+    for (std::size_t c = 0; c < shares.size(); ++c)
+        widths[c] = total > 0 && shares[c] > 0 ? static_cast<int>(std::floor(available * shares[c] / total + 1e-9)) : 0;
+    const auto need = [&needed](std::size_t c) { return c < needed.size() ? std::max(needed[c], 0) : 0; };
+    int deficit = 0, room = 0;
+    for (std::size_t c = 0; c < widths.size(); ++c) {
+        if (need(c) > widths[c])
+            deficit += need(c) - widths[c];
+        else
+            room += widths[c] - need(c);
+    }
+    if (deficit == 0) return widths;
+    const int taken = std::min(deficit, room);
+    int given = 0;
+    std::size_t last = widths.size();
+    for (std::size_t c = 0; c < widths.size(); ++c) {
+        if (need(c) > widths[c]) {
+            widths[c] = need(c);
+        } else if (room > 0 && widths[c] > need(c)) {
+            const int share = static_cast<int>(static_cast<long long>(taken) * (widths[c] - need(c)) / room);
+            widths[c] -= share;
+            given += share;
+            last = c;
+        }
+    }
+    // The rounding's remainder from the last column that gave.
+    if (last < widths.size()) widths[last] = std::max(need(last), widths[last] - (taken - given));
+    return widths;
+}
 
 }  // namespace platform::qt

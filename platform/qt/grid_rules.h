@@ -30,6 +30,12 @@ enum class KeyVerdict { Refuse, Accept, Replace };
 KeyVerdict mFctFilterNumericKey(const std::string& text, const std::string& key, bool firstKey, MinusRule minus,
                                 const std::string& separator);
 
+// Column widths that cut no text: each column its share of the available width, raised to the
+// width its texts need; what that takes is given up by the columns with room to spare, in
+// proportion to their room. When the room is not enough the widths add up to more than the
+// available width (the grid scrolls).
+std::vector<int> mFctFitColumnWidths(const std::vector<double>& shares, const std::vector<int>& needed, int available);
+
 // The row Enter moves to: the next row, and from the last row in use (or beyond it) row 1.
 int mnFctRowAfterEnter(int row, int lastRowInUse);
 

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QScrollBar>
+#include <QStyle>
 #include <QStyledItemDelegate>
 
 #include "core/startup.h"
@@ -158,6 +159,36 @@ void ParameterGrid::clearCells() {
     mbProgramChange = true;
     clearContents();
     mbProgramChange = was;
+}
+
+std::vector<int> ParameterGrid::mnFctNeededWidths() const {
+    constexpr int kPadding = 16;  // the cell's margins and the grid line
+    constexpr int kCheck = 24;
+    const QFontMetrics text(font());
+    const QFontMetrics head(horizontalHeader()->font());
+    std::vector<int> widths(static_cast<std::size_t>(columnCount()), 0);
+    for (int c = 0; c < columnCount(); ++c) {
+        int w = 0;
+        if (const QTableWidgetItem* h = horizontalHeaderItem(c)) w = head.horizontalAdvance(h->text()) + kPadding;
+        for (int r = 0; r < rowCount(); ++r) {
+            const QTableWidgetItem* item = this->item(r, c);
+            if (item == nullptr) continue;
+            if (item->data(Qt::CheckStateRole).isValid()) w = std::max(w, kCheck);
+            if (!item->text().isEmpty()) w = std::max(w, text.horizontalAdvance(item->text()) + kPadding);
+        }
+        widths[static_cast<std::size_t>(c)] = w;
+    }
+    return widths;
+}
+
+void ParameterGrid::mSubFitColumns(const std::vector<double>& shares, int available) {
+    int width = available > 0 ? available : viewport()->width();
+    // Room for a vertical scroll bar that the rows will bring but that is not shown yet.
+    if (available <= 0 && !verticalScrollBar()->isVisible() && verticalHeader()->length() > viewport()->height())
+        width -= style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    const std::vector<int> widths = mFctFitColumnWidths(shares, mnFctNeededWidths(), width);
+    for (std::size_t c = 0; c < widths.size() && static_cast<int>(c) < columnCount(); ++c)
+        setColumnWidth(static_cast<int>(c), widths[c]);
 }
 
 void ParameterGrid::setRowHeightAll(int pixels) {

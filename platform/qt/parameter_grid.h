@@ -32,6 +32,11 @@ public:
     // Clears every text and check of the data rows.
     void clearCells();
     void setRowHeightAll(int pixels);
+    // Column widths from shares of the available width (in pixels; the viewport's width when
+    // 0 or less) that cut no text of the header or the cells (mFctFitColumnWidths).
+    void mSubFitColumns(const std::vector<double>& shares, int available = 0);
+    // The width each column's texts need, header included.
+    std::vector<int> mnFctNeededWidths() const;
 
     // Row 0 is the header row's cell.
     QString TextMatrix(int row, int col) const;

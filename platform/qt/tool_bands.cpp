@@ -4,6 +4,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QToolBar>
+#include <QToolButton>
 
 #include <algorithm>
 
@@ -110,6 +111,10 @@ bool ToolBands::setToolSubBand(const QString& band, const QString& tool, const Q
     QMenu* sub = popupBand(subBand);
     if (action == nullptr || sub == nullptr) return false;
     action->setMenu(sub);
+    // A click opens the menu at once, not only a press held down.
+    if (const Band* b = find(band); b != nullptr && b->bar != nullptr)
+        if (auto* button = qobject_cast<QToolButton*>(b->bar->widgetForAction(action)))
+            button->setPopupMode(QToolButton::InstantPopup);
     return true;
 }
 

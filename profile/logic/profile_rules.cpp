@@ -1,5 +1,6 @@
 #include "profile/logic/profile_rules.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cmath>
@@ -174,9 +175,16 @@ std::string msFctPopupBandTool(const std::string& popupKey, bool rotaryWindow) {
     return "";
 }
 
-ProfileLayout mFctLayoutProfile(const ProfileLayout& design, int sw, int sh, bool minimised) {
+ProfileLayout mFctLayoutProfile(const ProfileLayout& design, int sw, int sh, bool minimised, int gridExtra) {
     ProfileLayout l = design;
     if (minimised || (sw < 8000 && sh < 4800)) return l;
+    if (sw >= 8000 && gridExtra > 0) {
+        // At most a third of the window for the grids.
+        const int extra = std::min(gridExtra, std::max(sw / 3 - l.quickSetup.width, 0));
+        l.quickSetup.width += extra;
+        l.segmentPanel.width += extra;
+        l.segmentGrid.width += extra;
+    }
     if (sw >= 8000) {
         l.quickSetup.left = sw - l.quickSetup.width - 150;
         l.segmentPanel.left = l.quickSetup.left;

@@ -96,6 +96,9 @@ struct ProfileLayout {
     TwipsRect quickSetup, segmentPanel, segmentGrid, graphs, velocityPanel, torquePanel, velocityChart, torqueChart;
     bool operator==(const ProfileLayout&) const = default;
 };
-ProfileLayout mFctLayoutProfile(const ProfileLayout& design, int innerWidth, int innerHeight, bool minimised);
+// gridExtra (twips): what the grids' texts need beyond the design's width; a window wide enough
+// to follow its width gives the two grid panels that much more, taken from the graphs.
+ProfileLayout mFctLayoutProfile(const ProfileLayout& design, int innerWidth, int innerHeight, bool minimised,
+                                int gridExtra = 0);
 
 }  // namespace profile

@@ -69,3 +69,29 @@ TEST(GridEnter, MovesDownAndWrapsAfterTheLastRowInUse) {
     } cases[] = {{1, 4, 2}, {3, 4, 4}, {4, 4, 1}, {6, 4, 1}, {174, 175, 175}, {175, 175, 1}};
     for (const auto& c : cases) EXPECT_EQ(mnFctRowAfterEnter(c.row, c.last), c.next) << c.row << "/" << c.last;
 }
+
+// Columns take their share of the width, raised to what their texts need; the room for that is
+// taken from the columns that have some, in proportion to it; without enough room the widths
+// add up to more than the width and the grid scrolls.
+TEST(GridColumns, NoTextIsCut) {
+    struct Case {
+        const char* name;
+        std::vector<double> shares;
+        std::vector<int> needed;
+        int available;
+        std::vector<int> widths;
+    };
+    const Case cases[] = {
+        {"everything fits", {0.4, 0.2, 0.2, 0.2}, {50, 20, 20, 20}, 400, {160, 80, 80, 80}},
+        // The label needs 140 of its 105: 35 from the others' room of 41, 21 and 22 (84):
+        // 17, 8 and 9 (rounded down), the last giving the remainder of 1.
+        {"a long label", {0.35, 0.2, 0.2, 0.25}, {140, 19, 39, 53}, 300, {140, 43, 52, 65}},
+        {"not enough room", {0.5, 0.5}, {300, 200}, 400, {300, 200}},
+        {"a column without a share", {1, 0}, {10, 30}, 100, {70, 30}},
+    };
+    for (const Case& c : cases) {
+        const std::vector<int> widths = mFctFitColumnWidths(c.shares, c.needed, c.available);
+        EXPECT_EQ(widths, c.widths) << c.name;
+        for (std::size_t i = 0; i < widths.size(); ++i) EXPECT_GE(widths[i], c.needed[i]) << c.name;
+    }
+}

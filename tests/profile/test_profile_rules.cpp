@@ -210,6 +210,17 @@ TEST(ProfileLayoutRules, ResizeFollowsTheWindowAboveTheThresholds) {
     EXPECT_EQ(w.segmentPanel.height, d.segmentPanel.height);
     EXPECT_EQ(w.graphs.height, d.graphs.height);
     EXPECT_EQ(w.quickSetup.left, 15050);
+    // Grids whose texts need 900 twips more get them from the graphs, within a third of the
+    // window (20000 / 3 = 6666: 1866 more at most).
+    const ProfileLayout g = mFctLayoutProfile(d, 20000, 12000, false, 900);
+    EXPECT_EQ(g.quickSetup.width, 4800 + 900);
+    EXPECT_EQ(g.segmentPanel.width, 4800 + 900);
+    EXPECT_EQ(g.segmentGrid.width, 4680 + 900);
+    EXPECT_EQ(g.quickSetup.left, 20000 - 5700 - 150);
+    EXPECT_EQ(g.segmentPanel.left, g.quickSetup.left);
+    EXPECT_EQ(g.graphs.width, g.segmentPanel.left - 60 - 30);
+    EXPECT_EQ(mFctLayoutProfile(d, 20000, 12000, false, 5000).quickSetup.width, 6666);
+    EXPECT_EQ(mFctLayoutProfile(d, 7999, 4799, false, 900), d);  // a small window keeps the design
     // A segment panel that would be 1000 twips or less keeps its height.
     EXPECT_EQ(mFctLayoutProfile(d, 4000, 5000, false).segmentPanel.height, d.segmentPanel.height);
 }

@@ -1004,6 +1004,10 @@ private slots:
             QVERIFY2(row(w->vsfMotor(), 4, 1) == c.inertia, c.name);
             QVERIFY2(row(w->vsfMotor(), 6, 1) == c.weight, c.name);
             QVERIFY2(row(w->vsfLoad(), 1, 2) == c.load, c.name);
+            // No value of the motor grid is cut.
+            const std::vector<int> needed = w->vsfMotor()->mnFctNeededWidths();
+            for (int col = 0; col + 1 < w->vsfMotor()->columnCount(); ++col)
+                QVERIFY2(w->vsfMotor()->columnWidth(col) >= needed[static_cast<std::size_t>(col)], c.name);
             // No gear: the ratio row says so, without a unit.
             QCOMPARE(w->vsfMotor()->TextMatrix(8, 0), QStringLiteral("Gear Ratio"));
             QVERIFY2(row(w->vsfMotor(), 8, 1) == QStringList({"None", ""}), c.name);

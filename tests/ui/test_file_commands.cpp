@@ -142,6 +142,26 @@ private slots:
         dir.reset();
     }
 
+    // New, Open and Save carry the platform's standard keys, and the keys run them: Save on a
+    // never-saved application asks for a name, Open shows the open dialog.
+    void standardKeysRunTheFileCommands() {
+        QCOMPARE(w->mnuFileFunction(0)->shortcut(), QKeySequence(QKeySequence::New));
+        QCOMPARE(w->mnuFileFunction(1)->shortcut(), QKeySequence(QKeySequence::Open));
+        QCOMPARE(w->mnuFileFunction(2)->shortcut(), QKeySequence(QKeySequence::Save));
+        changedApplication({{1, true}});
+        w->mSubEnableSaveCommands();
+        w->activateWindow();
+        QApplication::setActiveWindow(w.get());
+        QTRY_VERIFY(w->isActiveWindow());
+        QTest::keySequence(w.get(), QKeySequence::Save);
+        QCOMPARE(dialogs.shown.size(), std::size_t(1));
+        QVERIFY(dialogs.shown[0].bSave);
+        mSubSnapshotAxes();
+        QTest::keySequence(w.get(), QKeySequence::Open);
+        QCOMPARE(dialogs.shown.size(), std::size_t(2));
+        QVERIFY(!dialogs.shown[1].bSave);
+    }
+
     // Nothing changed: no question, answer 7, whichever command asks.
     void unchangedApplicationAsksNothing() {
         changedApplication({{1, true}});

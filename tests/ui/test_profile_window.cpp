@@ -339,6 +339,32 @@ private slots:
         QCOMPARE(s->TextMatrix(2, 2), QString("20"));
     }
 
+    // No label or value of the grids is cut, in a window of the smallest and of a large size:
+    // each column is at least as wide as its widest text ("Load Weight Is Applied" and
+    // "Thrust Forces Are Applied" of the linear segments included).
+    void gridTextsAreNotCut() {
+        for (const QSize size : {QSize(640, 420), QSize(1400, 900)}) {
+            open(false);
+            w->resize(size);
+            w->show();
+            QCoreApplication::processEvents();
+            typeInto(w->vsfVelProfile(), 2, 2, "123456.7");
+            typeInto(w->vsfVelProfile(), 3, 2, "0.001");
+            for (ParameterGrid* g : {w->vsfVelProfile(), w->vsfQuickSetup()}) {
+                const std::vector<int> needed = g->mnFctNeededWidths();
+                for (int c = 0; c < g->columnCount(); ++c)
+                    QVERIFY2(g->columnWidth(c) >= needed[static_cast<std::size_t>(c)],
+                             qPrintable(QString("%1 column %2: %3 < %4")
+                                            .arg(g->objectName())
+                                            .arg(c)
+                                            .arg(g->columnWidth(c))
+                                            .arg(needed[static_cast<std::size_t>(c)])));
+            }
+            QVERIFY(w->vsfVelProfile()->TextMatrix(6, 1).startsWith("Load Weight Is A"));
+            w->hide();
+        }
+    }
+
     // An axis in linear motion without a quick setup gets one in linear units.
     void newQuickSetupOfALinearProfileIsLinear() {
         w.reset();

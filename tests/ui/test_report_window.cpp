@@ -3,13 +3,17 @@
 // the report's lines, the graph pictures and pages, and the word-processor document read back
 // from its zip.
 #include <QApplication>
+#include <QDialog>
+#include <QKeySequence>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPrintPreviewWidget>
 #include <QProcess>
+#include <QShortcut>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextEdit>
+#include <QTimer>
 #include <QtTest/QtTest>
 
 #include <cstdlib>
@@ -389,6 +393,24 @@ private slots:
         QCOMPARE(w->pageLabel(), QString("Page 3 of %1  ").arg(w->vsPrinter()->PageCount()));
         gsAppFile = savedAppFile;
         gsLastDocPath = savedDocPath;
+    }
+
+    // The platform's Print key, within the report window, opens the print dialog of its report.
+    void printKeyOpensThePrintDialog() {
+        auto w = open<frmReport>(1);
+        auto* shortcut = w->findChild<QShortcut*>("PrintShortcut");
+        QVERIFY(shortcut != nullptr);
+        QCOMPARE(shortcut->key(), QKeySequence(QKeySequence::Print));
+        QCOMPARE(shortcut->context(), Qt::WidgetWithChildrenShortcut);
+        QString shown;
+        QTimer::singleShot(0, [&shown] {
+            if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                shown = d->metaObject()->className();
+                d->reject();
+            }
+        });
+        emit shortcut->activated();
+        QCOMPARE(shown, QString("QPrintDialog"));
     }
 
     void pdfHoldsTheReportLines() {

@@ -2,13 +2,18 @@
 // folder and its catalogs, with the two sample axes: first activation, supply and ambient
 // commits, Auto Select with the optimum stored and shown in the design window, Calculate, the
 // four orders, Select, Cancel, the product statuses, a stepper and a linear search.
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
+#include <QTimer>
+#include <QToolButton>
 #include <QtTest/QtTest>
 
 #include <cmath>
@@ -149,6 +154,26 @@ private slots:
         mSubSetMessagePresenter(nullptr);
         mSubSetPlainMessageBoxPresenter(nullptr);
         shipped_test::mSubUnloadShippedProgram();
+    }
+
+    // A click on the Products tool opens its menu at once.
+    void productsToolOpensItsMenuOnClick() {
+        open(true);
+        w->show();
+        QAction* products = w->ActiveBar1()->tool(SelectWindow::kBottomBand, "Products");
+        QVERIFY(products != nullptr && products->menu() != nullptr);
+        QToolButton* button = nullptr;
+        for (QObject* o : products->associatedObjects())
+            if (auto* b = qobject_cast<QToolButton*>(o)) button = b;
+        QVERIFY(button != nullptr);
+        QPointer<QWidget> popup;
+        QTimer::singleShot(0, [&popup] {
+            popup = QApplication::activePopupWidget();
+            if (popup) popup->close();
+        });
+        QTest::mouseClick(button, Qt::LeftButton);
+        QTRY_VERIFY(popup != nullptr);
+        QCOMPARE(popup.data(), static_cast<QWidget*>(products->menu()));
     }
 
     // The supply, the ambient temperature and the technology come back from the axis as stored:
