@@ -49,7 +49,6 @@ std::string fixedText(double value, int decimals) {
     }
 
     if (const auto point = text.find('.'); point != std::string::npos) text.replace(point, 1, gsDecimalSeparator);
-    if (text == "-0") return "0";
     return text;
 }
 
@@ -83,7 +82,8 @@ std::string msFctFormatDisplayNumber(double value, int16_t nUnitType) {
     const double rounded =
         std::round(magnitude * std::pow(10.0, std::max(decimals, 0))) / std::pow(10.0, std::max(decimals, 0));
     if (decimals > 0 && rounded >= std::pow(10.0, digits - decimals)) --decimals;
-    return fixedText(value, std::clamp(decimals, 0, 15));
+    const std::string text = fixedText(value, std::clamp(decimals, 0, 15));
+    return text == "-0" ? "0" : text;
 }
 
 double mdFctVal(const std::string& text) {

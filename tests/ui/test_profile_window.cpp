@@ -316,7 +316,10 @@ private slots:
         mSubSetSegmentParameterValue(1, 0, kSegParamTime, 1);
         struct English {
             English() { gnUnits = 0; }
-            ~English() { gnUnits = 1; }
+            ~English() {
+                gnUnits = 1;
+                gnEELinearVelocity = 0;
+            }
         } english;
         w = std::make_unique<frmLinearProfile>();
         w->setTag("1");
@@ -337,6 +340,20 @@ private slots:
         mSubGetSegmentParameter(1, 0, kSegParamEndVelocity, v);
         QVERIFY(qAbs(v.Data - 0.508) < 1e-12);
         QCOMPARE(s->TextMatrix(2, 2), QString("20"));
+
+        // English with in/min chosen for linear speeds: 0.508 m/s = 20 in/s = 1200 in/min; the
+        // acceleration keeps the English default, in/s² (20 in/s in 1 s: 20 in/s²).
+        gnEELinearVelocity = 1;
+        w = std::make_unique<frmLinearProfile>();
+        w->setTag("1");
+        w->Form_Activate();
+        s = w->vsfVelProfile();
+        QCOMPARE(s->TextMatrix(2, 2), QString("1200"));
+        QCOMPARE(s->TextMatrix(2, 4), QString("in/min"));
+        QCOMPARE(s->TextMatrix(4, 3), QString("20"));
+        QCOMPARE(s->TextMatrix(4, 4), QString("in/s²"));
+        QCOMPARE(QString::fromStdString(w->grpVelocity()->model().LeftTitle), QString("in/min"));
+        QCOMPARE(points(w->grpVelocity()).at(1), (ChartPoint{1, 1200}));
     }
 
     // No label or value of the grids is cut, in a window of the smallest and of a large size:
