@@ -32,6 +32,7 @@
 #include "core/progress.h"
 #include "core/settings.h"
 #include "core/startup.h"
+#include "core/text_ids.h"
 #include "core/texts.h"
 #include "platform/qt/tool_bands.h"
 #include "selection/select_services.h"
@@ -39,11 +40,6 @@
 
 namespace {
 
-constexpr int16_t kTextCaption = 329;
-constexpr int16_t kTextListHeader = 351;
-constexpr int16_t kTextAccessing = 374;
-constexpr int16_t kTextDefineProfile = 554;
-constexpr int16_t kTextAmbientNotANumber = 346;
 constexpr int16_t kMessageSelectWarning = 2017;
 constexpr int kGridMargin = 12;  // 180 twips
 constexpr int kRowHeight = 18;   // 270 twips
@@ -53,20 +49,6 @@ QString qs(const std::string& s) { return QString::fromStdString(s); }
 std::string ss(const QString& s) { return s.toStdString(); }
 
 // Texts the window is designed with.
-constexpr int16_t kTextSearchParameters = 348;
-constexpr int16_t kTextServoSettings = 349;
-constexpr int16_t kTextLinearMotorType = 580;
-constexpr int16_t kTextFeaturedProducts = 350;
-constexpr int16_t kTextActiveProducts = 352;
-constexpr int16_t kTextVac = 353;
-constexpr int16_t kTextVdc = 354;
-constexpr int16_t kTextUserDefined = 355;
-constexpr int16_t kTextUseSelectedMotor = 356;
-constexpr int16_t kTextAccessCatalog = 357;
-constexpr int16_t kTextProducts = 368;
-constexpr int16_t kTextFeatured = 375;
-constexpr int16_t kTextActive = 376;
-constexpr int16_t kTextMature = 377;
 
 // The bottom tools saved and restored by a run, in their order.
 constexpr std::array<const char*, 7> kRunTools = {"vseToolSelect",        "vseToolAutoSelect", "vseToolCalculate",
@@ -332,7 +314,7 @@ void SelectWindow::mSubSetCaptions() {
     mSearch->setTitle(text(kTextSearchParameters));
     // A linear axis's settings are those of its own motor type.
     mServo->setTitle(mbRotary() ? text(kTextServoSettings)
-                                : QStringLiteral(" %1 - Settings ").arg(text(kTextLinearMotorType)));
+                                : QStringLiteral(" %1 - Settings ").arg(text(kTextLinearMotor)));
     mPriority[0]->setText(text(kTextFeaturedProducts));
     mPriority[1]->setText(text(kTextActiveProducts));
     mPower[0]->setText(text(kTextVac));
@@ -360,7 +342,7 @@ void SelectWindow::mSubSetCaptions() {
     for (const Caption& c : captions) mBands->setToolCaption(c.band, c.tool, toolCaption(msFctGetResText(c.id)));
 }
 
-void SelectWindow::mSubSetFormCaption() { mSubSetCaptionFromText(kTextCaption); }
+void SelectWindow::mSubSetFormCaption() { mSubSetCaptionFromText(kTextMotorSelection); }
 
 void SelectWindow::mSubUpdateMotorLabel(const std::string& productKey) { mMotorLabel->setText(qs(productKey)); }
 
@@ -827,7 +809,7 @@ void SelectWindow::mSubShowWarning(int16_t textId, const std::string& extraText,
 
 bool SelectWindow::mbFctProfileDefined() {
     if (!mbFctIsProfileEmpty(axis())) return true;
-    mSubShowWarning(kTextDefineProfile, "", 0, 1);
+    mSubShowWarning(kTextDefineProfileFirst, "", 0, 1);
     return false;
 }
 
@@ -1014,7 +996,7 @@ void SelectWindow::mSubSearchMotorsByPriority() {
         mSubShowStatusText(QString());
     });
     mSubCopyFilterListsToDialog();
-    if (!mSelection[0]->isChecked()) mSubShowStatusText(text(kTextAccessing));
+    if (!mSelection[0]->isChecked()) mSubShowStatusText(text(kTextAccessingDatabases));
     mCandidates->mSubSearch(binding(), mFctRunSettings(), mReport);
 }
 
@@ -1028,7 +1010,7 @@ void SelectWindow::mSubAutoSelectMotor(bool picked, bool withBrake) {
             mSubShowStatusText(QString());
         });
         mSubCopyFilterListsToDialog();
-        if (!mSelection[0]->isChecked()) mSubShowStatusText(text(kTextAccessing));
+        if (!mSelection[0]->isChecked()) mSubShowStatusText(text(kTextAccessingDatabases));
         mCandidates->mSubAutoSelect(binding(), picked, withBrake, mFctRunSettings(), mReport);
     }
     const double searchSeconds = static_cast<double>(clock.nsecsElapsed()) * 1e-9;

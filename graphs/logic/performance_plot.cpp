@@ -34,7 +34,6 @@ constexpr int16_t kRotarySpeedType = 5;
 constexpr int16_t kLinearSpeedType = 6;
 constexpr int16_t kRequiredSpeedUnit = 11;  // rpm, the unit of the required motor speed
 constexpr int kMaxPoints = 100;
-constexpr int16_t kTextNearestVoltage = 436;
 
 std::string res(int16_t id) { return msFctGetResText(id); }
 

@@ -5,13 +5,13 @@
 #include "calc/report_values.h"
 #include "core/number_helpers.h"
 #include "core/settings.h"
+#include "core/text_ids.h"
 #include "core/texts.h"
 #include "platform/view/page_model.h"
 
 namespace report {
 
 namespace {
-constexpr int16_t kTextNotice = 298;
 constexpr int kHeaderMargin = 720;
 constexpr int kTextMargin = 1650;
 
@@ -122,7 +122,7 @@ void ReportWriter::mSubWriteWrappedText(std::string& text, int32_t colour, bool 
 
 void ReportWriter::mSubWriteReportTitle() {
     for (int i = 0; i < 6; ++i) Write(kColumnText, "", kModeEndLine);
-    WriteText(kColumnText, kTextNotice, kModeEndLine);
+    WriteText(kColumnText, kTextCopyrightStatement, kModeEndLine);
     Write(kColumnText, "", kModeEndLine);
 }
 

@@ -5,21 +5,12 @@
 #include "calc/motor_check.h"
 #include "catalog/candidate_orders.h"
 #include "catalog/motor_from_candidate.h"
+#include "core/text_ids.h"
 #include "core/texts.h"
 
 namespace selection {
 
 namespace {
-
-constexpr int16_t kTextOk = 383;
-constexpr int16_t kTextTorque = 384;
-constexpr int16_t kTextFailed = 385;
-constexpr int16_t kTextGearbox = 9;
-constexpr int16_t kTextNoBrake = 367;
-constexpr int16_t kTextSize = 435;
-constexpr int16_t kTextLength = 431;
-constexpr int16_t kTextFlange = 432;
-constexpr int16_t kTextVoltage = 219;
 
 std::string query(int16_t id) { return msFctGetResText(id) + " ?"; }
 
@@ -110,19 +101,19 @@ private:
 }  // namespace
 
 std::string msFctRotaryVerdict(const RotaryCandidateRecord& c) {
-    if (c.Passed && c.WithinInertiaWarning) return msFctGetResText(kTextOk);
-    if (c.Passed && !c.WithinTorqueFactors) return msFctGetResText(kTextTorque);
+    if (c.Passed && c.WithinInertiaWarning) return msFctGetResText(kTextOkButton);
+    if (c.Passed && !c.WithinTorqueFactors) return msFctGetResText(kTextMarkTorqueQuery);
     if (c.Passed) return query(kTextGearbox);
     if (!c.BrakeOk) return msFctGetResText(kTextNoBrake);
     if (!c.ExtraLimit1Ok && !c.ExtraLimit2Ok) return query(kTextSize);
     if (!c.ExtraLimit1Ok) return query(kTextLength);
     if (!c.ExtraLimit2Ok) return query(kTextFlange);
     if (!c.CurveDataOk) return query(kTextVoltage);
-    return msFctGetResText(kTextFailed);
+    return msFctGetResText(kTextMarkFailed);
 }
 
 std::string msFctLinearVerdict(const LinearCandidateRecord& c) {
-    return msFctGetResText(c.Passed ? kTextOk : kTextFailed);
+    return msFctGetResText(c.Passed ? kTextOkButton : kTextMarkFailed);
 }
 
 std::unique_ptr<CandidateList> mFctCreateCandidateList(bool rotary) {

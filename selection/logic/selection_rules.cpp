@@ -5,17 +5,13 @@
 
 #include "core/number_helpers.h"
 #include "core/startup.h"
+#include "core/text_ids.h"
 #include "core/texts.h"
 
 namespace selection {
 
 namespace {
 constexpr const char* kLineBreak = "\r\n";
-constexpr int16_t kTextMotorsFound = 365;
-constexpr int16_t kTextRatedCurve = 427;
-constexpr int16_t kTextPeakCurve = 428;
-constexpr int16_t kTextFactorNote = 429;
-constexpr int16_t kTextVoltage = 430;
 
 void appendLine(std::string& text, const std::string& line) {
     if (!text.empty()) text += kLineBreak;
@@ -101,7 +97,7 @@ std::string msFctSelectWarning(const std::string& findings, int16_t count, const
     const bool contFailed = f.ContCurveFound && !f.ContCurveOk;
     if (f.BrakeOk) {
         if (!f.VoltageAvailable) {
-            appendLine(text, msFctGetResText(kTextVoltage));
+            appendLine(text, msFctGetResText(kTextCurveVoltage));
         } else {
             if (peakFailed) appendLine(text, msFctGetResText(kTextPeakCurve));
             if (contFailed) appendLine(text, msFctGetResText(kTextRatedCurve));
