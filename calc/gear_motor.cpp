@@ -5,6 +5,8 @@
 
 #include "calc/rotary_axis.h"
 
+double mdFctGearSpeedFactor(double ratio) { return std::isfinite(ratio) && ratio > 0 ? ratio : 1; }
+
 MotorGear mFctMakeMotorGear(double ratio, double gearInertia) {
     MotorGear g;
     if (std::isfinite(ratio) && ratio > 0) {

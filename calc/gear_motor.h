@@ -15,6 +15,9 @@ struct MotorGear {
     double Efficiency = 1;  // η: the catalogs give none
 };
 
+// Motor speed over output speed for a gearhead ratio as a catalog row or a motor record holds it:
+// the ratio when it is a number above 0, else 1 (no gearhead).
+double mdFctGearSpeedFactor(double ratio);
 // The gearhead of a ratio and gear inertia as a catalog row or a motor record holds them.
 MotorGear mFctMakeMotorGear(double ratio, double gearInertia);
 // The gearhead of the axis's motor (parameters 7 and 8); none without a motor.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "calc/gear_motor.h"
 #include "core/settings.h"
 
 double gdSearchMinA = 0;
@@ -85,7 +86,7 @@ void mSubRateRotaryResults(std::vector<RotaryCandidateRecord>& candidates, int16
                 c.WithinInertiaWarning = true;
         }
         // A gear motor's ratings count at its gearhead's output, as its demand does in the minima.
-        const double i = c.GearRatio > 0 ? c.GearRatio : 1;
+        const double i = mdFctGearSpeedFactor(c.GearRatio);
         c.Score = mdFctScoreTerm(90, c.NominalTorque * i, refA) + mdFctScoreTerm(10, c.MaxTorque * i, refB);
     }
 }

@@ -353,8 +353,6 @@ void CatalogSearch<Kind>::modelPath(const MotorRow& row, const Candidate& w) {
         }
     }
     if (!motorSent) return;  // the motor's drives cannot be tested: none is taken
-    // A gear motor's data are those of its motor shaft.
-    if constexpr (Kind::kRotary) binding_.mSubSetGearRatio(w.GearRatio);
     const ExclusionLists* ex = a_.Exclusions;
     for (int16_t a = 1; a <= a_.DriveCount; ++a) {
         bool modelPassed = false;

@@ -19,7 +19,7 @@
 
 template <bool Rotary>
 double SearchKind<Rotary>::mdFctMotorSpeedFactor(const Candidate& c) {
-    if constexpr (Rotary) return mFctMakeMotorGear(c.GearRatio, c.GearInertia).Ratio;
+    if constexpr (Rotary) return mdFctGearSpeedFactor(c.GearRatio);
     return 1;
 }
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "calc/gear_motor.h"
 #include "catalog/candidate_rating.h"
 #include "core/number_helpers.h"
 #include "core/settings.h"
@@ -127,7 +128,7 @@ OverviewCandidate OverviewValuesOf(const LinearCandidateRecord& r) {
 OverviewFigures CandidateFigures(const OverviewCandidate& c, bool rotary, double speedRequired, double loadInertia,
                                  const OverviewLimits& l) {
     OverviewFigures f;
-    f.Speed = Percentage(c.MaxSpeed, speedRequired * (c.GearRatio > 0 ? c.GearRatio : 1));
+    f.Speed = Percentage(c.MaxSpeed, speedRequired * mdFctGearSpeedFactor(c.GearRatio));
     f.SpeedMargin = SpeedMargin(f.Speed);
     f.Rated = Percentage(c.Rated, l.MinTorqueFactor * c.RmsDemand);
     f.RatedMargin = RatedMargin(f.Rated, l.MaxTorqueFactor);
