@@ -14,7 +14,7 @@
 #include "core/startup.h"
 #include "platform/view/page_model.h"
 #include "report/logic/report_body.h"
-#include "report/logic/report_motor_check.h"
+#include "catalog/selected_motor_check.h"
 
 static void BM_RotaryReportWithRetest(benchmark::State& state) {
     const char* program = std::getenv("CORVANE_PROGRAM_DIR");

@@ -34,7 +34,7 @@
 #include "report/logic/report_body.h"
 #include "report/logic/report_document.h"
 #include "report/logic/report_graph_pages.h"
-#include "report/logic/report_motor_check.h"
+#include "catalog/selected_motor_check.h"
 #include "report/word_interface.h"
 #include "windows/axis_tree.h"
 #include "windows/command_failure.h"

@@ -24,7 +24,7 @@
 #include "core/text_ids.h"
 #include "core/texts.h"
 #include "core/units.h"
-#include "report/logic/report_motor_check.h"
+#include "catalog/selected_motor_check.h"
 #include "selection/select_window.h"
 
 namespace {

@@ -13,6 +13,7 @@
 #include "calc/axis_store.h"
 #include "core/texts.h"
 #include "windows/axis_tree.h"
+#include "windows/command_failure.h"
 
 namespace {
 QPointer<QMdiArea> gAxisWindowArea;
@@ -32,12 +33,18 @@ AxisWindow::AxisWindow(bool bRotary, AxisView view, const char* objectName)
     resize(640, 420);
     connect(this, &QMdiSubWindow::windowStateChanged, this, [this](Qt::WindowStates before, Qt::WindowStates now) {
         if (!now.testFlag(Qt::WindowActive) || before.testFlag(Qt::WindowActive) || !mbIsLoaded || mbUnloading) return;
-        // Nothing may escape into the event loop.
-        try {
-            Form_Activate();
-        } catch (const std::exception&) {
-        }
+        mbFctRunWindowCommand(mnAxisNumber(), [this] { Form_Activate(); });
     });
+    connect(&gAxisNotifier(), &AxisNotifier::axisChanged, this,
+            [this](int16_t nAxis, AxisChange what, const QObject* source) {
+                if (source == this || (nAxis != 0 && nAxis != mnAxisNumber())) return;
+                mSubTakeAxisChange(what);
+            });
+}
+
+void AxisWindow::mSubTakeAxisChange(AxisChange what) {
+    if (!mbIsLoaded || mbUnloading) return;
+    mbFctRunWindowCommand(mnAxisNumber(), [this, what] { updateData(what); });
 }
 
 AxisWindow::~AxisWindow() = default;
@@ -74,10 +81,7 @@ void AxisWindow::mSubLoad() {
 void AxisWindow::mSubUnload() {
     if (!mbIsLoaded) return;
     mbUnloading = true;
-    try {
-        Form_Unload();
-    } catch (const std::exception&) {
-    }
+    mbFctRunWindowCommand(mnAxisNumber(), [this] { Form_Unload(); });
     hide();
     // Leaving the area shows an active maximised window again, as a window of its own.
     if (QMdiArea* area = mdiArea()) area->removeSubWindow(this);

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "windows/axis_notifier.h"
 #include "windows/window_slots.h"
 
 class QMdiArea;
@@ -71,6 +72,11 @@ public:
     // The tree node of this window: (position of its axis among the used axes) x 6 + view.
     int16_t mnFctTreeNode() const;
 
+    // A change of the window's axis record written elsewhere, as the notifier delivers it to a
+    // loaded window of that axis: updateData runs, and a failure of it is shown (or kept by
+    // the live CommandFailureCollector) instead of escaping.
+    void mSubTakeAxisChange(AxisChange what);
+
 signals:
     // Emitted by each refresh operation of a window after it ran, with the operation's name.
     void refreshed(const QString& operation);
@@ -81,6 +87,8 @@ protected:
     virtual void Form_Unload();
     // Makes the window show the axis named by its tag (the later windows fill their views).
     virtual void mSubShowAxis() {}
+    // Shows the axis record anew after a change written elsewhere; nothing by default.
+    virtual void updateData(AxisChange /*what*/) {}
     // The caption from the window's name text.
     void mSubSetCaptionFromText(int16_t textId);
     void noteRefresh(const char* operation) { emit refreshed(QString::fromLatin1(operation)); }

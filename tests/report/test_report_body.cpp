@@ -17,7 +17,7 @@
 #include "core/texts.h"
 #include "platform/view/page_model.h"
 #include "report/logic/report_body.h"
-#include "report/logic/report_motor_check.h"
+#include "catalog/selected_motor_check.h"
 
 using namespace report;
 using shipped_test::kLinearAxis;

@@ -35,7 +35,7 @@
 #include "graphs/logic/performance_plot.h"
 #include "platform/view/page_model.h"
 #include "report/logic/report_body.h"
-#include "report/logic/report_motor_check.h"
+#include "catalog/selected_motor_check.h"
 #include "report/logic/report_writer.h"
 #include "selection/frmLinearSelect.h"
 #include "selection/frmSelect.h"

@@ -1,4 +1,4 @@
-#include "report/logic/report_motor_check.h"
+#include "catalog/selected_motor_check.h"
 
 #include <string>
 #include <vector>
@@ -13,7 +13,6 @@
 #include "catalog/motor_retest.h"
 #include "catalog/search_runs.h"
 #include "core/catalog_lists.h"
-#include "report/logic/report_lines.h"
 
 namespace {
 void clearRecord(bool rotary) {
@@ -32,7 +31,7 @@ bool mbFctRetestSelectedMotor(bool rotary, int16_t axis, MotorModelBinding& bind
 
     int16_t count = 0;
     mSubSaveMotorSelection(axis);
-    report::attempt([&] {
+    try {
         std::vector<double> demand(5, 0.0);
         SearchEntries entries;
         int16_t n = 0;
@@ -71,7 +70,12 @@ bool mbFctRetestSelectedMotor(bool rotary, int16_t axis, MotorModelBinding& bind
                                                  gLinearSelectedMotorCheck, false, axis, true, binding);
             }
         }
-    });
+    } catch (...) {
+        // The axis keeps its motor selection and no half-written findings stay.
+        mSubRestoreMotorSelection(axis);
+        clearRecord(rotary);
+        throw;
+    }
     mSubRestoreMotorSelection(axis);
     if (count > 0) return true;
     clearRecord(rotary);

@@ -9,5 +9,5 @@ class MotorModelBinding;
 
 // True when the record now holds this axis's re-test. False, with the record emptied, when the
 // axis has no selected motor or the motor is in no catalog, so that no other axis's findings
-// stay in it.
+// stay in it. A re-test that fails throws, with the record emptied and the selection kept.
 bool mbFctRetestSelectedMotor(bool rotary, int16_t axis, MotorModelBinding& binding);

@@ -1,0 +1,37 @@
+#include "core/ui/ui_text.h"
+
+#include "core/settings_database.h"
+#include "core/texts.h"
+#include "core/units.h"
+
+namespace ui {
+
+QString text(int16_t nTextID) { return QString::fromStdString(msFctGetResText(nTextID)); }
+
+int UnitChoices::mnIndexOf(int16_t nUnitID) const {
+    for (std::size_t i = 0; i < ids.size(); ++i)
+        if (ids[i] == nUnitID) return static_cast<int>(i);
+    return -1;
+}
+
+int UnitChoices::mnIndexOf(const QString& unitText) const { return static_cast<int>(texts.indexOf(unitText)); }
+
+int16_t UnitChoices::mnIdOf(const QString& unitText) const {
+    const int i = mnIndexOf(unitText);
+    return i < 0 ? int16_t{-1} : ids[static_cast<std::size_t>(i)];
+}
+
+UnitChoices mFctUnitChoices(int16_t nUnitType) {
+    UnitChoices choices;
+    std::vector<int16_t> positions;
+    mnFctGetUnitsOfType(nUnitType, positions);
+    for (int16_t p : positions) {
+        if (p < 0 || static_cast<std::size_t>(p) >= gUnitList.size()) continue;
+        const auto& unit = gUnitList[static_cast<std::size_t>(p)];
+        choices.texts << qs(unit.Text);
+        choices.ids.push_back(unit.ID);
+    }
+    return choices;
+}
+
+}  // namespace ui
