@@ -8,13 +8,13 @@
 #include "appfile/app_file.h"
 #include "catalog/catalog_databases.h"
 #include "catalog/motor_model_binding.h"
+#include "catalog/selected_motor_check.h"
 #include "core/catalog_lists.h"
 #include "core/settings.h"
 #include "core/settings_database.h"
 #include "core/startup.h"
 #include "platform/view/page_model.h"
 #include "report/logic/report_body.h"
-#include "catalog/selected_motor_check.h"
 
 static void BM_RotaryReportWithRetest(benchmark::State& state) {
     const char* program = std::getenv("CORVANE_PROGRAM_DIR");

@@ -19,12 +19,12 @@
 #include "calc/selection_values.h"
 #include "catalog/candidate_records.h"
 #include "catalog/motor_model_binding.h"
+#include "catalog/selected_motor_check.h"
 #include "core/number_helpers.h"
 #include "core/settings.h"
 #include "core/text_ids.h"
 #include "core/texts.h"
 #include "core/units.h"
-#include "catalog/selected_motor_check.h"
 #include "selection/select_window.h"
 
 namespace {

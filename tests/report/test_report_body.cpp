@@ -13,11 +13,11 @@
 #include "calc/stacking.h"
 #include "catalog/candidate_records.h"
 #include "catalog/motor_model_binding.h"
+#include "catalog/selected_motor_check.h"
 #include "catalog/shipped_program.h"
 #include "core/texts.h"
 #include "platform/view/page_model.h"
 #include "report/logic/report_body.h"
-#include "catalog/selected_motor_check.h"
 
 using namespace report;
 using shipped_test::kLinearAxis;
