@@ -3,10 +3,7 @@
 #include <array>
 
 #include "calc/axis_store.h"
-#include "design/design_links.h"
 #include "design/frmAxisDesign.h"
-#include "design/frmCorvaneActuators.h"
-#include "design/frmCorvaneGears.h"
 #include "design/frmLinearAxisDesign.h"
 #include "graphs/frmGraphs.h"
 #include "graphs/frmLinearGraphs.h"
@@ -14,12 +11,9 @@
 #include "profile/frmProfile.h"
 #include "report/frmLinearReport.h"
 #include "report/frmReport.h"
-#include "selection/filter_dialog.h"
 #include "selection/frmLinearSelect.h"
 #include "selection/frmSelect.h"
-#include "selection/pick_motor_dialog.h"
-#include "selection/select_services.h"
-#include "shell/MDIMain.h"
+#include "shell/window_links.h"
 #include "windows/axis_window.h"
 
 std::vector<QPointer<frmProfile>> gfrmProfile(1);
@@ -101,78 +95,10 @@ int16_t upperBound(bool bRotary, AxisView view) {
     return withArray(bRotary, view, [](const auto& windows) { return mnFctUpperBound(windows); });
 }
 
-// The operations of other windows and dialogs that the design window of its axis runs.
-// The pick dialog of a kind, modal over parent. The rotary one offers the catalogs of the
-// motor-type choice of the selection window that serves gsPickCallerTag's axis (all rotary
-// catalogs when the axis has none open).
-// The main window's logo, which the pick and filter dialogs show.
-QPixmap mainWindowLogo() {
-    const MDIMain* main = mFctMainWindow();
-    return main != nullptr ? main->imgLogo() : QPixmap();
-}
-
-void showPickDialog(bool rotary, QWidget* parent) {
-    if (!rotary) {
-        frmPickLinearMotor dialog(parent);
-        dialog.mSubSetLogo(mainWindowLogo());
-        dialog.exec();
-        return;
-    }
-    const auto* select = qobject_cast<frmSelect*>(
-        mFctFindAxisWindow(true, AxisView::Selection, QString::fromStdString(gsPickCallerTag)));
-    const int16_t motorType = select != nullptr ? select->mnFctGetMotorTypeComboListIndex() : 0;
-    frmPickMotor dialog(motorType, parent);
-    dialog.mSubSetLogo(mainWindowLogo());
-    dialog.exec();
-}
-
-void linkDesignWindows() {
-    DesignWindowLinks& links = gDesignWindowLinks();
-    gSelectionServices().PickDialog = &showPickDialog;
-    gSelectionServices().FilterDialog = [](bool rotary, QWidget* parent) {
-        if (rotary) {
-            frmFilterMotorList dialog(parent);
-            dialog.mSubSetLogo(mainWindowLogo());
-            dialog.exec();
-        } else {
-            frmFilterLinearMotorList dialog(parent);
-            dialog.mSubSetLogo(mainWindowLogo());
-            dialog.exec();
-        }
-    };
-    // The design window's Database tool: the pick serves the design window's axis.
-    links.showPickMotor = [](QWidget* parent) {
-        if (auto* w = qobject_cast<AxisWindow*>(parent)) gsPickCallerTag = w->Tag().toStdString();
-        showPickDialog(true, parent);
-    };
-    links.refillTorqueGraph = [](int16_t slot) {
-        if (auto* w = qobject_cast<frmProfile*>(windowIn(gfrmProfile, slot))) w->mSubDisplaySecondGraph(false);
-    };
-    links.chooseRotaryMotion = [](int16_t slot) {
-        if (auto* w = qobject_cast<frmProfile*>(windowIn(gfrmProfile, slot)))
-            w->mbFctExecuteProfileTool(QStringLiteral("vseVelocityRotary"));
-    };
-    links.updateSelectedMotor = [](int16_t slot) {
-        if (auto* w = qobject_cast<SelectWindow*>(windowIn(gfrmSelect, slot))) w->mSubUpdateSelectedMotor();
-    };
-    // The pickers are made afresh for each opening and shown modally over the design window.
-    links.showGearPicker = [](QWidget* parent, const std::string& tag) {
-        frmCorvaneGears picker(parent);
-        picker.setTag(QString::fromStdString(tag));
-        picker.exec();
-    };
-    links.showActuatorPicker = [](QWidget* parent, const std::string& tag) {
-        frmCorvaneActuators picker(parent);
-        if (!picker.loaded()) return;
-        picker.setTag(QString::fromStdString(tag));
-        picker.exec();
-    };
-}
-
 // The windows reach their companions through the arrays from the program's start on.
 const bool gbArraysInstalled = [] {
     mSubSetAxisWindowArrays({&windowAt, &upperBound});
-    linkDesignWindows();
+    mSubLinkWindows();
     return true;
 }();
 
