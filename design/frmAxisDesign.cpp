@@ -898,3 +898,18 @@ void frmAxisDesign::mSubDatabaseTool() {
     if (gDesignWindowLinks().updateSelectedMotor && mnSelectWindow != -1)
         ignoringErrors([this] { gDesignWindowLinks().updateSelectedMotor(mnSelectWindow); });
 }
+
+void frmAxisDesign::updateData(AxisChange what) {
+    switch (what) {
+        case AxisChange::Units:
+            mSubWriteLoadDataToTable();
+            mSubWriteMechanismDataToTable(true);
+            mSubWriteMotorDataToTable(true, false, true);
+            break;
+        case AxisChange::Load: mSubUpdateLoad(); break;
+        case AxisChange::Motor: mSubWriteMotorDataToTable(false, false, true); break;
+        case AxisChange::MotorAndBrake: mSubWriteMotorDataToTable(true, false, true); break;
+        case AxisChange::Mechanism:
+        case AxisChange::Profile: break;
+    }
+}

@@ -104,6 +104,7 @@ protected:
     bool mbBrakeRowApplies() const override { return true; }
     void mSubSetOwnColors(const QColor& window, const QColor& panel) override;
     void Form_Load() override;
+    void updateData(AxisChange what) override;
     void Form_Unload() override;
     void keyPressEvent(QKeyEvent* event) override;
     // An entry of the load-type list chosen by the program, handled as the user's choice.

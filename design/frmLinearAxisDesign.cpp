@@ -86,3 +86,17 @@ void frmLinearAxisDesign::mSubWriteMotorDataToTable(bool bBrake, bool bModified)
     mSubWriteMotorPanel(bBrake, bModified, false);
     noteRefresh("mSubWriteMotorDataToTable");
 }
+
+void frmLinearAxisDesign::updateData(AxisChange what) {
+    switch (what) {
+        case AxisChange::Units:
+            mSubWriteLoadDataToTable();
+            mSubWriteMotorDataToTable(true, false);
+            break;
+        case AxisChange::Load: mSubGetAxisData(false); break;
+        case AxisChange::Motor: mSubWriteMotorDataToTable(false, false); break;
+        case AxisChange::MotorAndBrake: mSubWriteMotorDataToTable(true, false); break;
+        case AxisChange::Mechanism:
+        case AxisChange::Profile: break;
+    }
+}

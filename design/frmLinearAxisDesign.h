@@ -26,4 +26,5 @@ protected:
     bool mbBrakeRowApplies() const override { return false; }
     bool mbOffersPickList(int16_t kind) const override { return kind == 2; }
     void Form_Load() override;
+    void updateData(AxisChange what) override;
 };

@@ -367,3 +367,19 @@ void GraphsWindow::contextMenuEvent(QContextMenuEvent* event) {
     const QString tool = mBands->popupMenu(kMenu, event->globalPos());
     if (!tool.isEmpty()) mSubToolClick(tool);
 }
+
+void GraphsWindow::updateData(AxisChange what) {
+    switch (what) {
+        case AxisChange::Units: mSubDisplayPerformanceGraph(0, -1, mbOrientation(), 0); break;
+        case AxisChange::Profile: {
+            bool jerkLimited = false;
+            mdFctGetJerkLimitation(mnAxisNumber(), jerkLimited);
+            mSubSetJerkLimitation(jerkLimited);
+            break;
+        }
+        case AxisChange::Load:
+        case AxisChange::Mechanism:
+        case AxisChange::Motor:
+        case AxisChange::MotorAndBrake: break;
+    }
+}

@@ -71,6 +71,7 @@ public:
 
 protected:
     void Form_Load() override;
+    void updateData(AxisChange what) override;
     void resizeEvent(QResizeEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
 

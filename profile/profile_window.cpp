@@ -719,3 +719,15 @@ void ProfileWindow::keyPressEvent(QKeyEvent* event) {
     }
     AxisWindow::keyPressEvent(event);
 }
+
+void ProfileWindow::updateData(AxisChange what) {
+    switch (what) {
+        case AxisChange::Units: mSubUpdateScreenToUnitClass(); break;
+        // The torque graph follows the load and the chain, without being drawn.
+        case AxisChange::Load:
+        case AxisChange::Mechanism: mSubDisplaySecondGraph(false); break;
+        case AxisChange::Motor:
+        case AxisChange::MotorAndBrake:
+        case AxisChange::Profile: break;
+    }
+}

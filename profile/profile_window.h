@@ -90,6 +90,7 @@ public:
 
 protected:
     void Form_Load() override;
+    void updateData(AxisChange what) override;
     void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;

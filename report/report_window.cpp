@@ -504,3 +504,7 @@ void ReportWindow::mSubCreateWordDocument() {
         gMessageSystem.nFctDisplay();
     }
 }
+
+void ReportWindow::updateData(AxisChange what) {
+    if (what == AxisChange::Units) mSubUpdateScreenToUnitClass();
+}

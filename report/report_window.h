@@ -77,6 +77,7 @@ public:
 
 protected:
     void Form_Load() override;
+    void updateData(AxisChange what) override;
 
     // Hooks of the twins.
     // Whether the axis can be reported, with the reasons when it cannot.

@@ -1054,3 +1054,14 @@ void SelectWindow::mSubAfterSearch() {
     mGrid->setFocus();
     mSubSetToolEnabled(mReport.Found > 0 ? 0 : 2);
 }
+
+void SelectWindow::updateData(AxisChange what) {
+    switch (what) {
+        case AxisChange::Units: mSubUpdateReqOverviewTable(); break;
+        case AxisChange::Motor: mSubUpdateSelectedMotor(); break;
+        case AxisChange::Load:
+        case AxisChange::Mechanism:
+        case AxisChange::MotorAndBrake:
+        case AxisChange::Profile: break;
+    }
+}

@@ -139,6 +139,7 @@ signals:
 
 protected:
     void Form_Load() override;
+    void updateData(AxisChange what) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 

@@ -8,6 +8,7 @@
 // axis as it was; a window whose refresh fails is passed over. The first failure is then shown
 // as a critical message naming its axis.
 void mSubRefreshAllAxes();
-// The loads of every open design window shown again: mSubUpdateLoad of the rotary ones, then
-// mSubGetAxisData of the linear ones; a failure is shown as mSubRefreshAllAxes shows it.
+// Tells every open axis window that the loads of every axis changed (the stacked loads): the
+// design windows show their loads again, the profile windows refill their torque graphs; a
+// failure is shown as mSubRefreshAllAxes shows it.
 void mSubUpdateAllAxesData();
