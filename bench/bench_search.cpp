@@ -30,6 +30,7 @@
 #include "catalog/rotary_search.h"
 #include "catalog/search_runs.h"
 #include "catalog/search_threads.h"
+#include "catalog/synthetic_catalog.cpp"  // the builder of the tests' synthetic catalog
 #include "core/catalog_lists.h"
 #include "core/message_box.h"
 #include "core/message_system.h"
@@ -37,7 +38,6 @@
 #include "core/settings.h"
 #include "core/settings_database.h"
 #include "core/startup.h"
-#include "tests/catalog/synthetic_catalog.cpp"  // the builder of the tests' synthetic catalog
 
 namespace {
 

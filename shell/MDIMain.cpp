@@ -44,6 +44,7 @@
 #include "core/ui/frmStartup.h"
 #include "core/ui/startup_wait.h"
 #include "platform/qt/help_viewer.h"
+#include "platform/qt/parameter_grid.h"
 #include "platform/qt/tool_bands.h"
 #include "report/report_axes.h"
 #include "report/report_window.h"
@@ -869,6 +870,7 @@ void MDIMain::mSubSetLanguageCaptions() {
     activeBar_->setToolCaption(top, "vseToolSave", resText(kTextSave));
     activeBar_->setToolCaption(top, "vseToolHelp", resText(kTextHelp));
     gsDecimalSeparator = msFctGetDecimalSeparator();
+    platform::qt::ParameterGrid::mSubSetDefaultDecimalSeparator(gsDecimalSeparator);
 
     mnuFile_->setTitle(resText(kTextMenuFile));
     const std::pair<int, int16_t> file[] = {{kFileNew, kTextMenuNew},         {kFileOpen, kTextMenuOpen},

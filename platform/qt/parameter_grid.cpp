@@ -10,13 +10,19 @@
 #include <QStyle>
 #include <QStyledItemDelegate>
 
-#include "core/startup.h"
-
 namespace platform::qt {
 
 namespace {
 constexpr int kRuleRole = Qt::UserRole + 1;
+std::string& defaultSeparator() {
+    static std::string separator = ".";
+    return separator;
+}
 }  // namespace
+
+void ParameterGrid::mSubSetDefaultDecimalSeparator(const std::string& separator) { defaultSeparator() = separator; }
+
+std::string ParameterGrid::DecimalSeparator() const { return msSeparator ? *msSeparator : defaultSeparator(); }
 
 class ParameterGridDelegate : public QStyledItemDelegate {
 public:
@@ -371,7 +377,7 @@ void ParameterGrid::mSubTypeKey(const QString& key) {
     const MinusRule rule = MinusRuleOf ? MinusRuleOf(Row(), Col()) : MinusRule::Never;
     // An editor opened with its text selected holds the whole text as the one to replace.
     const KeyVerdict v =
-        mFctFilterNumericKey(line->text().toStdString(), key.toStdString(), mbFirstKey, rule, gsDecimalSeparator);
+        mFctFilterNumericKey(line->text().toStdString(), key.toStdString(), mbFirstKey, rule, DecimalSeparator());
     if (v == KeyVerdict::Refuse) return;
     if (key == QStringLiteral("\b")) {
         line->backspace();

@@ -14,8 +14,10 @@
 #include <QTableWidget>
 
 #include <functional>
+#include <optional>
+#include <string>
 
-#include "platform/qt/grid_rules.h"
+#include "platform/grid/grid_rules.h"
 
 namespace platform::qt {
 
@@ -63,6 +65,12 @@ public:
     int TopRow() const;
     int BottomRow() const;
     void setTopRow(int row);
+
+    // The decimal separator value cells take: the grid's own when set, else the default every
+    // grid shares ("." until the program sets its locale's at start).
+    static void mSubSetDefaultDecimalSeparator(const std::string& separator);
+    void setDecimalSeparator(const std::string& separator) { msSeparator = separator; }
+    std::string DecimalSeparator() const;
 
     // The last row that takes input: Enter wraps from it to row 1.
     int mnLastRowInUse = 0;
@@ -126,6 +134,7 @@ private:
     bool mbSkipRowChange = false;
     QColor mBackColor = QColor(255, 255, 255);
     QPointer<QWidget> mEditor;
+    std::optional<std::string> msSeparator;
 };
 
 }  // namespace platform::qt

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/qt/grid_rules.h"
+#include "platform/grid/grid_rules.h"
 
 namespace profile {
 

@@ -1,10 +1,13 @@
 // The parameter grid: program changes never reach the user's hooks, user edits do; Enter moves
-// down and wraps; list cells open only with a list; the focus highlight.
+// down and wraps; list cells open only with a list; the focus highlight; the decimal separator
+// value cells take.
 #include <QApplication>
 #include <QLineEdit>
 #include <QtTest/QtTest>
 
-#include "core/startup.h"
+#include <initializer_list>
+#include <string>
+
 #include "platform/qt/parameter_grid.h"
 
 using platform::qt::ParameterGrid;
@@ -16,7 +19,7 @@ class TestParameterGrid : public QObject {
 
 private slots:
     void init() {
-        gsDecimalSeparator.assign(1, '.');
+        ParameterGrid::mSubSetDefaultDecimalSeparator(".");
         grid = std::make_unique<ParameterGrid>();
         grid->setFormatString("^#|<Parameter|<Value|<Unit");
         grid->setRows(5);
@@ -71,6 +74,29 @@ private slots:
         grid->setCurrentCell(0, 1);
         grid->mSubStartEdit();
         QVERIFY(!grid->isEditing());
+    }
+
+    // Value cells take the default separator every grid shares (the program sets its locale's),
+    // unless the grid has one of its own; the other sign is dropped like a letter.
+    void valueCellsTakeTheGridsSeparator() {
+        grid->setTextMatrix(1, 2, "3");
+        const auto typed = [this](std::initializer_list<const char*> keys) {
+            grid->setCurrentCell(0, 2);
+            grid->mSubStartEdit();
+            for (const char* k : keys) grid->mSubTypeKey(QString::fromLatin1(k));
+            const QString text = grid->EditText();
+            grid->mSubCommitEdit();
+            return text;
+        };
+        ParameterGrid::mSubSetDefaultDecimalSeparator(",");
+        QCOMPARE(grid->DecimalSeparator(), std::string(","));
+        QCOMPARE(typed({"7", ".", ",", "5", ","}), QString("7,5"));
+        grid->setDecimalSeparator(".");
+        QCOMPARE(typed({"7", ",", ".", "5", "."}), QString("7.5"));
+        // A grid made after the default changed takes it.
+        ParameterGrid other;
+        QCOMPARE(other.DecimalSeparator(), std::string(","));
+        QCOMPARE(grid->DecimalSeparator(), std::string("."));
     }
 
     void listCellsOpenWithTheirList() {

@@ -1,10 +1,11 @@
 #pragma once
 // Rules of the parameter grid that need no screen: the column-format text of the header, the
-// numeric key filter of value cells and the Enter move.
+// numeric key filter of value cells, the column widths and the Enter move. The Qt grid
+// (platform/qt/parameter_grid.h) and the windows' own rule modules build on them.
 #include <string>
 #include <vector>
 
-namespace platform::qt {
+namespace platform::grid {
 
 // "^#|<Parameter|>Value": one column per "|"-separated part, a leading "^" centres it, "<"
 // aligns it left, ">" right (left when none is given); the rest is the header text.
@@ -24,7 +25,7 @@ enum class KeyVerdict { Refuse, Accept, Replace };
 
 // The numeric key filter. key is one character ("\b" for Backspace). At the first key of an
 // edit a separator, or a minus where the rule lets one in, replaces the old text untested;
-// otherwise digits, the separator and an allowed minus go through mbFctIsNumericKey (one
+// otherwise digits, the separator and an allowed minus are taken as numeric keys (one
 // separator per text, a minus only into an empty text), and the first accepted key replaces
 // the old text. Backspace is always inserted; every other key is dropped.
 KeyVerdict mFctFilterNumericKey(const std::string& text, const std::string& key, bool firstKey, MinusRule minus,
@@ -39,4 +40,16 @@ std::vector<int> mFctFitColumnWidths(const std::vector<double>& shares, const st
 // The row Enter moves to: the next row, and from the last row in use (or beyond it) row 1.
 int mnFctRowAfterEnter(int row, int lastRowInUse);
 
+}  // namespace platform::grid
+
+// The Qt grid's namespace names the rules too.
+namespace platform::qt {
+using grid::GridAlign;
+using grid::GridColumnFormat;
+using grid::KeyVerdict;
+using grid::mFctFilterNumericKey;
+using grid::mFctFitColumnWidths;
+using grid::mFctParseGridFormat;
+using grid::MinusRule;
+using grid::mnFctRowAfterEnter;
 }  // namespace platform::qt

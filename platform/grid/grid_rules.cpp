@@ -1,11 +1,9 @@
-#include "platform/qt/grid_rules.h"
+#include "platform/grid/grid_rules.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "core/number_helpers.h"
-
-namespace platform::qt {
+namespace platform::grid {
 
 std::vector<GridColumnFormat> mFctParseGridFormat(const std::string& format) {
     std::vector<GridColumnFormat> columns;
@@ -35,9 +33,11 @@ KeyVerdict mFctFilterNumericKey(const std::string& text, const std::string& key,
     const bool digit = key.size() == 1 && key[0] >= '0' && key[0] <= '9';
     if (!digit && key != separator && !(isMinus && minus == MinusRule::WhenEmpty)) return KeyVerdict::Refuse;
     // The first key empties the text, so a minus is tested against the emptied text.
-    std::string current = firstKey ? std::string() : text;
-    std::string k = key;
-    if (!mbFctIsNumericKey(current, k)) return KeyVerdict::Refuse;
+    const std::string current = firstKey ? std::string() : text;
+    const bool taken = isMinus                                  ? current.empty()
+                       : !separator.empty() && key == separator ? current.find(separator) == std::string::npos
+                                                                : digit;
+    if (!taken) return KeyVerdict::Refuse;
     return firstKey ? KeyVerdict::Replace : KeyVerdict::Accept;
 }
 
@@ -76,4 +76,4 @@ std::vector<int> mFctFitColumnWidths(const std::vector<double>& shares, const st
     return widths;
 }
 
-}  // namespace platform::qt
+}  // namespace platform::grid

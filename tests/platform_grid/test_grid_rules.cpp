@@ -4,11 +4,9 @@
 
 #include <string>
 
-#include "core/startup.h"
-#include "platform/qt/grid_rules.h"
-#include "support/separator_fixture.h"
+#include "platform/grid/grid_rules.h"
 
-using namespace platform::qt;
+using namespace platform::grid;
 
 TEST(GridFormat, PartsGiveHeadersAndAlignment) {
     const auto columns = mFctParseGridFormat("^#|<Parameter|>Value|Unit");
@@ -24,7 +22,8 @@ TEST(GridFormat, PartsGiveHeadersAndAlignment) {
     EXPECT_EQ(mFctParseGridFormat("<a||").size(), 3u);
 }
 
-using NumericKeys = SeparatorTest;
+// The separator is the filter's argument (the grid's own), once per locale separator.
+using NumericKeys = ::testing::TestWithParam<std::string>;
 
 TEST_P(NumericKeys, DigitsOneSeparatorAndTheMinusByRule) {
     const std::string sep = GetParam();
