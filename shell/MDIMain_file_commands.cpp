@@ -184,6 +184,9 @@ void MDIMain::mSubOpenAppFile(const std::string& sFile) {
                 mSubActivateAxisDesign(true);
             }
         } catch (const std::exception&) {
+            // The previous application whose windows fail to open again stays without windows
+            // (its axes stay in the tree); the caller tells of the first failure.
+            mSubCloseAllAxisWindows();
         }
         gAxes = before.axes;
         gAxesSaved = before.saved;

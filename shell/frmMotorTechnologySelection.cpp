@@ -9,6 +9,7 @@
 #include "core/text_ids.h"
 #include "core/texts.h"
 #include "platform/qt/window_sizing.h"
+#include "shell/dialog_frame.h"
 
 int16_t gnMotorTechnology = 0;
 
@@ -22,15 +23,11 @@ frmMotorTechnologySelection::frmMotorTechnologySelection(QWidget* parent) : QDia
     mlblMessage->setTextFormat(Qt::PlainText);
     mlblMessage->setWordWrap(true);
 
+    mFctBuildDialogFrame(*this, {nullptr, false}, mcmdCommand, [this](int i) { cmdCommand_Click(i); });
     auto* buttons = new QHBoxLayout;
-    for (int i = 0; i < 3; ++i) {
-        auto* b = new QPushButton(this);
-        b->setObjectName(QString("cmdCommand%1").arg(i));
-        b->setAutoDefault(false);
+    for (QPushButton* b : mcmdCommand) {
         b->setMinimumWidth(1305 / 15);
-        connect(b, &QPushButton::clicked, this, [this, i] { cmdCommand_Click(i); });
         buttons->addWidget(b);
-        mcmdCommand[static_cast<std::size_t>(i)] = b;
     }
     mcmdCommand[0]->setDefault(true);
 

@@ -22,6 +22,7 @@
 #include "core/units.h"
 #include "platform/qt/window_sizing.h"
 #include "shell/axis_refresh.h"
+#include "shell/dialog_frame.h"
 
 namespace {
 
@@ -116,23 +117,11 @@ frmUnits::frmUnits(std::function<void()> onReloadFailed, QWidget* parent, const 
         mtabMain->addTab(page, QString());
     }
 
-    auto* bottom = new QHBoxLayout;
-    mimgLogo = new QLabel(this);
-    mimgLogo->setObjectName("imgLogo");
-    mimgLogo->setPixmap(logo);
-    mlblHelp = new QLabel(this);
-    mlblHelp->setObjectName("lblHelp");
-    bottom->addWidget(mimgLogo);
-    bottom->addWidget(mlblHelp);
-    bottom->addStretch();
-    for (int i = 0; i < 3; ++i) {
-        auto* b = new QPushButton(this);
-        b->setObjectName(QString("cmdCommand%1").arg(i));
-        b->setAutoDefault(false);
-        connect(b, &QPushButton::clicked, this, [this, i] { cmdCommand_Click(i); });
-        bottom->addWidget(b);
-        mcmdCommand[static_cast<std::size_t>(i)] = b;
-    }
+    const DialogFrame frame =
+        mFctBuildDialogFrame(*this, {&logo, true}, mcmdCommand, [this](int i) { cmdCommand_Click(i); });
+    mimgLogo = frame.imgLogo;
+    mlblHelp = frame.lblHelp;
+    QHBoxLayout* bottom = mFctDialogFrameRow(frame, {mcmdCommand[0], mcmdCommand[1], mcmdCommand[2]});
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);

@@ -261,7 +261,8 @@ void mSubBuildAxisTree() {
         tree->AddItem(QString::fromStdString(root), 0);
         tree->SetExpanded(0, true);
         int node = 1;
-        static constexpr int16_t kViewTexts[] = {35, 36, 329, 37, 413};
+        static constexpr int16_t kViewTexts[] = {kTextAxisDesign, kTextVelocityProfile, kTextMotorSelection,
+                                                 kTextReportGenerator, kTextPerformanceCurves};
         for (int16_t k = 0; k < count; ++k) {
             tree->AddItem(QString::fromStdString(msFctTreeAxisText(used[static_cast<std::size_t>(k)])));
             tree->SetIndent(node++, 1);
