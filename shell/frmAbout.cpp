@@ -9,13 +9,12 @@
 #include "core/catalog_lists.h"
 #include "core/text_ids.h"
 #include "core/texts.h"
+#include "core/ui/ui_text.h"
 #include "motormodel/motor_model_acx.h"
 #include "platform/qt/window_sizing.h"
 #include "windows/command_failure.h"
 
-namespace {
-QString text(int16_t id) { return QString::fromStdString(msFctGetResText(id)); }
-}  // namespace
+using ui::text;
 
 frmAbout::frmAbout(QWidget* parent) : QDialog(parent) {
     setObjectName("frmAbout");

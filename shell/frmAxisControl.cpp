@@ -19,6 +19,7 @@
 #include "core/startup.h"
 #include "core/text_ids.h"
 #include "core/texts.h"
+#include "core/ui/ui_text.h"
 #include "platform/qt/window_sizing.h"
 #include "shell/dialog_frame.h"
 #include "shell/frmMultiAxes.h"
@@ -27,12 +28,12 @@
 #include "windows/axis_window.h"
 #include "windows/command_failure.h"
 
+using ui::text;
+
 namespace {
 
 constexpr int px(int twips) { return twips / 15; }
 const QColor kTitleGrey(224, 224, 224);
-
-QString text(int16_t id) { return QString::fromStdString(msFctGetResText(id)); }
 
 // The five windows of an axis in the order the commands visit them.
 constexpr AxisView kActionOrder[] = {AxisView::Report, AxisView::Selection, AxisView::Profile, AxisView::Design,

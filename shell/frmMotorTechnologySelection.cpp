@@ -8,6 +8,7 @@
 
 #include "core/text_ids.h"
 #include "core/texts.h"
+#include "core/ui/ui_text.h"
 #include "platform/qt/window_sizing.h"
 #include "shell/dialog_frame.h"
 
@@ -44,10 +45,10 @@ void frmMotorTechnologySelection::Form_Load() {
     QPalette palette = mcmdCommand[0]->palette();
     palette.setColor(QPalette::Button, QColor(205, 205, 205));
     for (QPushButton* b : mcmdCommand) b->setPalette(palette);
-    mcmdCommand[0]->setText(QString::fromStdString(msFctGetResText(kTextRotary)));
-    mcmdCommand[1]->setText(QString::fromStdString(msFctGetResText(kTextLinear)));
-    mcmdCommand[2]->setText(QString::fromStdString(msFctGetResText(kTextCancel)));
-    mlblMessage->setText(QString::fromStdString(msFctGetResText(kTextSelectMotorTechnology)));
+    mcmdCommand[0]->setText(ui::text(kTextRotary));
+    mcmdCommand[1]->setText(ui::text(kTextLinear));
+    mcmdCommand[2]->setText(ui::text(kTextCancel));
+    mlblMessage->setText(ui::text(kTextSelectMotorTechnology));
 }
 
 void frmMotorTechnologySelection::cmdCommand_Click(int index) {

@@ -25,6 +25,7 @@
 #include "core/startup.h"
 #include "core/text_ids.h"
 #include "core/texts.h"
+#include "core/ui/ui_text.h"
 #include "core/units.h"
 #include "platform/qt/window_sizing.h"
 #include "shell/axis_refresh.h"
@@ -206,7 +207,7 @@ void frmMultiAxes::Form_Load() {
         QComboBox* c = mcboAxisTitle[static_cast<std::size_t>(k)];
         c->setEnabled(true);
         c->clear();
-        c->addItem(QString::fromStdString(msFctGetResText(kTextNotSelected)), 0);
+        c->addItem(ui::text(kTextNotSelected), 0);
         for (int16_t i = 0; i < used; ++i) {
             const int16_t n = numbers[static_cast<std::size_t>(i)];
             c->addItem(QString::fromStdString(" " + std::to_string(n) + " - " + msFctGetAxisDescription(n)), n);

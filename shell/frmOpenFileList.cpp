@@ -16,6 +16,7 @@
 #include "core/startup.h"
 #include "core/text_ids.h"
 #include "core/texts.h"
+#include "core/ui/ui_text.h"
 #include "shell/dialog_frame.h"
 
 namespace {
@@ -74,7 +75,7 @@ void frmOpenFileList::mSubSetColorScheme() {
 }
 
 void frmOpenFileList::mSubSetOpenFileListCaptions() {
-    auto text = [](int16_t id) { return QString::fromStdString(msFctGetResText(id)); };
+    using ui::text;
     setWindowTitle(text(kTextOpenExistingFileTitle));
     mcmdCommand[0]->setText(text(kTextOkay));
     mcmdCommand[1]->setText(text(kTextBrowse));

@@ -24,6 +24,7 @@
 #include "core/startup.h"
 #include "core/text_ids.h"
 #include "core/texts.h"
+#include "core/ui/ui_text.h"
 #include "platform/qt/window_sizing.h"
 #include "selection/select_window.h"
 #include "shell/dialog_frame.h"
@@ -33,6 +34,8 @@
 
 int16_t gnOptionsOpenedFrom = 0;
 std::function<bool(int32_t& colour)> gfnChooseColor;
+
+using ui::text;
 
 namespace {
 
@@ -44,8 +47,6 @@ constexpr int16_t kDataTexts[kBoxes] = {
     kTextMinMargin,       kTextMaxMargin,          kTextMinInertiaRatio,        kTextWarnInertiaRatio,
     kTextMaxInertiaRatio, kTextTravelRangeWarning, kTextTerminalVelocityWarning};
 constexpr int32_t kWhite = 16777215;
-
-QString text(int16_t id) { return QString::fromStdString(msFctGetResText(id)); }
 
 QColor toQColor(int32_t rgb) { return QColor(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF); }
 int32_t fromQColor(const QColor& c) { return c.red() + 256 * c.green() + 65536 * c.blue(); }

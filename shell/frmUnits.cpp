@@ -19,10 +19,13 @@
 #include "core/startup.h"
 #include "core/text_ids.h"
 #include "core/texts.h"
+#include "core/ui/ui_text.h"
 #include "core/units.h"
 #include "platform/qt/window_sizing.h"
 #include "shell/axis_refresh.h"
 #include "shell/dialog_frame.h"
+
+using ui::text;
 
 namespace {
 
@@ -56,14 +59,12 @@ const UnitRow kRows[19] = {
     {kTextQuantityKt, kUnitTypeTorqueConstant, "M", &gnMKt},
 };
 
-QString text(int16_t id) { return QString::fromStdString(msFctGetResText(id)); }
-
 // Fills a list through the engine's combo service; position is updated as it resolves.
 void fillList(QComboBox* list, const UnitRow& row, int16_t& position) {
     UnitComboEntries entries;
     mbFctFillUnitCombo(entries, row.type, row.unitClass, position);
     list->clear();
-    for (const std::string& t : entries.texts) list->addItem(QString::fromStdString(t));
+    for (const std::string& t : entries.texts) list->addItem(ui::qs(t));
     list->setCurrentIndex(entries.listIndex);
 }
 

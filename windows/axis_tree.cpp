@@ -15,6 +15,7 @@
 #include "core/startup.h"
 #include "core/text_ids.h"
 #include "core/texts.h"
+#include "core/ui/ui_text.h"
 
 std::string gsAppFile;
 int16_t gnActiveTreeNode = -1;
@@ -267,7 +268,7 @@ void mSubBuildAxisTree() {
             tree->AddItem(QString::fromStdString(msFctTreeAxisText(used[static_cast<std::size_t>(k)])));
             tree->SetIndent(node++, 1);
             for (int16_t id : kViewTexts) {
-                tree->AddItem(QString::fromStdString(msFctGetResText(id)));
+                tree->AddItem(ui::text(id));
                 tree->SetIndent(node++, 2);
             }
         }
