@@ -916,7 +916,10 @@ void MDIMain::mnuAxisSub_Click(int16_t index) {
         int16_t text;
         const char* tag;
     };
-    static constexpr Manager managers[] = {{1, 101, "1"}, {2, 102, "2"}, {3, 103, "3"}, {5, 104, "5"}};
+    static constexpr Manager managers[] = {{1, kTextOpenAxisTitle, "1"},
+                                           {2, kTextCloseAxisTitle, "2"},
+                                           {3, kTextDeleteAxisTitle, "3"},
+                                           {5, kTextSetModifyTitle, "5"}};
     if (index == 0) {
         mSubNewAxis();
         return;
