@@ -16,6 +16,17 @@
 #include "shell/window_links.h"
 #include "windows/axis_window.h"
 
+constinit const AxisWindowArray<frmProfile> gfrmProfile{true, AxisView::Profile};
+constinit const AxisWindowArray<frmAxisDesign> gfrmAxisDesign{true, AxisView::Design};
+constinit const AxisWindowArray<frmReport> gfrmReport{true, AxisView::Report};
+constinit const AxisWindowArray<frmSelect> gfrmSelect{true, AxisView::Selection};
+constinit const AxisWindowArray<frmGraphs> gfrmGraphs{true, AxisView::Graphs};
+constinit const AxisWindowArray<frmLinearProfile> gfrmLinearProfile{false, AxisView::Profile};
+constinit const AxisWindowArray<frmLinearAxisDesign> gfrmLinearAxisDesign{false, AxisView::Design};
+constinit const AxisWindowArray<frmLinearReport> gfrmLinearReport{false, AxisView::Report};
+constinit const AxisWindowArray<frmLinearSelect> gfrmLinearSelect{false, AxisView::Selection};
+constinit const AxisWindowArray<frmLinearGraphs> gfrmLinearGraphs{false, AxisView::Graphs};
+
 namespace {
 
 constexpr int16_t kMaxAxes = 5;

@@ -46,6 +46,8 @@ public:
         QPointer<AxisWindow>& mElement;
     };
 
+    bool mbRotaryKind() const { return mbRotary; }
+    AxisView view() const { return mView; }
     std::vector<QPointer<AxisWindow>>& windows() const { return mFctWindowSet(mbRotary, mView).Windows; }
     Element operator[](std::size_t i) const { return Element(windows()[i]); }
     std::size_t size() const { return windows().size(); }
@@ -71,9 +73,7 @@ int16_t mnFctUpperBound(const AxisWindowArray<W>& array) {
 // the upper bound.
 template <class W>
 W* mFctSlotWindow(const AxisWindowArray<W>& array, int16_t slot) {
-    if (slot < 1 || static_cast<std::size_t>(slot) >= array.size()) return nullptr;
-    if (array[static_cast<std::size_t>(slot)].isNull()) array[static_cast<std::size_t>(slot)] = new W();
-    return array[static_cast<std::size_t>(slot)].data();
+    return static_cast<W*>(mFctSlotWindow(array.mbRotaryKind(), array.view(), slot));
 }
 // The window of a slot when its element holds an instance, else nullptr; creates nothing.
 template <class W>
@@ -82,16 +82,16 @@ W* mFctSlotWindowIfAny(const AxisWindowArray<W>& array, int16_t slot) {
     return array[static_cast<std::size_t>(slot)].data();
 }
 
-inline constexpr AxisWindowArray<frmProfile> gfrmProfile{true, AxisView::Profile};
-inline constexpr AxisWindowArray<frmAxisDesign> gfrmAxisDesign{true, AxisView::Design};
-inline constexpr AxisWindowArray<frmReport> gfrmReport{true, AxisView::Report};
-inline constexpr AxisWindowArray<frmSelect> gfrmSelect{true, AxisView::Selection};
-inline constexpr AxisWindowArray<frmGraphs> gfrmGraphs{true, AxisView::Graphs};
-inline constexpr AxisWindowArray<frmLinearProfile> gfrmLinearProfile{false, AxisView::Profile};
-inline constexpr AxisWindowArray<frmLinearAxisDesign> gfrmLinearAxisDesign{false, AxisView::Design};
-inline constexpr AxisWindowArray<frmLinearReport> gfrmLinearReport{false, AxisView::Report};
-inline constexpr AxisWindowArray<frmLinearSelect> gfrmLinearSelect{false, AxisView::Selection};
-inline constexpr AxisWindowArray<frmLinearGraphs> gfrmLinearGraphs{false, AxisView::Graphs};
+extern const AxisWindowArray<frmProfile> gfrmProfile;
+extern const AxisWindowArray<frmAxisDesign> gfrmAxisDesign;
+extern const AxisWindowArray<frmReport> gfrmReport;
+extern const AxisWindowArray<frmSelect> gfrmSelect;
+extern const AxisWindowArray<frmGraphs> gfrmGraphs;
+extern const AxisWindowArray<frmLinearProfile> gfrmLinearProfile;
+extern const AxisWindowArray<frmLinearAxisDesign> gfrmLinearAxisDesign;
+extern const AxisWindowArray<frmLinearReport> gfrmLinearReport;
+extern const AxisWindowArray<frmLinearSelect> gfrmLinearSelect;
+extern const AxisWindowArray<frmLinearGraphs> gfrmLinearGraphs;
 
 // All twenty arrays with the single element 0 (the main window's first activation). Instances
 // that the arrays held are not touched.
