@@ -23,8 +23,8 @@
 #include "core/startup.h"
 #include "core/text_ids.h"
 #include "core/texts.h"
+#include "core/ui/ui_text.h"
 #include "core/units.h"
-#include "design/design_links.h"
 #include "design/frmAnalysis.h"
 #include "platform/qt/parameter_grid.h"
 #include "platform/qt/tool_bands.h"
@@ -35,7 +35,8 @@ using platform::qt::ToolBands;
 
 namespace {
 
-QString text(int16_t id) { return QString::fromStdString(msFctGetResText(id)); }
+using ui::qs;
+using ui::text;
 
 const QColor kWindowGrey(225, 225, 225);
 const QColor kPanelGrey(205, 205, 205);
@@ -59,7 +60,7 @@ void ChainPictureLabel::mousePressEvent(QMouseEvent* event) {
 
 QPixmap mFctLoadPicture(const std::string& name) {
     QPixmap pixmap;
-    if (!name.empty()) pixmap.load(QString::fromStdString(gsImagesPath + name));
+    if (!name.empty()) pixmap.load(qs(gsImagesPath + name));
     return pixmap;
 }
 
@@ -169,8 +170,8 @@ AxisDesignWindow::AxisDesignWindow(bool bRotary, const char* objectName)
     mSubInitializePickListGrids();
     mSubLoadGridEvents();
 
-    mAddTopTool(QStringLiteral("vseToolAnalyze"), 40, "ToolAnalyze.png");
-    mAddTopTool(QStringLiteral("ClearMotor"), 462, "ToolClearMotor.png");
+    mAddTopTool(QStringLiteral("vseToolAnalyze"), kTextAnalyze, "ToolAnalyze.png");
+    mAddTopTool(QStringLiteral("ClearMotor"), kTextClearMotor, "ToolClearMotor.png");
 
     setMinimumSize(mnFctTwipsToPixels(3000), mnFctTwipsToPixels(5500));
 }
@@ -192,7 +193,7 @@ QAction* AxisDesignWindow::mAddHeaderTool(const QString& key, const QString& cap
 void AxisDesignWindow::Form_Load() {
     mbInitialize = true;
     mbResizeActive = false;
-    mAddTopTool(QStringLiteral("vseToolHelp"), 453, "ToolHelp.png");
+    mAddTopTool(QStringLiteral("vseToolHelp"), kTextHelp, "ToolHelp.png");
     mSubSetColors();
     mBands->recalcLayout();
 }
@@ -228,9 +229,7 @@ void AxisDesignWindow::Form_Activate() {
 
 void AxisDesignWindow::mSubTopToolClick(const QString& key) {
     if (key == QLatin1String("vseToolAnalyze")) {
-        gnAnalysisAxis = mnAxisNumber();
-        gbAnalysisRotary = mbRotary();
-        frmAnalysis analysis(this);
+        frmAnalysis analysis(mnAxisNumber(), mbRotary(), this);
         analysis.exec();
     } else if (key == QLatin1String("ClearMotor")) {
         mSubClearMotor();
@@ -352,8 +351,8 @@ void AxisDesignWindow::mSubWriteMotorPanel(bool bBrake, bool bModified, bool bOn
             mvsfMotor->setTextMatrix(r, 1,
                                      mbBrakeRowApplies() && !bBrake && k == 6 ? QStringLiteral("0")
                                      : noGear                                 ? text(kTextLoadNoneEntry)
-                                              : QString::fromStdString(msFctFormatDisplayNumber(p.Data, p.UnitType)));
-            mvsfMotor->setTextMatrix(r, 2, noGear ? QString() : QString::fromStdString(p.UnitText));
+                                              : qs(msFctFormatDisplayNumber(p.Data, p.UnitType)));
+            mvsfMotor->setTextMatrix(r, 2, noGear ? QString() : qs(p.UnitText));
         } else {
             for (int c = 0; c < 3; ++c) mvsfMotor->setTextMatrix(r, c, QString());
         }
@@ -371,9 +370,9 @@ void AxisDesignWindow::mSubWriteMotorPanel(bool bBrake, bool bModified, bool bOn
     }
     mvsfMotor->setCurrentCell(-1, -1);
     mvsfMotorInfo->setTextMatrix(0, 0, text(kTextManufacturer));
-    mvsfMotorInfo->setTextMatrix(0, 1, QString::fromStdString(msFctGetMotorManufacturer(axis)));
+    mvsfMotorInfo->setTextMatrix(0, 1, qs(msFctGetMotorManufacturer(axis)));
     mvsfMotorInfo->setTextMatrix(1, 0, text(kTextProductKey));
-    mvsfMotorInfo->setTextMatrix(1, 1, QString::fromStdString(msFctGetMotorProductKey(axis)));
+    mvsfMotorInfo->setTextMatrix(1, 1, qs(msFctGetMotorProductKey(axis)));
 }
 
 void AxisDesignWindow::mSubClearMotor() {

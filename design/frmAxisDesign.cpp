@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include <exception>
+#include <optional>
 
 #include "calc/axis_data.h"
 #include "calc/axis_store.h"
@@ -31,17 +32,20 @@
 #include "core/message_system.h"
 #include "core/text_ids.h"
 #include "core/texts.h"
+#include "core/ui/ui_text.h"
 #include "design/design_links.h"
 #include "design/logic/chain_pictures.h"
 #include "design/logic/chain_rules.h"
 #include "platform/qt/parameter_grid.h"
 #include "platform/qt/tool_bands.h"
+#include "windows/command_failure.h"
 
 using platform::qt::ParameterGrid;
 
 namespace {
 
-QString text(int16_t id) { return QString::fromStdString(msFctGetResText(id)); }
+using ui::qs;
+using ui::text;
 
 const QString kTools = QStringLiteral("Tools");
 const QString kTop = QStringLiteral("vseTopTools");
@@ -50,15 +54,6 @@ const QStringList kChainTools = {QStringLiteral("vseToolInsert"), QStringLiteral
                                  QStringLiteral("vseToolReplace"), QStringLiteral("vseToolCopy")};
 
 std::string toolPictureName(const char* key) { return std::string("Tool") + key + ".png"; }
-
-// Runs a step whose failure must not stop the rest (a missing picture, a window gone).
-template <class F>
-void ignoringErrors(F&& step) {
-    try {
-        step();
-    } catch (const std::exception&) {
-    }
-}
 
 int twips(int pixels) { return pixels * 15; }
 
@@ -144,14 +139,14 @@ void frmAxisDesign::Form_Load() {
     }
 
     // Top bar, palette, header bar.
-    QAction* database = mAddTopTool(QStringLiteral("Database"), 463, "ToolDatabase.png");
+    QAction* database = mAddTopTool(QStringLiteral("Database"), kTextDatabase, "ToolDatabase.png");
     if (database != nullptr) database->setEnabled(static_cast<bool>(gDesignWindowLinks().showPickMotor));
     bands()->addSeparator(kTop);
-    mAddTopTool(QStringLiteral("vseToolAppend"), 467, "ToolAppend.png");
-    mAddTopTool(QStringLiteral("vseToolInsert"), 469, "ToolInsert.png");
-    mAddTopTool(QStringLiteral("vseToolReplace"), 468, "ToolReplace.png");
-    mAddTopTool(QStringLiteral("vseToolCut"), 470, "ToolCut.png");
-    mAddTopTool(QStringLiteral("vseToolCopy"), 471, "ToolCopy.png");
+    mAddTopTool(QStringLiteral("vseToolAppend"), kTextAppend, "ToolAppend.png");
+    mAddTopTool(QStringLiteral("vseToolInsert"), kTextInsert, "ToolInsert.png");
+    mAddTopTool(QStringLiteral("vseToolReplace"), kTextReplace, "ToolReplace.png");
+    mAddTopTool(QStringLiteral("vseToolCut"), kTextCut, "ToolCut.png");
+    mAddTopTool(QStringLiteral("vseToolCopy"), kTextCopy, "ToolCopy.png");
     bands()->addSeparator(kTop);
     mSubSetChainToolsEnabled(false);
     for (const PaletteTool& t : mFctPaletteTools()) {
@@ -166,10 +161,10 @@ void frmAxisDesign::Form_Load() {
     bands()->setToolEnabled(kTools, QStringLiteral("CorvaneActuator"),
                             static_cast<bool>(gDesignWindowLinks().showActuatorPicker));
     mAddHeaderTool(QStringLiteral("Mechanism"), QString(), 0, nullptr);
-    mAddHeaderTool(QStringLiteral("Inertia"), QString(), 487, "ToolInertia.png");
-    mAddHeaderTool(QStringLiteral("True"), QString(), 488, "ToolTick.png");
-    mAddHeaderTool(QStringLiteral("False"), QString(), 489, "ToolCross.png");
-    mAddHeaderTool(QStringLiteral("Help"), QString(), 490, "ToolHelp.png");
+    mAddHeaderTool(QStringLiteral("Inertia"), QString(), kTextMechanismInertiaTip, "ToolInertia.png");
+    mAddHeaderTool(QStringLiteral("True"), QString(), kTextDataEntryComplete, "ToolTick.png");
+    mAddHeaderTool(QStringLiteral("False"), QString(), kTextDataEntryIncomplete, "ToolCross.png");
+    mAddHeaderTool(QStringLiteral("Help"), QString(), kTextMechanismHelpTip, "ToolHelp.png");
     mAddHeaderTool(QStringLiteral("Edit"), QStringLiteral("Edit Data"), 0, "ToolEdit.png");
     for (const char* key : {"Inertia", "True", "False", "Help", "Edit"})
         bands()->setToolVisible(kHeader, QString::fromLatin1(key), false);
@@ -179,10 +174,8 @@ void frmAxisDesign::Form_Load() {
 
 void frmAxisDesign::Form_Unload() {
     // The window's own design slot, found by the axis number.
-    ignoringErrors([this] {
-        const int16_t slot = mvFctFindWindowSlot(mnAxisNumber());
-        if (slot > 0) gAxisDesignSlots[static_cast<std::size_t>(slot)].SlotState = kSlotFree;
-    });
+    const int16_t slot = mvFctFindWindowSlot(mnAxisNumber());
+    if (slot > 0) gAxisDesignSlots[static_cast<std::size_t>(slot)].SlotState = kSlotFree;
 }
 
 int16_t frmAxisDesign::mvFctFindWindowSlot(int16_t axis) {
@@ -199,7 +192,6 @@ void frmAxisDesign::mSubFirstActivation() {
     mSubInitializeLoadDataGrid(5);
     mSubRebuildChainAndLoad();
     mSubMotorPictureClick();
-    mSubFindProfileWindow();
     mSubAssignBufferIcon(mnFctGetBufferMechanismID());
 }
 
@@ -260,14 +252,16 @@ void frmAxisDesign::mSubShowDataEntryStatus(int16_t axis, int16_t p) {
         try {
             mSubCalcMechanismChain(axis);
             warning = msFctGetAxisWarningText(axis, p, 0);
-        } catch (const std::exception&) {
+        } catch (const std::exception& failure) {
+            // A chain that cannot be worked out gets the cross, with the reason as its tip.
+            warning = failure.what();
         }
     }
     const bool tick = complete && warning.empty();
     bands()->setToolVisible(kHeader, QStringLiteral("True"), tick);
     bands()->setToolVisible(kHeader, QStringLiteral("False"), !tick);
     bands()->setToolTipText(kHeader, QStringLiteral("False"),
-                            warning.empty() ? text(489) : QString::fromStdString(warning));
+                            warning.empty() ? text(kTextDataEntryIncomplete) : qs(warning));
     bands()->recalcLayout();
 }
 
@@ -317,22 +311,20 @@ void frmAxisDesign::mSubAddChainPicture(int16_t kind) {
 }
 
 void frmAxisDesign::mSubSizeMotorPicture(bool show) {
-    ignoringErrors([&] {
-        msMotorBitmap = msFctMotorBitmapName(true);
-        const QPixmap motor = mFctLoadPicture(msMotorBitmap);
-        imgMotor()->setPixmap(motor);
-        const int h = twips(motor.height());
-        mdScale = mdFctPictureScale(twips(picAxisDesign()->height()), h);
-        imgMotor()->setScaledContents(true);
-        const int left = mnFctTwipsToPixels(kMotorPictureOffset);
-        imgMotor()->setGeometry(left, left, static_cast<int>(motor.width() * mdScale),
-                                static_cast<int>(motor.height() * mdScale));
-        mbMotorPictureForward = true;
-        if (show) {
-            imgMotor()->show();
-            QCoreApplication::processEvents();
-        }
-    });
+    msMotorBitmap = msFctMotorBitmapName(true);
+    const QPixmap motor = mFctLoadPicture(msMotorBitmap);
+    imgMotor()->setPixmap(motor);
+    const int h = twips(motor.height());
+    mdScale = mdFctPictureScale(twips(picAxisDesign()->height()), h);
+    imgMotor()->setScaledContents(true);
+    const int left = mnFctTwipsToPixels(kMotorPictureOffset);
+    imgMotor()->setGeometry(left, left, static_cast<int>(motor.width() * mdScale),
+                            static_cast<int>(motor.height() * mdScale));
+    mbMotorPictureForward = true;
+    if (show) {
+        imgMotor()->show();
+        QCoreApplication::processEvents();
+    }
 }
 
 bool frmAxisDesign::mbFctGetChainDirection() const {
@@ -357,41 +349,39 @@ bool frmAxisDesign::mbFctLoadChainPictureBitmap(int16_t k) {
 }
 
 void frmAxisDesign::mSubDrawMechanismChain(int16_t start, bool clearSelection) {
-    ignoringErrors([&] {
-        const bool d = mbFctGetChainDirection();
-        if (d != mbMotorPictureForward) {
-            mbMotorPictureForward = d;
-            start = 0;
-            msMotorBitmap = msFctMotorBitmapName(d);
-            imgMotor()->setPixmap(mFctLoadPicture(msMotorBitmap));
-        }
-        const int overlap = mnFctTwipsToPixels(kPictureOverlap);
-        int x = imgMotor()->x() + imgMotor()->width() - overlap;
-        for (int16_t i = 0; i < start && static_cast<std::size_t>(i) < mSlots.size(); ++i)
-            if (mSlots[static_cast<std::size_t>(i)].PictureControl)
-                x += mSlots[static_cast<std::size_t>(i)].PictureControl->width() - overlap;
-        for (int16_t i = std::max<int16_t>(start, 0); static_cast<std::size_t>(i) < mSlots.size(); ++i) {
-            mbFctLoadChainPictureBitmap(i);
-            ChainPictureLabel* picture = mSlots[static_cast<std::size_t>(i)].PictureControl.data();
-            if (picture == nullptr) continue;
-            picture->move(x, imgMotor()->y());
-            picture->raise();
-            picture->show();
-            x += picture->width() - overlap;
-        }
-        picAxisDesign()->setFixedWidth(std::max(x + overlap + 4, pictureScroll()->viewport()->width()));
-        if (clearSelection) {
-            mnSelectedPicture = -1;
-            if (!mSlots.empty() && mnSelected != -1) mSubSetBorder(mnSelected, false);
-            mnSelected = -1;
-        } else if (mnSelected != -1 && !mSlots.empty()) {
-            mSubSetBorder(mnSelected, true);
-            if (ChainPictureLabel* p = chainPicture(mnSelected)) p->raise();
-            if (static_cast<std::size_t>(mnSelected) < mSlots.size())
-                mnSelectedPicture = mSlots[static_cast<std::size_t>(mnSelected)].ControlIndex;
-        }
-        mimgCancel->raise();
-    });
+    const bool d = mbFctGetChainDirection();
+    if (d != mbMotorPictureForward) {
+        mbMotorPictureForward = d;
+        start = 0;
+        msMotorBitmap = msFctMotorBitmapName(d);
+        imgMotor()->setPixmap(mFctLoadPicture(msMotorBitmap));
+    }
+    const int overlap = mnFctTwipsToPixels(kPictureOverlap);
+    int x = imgMotor()->x() + imgMotor()->width() - overlap;
+    for (int16_t i = 0; i < start && static_cast<std::size_t>(i) < mSlots.size(); ++i)
+        if (mSlots[static_cast<std::size_t>(i)].PictureControl)
+            x += mSlots[static_cast<std::size_t>(i)].PictureControl->width() - overlap;
+    for (int16_t i = std::max<int16_t>(start, 0); static_cast<std::size_t>(i) < mSlots.size(); ++i) {
+        mbFctLoadChainPictureBitmap(i);
+        ChainPictureLabel* picture = mSlots[static_cast<std::size_t>(i)].PictureControl.data();
+        if (picture == nullptr) continue;
+        picture->move(x, imgMotor()->y());
+        picture->raise();
+        picture->show();
+        x += picture->width() - overlap;
+    }
+    picAxisDesign()->setFixedWidth(std::max(x + overlap + 4, pictureScroll()->viewport()->width()));
+    if (clearSelection) {
+        mnSelectedPicture = -1;
+        if (!mSlots.empty() && mnSelected != -1) mSubSetBorder(mnSelected, false);
+        mnSelected = -1;
+    } else if (mnSelected != -1 && !mSlots.empty()) {
+        mSubSetBorder(mnSelected, true);
+        if (ChainPictureLabel* p = chainPicture(mnSelected)) p->raise();
+        if (static_cast<std::size_t>(mnSelected) < mSlots.size())
+            mnSelectedPicture = mSlots[static_cast<std::size_t>(mnSelected)].ControlIndex;
+    }
+    mimgCancel->raise();
 }
 
 void frmAxisDesign::mSubSetBorder(int16_t position, bool on) {
@@ -616,6 +606,7 @@ bool frmAxisDesign::mbFctAppend() {
     if (mbMotorIsSelected) mSubMotorPictureClick();
     mSubShowSelectedMechanism();
     mSubSetChainToolsEnabled(true);
+    mSubNotifyChainChanged();
     return true;
 }
 
@@ -633,6 +624,7 @@ bool frmAxisDesign::mbFctInsert() {
     mnSelected = p;
     mSubSetChainSelection(true);
     mSubShowSelectedMechanism();
+    mSubNotifyChainChanged();
     return true;
 }
 
@@ -658,7 +650,7 @@ bool frmAxisDesign::mbFctReplace(bool ask) {
             placed = true;
         }
     }
-    mSubRefillTorqueGraph();
+    mSubNotifyChainChanged();
     return placed;
 }
 
@@ -699,7 +691,7 @@ void frmAxisDesign::mSubCut() {
         mSubResetMechanismPanel();
     }
     mSubDrawMechanismChain(0, false);
-    mSubRefillTorqueGraph();
+    mSubNotifyChainChanged();
 }
 
 void frmAxisDesign::mSubCopy() { mSubAssignBufferIcon(-1); }
@@ -729,15 +721,14 @@ void frmAxisDesign::mSubAssignBufferIcon(int16_t n) {
 
 void frmAxisDesign::mSubRefreshBufferIcons(int16_t axis, int16_t kind) {
     for (int16_t i = 1; i <= mnFctAxisWindowUpperBound(true, AxisView::Design); ++i) {
-        ignoringErrors([&] {
-            if (static_cast<std::size_t>(i) >= gAxisDesignSlots.size() ||
-                gAxisDesignSlots[static_cast<std::size_t>(i)].SlotState != kSlotTaken)
-                return;
-            auto* w = qobject_cast<frmAxisDesign*>(mFctAxisWindowAt(true, AxisView::Design, i));
-            // The window of the same axis is skipped by its axis number, not by its slot.
-            if (w == nullptr || w == this || w->mnAxisNumber() == axis) return;
-            w->mSubAssignBufferIcon(kind);
-        });
+        if (static_cast<std::size_t>(i) >= gAxisDesignSlots.size() ||
+            gAxisDesignSlots[static_cast<std::size_t>(i)].SlotState != kSlotTaken)
+            continue;
+        auto* w = qobject_cast<frmAxisDesign*>(mFctAxisWindowAt(true, AxisView::Design, i));
+        // The window of the same axis is skipped by its axis number, not by its slot.
+        if (w == nullptr || w == this || w->mnAxisNumber() == axis) continue;
+        // A window that fails to show the clipboard does not stop the others.
+        mbFctRunWindowCommand(w->mnAxisNumber(), [w, kind] { w->mSubAssignBufferIcon(kind); });
     }
 }
 
@@ -748,20 +739,21 @@ void frmAxisDesign::mSubTakeSelectionOffChain() {
 
 void frmAxisDesign::mSubCorvaneGearTool() {
     const auto n = static_cast<int16_t>(mnKinds.size());
-    gbGearAppendAllowed = ::mbFctMayPlaceMechanism(mnKinds, kKindCorvaneGear, n, false) && n < kMaxChainMechanisms;
-    gbGearInsertAllowed = ::mbFctMayPlaceMechanism(mnKinds, kKindCorvaneGear, mnSelected, true) && mnSelected != -1 &&
-                          n < kMaxChainMechanisms;
-    gbGearReplaceAllowed = ::mbFctMayPlaceMechanism(mnKinds, kKindCorvaneGear, mnSelected, false) && mnSelected != -1;
-    gnGearAction = 1;
-    if (gDesignWindowLinks().showGearPicker) gDesignWindowLinks().showGearPicker(this, Tag().toStdString());
-    if (gnGearAction == 1) return;
+    GearOffer offer;
+    offer.bAppend = ::mbFctMayPlaceMechanism(mnKinds, kKindCorvaneGear, n, false) && n < kMaxChainMechanisms;
+    offer.bInsert = ::mbFctMayPlaceMechanism(mnKinds, kKindCorvaneGear, mnSelected, true) && mnSelected != -1 &&
+                    n < kMaxChainMechanisms;
+    offer.bReplace = ::mbFctMayPlaceMechanism(mnKinds, kKindCorvaneGear, mnSelected, false) && mnSelected != -1;
+    if (!gDesignWindowLinks().showGearPicker) return;
+    const GearAction action = gDesignWindowLinks().showGearPicker(this, Tag().toStdString(), offer);
+    if (action == GearAction::Cancel) return;
     mnPalette = kPaletteBuffer;
     if (mnFctGetBufferMechanismID() == kKindCorvaneGear)
         mSubSetBufferTool(kKindCorvaneGear, QStringLiteral("CorvaneGear"));
     mSubRefreshBufferIcons(mnAxisNumber(), mnFctGetBufferMechanismID());
     bands()->setToolEnabled(kTools, QStringLiteral("Buffer"), true);
-    switch (gnGearAction) {
-        case 0:
+    switch (action) {
+        case GearAction::Okay:
             if (mnFctGetNumberOfMechanisms(mnAxisNumber()) >= kMaxChainMechanisms) {
                 mnFctMsgBox(msFctGetResText(kTextReducerNotAttached) + "\r\n" +
                                 msFctGetResText(kTextTooManyMechanisms) + "\r\n\r\n" +
@@ -776,29 +768,29 @@ void frmAxisDesign::mSubCorvaneGearTool() {
                     mbFctAppend();
             }
             break;
-        case 2: mSubExecuteMechanismEdit(QStringLiteral("vseToolInsert")); break;
-        case 3: mSubExecuteMechanismEdit(QStringLiteral("vseToolAppend")); break;
-        case 4: mSubExecuteMechanismEdit(QStringLiteral("vseToolReplace")); break;
-        default: break;
+        case GearAction::Insert: mSubExecuteMechanismEdit(QStringLiteral("vseToolInsert")); break;
+        case GearAction::Append: mSubExecuteMechanismEdit(QStringLiteral("vseToolAppend")); break;
+        case GearAction::Replace: mSubExecuteMechanismEdit(QStringLiteral("vseToolReplace")); break;
+        case GearAction::Cancel: break;
     }
     mSubSetChainToolsEnabled(true);
 }
 
 void frmAxisDesign::mSubCorvaneActuatorTool(bool bEdit) {
     const int16_t axis = mnAxisNumber();
-    gbActuatorOk = false;
-    gbActuatorRestoreState = bEdit;
-    ignoringErrors([&] {
-        if (gDesignWindowLinks().showActuatorPicker) gDesignWindowLinks().showActuatorPicker(this, Tag().toStdString());
-    });
-    if (!gbActuatorOk) return;
+    if (!gDesignWindowLinks().showActuatorPicker) return;
+    std::optional<ActuatorPick> pick;
+    if (!mbFctRunWindowCommand(
+            axis, [&] { pick = gDesignWindowLinks().showActuatorPicker(this, Tag().toStdString(), bEdit); }) ||
+        !pick)
+        return;
     mnPalette = kPaletteBuffer;
     mSubSetBufferTool(kKindCorvaneActuator, QStringLiteral("CorvaneActuator"));
     mSubRefreshBufferIcons(axis, kKindCorvaneActuator);
     bands()->setToolEnabled(kTools, QStringLiteral("Buffer"), true);
     const int16_t m = mnFctGetNumberOfMechanisms(axis);
     bool placed = false;
-    ignoringErrors([&] {
+    mbFctRunWindowCommand(axis, [&] {
         if (m == 0) {
             if (mbMotorIsSelected) mSubMotorPictureClick();
             mnSelected = 0;
@@ -818,13 +810,14 @@ void frmAxisDesign::mSubCorvaneActuatorTool(bool bEdit) {
     mSubSetChainToolsEnabled(true);
     // The load follows only an actuator that was placed.
     if (placed && mbFctIsTopOfAxisStack(axis)) {
-        ignoringErrors([&] {
+        mbFctRunWindowCommand(axis, [&] {
             mSubChooseLoadType(1);
             ParameterRecord load;
             mbFctGetLoadParameter(axis, 0, load);
-            load.Data = gdActuatorLoad;
+            load.Data = pick->dLoad;
             mSubSetLoadParameter(axis, 0, load);
             mSubWriteLoadDataToTable();
+            mSubNotifyAxisChanged(axis, AxisChange::Load, this);
         });
     }
 }
@@ -839,29 +832,15 @@ bool frmAxisDesign::mbFctConfirmLinearDeviceRemoval(int16_t p) {
     gMessageSystem.nTextID = kTextProfileUsesLinearUnits;
     gMessageSystem.nMessageNumber = 4003;
     if (gMessageSystem.nFctDisplay() != kAnswerYes) return false;
-    if (gDesignWindowLinks().chooseRotaryMotion) {
-        gDesignWindowLinks().chooseRotaryMotion(mnProfileWindow);
-    } else {
-        // Without the profile window's own choice: the profile goes into rotary units here.
-        mSubConvertQuickSetupUnits(axis);
-        mSubConvertMotionSegmentUnits(axis);
-        mSubSetMotionMode(axis, 0);
-    }
+    // The profile goes into rotary units before its linear device leaves.
+    mSubConvertQuickSetupUnits(axis);
+    mSubConvertMotionSegmentUnits(axis);
+    mSubSetMotionMode(axis, 0);
+    mSubNotifyAxisChanged(axis, AxisChange::Profile, this);
     return true;
 }
 
-void frmAxisDesign::mSubFindSelectWindowIndex() {
-    mnSelectWindow = mnFctFindCompanionWindow(true, AxisView::Selection, Tag());
-}
-
-void frmAxisDesign::mSubFindProfileWindow() {
-    mnProfileWindow = mnFctFindCompanionWindow(true, AxisView::Profile, Tag());
-}
-
-void frmAxisDesign::mSubRefillTorqueGraph() {
-    if (gDesignWindowLinks().refillTorqueGraph && mnProfileWindow != -1)
-        ignoringErrors([this] { gDesignWindowLinks().refillTorqueGraph(mnProfileWindow); });
-}
+void frmAxisDesign::mSubNotifyChainChanged() { mSubNotifyAxisChanged(mnAxisNumber(), AxisChange::Mechanism, this); }
 
 void frmAxisDesign::mSubDatabaseTool() {
     const int16_t axis = mnAxisNumber();
@@ -873,16 +852,15 @@ void frmAxisDesign::mSubDatabaseTool() {
         return;
     }
     if (!gDesignWindowLinks().showPickMotor) return;
-    gsPickProductKey.clear();
-    gDesignWindowLinks().showPickMotor(this);
-    if (gsPickProductKey.empty()) return;
+    const std::optional<MotorPick> pick = gDesignWindowLinks().showPickMotor(this);
+    if (!pick || pick->sProductKey.empty()) return;
     CatalogMotorRecord motor;
     // A motor that cannot be read stores nothing.
-    if (!mbFctGetGearMotorData(gsPickDatabase, gsUserDatabases, goUserDatabases, gsPickManufacturer,
-                               gsPickProductFamily, gsPickProductKey, motor))
+    if (!mbFctGetGearMotorData(pick->sDatabase, gsUserDatabases, goUserDatabases, pick->sManufacturer,
+                               pick->sProductFamily, pick->sProductKey, motor))
         return;
-    RotaryCandidateRecord candidate = mFctCandidateFromCatalogMotor(motor, gsPickManufacturer, gsPickProductFamily,
-                                                                    gsPickProductKey, gnPickMotorType);
+    RotaryCandidateRecord candidate = mFctCandidateFromCatalogMotor(motor, pick->sManufacturer, pick->sProductFamily,
+                                                                    pick->sProductKey, pick->nMotorType);
     // The supply stays the axis's own (or the defaults 230 V and 25 degrees C).
     if (const AxisRecord* a = mFctFindAxis(axis)) {
         candidate.sVoltage = a->sVoltage;
@@ -894,9 +872,7 @@ void frmAxisDesign::mSubDatabaseTool() {
         mSubWriteMotorDataToTable(false, false, false);
     else
         mSubMotorPictureClick();
-    mSubFindSelectWindowIndex();
-    if (gDesignWindowLinks().updateSelectedMotor && mnSelectWindow != -1)
-        ignoringErrors([this] { gDesignWindowLinks().updateSelectedMotor(mnSelectWindow); });
+    mSubNotifyAxisChanged(axis, AxisChange::Motor, this);
 }
 
 void frmAxisDesign::updateData(AxisChange what) {

@@ -92,8 +92,6 @@ public:
     platform::qt::ParameterGrid* vsfMechInfo() const { return mvsfMechInfo; }
     int32_t mnMechanismRowsInUse() const { return mnMechanismRows; }
     ChainPictureLabel* chainPicture(int16_t position) const;
-    int16_t mnProfileWindowIndex() const { return mnProfileWindow; }
-    int16_t mnSelectWindowIndex() const { return mnSelectWindow; }
 
 protected:
     int16_t mnDefaultMotorType() const override;
@@ -158,9 +156,8 @@ private:
     void mSubSetBufferTool(int16_t kind, const QString& pictureTool);
     bool mbFctConfirmLinearDeviceRemoval(int16_t p);
     void mSubShowDataEntryStatus(int16_t axis, int16_t p);
-    void mSubFindSelectWindowIndex();
-    void mSubFindProfileWindow();
-    void mSubRefillTorqueGraph();
+    // The chain of the axis changed: the other windows of the axis are told.
+    void mSubNotifyChainChanged();
     void mSubStartRefusal();
     void mSubRefusalTick();
     void mSubTakeSelectionOffChain();
@@ -176,8 +173,6 @@ private:
     bool mbMotorPictureForward = true;
     bool mbMotorIsSelected = false;
     std::string msMotorBitmap;
-    int16_t mnProfileWindow = -1;
-    int16_t mnSelectWindow = -1;
     int32_t mnMechanismRows = 0;
     // The row and chain picture at the start of an edit of the parameter and information grids.
     int32_t mnEditRow = 0;

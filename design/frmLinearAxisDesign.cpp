@@ -10,11 +10,12 @@
 #include "calc/axis_store.h"
 #include "core/text_ids.h"
 #include "core/texts.h"
+#include "core/ui/ui_text.h"
 #include "platform/qt/tool_bands.h"
 
 namespace {
 
-QString text(int16_t id) { return QString::fromStdString(msFctGetResText(id)); }
+using ui::text;
 
 // The window's own motor picture: a forcer riding on its magnet track.
 QPixmap linearMotorPicture() {

@@ -102,19 +102,18 @@ void whenModal(std::function<void(D&)> f) {
 
 // Pickers that answer Okay: the reducer or the actuator (with its load) into the clipboard.
 void installPickers(double actuatorLoad) {
-    gDesignWindowLinks().showGearPicker = [](QWidget*, const std::string& tag) {
-        QCOMPARE(tag, std::string("1"));
+    gDesignWindowLinks().showGearPicker = [](QWidget*, const std::string& tag, const GearOffer&) {
+        [&] { QCOMPARE(tag, std::string("1")); }();
         MechanismRecord reducer;
         reducer.Identifier = 66;
         mSubSetMechanismBuffer(reducer);
-        gnGearAction = 0;
+        return GearAction::Okay;
     };
-    gDesignWindowLinks().showActuatorPicker = [actuatorLoad](QWidget*, const std::string&) {
+    gDesignWindowLinks().showActuatorPicker = [actuatorLoad](QWidget*, const std::string&, bool) {
         MechanismRecord actuator;
         actuator.Identifier = 67;
         mSubSetMechanismBuffer(actuator);
-        gbActuatorOk = true;
-        gdActuatorLoad = actuatorLoad;
+        return std::optional<ActuatorPick>(ActuatorPick{actuatorLoad});
     };
 }
 
@@ -573,11 +572,7 @@ private slots:
         int dialogs = 0;
         gDesignWindowLinks().showPickMotor = [&dialogs](QWidget*) {
             ++dialogs;
-            gsPickDatabase = "Missing.UDB";
-            gsPickManufacturer = "Corvane";
-            gsPickProductFamily = "CSM";
-            gsPickProductKey = "CSM-060";
-            gnPickMotorType = 11;
+            return std::optional<MotorPick>(MotorPick{"Missing.UDB", "Corvane", "CSM", "CSM-060", 11});
         };
         w = openRotary(1);
         QVERIFY(w->bands()->toolEnabled("vseTopTools", "Database"));
@@ -599,11 +594,7 @@ private slots:
         gnNumberOfUserDatabases = 1;
         QVERIFY(mbFctOpenCatalogDatabases(false));
         gDesignWindowLinks().showPickMotor = [](QWidget*) {
-            gsPickDatabase = "CorvaneServos.UDB";
-            gsPickManufacturer = "Corvane";
-            gsPickProductFamily = "CSM";
-            gsPickProductKey = "CSM-060-064-230";
-            gnPickMotorType = 12;
+            return std::optional<MotorPick>(MotorPick{"CorvaneServos.UDB", "Corvane", "CSM", "CSM-060-064-230", 12});
         };
         struct Supply {
             double voltage, ambient, expectedVoltage, expectedAmbient;
@@ -630,15 +621,19 @@ private slots:
         std::string report;
         QVERIFY(!mbFctCheckRotaryAxisSetup(1, report));
         QString shown;
-        whenModal<frmAnalysis>([&shown](frmAnalysis& d) {
+        int16_t analysed = 0;
+        bool rotaryChecks = false;
+        whenModal<frmAnalysis>([&](frmAnalysis& d) {
             shown = d.txtAnalysis()->toPlainText();
+            analysed = d.mnAnalysisAxis();
+            rotaryChecks = d.mbAnalysisRotary();
             QCOMPARE(d.windowTitle(), text(438));
             QVERIFY(d.cmdClose()->hasFocus());
             d.cmdClose()->click();
         });
         w->bands()->clickTool("vseTopTools", "vseToolAnalyze");
-        QCOMPARE(gnAnalysisAxis, int16_t(1));
-        QVERIFY(gbAnalysisRotary);
+        QCOMPARE(analysed, int16_t(1));
+        QVERIFY(rotaryChecks);
         QCOMPARE(shown, QString::fromStdString(report).replace("\r\n", "\n"));
         QVERIFY(!shown.contains(text(272)));
     }
@@ -663,12 +658,14 @@ private slots:
                 mnFctCheckLinearMotor(axis, motor, 0, true, 2);
             QVERIFY(!motor.empty());
             QString shown;
-            whenModal<frmAnalysis>([&shown](frmAnalysis& d) {
+            bool rotaryChecks = !rotary;
+            whenModal<frmAnalysis>([&](frmAnalysis& d) {
                 shown = d.txtAnalysis()->toPlainText();
+                rotaryChecks = d.mbAnalysisRotary();
                 d.cmdClose()->click();
             });
             w->bands()->clickTool("vseTopTools", "vseToolAnalyze");
-            QCOMPARE(gbAnalysisRotary, rotary);
+            QCOMPARE(rotaryChecks, rotary);
             const QString performance = "\n\n" + text(272) + "\n\n";
             QVERIFY(shown.endsWith(performance + QString::fromStdString(motor).replace("\r\n", "\n")));
             const int warnings = shown.count(text(215));
@@ -700,7 +697,7 @@ private slots:
         QCOMPARE(help.pages.size(), std::size_t(1));
         bool linear = true;
         whenModal<frmAnalysis>([&linear](frmAnalysis& d) {
-            linear = !gbAnalysisRotary;
+            linear = !d.mbAnalysisRotary();
             d.cmdClose()->click();
         });
         w->bands()->clickTool("vseTopTools", "vseToolAnalyze");
