@@ -34,8 +34,11 @@
 #include "core/texts.h"
 #include "core/ui/ui_text.h"
 #include "design/design_links.h"
+#include "design/load_panel.h"
 #include "design/logic/chain_pictures.h"
 #include "design/logic/chain_rules.h"
+#include "design/logic/panel_rules.h"
+#include "design/mechanism_panel.h"
 #include "platform/qt/parameter_grid.h"
 #include "platform/qt/tool_bands.h"
 #include "windows/command_failure.h"
@@ -74,21 +77,7 @@ frmAxisDesign::frmAxisDesign() : AxisDesignWindow(true, "frmAxisDesign") {
     bands()->setBandClickHandler(kHeader, [this](const QString&, const QString& tool) { mSubHeaderToolClick(tool); });
 
     // The mechanism panel, under the motor panel at the same place.
-    mvseMechanism = new QGroupBox;
-    mvseMechanism->setObjectName(QStringLiteral("vseMechanism"));
-    auto* mechLayout = new QVBoxLayout(mvseMechanism);
-    mechLayout->setContentsMargins(4, 4, 4, 4);
-    mvsfMechInfo = new ParameterGrid;
-    mvsfMechInfo->setObjectName(QStringLiteral("vsfMechInfo"));
-    mvsfMechInfo->setFixedHeight(mnFctTwipsToPixels(540) + 6);
-    mechLayout->addWidget(mvsfMechInfo);
-    mvsfMechanism = new ParameterGrid;
-    mvsfMechanism->setObjectName(QStringLiteral("vsfMechanism"));
-    mvsfMechanism->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    mechLayout->addWidget(mvsfMechanism, 1);
-    mSubMechanismGridEvents();
-    mvseMechanism->setFocusPolicy(Qt::StrongFocus);
-    mvseMechanism->setFocusProxy(mvsfMechanism);
+    mvseMechanism = new MechanismPanel(*this);
     panelPlace()->addWidget(mvseMechanism, 0, 0);
     vseMotor()->raise();
 
@@ -111,34 +100,27 @@ frmAxisDesign::~frmAxisDesign() = default;
 int16_t frmAxisDesign::mnDefaultMotorType() const { return kMotorGeneric; }
 
 void frmAxisDesign::mSubSetOwnColors(const QColor& window, const QColor& panel) {
-    for (QWidget* w : {mpicActiveBar2, static_cast<QWidget*>(bands()->band(kTools))}) {
-        QPalette p = w->palette();
-        p.setColor(QPalette::Window, window);
-        p.setColor(QPalette::Button, window);
-        w->setPalette(p);
-        w->setAutoFillBackground(true);
-    }
+    for (QWidget* w : {mpicActiveBar2, static_cast<QWidget*>(bands()->band(kTools))})
+        design::mSubSetBackColour(w, window);
     QPalette p = mvseMechanism->palette();
     p.setColor(QPalette::Window, panel);
     mvseMechanism->setPalette(p);
     mvseMechanism->setAutoFillBackground(true);
-    mvsfMechanism->setGridBackColor(panel);
-    mvsfMechInfo->setGridBackColor(panel);
+    vsfMechanism()->setGridBackColor(panel);
+    vsfMechInfo()->setGridBackColor(panel);
 }
 
 void frmAxisDesign::Form_Load() {
     mSubInitializeChainPictures();
-    {
-        // A window loaded again keeps its axis's load: filling the list is no choice of a type.
-        const QSignalBlocker quiet(cboLoad());
-        cboLoad()->clear();
-        for (int16_t id : {kTextLoadNoneEntry, kTextLoadWeightOnly, kTextLoadSolidCylinder, kTextLoadHollowCylinder,
-                           kTextLoadSolidRectangular, kTextLoadEnterInertia})
-            cboLoad()->addItem(text(id));
-        cboLoad()->setCurrentIndex(0);
-    }
+    vseLoad()->mSubFillTypeList({kTextLoadNoneEntry, kTextLoadWeightOnly, kTextLoadSolidCylinder,
+                                 kTextLoadHollowCylinder, kTextLoadSolidRectangular, kTextLoadEnterInertia});
+    mSubAddChainTools();
+    mSubAddHeaderTools();
+    mbMotorIsSelected = false;
+    AxisDesignWindow::Form_Load();
+}
 
-    // Top bar, palette, header bar.
+void frmAxisDesign::mSubAddChainTools() {
     QAction* database = mAddTopTool(QStringLiteral("Database"), kTextDatabase, "ToolDatabase.png");
     if (database != nullptr) database->setEnabled(static_cast<bool>(gDesignWindowLinks().showPickMotor));
     bands()->addSeparator(kTop);
@@ -160,6 +142,9 @@ void frmAxisDesign::Form_Load() {
                             static_cast<bool>(gDesignWindowLinks().showGearPicker));
     bands()->setToolEnabled(kTools, QStringLiteral("CorvaneActuator"),
                             static_cast<bool>(gDesignWindowLinks().showActuatorPicker));
+}
+
+void frmAxisDesign::mSubAddHeaderTools() {
     mAddHeaderTool(QStringLiteral("Mechanism"), QString(), 0, nullptr);
     mAddHeaderTool(QStringLiteral("Inertia"), QString(), kTextMechanismInertiaTip, "ToolInertia.png");
     mAddHeaderTool(QStringLiteral("True"), QString(), kTextDataEntryComplete, "ToolTick.png");
@@ -168,8 +153,6 @@ void frmAxisDesign::Form_Load() {
     mAddHeaderTool(QStringLiteral("Edit"), QStringLiteral("Edit Data"), 0, "ToolEdit.png");
     for (const char* key : {"Inertia", "True", "False", "Help", "Edit"})
         bands()->setToolVisible(kHeader, QString::fromLatin1(key), false);
-    mbMotorIsSelected = false;
-    AxisDesignWindow::Form_Load();
 }
 
 void frmAxisDesign::Form_Unload() {
@@ -242,27 +225,53 @@ void frmAxisDesign::mSubShowSelectedMechanism() {
     mSubWriteMechanismDataToTable(k);
 }
 
-void frmAxisDesign::mSubShowDataEntryStatus(int16_t axis, int16_t p) {
-    MechanismRecord record;
-    const bool complete = mnFctGetMechanism(axis, p, record) > 0 && mbFctIsMechanismDataComplete(record);
-    // Complete data that the chain finds fault with (a speed past the element's maximum) gets
-    // no tick: the cross tells the first warning.
-    std::string warning;
-    if (complete) {
-        try {
-            mSubCalcMechanismChain(axis);
-            warning = msFctGetAxisWarningText(axis, p, 0);
-        } catch (const std::exception& failure) {
-            // A chain that cannot be worked out gets the cross, with the reason as its tip.
-            warning = failure.what();
-        }
+// ---- Mechanism panel ----
+
+ParameterGrid* frmAxisDesign::vsfMechanism() const { return mvseMechanism->vsfMechanism(); }
+ParameterGrid* frmAxisDesign::vsfMechInfo() const { return mvseMechanism->vsfMechInfo(); }
+ParameterGrid* frmAxisDesign::mechanismGrid() const { return mvseMechanism->vsfMechanism(); }
+int32_t frmAxisDesign::mnMechanismRowsInUse() const { return mvseMechanism->mnRowsInUse(); }
+
+int16_t frmAxisDesign::mnFctSelectedKind() const {
+    if (mnSelected < 0 || static_cast<std::size_t>(mnSelected) >= mnKinds.size()) return -1;
+    return mnKinds[static_cast<std::size_t>(mnSelected)];
+}
+
+void frmAxisDesign::mSubInitializeMechanismDataGrid(int32_t n) { mvseMechanism->mSubInitializeMechanismDataGrid(n); }
+
+void frmAxisDesign::mSubWriteMechanismDataToTable(bool) {
+    int16_t k = -1;
+    mSubWriteMechanismDataToTable(k);
+}
+
+void frmAxisDesign::mSubWriteMechanismDataToTable(int16_t& k) {
+    noteRefresh("mSubWriteMechanismDataToTable");
+    if (k == -1) {
+        if (mnSelected == -1 || mnSelectedPicture == -1) return;
+        k = mnSelected;
     }
-    const bool tick = complete && warning.empty();
-    bands()->setToolVisible(kHeader, QStringLiteral("True"), tick);
-    bands()->setToolVisible(kHeader, QStringLiteral("False"), !tick);
-    bands()->setToolTipText(kHeader, QStringLiteral("False"),
-                            warning.empty() ? text(kTextDataEntryIncomplete) : qs(warning));
-    bands()->recalcLayout();
+    mvseMechanism->mSubWriteMechanism(k);
+}
+
+void frmAxisDesign::mSubShowMechanismInertia(int16_t axis, int16_t k) {
+    mvseMechanism->mSubShowMechanismInertia(axis, k);
+}
+
+void frmAxisDesign::mSubShowMechanismHelp() {
+    if (mnSelected == -1 || mnSelectedPicture == -1) return;
+    mSubShowHelpTopic(design::msFctMechanismHelpPage(mnFctGetMechanismID(mnAxisNumber(), mnSelected)));
+}
+
+int16_t frmAxisDesign::mnFctMechanismPickKind(int32_t row) const {
+    return design::mnFctMechanismPickKind(mnFctSelectedKind(), static_cast<int16_t>(row - 1));
+}
+
+bool frmAxisDesign::mbFctMechanismParameterOfRow(int32_t row, ParameterRecord& p) const {
+    return mvseMechanism->mbFctParameterOfRow(row, p);
+}
+
+void frmAxisDesign::mSubPickIntoMechanism(int32_t row, const QString& value) {
+    mvseMechanism->mSubPickIntoRow(row, value);
 }
 
 // ---- Pictures ----

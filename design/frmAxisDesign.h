@@ -15,6 +15,7 @@
 #include "calc/axis_records.h"
 #include "design/axis_design_window.h"
 
+class MechanismPanel;
 class QGroupBox;
 class QTimer;
 
@@ -41,10 +42,9 @@ public:
     void mSubWriteMechanismDataToTable(int16_t& k);
     // The same for the selected position (the unit refresh's call).
     void mSubWriteMechanismDataToTable(bool bUnitRefresh);
-    // The panel reset: both grids empty, laid out for n parameter rows, the labels empty.
+    // The mechanism panel (see MechanismPanel): reset for n parameter rows; the "Inertia" label
+    // of chain position k.
     void mSubInitializeMechanismDataGrid(int32_t n);
-    // The "Inertia" label of chain position k, in the user's inertia unit ("..." when the
-    // inertia is not above 0).
     void mSubShowMechanismInertia(int16_t axis, int16_t k);
     // The help page of the selected mechanism's type.
     void mSubShowMechanismHelp();
@@ -72,6 +72,8 @@ public:
     bool mbFctMayPlaceMechanism(int16_t kind, int16_t p, bool insert, bool bShow);
     // The chain position of a picture index; the number of pictures when none has it.
     int16_t mnFctGetChainPosition(int16_t controlIndex) const;
+    // The kind at the selected position; -1 when none is selected.
+    int16_t mnFctSelectedKind() const;
     // The first taken design slot of the axis; -1 when there is none.
     static int16_t mvFctFindWindowSlot(int16_t axis);
 
@@ -86,11 +88,11 @@ public:
     std::string msMotorBitmapName() const { return msMotorBitmap; }
     QLabel* imgCancel() const { return mimgCancel; }
     QTimer* tmrSystem() const { return mtmrSystem; }
-    QGroupBox* vseMechanism() const { return mvseMechanism; }
-    platform::qt::ParameterGrid* vsfMechanism() const { return mvsfMechanism; }
+    MechanismPanel* vseMechanism() const { return mvseMechanism; }
+    platform::qt::ParameterGrid* vsfMechanism() const;
     // Info rows 0 (Manufacturer) and 1 (Product Key) are the grid's rows 1 and 2.
-    platform::qt::ParameterGrid* vsfMechInfo() const { return mvsfMechInfo; }
-    int32_t mnMechanismRowsInUse() const { return mnMechanismRows; }
+    platform::qt::ParameterGrid* vsfMechInfo() const;
+    int32_t mnMechanismRowsInUse() const;
     ChainPictureLabel* chainPicture(int16_t position) const;
 
 protected:
@@ -108,13 +110,14 @@ protected:
     // An entry of the load-type list chosen by the program, handled as the user's choice.
     virtual void mSubChooseLoadType(int index);
     int16_t mnFctMechanismPickKind(int32_t row) const override;
-    platform::qt::ParameterGrid* mechanismGrid() const override { return mvsfMechanism; }
+    platform::qt::ParameterGrid* mechanismGrid() const override;
     void mSubPickIntoMechanism(int32_t row, const QString& text) override;
     bool mbFctMechanismParameterOfRow(int32_t row, ParameterRecord& p) const override;
-    void mSubGetMechanismUnitList(int32_t row, int16_t position, QStringList& list,
-                                  std::vector<int16_t>& ids) const override;
 
 private:
+    // Form_Load's parts: the top bar's chain tools and the palette; the header bar's tools.
+    void mSubAddChainTools();
+    void mSubAddHeaderTools();
     // Pictures.
     void mSubInitializeChainPictures();
     PictureSlotRecord mFctCreatePicture();
@@ -136,12 +139,6 @@ private:
 
     // The first activation's chain pictures from the stored chain, then the load.
     void mSubRebuildChainAndLoad();
-    // Mechanism panel.
-    void mSubMechanismGridEvents();
-    void mSubMechanismAfterEdit(int row, int col);
-    bool mbMechanismValidateUnit(int row, const QString& chosen);
-    void mSubWriteMechanismRow(int row, const ParameterRecord& p);
-    int16_t mnFctSelectedKind() const;
 
     // Editor.
     void mSubUncheckPaletteTools();
@@ -155,7 +152,6 @@ private:
     void mSubRefreshBufferIcons(int16_t axis, int16_t kind);
     void mSubSetBufferTool(int16_t kind, const QString& pictureTool);
     bool mbFctConfirmLinearDeviceRemoval(int16_t p);
-    void mSubShowDataEntryStatus(int16_t axis, int16_t p);
     // The chain of the axis changed: the other windows of the axis are told.
     void mSubNotifyChainChanged();
     void mSubStartRefusal();
@@ -173,18 +169,10 @@ private:
     bool mbMotorPictureForward = true;
     bool mbMotorIsSelected = false;
     std::string msMotorBitmap;
-    int32_t mnMechanismRows = 0;
-    // The row and chain picture at the start of an edit of the parameter and information grids.
-    int32_t mnEditRow = 0;
-    int16_t mnEditPicture = -1;
-    int32_t mnInfoEditRow = 0;
-    int16_t mnInfoEditPicture = -1;
     int16_t mnBlinkTicks = 0;
 
     QWidget* mpicActiveBar2 = nullptr;
-    QGroupBox* mvseMechanism = nullptr;
-    platform::qt::ParameterGrid* mvsfMechanism = nullptr;
-    platform::qt::ParameterGrid* mvsfMechInfo = nullptr;
+    MechanismPanel* mvseMechanism = nullptr;
     QLabel* mimgCancel = nullptr;
     QTimer* mtmrSystem = nullptr;
 };

@@ -45,6 +45,7 @@
 #include "design/frmAxisDesign.h"
 #include "design/frmLinearAxisDesign.h"
 #include "design/logic/chain_rules.h"
+#include "design/pick_list_box.h"
 #include "platform/qt/parameter_grid.h"
 #include "platform/qt/tool_bands.h"
 #include "shell/window_arrays.h"
