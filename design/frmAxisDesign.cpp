@@ -58,11 +58,11 @@ const QStringList kChainTools = {QStringLiteral("vseToolInsert"), QStringLiteral
 
 std::string toolPictureName(const char* key) { return std::string("Tool") + key + ".png"; }
 
-int twips(int pixels) { return pixels * 15; }
-
 }  // namespace
 
-frmAxisDesign::frmAxisDesign() : AxisDesignWindow(true, "frmAxisDesign") {
+frmAxisDesign::frmAxisDesign()
+    : AxisDesignWindow(true, "frmAxisDesign"), mChain(picAxisDesign(), imgMotor(), pictureScroll()) {
+    mChain.PictureClicked = [this](int16_t controlIndex) { mSubChainPictureClick(controlIndex); };
     // The palette above the picture area.
     mpicActiveBar2 = new QWidget;
     mpicActiveBar2->setObjectName(QStringLiteral("picActiveBar2"));
@@ -169,7 +169,7 @@ int16_t frmAxisDesign::mvFctFindWindowSlot(int16_t axis) {
 }
 
 void frmAxisDesign::mSubFirstActivation() {
-    mSubSizeMotorPicture(true);
+    mChain.mSubSizeMotorPicture(true);
     mSubInitializeMotorDataGrid(9);
     mSubResetMechanismPanel();
     mSubInitializeLoadDataGrid(5);
@@ -184,7 +184,7 @@ void frmAxisDesign::mSubRebuildChainAndLoad() {
     if (!mbFctAxisExists(axis)) return;
     const int16_t n = mnFctGetNumberOfMechanisms(axis);
     for (int16_t i = 0; i < n; ++i) {
-        mSubAddChainPicture(mnFctGetMechanismID(axis, i));
+        mChain.mSubAppend(mnFctGetMechanismID(axis, i));
         mSubDrawMechanismChain(i, false);
     }
     mSubUpdateLoad();
@@ -233,8 +233,8 @@ ParameterGrid* frmAxisDesign::mechanismGrid() const { return mvseMechanism->vsfM
 int32_t frmAxisDesign::mnMechanismRowsInUse() const { return mvseMechanism->mnRowsInUse(); }
 
 int16_t frmAxisDesign::mnFctSelectedKind() const {
-    if (mnSelected < 0 || static_cast<std::size_t>(mnSelected) >= mnKinds.size()) return -1;
-    return mnKinds[static_cast<std::size_t>(mnSelected)];
+    if (mnSelected < 0 || static_cast<std::size_t>(mnSelected) >= mChain.kinds().size()) return -1;
+    return mChain.kinds()[static_cast<std::size_t>(mnSelected)];
 }
 
 void frmAxisDesign::mSubInitializeMechanismDataGrid(int32_t n) { mvseMechanism->mSubInitializeMechanismDataGrid(n); }
@@ -276,150 +276,46 @@ void frmAxisDesign::mSubPickIntoMechanism(int32_t row, const QString& value) {
 
 // ---- Pictures ----
 
-ChainPictureLabel* frmAxisDesign::chainPicture(int16_t position) const {
-    if (position < 0 || static_cast<std::size_t>(position) >= mSlots.size()) return nullptr;
-    return mSlots[static_cast<std::size_t>(position)].PictureControl.data();
-}
+ChainPictureLabel* frmAxisDesign::chainPicture(int16_t position) const { return mChain.picture(position); }
+
+int16_t frmAxisDesign::mnFctGetChainPosition(int16_t controlIndex) const { return mChain.mnFctPosition(controlIndex); }
 
 void frmAxisDesign::mSubInitializeChainPictures() {
-    for (PictureSlotRecord& s : mSlots) mSubUnloadPicture(s);
-    mSlots.clear();
-    mnKinds.clear();
+    mChain.mSubClear();
     mnSelected = -1;
     mnPalette = kPaletteNone;
-    mdScale = 1.0;
     mnSelectedPicture = -1;
-    mnLastPictureIndex = 0;
-}
-
-PictureSlotRecord frmAxisDesign::mFctCreatePicture() {
-    ++mnLastPictureIndex;
-    PictureSlotRecord slot;
-    auto* label = new ChainPictureLabel(picAxisDesign());
-    label->setObjectName(QStringLiteral("imgMechanism%1").arg(mnLastPictureIndex));
-    label->setScaledContents(true);
-    const int16_t index = mnLastPictureIndex;
-    label->onClick = [this, index] { mSubChainPictureClick(index); };
-    slot.PictureControl = label;
-    slot.BitmapName.clear();
-    slot.ControlIndex = index;
-    return slot;
-}
-
-void frmAxisDesign::mSubUnloadPicture(PictureSlotRecord& slot) {
-    if (slot.PictureControl) {
-        slot.PictureControl->hide();
-        slot.PictureControl->deleteLater();
-    }
-    slot.PictureControl = nullptr;
-}
-
-void frmAxisDesign::mSubAddChainPicture(int16_t kind) {
-    mnKinds.push_back(kind);
-    mSlots.push_back(mFctCreatePicture());
-}
-
-void frmAxisDesign::mSubSizeMotorPicture(bool show) {
-    msMotorBitmap = msFctMotorBitmapName(true);
-    const QPixmap motor = mFctLoadPicture(msMotorBitmap);
-    imgMotor()->setPixmap(motor);
-    const int h = twips(motor.height());
-    mdScale = mdFctPictureScale(twips(picAxisDesign()->height()), h);
-    imgMotor()->setScaledContents(true);
-    const int left = mnFctTwipsToPixels(kMotorPictureOffset);
-    imgMotor()->setGeometry(left, left, static_cast<int>(motor.width() * mdScale),
-                            static_cast<int>(motor.height() * mdScale));
-    mbMotorPictureForward = true;
-    if (show) {
-        imgMotor()->show();
-        QCoreApplication::processEvents();
-    }
-}
-
-bool frmAxisDesign::mbFctGetChainDirection() const {
-    const int16_t axis = mnAxisNumber();
-    return ::mbFctGetChainDirection(mnKinds, mnFctGetLastMechanismID(axis), mnFctGetNumberOfMechanisms(axis));
-}
-
-bool frmAxisDesign::mbFctGetPictureOrientation(int16_t k) const {
-    return ::mbFctGetPictureOrientation(mnKinds, k, mbFctGetChainDirection());
-}
-
-bool frmAxisDesign::mbFctLoadChainPictureBitmap(int16_t k) {
-    if (k < 0 || static_cast<std::size_t>(k) >= mSlots.size()) return false;
-    PictureSlotRecord& slot = mSlots[static_cast<std::size_t>(k)];
-    const std::string name = msFctChainBitmapName(mnKinds[static_cast<std::size_t>(k)], mbFctGetPictureOrientation(k));
-    if (name == slot.BitmapName || !slot.PictureControl) return false;
-    const QPixmap bitmap = mFctLoadPicture(name);
-    slot.PictureControl->setPixmap(bitmap);
-    slot.PictureControl->resize(static_cast<int>(bitmap.width() * mdScale), imgMotor()->height());
-    slot.BitmapName = name;
-    return true;
 }
 
 void frmAxisDesign::mSubDrawMechanismChain(int16_t start, bool clearSelection) {
-    const bool d = mbFctGetChainDirection();
-    if (d != mbMotorPictureForward) {
-        mbMotorPictureForward = d;
-        start = 0;
-        msMotorBitmap = msFctMotorBitmapName(d);
-        imgMotor()->setPixmap(mFctLoadPicture(msMotorBitmap));
-    }
-    const int overlap = mnFctTwipsToPixels(kPictureOverlap);
-    int x = imgMotor()->x() + imgMotor()->width() - overlap;
-    for (int16_t i = 0; i < start && static_cast<std::size_t>(i) < mSlots.size(); ++i)
-        if (mSlots[static_cast<std::size_t>(i)].PictureControl)
-            x += mSlots[static_cast<std::size_t>(i)].PictureControl->width() - overlap;
-    for (int16_t i = std::max<int16_t>(start, 0); static_cast<std::size_t>(i) < mSlots.size(); ++i) {
-        mbFctLoadChainPictureBitmap(i);
-        ChainPictureLabel* picture = mSlots[static_cast<std::size_t>(i)].PictureControl.data();
-        if (picture == nullptr) continue;
-        picture->move(x, imgMotor()->y());
-        picture->raise();
-        picture->show();
-        x += picture->width() - overlap;
-    }
-    picAxisDesign()->setFixedWidth(std::max(x + overlap + 4, pictureScroll()->viewport()->width()));
+    const int16_t axis = mnAxisNumber();
+    mChain.mSubDraw(start, mnFctGetLastMechanismID(axis), mnFctGetNumberOfMechanisms(axis));
     if (clearSelection) {
         mnSelectedPicture = -1;
-        if (!mSlots.empty() && mnSelected != -1) mSubSetBorder(mnSelected, false);
+        if (!mChain.pictureSlots().empty() && mnSelected != -1) mChain.mSubSetBorder(mnSelected, false);
         mnSelected = -1;
-    } else if (mnSelected != -1 && !mSlots.empty()) {
-        mSubSetBorder(mnSelected, true);
+    } else if (mnSelected != -1 && !mChain.pictureSlots().empty()) {
+        mChain.mSubSetBorder(mnSelected, true);
         if (ChainPictureLabel* p = chainPicture(mnSelected)) p->raise();
-        if (static_cast<std::size_t>(mnSelected) < mSlots.size())
-            mnSelectedPicture = mSlots[static_cast<std::size_t>(mnSelected)].ControlIndex;
+        if (mChain.mnFctControlIndex(mnSelected) != -1) mnSelectedPicture = mChain.mnFctControlIndex(mnSelected);
     }
     mimgCancel->raise();
-}
-
-void frmAxisDesign::mSubSetBorder(int16_t position, bool on) {
-    ChainPictureLabel* picture = chainPicture(position);
-    if (picture == nullptr) return;
-    picture->setFrameStyle(on ? QFrame::Box | QFrame::Plain : QFrame::NoFrame);
-    picture->setLineWidth(1);
 }
 
 void frmAxisDesign::mSubSetChainSelection(bool select) {
     if (!select) {
         mnSelectedPicture = -1;
-        if (!mSlots.empty() && mnSelected != -1) mSubSetBorder(mnSelected, false);
+        if (!mChain.pictureSlots().empty() && mnSelected != -1) mChain.mSubSetBorder(mnSelected, false);
         mnSelected = -1;
         return;
     }
-    if (mnSelected != -1 && !mSlots.empty()) {
+    if (mnSelected != -1 && !mChain.pictureSlots().empty()) {
         if (ChainPictureLabel* p = chainPicture(mnSelected)) {
-            mSubSetBorder(mnSelected, true);
+            mChain.mSubSetBorder(mnSelected, true);
             p->raise();
-            mnSelectedPicture = mSlots[static_cast<std::size_t>(mnSelected)].ControlIndex;
+            mnSelectedPicture = mChain.mnFctControlIndex(mnSelected);
         }
     }
-}
-
-int16_t frmAxisDesign::mnFctGetChainPosition(int16_t controlIndex) const {
-    std::vector<int16_t> indexes;
-    for (const PictureSlotRecord& s : mSlots) indexes.push_back(s.ControlIndex);
-    return ::mnFctGetChainPosition(indexes, controlIndex);
 }
 
 void frmAxisDesign::mSubChainPictureClick(int16_t c) {
@@ -427,14 +323,14 @@ void frmAxisDesign::mSubChainPictureClick(int16_t c) {
     if (mbMotorIsSelected) mSubMotorPictureClick();
     const int16_t clickedPosition = mnFctGetChainPosition(c);
     if (mnSelectedPicture != -1 && mnSelectedPicture == c) {
-        mSubSetBorder(clickedPosition, false);
+        mChain.mSubSetBorder(clickedPosition, false);
         mnSelectedPicture = -1;
         mnSelected = -1;
     } else {
-        if (mnSelectedPicture != -1) mSubSetBorder(mnFctGetChainPosition(mnSelectedPicture), false);
+        if (mnSelectedPicture != -1) mChain.mSubSetBorder(mnFctGetChainPosition(mnSelectedPicture), false);
         mnSelectedPicture = c;
         if (ChainPictureLabel* p = chainPicture(clickedPosition)) p->raise();
-        mSubSetBorder(clickedPosition, true);
+        mChain.mSubSetBorder(clickedPosition, true);
     }
     mSubSetChainToolsEnabled(mnSelectedPicture != -1);
     if (mnSelectedPicture != -1) {
@@ -529,7 +425,7 @@ void frmAxisDesign::mSubGetEditSelection(int16_t& kind, bool& fromBuffer, int16_
 }
 
 bool frmAxisDesign::mbFctMayPlaceMechanism(int16_t kind, int16_t p, bool insert, bool bShow) {
-    const bool ok = ::mbFctMayPlaceMechanism(mnKinds, kind, p, insert);
+    const bool ok = ::mbFctMayPlaceMechanism(mChain.kinds(), kind, p, insert);
     if (!ok && bShow) mSubStartRefusal();
     return ok;
 }
@@ -552,50 +448,44 @@ void frmAxisDesign::mSubRefusalTick() {
 }
 
 bool frmAxisDesign::mbFctAppendChainPicture(int16_t kind) {
-    const auto n = static_cast<int16_t>(mnKinds.size());
+    const auto n = static_cast<int16_t>(mChain.kinds().size());
     if (kind == -1 || n >= kMaxChainMechanisms) {
         mSubStartRefusal();
         return false;
     }
     if (!mbFctMayPlaceMechanism(kind, n, false, true)) return false;
-    mSubAddChainPicture(kind);
+    mChain.mSubAppend(kind);
     return true;
 }
 
 bool frmAxisDesign::mbFctInsertChainPicture(int16_t p, int16_t kind) {
-    const auto n = static_cast<int16_t>(mnKinds.size());
+    const auto n = static_cast<int16_t>(mChain.kinds().size());
     if (p < 0 || p > n || kind == -1 || n >= kMaxChainMechanisms) {
         mSubStartRefusal();
         return false;
     }
     if (!mbFctMayPlaceMechanism(kind, p, true, true)) return false;
-    mnKinds.insert(mnKinds.begin() + p, kind);
-    mSlots.insert(mSlots.begin() + p, mFctCreatePicture());
+    mChain.mSubInsert(p, kind);
     return true;
 }
 
 bool frmAxisDesign::mbFctReplaceChainPicture(int16_t p, int16_t kind) {
-    if (kind == -1 || p < 0 || static_cast<std::size_t>(p) >= mnKinds.size()) {
+    if (kind == -1 || p < 0 || static_cast<std::size_t>(p) >= mChain.kinds().size()) {
         mSubStartRefusal();
         return false;
     }
     if (!mbFctMayPlaceMechanism(kind, p, false, true)) return false;
-    mnKinds[static_cast<std::size_t>(p)] = kind;
-    PictureSlotRecord old = mSlots[static_cast<std::size_t>(p)];
-    mSlots[static_cast<std::size_t>(p)] = mFctCreatePicture();
-    mSubUnloadPicture(old);
+    mChain.mSubReplace(p, kind);
     return true;
 }
 
 bool frmAxisDesign::mbFctRemoveChainPicture(int16_t p) {
-    if (p < 0 || mnKinds.empty() || static_cast<std::size_t>(p) >= mnKinds.size()) {
+    if (p < 0 || mChain.kinds().empty() || static_cast<std::size_t>(p) >= mChain.kinds().size()) {
         mSubStartRefusal();
         return false;
     }
     mSubAssignBufferIcon(-1);
-    mSubUnloadPicture(mSlots[static_cast<std::size_t>(p)]);
-    mnKinds.erase(mnKinds.begin() + p);
-    mSlots.erase(mSlots.begin() + p);
+    mChain.mSubRemove(p);
     return true;
 }
 
@@ -607,7 +497,7 @@ bool frmAxisDesign::mbFctAppend() {
     mSubGetEditSelection(kind, fromBuffer, position, record);
     if (!mbFctAppendChainPicture(kind)) return false;
     mSubAppendMechanism(axis, kind);
-    const auto last = static_cast<int16_t>(mnKinds.size() - 1);
+    const auto last = static_cast<int16_t>(mChain.kinds().size() - 1);
     mSubDrawMechanismChain(last, true);
     if (fromBuffer) mSubSetMechanism(axis, static_cast<int16_t>(mnFctGetNumberOfMechanisms(axis) - 1), record);
     mnSelected = last;
@@ -629,7 +519,7 @@ bool frmAxisDesign::mbFctInsert() {
     mSubInsertMechanism(axis, kind, p);
     mSubDrawMechanismChain(p, true);
     if (fromBuffer) mSubSetMechanism(axis, p, record);
-    mSubSetBorder(static_cast<int16_t>(p + 1), false);
+    mChain.mSubSetBorder(static_cast<int16_t>(p + 1), false);
     mnSelected = p;
     mSubSetChainSelection(true);
     mSubShowSelectedMechanism();
@@ -645,8 +535,8 @@ bool frmAxisDesign::mbFctReplace(bool ask) {
     mSubGetEditSelection(kind, fromBuffer, p, record);
     bool placed = false;
     // The rules first: a refused replacement asks nothing and converts nothing.
-    const bool allowed = kind != -1 && p >= 0 && static_cast<std::size_t>(p) < mnKinds.size() &&
-                         ::mbFctMayPlaceMechanism(mnKinds, kind, p, false);
+    const bool allowed = kind != -1 && p >= 0 && static_cast<std::size_t>(p) < mChain.kinds().size() &&
+                         ::mbFctMayPlaceMechanism(mChain.kinds(), kind, p, false);
     if (!allowed) {
         mbFctReplaceChainPicture(p, kind);  // gives the refusal signal
     } else {
@@ -682,7 +572,7 @@ void frmAxisDesign::mSubCut() {
     const int16_t axis = mnAxisNumber();
     const int16_t p = mnSelected;
     // The refusals first: nothing is asked for a cut that cannot run.
-    if (p < 0 || mnKinds.empty() || static_cast<std::size_t>(p) >= mnKinds.size()) {
+    if (p < 0 || mChain.kinds().empty() || static_cast<std::size_t>(p) >= mChain.kinds().size()) {
         mSubStartRefusal();
         return;
     }
@@ -717,8 +607,8 @@ void frmAxisDesign::mSubSetBufferTool(int16_t kind, const QString& pictureTool) 
 void frmAxisDesign::mSubAssignBufferIcon(int16_t n) {
     int16_t kind = n;
     if (n == -1) {
-        if (mnSelected < 0 || static_cast<std::size_t>(mnSelected) >= mnKinds.size()) return;
-        kind = mnKinds[static_cast<std::size_t>(mnSelected)];
+        if (mnSelected < 0 || static_cast<std::size_t>(mnSelected) >= mChain.kinds().size()) return;
+        kind = mChain.kinds()[static_cast<std::size_t>(mnSelected)];
     }
     if (const PaletteTool* t = mFctPaletteToolByKind(kind)) mSubSetBufferTool(kind, QString::fromLatin1(t->key));
     if (n == -1) {
@@ -747,12 +637,12 @@ void frmAxisDesign::mSubTakeSelectionOffChain() {
 }
 
 void frmAxisDesign::mSubCorvaneGearTool() {
-    const auto n = static_cast<int16_t>(mnKinds.size());
+    const auto n = static_cast<int16_t>(mChain.kinds().size());
     GearOffer offer;
-    offer.bAppend = ::mbFctMayPlaceMechanism(mnKinds, kKindCorvaneGear, n, false) && n < kMaxChainMechanisms;
-    offer.bInsert = ::mbFctMayPlaceMechanism(mnKinds, kKindCorvaneGear, mnSelected, true) && mnSelected != -1 &&
+    offer.bAppend = ::mbFctMayPlaceMechanism(mChain.kinds(), kKindCorvaneGear, n, false) && n < kMaxChainMechanisms;
+    offer.bInsert = ::mbFctMayPlaceMechanism(mChain.kinds(), kKindCorvaneGear, mnSelected, true) && mnSelected != -1 &&
                     n < kMaxChainMechanisms;
-    offer.bReplace = ::mbFctMayPlaceMechanism(mnKinds, kKindCorvaneGear, mnSelected, false) && mnSelected != -1;
+    offer.bReplace = ::mbFctMayPlaceMechanism(mChain.kinds(), kKindCorvaneGear, mnSelected, false) && mnSelected != -1;
     if (!gDesignWindowLinks().showGearPicker) return;
     const GearAction action = gDesignWindowLinks().showGearPicker(this, Tag().toStdString(), offer);
     if (action == GearAction::Cancel) return;
@@ -771,7 +661,7 @@ void frmAxisDesign::mSubCorvaneGearTool() {
             } else {
                 mSubTakeSelectionOffChain();
                 mnSelected = 0;
-                if (!mnKinds.empty())
+                if (!mChain.kinds().empty())
                     mbFctInsert();
                 else
                     mbFctAppend();

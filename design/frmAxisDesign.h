@@ -5,27 +5,20 @@
 // The chain is drawn as a row of pictures after the motor picture; the palette chooses the
 // kind to place, the top bar's Append, Insert, Replace, Cut and Copy edit the chain, and the
 // mechanism clipboard is shared by every design window.
-#include <QPointer>
 #include <QString>
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "calc/axis_records.h"
 #include "design/axis_design_window.h"
+#include "design/chain_picture_row.h"
 
 class MechanismPanel;
 class QGroupBox;
 class QTimer;
-
-// One chain picture: its control, the bitmap it shows ("" for none yet) and its index among the
-// pictures made (indexes are never reused).
-struct PictureSlotRecord {
-    QPointer<ChainPictureLabel> PictureControl;
-    std::string BitmapName;
-    int16_t ControlIndex = 0;
-};
 
 class frmAxisDesign : public AxisDesignWindow {
     Q_OBJECT
@@ -78,14 +71,14 @@ public:
     static int16_t mvFctFindWindowSlot(int16_t axis);
 
     // State, for the window's tests.
-    const std::vector<int16_t>& mnPictureKinds() const { return mnKinds; }
-    const std::vector<PictureSlotRecord>& mPictureSlots() const { return mSlots; }
+    const std::vector<int16_t>& mnPictureKinds() const { return mChain.kinds(); }
+    const std::vector<PictureSlotRecord>& mPictureSlots() const { return mChain.pictureSlots(); }
     int16_t mnSelectedPosition() const { return mnSelected; }
     int16_t mnSelectedPictureIndex() const { return mnSelectedPicture; }
     int16_t mnPaletteMechanismID() const { return mnPalette; }
     bool mbMotorSelected() const { return mbMotorIsSelected; }
-    double msngPictureScale() const { return mdScale; }
-    std::string msMotorBitmapName() const { return msMotorBitmap; }
+    double msngPictureScale() const { return mChain.mdScale(); }
+    std::string msMotorBitmapName() const { return mChain.msMotorBitmap(); }
     QLabel* imgCancel() const { return mimgCancel; }
     QTimer* tmrSystem() const { return mtmrSystem; }
     MechanismPanel* vseMechanism() const { return mvseMechanism; }
@@ -118,18 +111,11 @@ private:
     // Form_Load's parts: the top bar's chain tools and the palette; the header bar's tools.
     void mSubAddChainTools();
     void mSubAddHeaderTools();
-    // Pictures.
+    // Pictures (see ChainPictureRow): none, no selection; the row from position start on,
+    // the selection cleared or marked again.
     void mSubInitializeChainPictures();
-    PictureSlotRecord mFctCreatePicture();
-    void mSubUnloadPicture(PictureSlotRecord& slot);
-    void mSubAddChainPicture(int16_t kind);
-    void mSubSizeMotorPicture(bool show);
-    bool mbFctLoadChainPictureBitmap(int16_t k);
-    bool mbFctGetChainDirection() const;
-    bool mbFctGetPictureOrientation(int16_t k) const;
     void mSubDrawMechanismChain(int16_t start, bool clearSelection);
     void mSubSetChainSelection(bool select);
-    void mSubSetBorder(int16_t position, bool on);
 
     // Kinds list with its pictures.
     bool mbFctAppendChainPicture(int16_t kind);
@@ -161,15 +147,10 @@ private:
     // Editor state.
     int16_t mnPalette = -1;
     int16_t mnSelected = -1;
-    std::vector<int16_t> mnKinds;
-    std::vector<PictureSlotRecord> mSlots;
     int16_t mnSelectedPicture = -1;
-    int16_t mnLastPictureIndex = 0;
-    double mdScale = 1.0;
-    bool mbMotorPictureForward = true;
     bool mbMotorIsSelected = false;
-    std::string msMotorBitmap;
     int16_t mnBlinkTicks = 0;
+    ChainPictureRow mChain;
 
     QWidget* mpicActiveBar2 = nullptr;
     MechanismPanel* mvseMechanism = nullptr;
