@@ -7,7 +7,6 @@
 #include <QLabel>
 #include <QPointer>
 #include <QString>
-#include <QStringList>
 
 #include <cstdint>
 #include <functional>

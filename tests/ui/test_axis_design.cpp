@@ -1,6 +1,7 @@
 // The rotary and linear axis design windows driven through their tools and clicks: the chain
 // editor with its rules, refusals and clipboard between two axes, the chain pictures, the motor
-// panel, the Database tool's refusals, the analysis window, and the linear window.
+// panel, the Database tool's refusals, the analysis window, the linear window, and the edits the
+// axis's other windows are told of through the notifier.
 #include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
