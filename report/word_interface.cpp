@@ -21,10 +21,6 @@
 #include "report/logic/report_graph_pages.h"
 #include "windows/axis_tree.h"
 
-std::string gsWordDocument;
-std::string gsVelocityGraphTitle;
-std::string gsTorqueGraphTitle;
-
 namespace {
 
 constexpr int16_t kMessageReserved = 2012;
@@ -56,7 +52,7 @@ std::optional<std::string> askWithFileDialog(const std::string& folder, const st
 
 bool mbFctDocumentWriterAvailable() { return QTextDocumentWriter::supportedDocumentFormats().contains("ODF"); }
 
-bool mbFctCreateReportDocument() {
+bool mbFctCreateReportDocument(std::string& document) {
     const std::string reserved = msFctGetResText(kTextTemplateName);
     const std::string name = report::msFctDefaultDocumentName(gsAppFile, msFctGetResText(kTextDefaultDocumentName),
                                                               kReportDocumentExtension);
@@ -84,7 +80,7 @@ bool mbFctCreateReportDocument() {
     };
     const std::optional<std::string> file = report::mFctChooseDocumentFile(gsLastDocPath, name, reserved, hooks);
     if (!file) return false;
-    gsWordDocument = *file;
+    document = *file;
     gsLastDocPath = msFctGetPath(*file);
     return true;
 }

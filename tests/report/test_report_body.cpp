@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "catalog/motor_model_binding.h"
 #include "catalog/selected_motor_check.h"
 #include "catalog/shipped_program.h"
+#include "core/text_ids.h"
 #include "core/texts.h"
 #include "platform/view/page_model.h"
 #include "report/logic/report_body.h"
@@ -100,10 +102,11 @@ protected:
         run.CompareSelectedMotor = std::move(compare);
         doc.StartDoc();
         ReportWriter w(&doc);
-        mSubCalcAxisForReport(rotary, axis);
+        w.Skipped.Take(mSubCalcAxisForReport(rotary, axis));
         mSubBuildAxisReport(w, rotary, run);
         doc.EndDoc();
         EXPECT_EQ(w.PendingLine(), "");
+        skipped = w.Skipped;
         return splitCopy(w.msReportCopy);
     }
 
@@ -122,6 +125,7 @@ protected:
     }
 
     platform::view::PageDocument doc;
+    SkippedSteps skipped;  // of the last build
 };
 
 std::vector<std::string> titleBlock() { return {"", "", "", "", "", "", msFctGetResText(298), ""}; }
@@ -470,6 +474,22 @@ TEST_F(ReportBody, AnAxisThatIsNotThereStillGetsTheWholeReport) {
     EXPECT_TRUE(contains(lines, "    Motor Load Data :"));
     EXPECT_TRUE(contains(lines, labelLine("Type", "None")));
     EXPECT_EQ(lines.back(), "to confirm the final selection.");
+}
+
+// A step that fails is passed over and named: the sample's axes pass nothing over; a re-test
+// that throws leaves the motor not checked, is the one step passed over, and the report ends.
+TEST_F(ReportBody, AFailingStepIsPassedOverAndNamed) {
+    for (bool rotary : {true, false}) {
+        const int16_t axis = rotary ? kRotaryAxis : kLinearAxis;
+        build(rotary, axis, [](int16_t) { return false; });
+        EXPECT_EQ(skipped.Count, 0) << skipped.First;
+        const std::vector<std::string> lines =
+            build(rotary, axis, [](int16_t) -> bool { throw std::runtime_error("the motor model is gone"); });
+        EXPECT_EQ(skipped.Count, 1);
+        EXPECT_EQ(skipped.First, "the motor model is gone");
+        EXPECT_TRUE(contains(lines, "    " + msFctGetResText(kTextNotChecked)));
+        EXPECT_EQ(lines.back(), "to confirm the final selection.");
+    }
 }
 
 TEST_F(ReportBody, TheMotorOfTheSampleIsRetestedAndAnAxisWithoutMotorIsNot) {

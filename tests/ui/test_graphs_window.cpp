@@ -9,6 +9,8 @@
 
 #include <cstdlib>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "calc/axis_data.h"
 #include "calc/axis_records.h"
@@ -181,10 +183,16 @@ private slots:
         }
     }
 
-    // Tools that change no view state draw nothing.
+    // Tools that change no view state draw nothing; Export hands the axis to the program's
+    // spec-sheet export.
     void exportUnknownNamesAndTheSameSCurveStateDrawNothing() {
         const int draws = graphs->grpGraph(0)->model().DrawCount() + graphs->grpGraph(1)->model().DrawCount();
-        graphs->mSubToolClick("Export");
+        std::vector<std::pair<bool, int16_t>> exported;
+        gpfnExportSpecSheet = [&](bool rotary, int16_t axis) { exported.emplace_back(rotary, axis); };
+        bands()->clickTool("vseTools", "Export");
+        gpfnExportSpecSheet = nullptr;
+        QCOMPARE(exported, (std::vector<std::pair<bool, int16_t>>{{true, kRotaryAxis}}));
+        graphs->mSubToolClick("Export");  // no export installed: nothing happens
         graphs->mSubToolClick("NoSuchTool");
         graphs->mSubSetJerkLimitation(false);
         QCOMPARE(graphs->grpGraph(0)->model().DrawCount() + graphs->grpGraph(1)->model().DrawCount(), draws);
@@ -298,14 +306,16 @@ private slots:
         const QString before = graphs->lblLegend(2)->text();
         const int16_t saved = gnMTorque;
         gnMTorque = gnMTorque == 1 ? 0 : 1;
-        graphs->mSubDisplayPerformanceGraph(0, -1, gbTorqueOverSpeed, 0);
+        graphs->mSubDisplayPerformanceGraph(PerformanceMode::Screen, SafetyChoice::AsTool, gbTorqueOverSpeed,
+                                            LegendChoice::Panel);
         const QString after = graphs->lblLegend(2)->text();
         gnMTorque = saved;
         QVERIFY2(before != after, qPrintable(after));
         QCOMPARE(QString::fromStdString(graphs->grpGraph(0)->model().LeftTitle), after.section(' ', -4, -4));
 
         graphs->mSubToolClick("vseVelocity");
-        graphs->mSubDisplayPerformanceGraph(0, -1, gbTorqueOverSpeed, 0);
+        graphs->mSubDisplayPerformanceGraph(PerformanceMode::Screen, SafetyChoice::AsTool, gbTorqueOverSpeed,
+                                            LegendChoice::Panel);
         QVERIFY(graphs->grpGraph(1)->isVisibleTo(graphs.get()));
         QVERIFY(!graphs->vseLegend()->isVisibleTo(graphs.get()));
         QCOMPARE(QString::fromStdString(graphs->grpGraph(1)->model().GraphTitle), res(204) + " 1 - " + res(250));

@@ -29,6 +29,7 @@
 #include "calc/axis_store.h"
 #include "calc/calc_error.h"
 #include "catalog/catalog_databases.h"
+#include "catalog/motor_model_binding.h"
 #include "core/catalog_lists.h"
 #include "core/message_system.h"
 #include "core/settings.h"
@@ -36,6 +37,7 @@
 #include "core/startup.h"
 #include "core/text_ids.h"
 #include "core/texts.h"
+#include "fills/performance_plot.h"
 #include "graphs/frmGraphs.h"
 #include "graphs/frmLinearGraphs.h"
 #include "platform/qt/print_preview.h"
@@ -288,7 +290,7 @@ private slots:
         const QString copy = w->txtReportCopy()->toPlainText();
         QVERIFY(copy.contains("    Motor Load Data :"));
         // The sample's motor is found in the catalogs and re-tested.
-        QVERIFY(!copy.contains(QString::fromStdString(msFctGetResText(report::kTextNotChecked))));
+        QVERIFY(!copy.contains(QString::fromStdString(msFctGetResText(kTextNotChecked))));
         // Every copied line is in the document; beyond them only the graph pages' three headings and
         // the collected motor and drive lines.
         QCOMPARE(static_cast<int>(w->document().AllLines().size()),
@@ -475,7 +477,7 @@ private slots:
             QCOMPARE(one.Texts[1].Text, title + " - Velocity Graph");
             QCOMPARE(one.Texts[2].Text, title + (rotary ? " - Torque Graph" : " - Force Graph") +
                                             " without minimum torque margin applied");
-            QCOMPARE(gsTorqueGraphTitle, title + (rotary ? " - Torque Graph" : " - Force Graph"));
+            QCOMPARE(w->graphTitles().Torque, title + (rotary ? " - Torque Graph" : " - Force Graph"));
             QVERIFY(w->writer().mnCapturedLineCount >= 2);
             QCOMPARE(w->writer().msCapturedLines[1].substr(0, 19), std::string("        Product Key"));
 
@@ -492,8 +494,43 @@ private slots:
         }
     }
 
-    // Without the windows that own the graphs nothing can be drawn: empty frames with the note,
-    // and no picture of an earlier report.
+    // The performance graph needs no graph window: with none open it is the fill's graph of the
+    // axis (both curves and demands, safety factor, torque over speed, legend in the chart) in the
+    // curves' colours.
+    void performanceGraphNeedsNoGraphsWindow() {
+        gfrmGraphs.clear();
+        gfrmLinearGraphs.clear();
+        graphs.reset();
+        linearGraphs.reset();
+        for (bool rotary : {true, false}) {
+            std::unique_ptr<ReportWindow> w = openSample(rotary);
+            w->ActiveBar1()->clickTool("vseTopReportTools", "vseToolShow");
+            const QImage performance = w->picture("PerformanceGraph");
+            QCOMPARE(performance.size(), QSize(1875, 1041));
+            for (QRgb c : {qRgb(0, 0, 128), qRgb(0, 128, 0), qRgb(0, 0, 255), qRgb(0, 255, 0)})
+                QVERIFY2(hasColour(performance, c), qPrintable(QString::number(c, 16)));
+
+            const int16_t axis = rotary ? 1 : 2;
+            MotorModelBinding binding(rotary, axis);
+            fills::PerformancePlotOptions options;
+            options.ChartLegend = true;
+            options.Draw = false;
+            platform::view::ChartModel expected;
+            const fills::PerformancePlotValues v = fills::mSubUpdatePerformanceGraph(
+                expected, rotary, axis, fills::mFctAxisCurveSource(binding, axis), options);
+            QVERIFY(v.Failures.empty());
+            const platform::view::ChartModel& drawn = w->grpGraph(0);
+            QCOMPARE(drawn.NumSets(), 4);
+            for (int set = 1; set <= 4; ++set)
+                QVERIFY2(drawn.Series(set) == expected.Series(set), qPrintable(QString::number(set)));
+            QCOMPARE(drawn.GraphTitle, expected.GraphTitle);
+            QCOMPARE(static_cast<int>(drawn.ThickLines), 1);
+            QVERIFY(messages.shown.empty());
+        }
+    }
+
+    // Without the profile window the time graphs cannot be drawn: empty frames with the note, and
+    // no picture of an earlier report; the performance graph is drawn all the same.
     void picturesThatCannotBeDrawnLeaveFrames() {
         auto w = open<frmReport>(1);
         w->ActiveBar1()->clickTool("vseTopReportTools", "vseToolShow");
@@ -501,14 +538,16 @@ private slots:
         closeCompanions();
         w->ActiveBar1()->clickTool("vseTopReportTools", "vseToolShow");
         const platform::view::PageDocument& doc = w->document();
-        for (const char* key : {"VelocityGraph", "TorqueGraph", "PerformanceGraph"}) QVERIFY(w->picture(key).isNull());
+        for (const char* key : {"VelocityGraph", "TorqueGraph"}) QVERIFY(w->picture(key).isNull());
+        QVERIFY(!w->picture("PerformanceGraph").isNull());
         const platform::view::Page& one = *doc.page(doc.PageCount() - 1);
         QVERIFY(one.Pictures.empty());
         QCOMPARE(one.Rules.size(), std::size_t(8));
+        QCOMPARE(doc.page(doc.PageCount())->Pictures.size(), std::size_t(1));
         int notes = 0;
         for (const auto& page : doc.Pages())
             for (const auto& t : page.Texts) notes += t.Text == msFctGetResText(kTextGraphNotDrawn);
-        QCOMPARE(notes, 3);
+        QCOMPARE(notes, 2);
     }
 
     // The export of the sample's axes: every report line with its runs of spaces, the titles,
@@ -522,7 +561,7 @@ private slots:
             w->ActiveBar1()->clickTool("vseTopReportTools", "vseToolWordDoc");
             QCOMPARE(numbers(messages.shown), std::vector<int>{});
             QCOMPARE(dialog.opened, std::vector<std::string>{file});
-            QCOMPARE(gsWordDocument, file);
+            QCOMPARE(w->wordDocument(), file);
             QCOMPARE(gsLastDocPath, dir.path().toStdString() + "/");
 
             const std::map<std::string, std::string> zip = test_zip::Unzip(file);
