@@ -172,4 +172,3 @@ TEST_F(SampleGraph, EachCurvePointIsConvertedWithItsOwnUnits) {
     EXPECT_EQ(c[1].Speed, 2000);
     EXPECT_EQ(c[3], CurvePointRecord{});
 }
-
