@@ -35,8 +35,6 @@ constexpr int16_t kLinearSpeedType = 6;
 constexpr int16_t kRequiredSpeedUnit = 11;  // rpm, the unit of the required motor speed
 constexpr int kMaxPoints = 100;
 
-std::string res(int16_t id) { return msFctGetResText(id); }
-
 // The factor between two units, or 1 when it is no plain proportion (no pair, a reciprocal or
 // formula pair, an unknown unit): a value is then kept rather than lost.
 double usableFactor(int16_t from, int16_t to) {
@@ -208,7 +206,7 @@ void mSubWritePerformanceChart(platform::view::ChartModel& chart, const Performa
     if (maxTorqueOut) *maxTorqueOut = maxTorque;
     if (maxSpeedOut) *maxSpeedOut = maxSpeed;
 
-    const std::string shaft = d.MotorShaft ? " " + res(kTextAtTheMotorShaft) : std::string();
+    const std::string shaft = d.MotorShaft ? " " + msFctGetResText(kTextAtTheMotorShaft) : std::string();
     chart.LeftTitle = (o.TorqueOverSpeed ? d.TorqueUnitText : d.SpeedUnitText) + shaft;
     chart.BottomTitle = (o.TorqueOverSpeed ? d.SpeedUnitText : d.TorqueUnitText) + shaft;
 
@@ -391,12 +389,13 @@ PerformancePlotValues mSubUpdatePerformanceGraph(platform::view::ChartModel& cha
     d.TorqueUnitText = msFctGetUnitText(v.TorqueUnit);
     d.SpeedUnitText = msFctGetUnitText(v.SpeedUnit);
     const auto note = [](const CurveVoltage& c) {
-        return c.Nearest ? " (" + res(kTextNearestVoltage) + " " + msFctFormatNumber(c.Voltage) + " V)" : std::string();
+        return c.Nearest ? " (" + msFctGetResText(kTextNearestVoltage) + " " + msFctFormatNumber(c.Voltage) + " V)"
+                         : std::string();
     };
-    d.Texts = {res(kTextMotorPeakPerformance) + note(v.PeakVoltage),
-               res(kTextMotorRatedPerformance) + note(v.ContinuousVoltage),
-               res(rotary ? kTextApplicationPeakTorque : kTextApplicationPeakForce),
-               res(rotary ? kTextApplicationRmsTorque : kTextApplicationRmsForce)};
+    d.Texts = {msFctGetResText(kTextMotorPeakPerformance) + note(v.PeakVoltage),
+               msFctGetResText(kTextMotorRatedPerformance) + note(v.ContinuousVoltage),
+               msFctGetResText(rotary ? kTextApplicationPeakTorque : kTextApplicationPeakForce),
+               msFctGetResText(rotary ? kTextApplicationRmsTorque : kTextApplicationRmsForce)};
 
     double maxTorque = 0, maxSpeed = 0;
     mSubWritePerformanceChart(chart, d, options, legend, &maxTorque, &maxSpeed);

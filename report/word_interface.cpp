@@ -12,6 +12,7 @@
 #include <QTextImageFormat>
 #include <QUrl>
 
+#include "core/message_box.h"
 #include "core/message_system.h"
 #include "core/number_helpers.h"
 #include "core/settings.h"
@@ -66,7 +67,7 @@ bool mbFctCreateReportDocument(std::string& document) {
     hooks.Exists = [](const std::string& path) { return QFileInfo::exists(QString::fromStdString(path)); };
     hooks.ConfirmReplace = [](const std::string& path) {
         gMessageSystem.nStyle = kStyleQuery;
-        gMessageSystem.nButtons = 4;
+        gMessageSystem.nButtons = kMbYesNo;
         gMessageSystem.nTextID = kTextReplaceDocument;
         gMessageSystem.sExtraText = "\r\n" + path;
         gMessageSystem.nMessageNumber = kMessageReplace;

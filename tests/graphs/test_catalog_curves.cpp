@@ -5,6 +5,7 @@
 #include "calc/axis_records.h"
 #include "calc/axis_store.h"
 #include "catalog/catalog_fixture.h"
+#include "core/text_ids.h"
 #include "core/texts.h"
 #include "fills/performance_plot.h"
 
@@ -98,11 +99,12 @@ TEST_F(CatalogCurves, NearestVoltageIsSaidInTheCurveLegends) {
     fills::PerformanceLegend legend;
     const auto v = fills::mSubUpdatePerformanceGraph(chart, true, 1, source, {}, &legend);
     EXPECT_TRUE(v.PeakVoltage.Nearest);
-    EXPECT_EQ(legend.Caption[0], msFctGetResText(414) + " (" + msFctGetResText(436) + " 48 V)");
-    EXPECT_EQ(legend.Caption[1], msFctGetResText(415));  // its rows have the one voltage
+    EXPECT_EQ(legend.Caption[0],
+              msFctGetResText(kTextMotorPeakPerformance) + " (" + msFctGetResText(kTextNearestVoltage) + " 48 V)");
+    EXPECT_EQ(legend.Caption[1], msFctGetResText(kTextMotorRatedPerformance));  // its rows have the one voltage
     stepper(48);
     fills::mSubUpdatePerformanceGraph(chart, true, 1, source, {}, &legend);
-    EXPECT_EQ(legend.Caption[0], msFctGetResText(414));
+    EXPECT_EQ(legend.Caption[0], msFctGetResText(kTextMotorPeakPerformance));
 }
 
 // A linear motor without a product key has no curve and leaves the array alone.

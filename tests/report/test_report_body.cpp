@@ -128,7 +128,7 @@ protected:
     SkippedSteps skipped;  // of the last build
 };
 
-std::vector<std::string> titleBlock() { return {"", "", "", "", "", "", msFctGetResText(298), ""}; }
+std::vector<std::string> titleBlock() { return {"", "", "", "", "", "", msFctGetResText(kTextCopyrightStatement), ""}; }
 
 }  // namespace
 
@@ -434,7 +434,7 @@ TEST_F(ReportBody, PerformanceFindingsFollowTheComparisonRecord) {
     mSubCalcAxisForReport(true, kRotaryAxis);
     std::string meets;
     ASSERT_EQ(mnFctCheckRotaryMotor(kRotaryAxis, meets, 4, false, 1), 0);
-    ASSERT_EQ(meets, "    " + msFctGetResText(264));
+    ASSERT_EQ(meets, "    " + msFctGetResText(kTextMeetsAll));
     struct Case {
         bool brake, peakFound, peakOk, contFound, contOk, pretest, thermal;
         double factor;
@@ -443,9 +443,9 @@ TEST_F(ReportBody, PerformanceFindingsFollowTheComparisonRecord) {
     } cases[] = {
         {true, true, true, true, true, true, true, 1.5, meets, 0},
         {false, true, false, true, false, false, false, 1.5, meets, 0},
-        {true, true, false, false, false, true, true, 1, "    " + msFctGetResText(570), 1},
+        {true, true, false, false, false, true, true, 1, "    " + msFctGetResText(kTextTorqueSpeedNotMet), 1},
         {true, false, false, true, false, true, true, 1.5,
-         "    " + msFctGetResText(570) + "\r\n    " + msFctGetResText(429) + " 1.5", 1},
+         "    " + msFctGetResText(kTextTorqueSpeedNotMet) + "\r\n    " + msFctGetResText(kTextFactorNote) + " 1.5", 1},
         {true, true, true, true, true, false, false, 1, "   P\r\n   T", 2},
     };
     for (const Case& c : cases) {

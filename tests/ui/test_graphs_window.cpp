@@ -20,7 +20,9 @@
 #include "core/message_system.h"
 #include "core/settings.h"
 #include "core/startup.h"
+#include "core/text_ids.h"
 #include "core/texts.h"
+#include "core/ui/ui_text.h"
 #include "graphs/frmGraphs.h"
 #include "graphs/frmLinearGraphs.h"
 #include "platform/qt/chart_view.h"
@@ -38,8 +40,6 @@ namespace {
 struct RecordingMessages : MessagePresenter {
     int16_t mnFctShowModal(const MessageLayout&) override { return kAnswerOK; }
 };
-
-QString res(int16_t id) { return QString::fromStdString(msFctGetResText(id)); }
 
 }  // namespace
 
@@ -116,9 +116,10 @@ private slots:
         mnFctGetMotorRecord(kRotaryAxis, motor);
         QCOMPARE(QString::fromStdString(chart.GraphTitle), QString::fromStdString(motor.MotorProductKey));
         QVERIFY(checked("MnuBand1", "TorqueOverSpeed") && !checked("MnuBand1", "SpeedOverTorque"));
-        QCOMPARE(graphs->windowTitle(), res(413) + " - 1");
+        QCOMPARE(graphs->windowTitle(), ui::text(kTextPerformanceCurves) + " - 1");
         // The legend: four rows, the demand rows with their values in the display units.
-        const QStringList heads = {res(414), res(415), res(416), res(417)};
+        const QStringList heads = {ui::text(kTextMotorPeakPerformance), ui::text(kTextMotorRatedPerformance),
+                                   ui::text(kTextApplicationPeakTorque), ui::text(kTextApplicationRmsTorque)};
         for (int k = 0; k < 4; ++k) {
             QVERIFY(graphs->lblLegend(k)->isVisibleTo(graphs.get()));
             QVERIFY(graphs->LineLegend(k)->isVisibleTo(graphs.get()));
@@ -148,10 +149,10 @@ private slots:
             bool timeChartShown;
             QString title;  // of the time chart, when shown
         };
-        const QString axis = res(204) + " 1 - ";
+        const QString axis = ui::text(kTextAxisNumber) + " 1 - ";
         const Case cases[] = {
-            {"velocity", {"vseVelocity"}, true, false, false, false, true, axis + res(250)},
-            {"torque from the menu", {"Torque"}, false, true, false, false, true, axis + res(249)},
+            {"velocity", {"vseVelocity"}, true, false, false, false, true, axis + ui::text(kTextVelocityGraph)},
+            {"torque from the menu", {"Torque"}, false, true, false, false, true, axis + ui::text(kTextTorqueGraph)},
             {"velocity off again", {"vseVelocity", "vseVelocity"}, false, false, false, false, true, ""},
             {"continuous after a time view", {"vseTorque", "vseContTorque"}, false, false, true, false, false, ""},
             {"peak off", {"vsePeakTorque"}, false, false, true, false, false, ""},
@@ -318,7 +319,8 @@ private slots:
                                             LegendChoice::Panel);
         QVERIFY(graphs->grpGraph(1)->isVisibleTo(graphs.get()));
         QVERIFY(!graphs->vseLegend()->isVisibleTo(graphs.get()));
-        QCOMPARE(QString::fromStdString(graphs->grpGraph(1)->model().GraphTitle), res(204) + " 1 - " + res(250));
+        QCOMPARE(QString::fromStdString(graphs->grpGraph(1)->model().GraphTitle),
+                 ui::text(kTextAxisNumber) + " 1 - " + ui::text(kTextVelocityGraph));
     }
 
     void closeMinimisesTheWindow() {
@@ -337,11 +339,12 @@ private slots:
         gfrmLinearProfile = {nullptr, linearProfile.get()};
         gfrmLinearGraphs = {nullptr, linearGraphs.get()};
         linearGraphs->Form_Activate();
-        QVERIFY(linearGraphs->lblLegend(2)->text().startsWith(res(606)));
-        QVERIFY(linearGraphs->lblLegend(3)->text().startsWith(res(607)));
+        QVERIFY(linearGraphs->lblLegend(2)->text().startsWith(ui::text(kTextApplicationPeakForce)));
+        QVERIFY(linearGraphs->lblLegend(3)->text().startsWith(ui::text(kTextApplicationRmsForce)));
         QCOMPARE(linearGraphs->grpGraph(0)->model().NumSets(), 4);
         linearGraphs->mSubToolClick("vseTorque");
-        QCOMPARE(QString::fromStdString(linearGraphs->grpGraph(1)->model().GraphTitle), res(204) + " 2 - " + res(581));
+        QCOMPARE(QString::fromStdString(linearGraphs->grpGraph(1)->model().GraphTitle),
+                 ui::text(kTextAxisNumber) + " 2 - " + ui::text(kTextForceGraph));
     }
 };
 

@@ -307,7 +307,7 @@ private slots:
         // Built twice: the first build's graph pictures sample the motor's curves.
         for (int build = 0; build < 2; ++build) {
             w->ActiveBar1()->clickTool("vseTopReportTools", "vseToolShow");
-            const std::string label = msFctGetResText(546);
+            const std::string label = msFctGetResText(kTextMotorAmbientTemperature);
             int found = 0;
             for (const std::string& line : w->document().AllLines()) {
                 const std::size_t at = line.find(label);
@@ -345,6 +345,29 @@ private slots:
         QVERIFY2(said.find(msFctGetResText(kTextCommandFailed)) != std::string::npos, said.c_str());
         QVERIFY2(said.find("Axis #1: gear ratio 0") != std::string::npos, said.c_str());
         QVERIFY(!w->mbPreviewShown());
+        QVERIFY(w->ActiveBar1()->toolEnabled("vseTopReportTools", "vseToolShow"));
+    }
+
+    // A step of the report that fails (here the velocity graph's points) is passed over: the
+    // report and the other pictures are built, the graph leaves its frame, and the failure is said
+    // once, naming the axis, after the build.
+    void aFailingReportStepIsSaidOnceAfterTheBuild() {
+        struct FailingPoints : frmReport {
+            void mSubGetVelocityPoints(int16_t, bool, std::vector<double>&) override {
+                throw CalculationError("no velocity points");
+            }
+        };
+        auto w = open<FailingPoints>(1);
+        w->ActiveBar1()->clickTool("vseTopReportTools", "vseToolShow");
+        QVERIFY(w->mbPreviewShown());
+        QVERIFY(w->picture("VelocityGraph").isNull());
+        QVERIFY(!w->picture("TorqueGraph").isNull());
+        QVERIFY(!w->picture("PerformanceGraph").isNull());
+        QVERIFY(w->txtReportCopy()->toPlainText().contains("    Motor Load Data :"));
+        QCOMPARE(messages.shown.size(), std::size_t(1));
+        const std::string& said = messages.shown[0].sMessage;
+        QVERIFY2(said.find("Axis #1: no velocity points") != std::string::npos, said.c_str());
+        QCOMPARE(w->writer().Skipped.Count, 1);
         QVERIFY(w->ActiveBar1()->toolEnabled("vseTopReportTools", "vseToolShow"));
     }
 
