@@ -1,5 +1,7 @@
 #include "graphs/graphs_window.h"
 
+#include "graphs/performance_legend_panel.h"
+
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QFrame>
@@ -62,8 +64,6 @@ constexpr const char* kCheckable[] = {"vseVelocity",   "vseTorque",       "vseJe
                                       "vsePeakTorque", "vseSafetyFactor", "TorqueOverSpeed",   "SpeedOverTorque",
                                       "Velocity",      "Torque",          "JerkLimitation",    "ContTorque",
                                       "PeakTorque",    "SafetyFactor"};
-// The legend rows' colours, top down.
-const QColor kSwatchColours[] = {QColor(0, 0, 128), QColor(0, 128, 0), QColor(0, 0, 255), QColor(0, 255, 0)};
 
 }  // namespace
 
@@ -72,6 +72,10 @@ using ui::text;
 GraphsWindow::GraphsWindow(bool bRotary, const char* objectName) : AxisWindow(bRotary, AxisView::Graphs, objectName) {}
 
 GraphsWindow::~GraphsWindow() = default;
+
+QFrame* GraphsWindow::vseLegend() const { return mLegend; }
+QFrame* GraphsWindow::LineLegend(int index) const { return mLegend->swatch(index); }
+QLabel* GraphsWindow::lblLegend(int index) const { return mLegend->label(index); }
 
 void GraphsWindow::Form_Load() {
     if (mBands == nullptr) {
@@ -94,25 +98,7 @@ void GraphsWindow::Form_Load() {
             mGraphs[static_cast<std::size_t>(i)] = new platform::qt::ChartView(client);
             mGraphs[static_cast<std::size_t>(i)]->setObjectName(QStringLiteral("grpGraph%1").arg(i));
         }
-        mLegend = new QFrame(client);
-        mLegend->setObjectName("vseLegend");
-        mLegend->setFrameShape(QFrame::StyledPanel);
-        mLegend->setAutoFillBackground(true);
-        for (std::size_t k = 0; k < 4; ++k) {
-            auto* swatch = new QFrame(mLegend);
-            swatch->setObjectName(QStringLiteral("LineLegend%1").arg(k));
-            swatch->setFixedSize(24, 3);
-            QPalette p = swatch->palette();
-            p.setColor(QPalette::Window, kSwatchColours[k]);
-            swatch->setPalette(p);
-            swatch->setAutoFillBackground(true);
-            auto* label = new QLabel(mLegend);
-            label->setObjectName(QStringLiteral("lblLegend%1").arg(k));
-            label->setWordWrap(true);
-            label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-            mSwatches[k] = swatch;
-            mLabels[k] = label;
-        }
+        mLegend = new PerformanceLegendPanel(client);
     }
     mbFirstActivation = true;
     mSubSetToolCaptions();
@@ -252,11 +238,7 @@ void GraphsWindow::mSubUpdatePerformanceGraph(platform::view::ChartModel& chart,
     const fills::PerformancePlotValues v = fills::mSubUpdatePerformanceGraph(
         chart, mbRotary(), axis, fills::mFctAxisCurveSource(*mBinding, axis), o, &rows);
     if (legend == LegendChoice::Panel) {
-        for (std::size_t k = 0; k < 4; ++k) {
-            mSwatches[k]->setVisible(rows.Visible[k]);
-            mLabels[k]->setVisible(rows.Visible[k]);
-            if (rows.Visible[k]) mLabels[k]->setText(ui::qs(rows.Caption[k]).replace("\r\n", "\n"));
-        }
+        mLegend->mSubShowRows(rows);
         mSubLayout();
     }
     if (!v.Failures.empty()) throw std::runtime_error(fills::msFctPlotFailureText(v.Failures.front()));
@@ -361,16 +343,7 @@ void GraphsWindow::mSubLayout() {
     // under the legend.
     mGraphs[0]->setGeometry(0, top, std::max(mLegend->x(), 0), height);
     mGraphs[1]->setGeometry(0, top, w, height);
-    // The legend rows: swatch and label, top down, each label as high as its text.
-    int y = 12;
-    for (std::size_t k = 0; k < 4; ++k) {
-        if (!mLabels[k]->isVisibleTo(mLegend)) continue;
-        mSwatches[k]->move(8, y + 7);
-        const int labelWidth = mLegend->width() - 44;
-        const int labelHeight = mLabels[k]->heightForWidth(labelWidth);
-        mLabels[k]->setGeometry(38, y, labelWidth, std::max(labelHeight, 16));
-        y += std::max(labelHeight, 16) + 10;
-    }
+    mLegend->mSubLayoutRows();
     mLegend->raise();
 }
 

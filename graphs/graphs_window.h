@@ -19,6 +19,7 @@ class QFrame;
 class QLabel;
 class QToolBar;
 class MotorModelBinding;
+class PerformanceLegendPanel;
 class ProfileWindow;
 
 namespace platform::qt {
@@ -78,9 +79,9 @@ public:
 
     // Controls, for the tests and the report.
     platform::qt::ChartView* grpGraph(int index) const { return mGraphs[index == 0 ? 0 : 1]; }
-    QFrame* vseLegend() const { return mLegend; }
-    QFrame* LineLegend(int index) const { return mSwatches[static_cast<std::size_t>(index)]; }
-    QLabel* lblLegend(int index) const { return mLabels[static_cast<std::size_t>(index)]; }
+    QFrame* vseLegend() const;
+    QFrame* LineLegend(int index) const;
+    QLabel* lblLegend(int index) const;
     platform::qt::ToolBands* ActiveBar1() const { return mBands; }
 
 protected:
@@ -114,8 +115,6 @@ private:
     platform::qt::ToolBands* mBands = nullptr;
     QToolBar* mToolBar = nullptr;
     std::array<platform::qt::ChartView*, 2> mGraphs{};
-    QFrame* mLegend = nullptr;
-    std::array<QFrame*, 4> mSwatches{};
-    std::array<QLabel*, 4> mLabels{};
+    PerformanceLegendPanel* mLegend = nullptr;
     std::unique_ptr<MotorModelBinding> mBinding;
 };

@@ -54,6 +54,7 @@ constexpr char kPdfFilter[] = "PDF (*.pdf)|*.pdf";
 constexpr int16_t kMessageNoWriter = 1009;
 constexpr int16_t kMessageNotWritten = 1008;
 constexpr int16_t kMessageNotOpened = 2026;
+constexpr int kOptionsReportTab = 2;  // the options dialog's report tab, shown first
 // The charts' colours of the time graphs (velocity, torque or force).
 constexpr int16_t kVelocityColour = 9;
 constexpr int16_t kTorqueColour = 2;
@@ -210,7 +211,7 @@ void ReportWindow::mSubToolClick(const QString& key) {
 void ReportWindow::mSubShowReport() { mSubPreviewReport(); }
 
 void ReportWindow::mSubShowOptions() {
-    if (gpfnShowReportOptions != nullptr) gpfnShowReportOptions(mnOptionsOpenedFrom(), 2);
+    if (gpfnShowReportOptions != nullptr) gpfnShowReportOptions(mnOptionsOpenedFrom(), kOptionsReportTab);
     mDoc.TextColor = gnReportTextColor;
 }
 
