@@ -3,6 +3,7 @@
 // orientation shared by the windows of a kind, the S-curve hand-over, close and unit changes.
 #include <QApplication>
 #include <QCheckBox>
+#include <QFileInfo>
 #include <QFrame>
 #include <QLabel>
 #include <QtTest/QtTest>
@@ -30,8 +31,12 @@
 #include "profile/frmLinearProfile.h"
 #include "profile/frmProfile.h"
 #include "report/frmReport.h"
+#include "selection/frmSelect.h"
+#include "selection/select_services.h"
 #include "shell/window_arrays.h"
+#include "shell/window_links.h"
 #include "support/sample_axes.h"
+#include "support/select_windows.h"
 
 using namespace shipped_test;
 
@@ -203,6 +208,26 @@ private slots:
         graphs->mSubToolClick("JerkLimitation");
         QVERIFY(graphs->mbJerkLimitation());
         QCOMPARE(graphs->grpGraph(0)->model().DrawCount(), draws + 1);
+    }
+
+    // The program's link takes the Export tool to the axis's selection window: its export asks
+    // for the workbook under the selected pair's name (cancelled here).
+    void exportReachesTheAxisSelectionWindow() {
+        mSubLinkWindows();
+        std::unique_ptr<SelectWindow> select = mFctOpenSampleSelectWindow(true);
+        gfrmSelect = {nullptr, static_cast<frmSelect*>(select.get())};
+        QStringList proposed;
+        gSelectionServices().SaveFileName = [&](QWidget*, const QString&, const QString& path, const QString&) {
+            proposed << path;
+            return QString();
+        };
+        bands()->clickTool("vseTools", "Export");
+        gSelectionServices().SaveFileName = nullptr;
+        gfrmSelect.clear();
+        gpfnExportSpecSheet = nullptr;
+        QCOMPARE(proposed.size(), 1);
+        QCOMPARE(QFileInfo(proposed[0]).fileName(), QString::fromStdString(msFctGetMotorProductKey(kRotaryAxis) + "_" +
+                                                                           msFctGetDrive(kRotaryAxis) + ".xlsx"));
     }
 
     void timeViewsTakeTheProfileWindowsCurvesAndTheirOwnColours() {
