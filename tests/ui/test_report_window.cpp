@@ -153,7 +153,8 @@ class TestReportWindow : public QObject {
     }
     static void EXPECT_SAME(bool a, bool b) { QCOMPARE(a, b); }
 
-    // The profile and graph windows the report borrows its graphs from.
+    // The profile windows the report borrows its time graphs from, and the graph windows of the
+    // axes as the program has them open (the report draws its performance graph without them).
     std::unique_ptr<frmProfile> profile;
     std::unique_ptr<frmGraphs> graphs;
     std::unique_ptr<frmLinearProfile> linearProfile;
