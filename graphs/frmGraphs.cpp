@@ -11,10 +11,6 @@ ProfileWindow* frmGraphs::mFctFindProfileWindow() const {
     return qobject_cast<ProfileWindow*>(mFctFindAxisWindow(true, AxisView::Profile, Tag()));
 }
 
-QObject* frmGraphs::mFctFindSelectWindow() const {
-    return mFctFindAxisWindowOfAxis(true, AxisView::Selection, mnAxisNumber());
-}
-
 std::vector<GraphsWindow*> frmGraphs::mFctOpenGraphWindows() const {
     std::vector<GraphsWindow*> windows;
     for (AxisWindow* w : mFctLoadedAxisWindows(true, AxisView::Graphs))

@@ -11,10 +11,6 @@ ProfileWindow* frmLinearGraphs::mFctFindProfileWindow() const {
     return qobject_cast<ProfileWindow*>(mFctFindAxisWindow(false, AxisView::Profile, Tag()));
 }
 
-QObject* frmLinearGraphs::mFctFindSelectWindow() const {
-    return mFctFindAxisWindowOfAxis(false, AxisView::Selection, mnAxisNumber());
-}
-
 std::vector<GraphsWindow*> frmLinearGraphs::mFctOpenGraphWindows() const {
     std::vector<GraphsWindow*> windows;
     for (AxisWindow* w : mFctLoadedAxisWindows(false, AxisView::Graphs))

@@ -5,6 +5,7 @@
 #include "design/design_links.h"
 #include "design/frmCorvaneActuators.h"
 #include "design/frmCorvaneGears.h"
+#include "graphs/graphs_window.h"
 #include "selection/filter_dialog.h"
 #include "selection/frmSelect.h"
 #include "selection/pick_motor_dialog.h"
@@ -44,6 +45,11 @@ void showPickDialog(bool rotary, QWidget* parent) {
 void mSubLinkWindows() {
     DesignWindowLinks& links = gDesignWindowLinks();
     gSelectionServices().PickDialog = &showPickDialog;
+    // The performance graphs' Export tool: the spec sheet of the axis's selection window.
+    gpfnExportSpecSheet = [](bool rotary, int16_t axis) {
+        if (auto* w = qobject_cast<SelectWindow*>(mFctFindAxisWindowOfAxis(rotary, AxisView::Selection, axis)))
+            w->mSubExportExcelSpecSheet();
+    };
     gSelectionServices().FilterDialog = [](bool rotary, QWidget* parent) {
         if (rotary) {
             frmFilterMotorList dialog(parent);

@@ -33,7 +33,7 @@
 #include "core/texts.h"
 #include "core/unit_codes.h"
 #include "core/units.h"
-#include "graphs/logic/performance_plot.h"
+#include "fills/performance_plot.h"
 #include "platform/view/page_model.h"
 #include "report/logic/report_body.h"
 #include "report/logic/report_writer.h"
@@ -450,11 +450,11 @@ private slots:
 
                 // The graph's demand, drawn at the motor shaft with the curves.
                 platform::view::ChartModel chart;
-                graphs::PerformancePlotOptions options;
+                fills::PerformancePlotOptions options;
                 options.IncludeSafetyFactor = false;
-                const graphs::PerformanceCurveSource source{&binding, graphs::mFctCurveCatalogs(true)};
-                const graphs::PerformancePlotValues v =
-                    graphs::mSubUpdatePerformanceGraph(chart, true, kHandAxis, source, options);
+                const fills::PerformanceCurveSource source{&binding, fills::mFctCurveCatalogs(true)};
+                const fills::PerformancePlotValues v =
+                    fills::mSubUpdatePerformanceGraph(chart, true, kHandAxis, source, options);
                 const double toRpm = mdFctGetConversionFactor(v.SpeedUnit, kRpmUnit);
                 const double toNm = mdFctGetBasicUnitFactor(kUnitTypeTorque, v.TorqueUnit);
                 QVERIFY2(near(v.PeakSpeed * toRpm, c.motorRpm) && near(v.RmsSpeed * toRpm, c.motorRpm),
