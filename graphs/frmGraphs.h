@@ -13,7 +13,6 @@ public:
 
 protected:
     bool& mbOrientation() const override { return gbTorqueOverSpeed; }
-    ProfileWindow* mFctFindProfileWindow() const override;
     QObject* mFctFindSelectWindow() const override;
     int16_t mnSecondGraphText() const override { return 249; }
     std::vector<GraphsWindow*> mFctOpenGraphWindows() const override;

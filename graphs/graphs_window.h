@@ -19,7 +19,6 @@ class QFrame;
 class QLabel;
 class QToolBar;
 class MotorModelBinding;
-class ProfileWindow;
 
 namespace platform::qt {
 class ChartView;
@@ -78,8 +77,6 @@ protected:
     // Hooks of the twins.
     // The shared orientation flag of the kind.
     virtual bool& mbOrientation() const = 0;
-    // The axis's profile window; nullptr when none has the tag.
-    virtual ProfileWindow* mFctFindProfileWindow() const = 0;
     // The axis's selection window (the spec-sheet export); nullptr when none.
     virtual QObject* mFctFindSelectWindow() const = 0;
     // Text of the second time graph's title.

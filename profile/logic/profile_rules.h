@@ -9,6 +9,11 @@
 
 namespace profile {
 
+// The motion mode of an axis's profile (its stored MotionMode): values in rotary or linear units.
+enum class MotionMode : int16_t { Rotary = 0, Linear = 1 };
+// The quick setup's profile shape (its stored QuickSetupMode, the place in the profile-mode list).
+enum class QuickSetupShape : int16_t { Triangular = 0, Trapezoidal = 1 };
+
 // Segment table geometry: R rows per segment (7 rotary, 6 linear), 25 segments, row 0 the
 // header; segment i (from 0) parameter p on row R·i + p + 1.
 inline constexpr int kSegmentCount = 25;
