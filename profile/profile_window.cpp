@@ -577,8 +577,12 @@ void ProfileWindow::mSubTakeOverPercentBox() {
     if (!mJerkInput->isEnabled()) return;
     mJerkInput->setText(qs(profile::msFctTakeOverPercent(mJerkInput->text().toStdString())));
     msJerkPercentage = mJerkInput->text().toStdString();
-    mSubSetAxisJerkLimitation(axis(), mdFctVal(msJerkPercentage), true);
-    mSubNotifyProfileChanged();
+    bool active = false;
+    const double before = mdFctGetJerkLimitation(axis(), active);
+    const double percent = mdFctVal(msJerkPercentage);
+    mSubSetAxisJerkLimitation(axis(), percent, true);
+    // A box left as it was (its focus lost) changes nothing the other windows show.
+    if (percent != before || !active) mSubNotifyProfileChanged();
     mSubShowGraphs();
 }
 
