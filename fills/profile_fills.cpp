@@ -1,5 +1,6 @@
 #include "fills/profile_fills.h"
 
+#include <exception>
 #include <map>
 
 #include "calc/axis_records.h"
@@ -79,7 +80,13 @@ void mSubGetSegmentDemand(int16_t nAxis, bool bRotary, std::vector<double>& valu
 void mSubUpdateStepGraph(int16_t nAxis, bool bRotary, ChartModel& chart, bool include, bool draw) {
     std::vector<double> values;
     int16_t unit = -1;
-    mSubGetSegmentDemand(nAxis, bRotary, values, unit, include);
+    try {
+        mSubGetSegmentDemand(nAxis, bRotary, values, unit, include);
+    } catch (const std::exception&) {
+        // An axis whose demand cannot be computed yet draws its steps at zero, untitled.
+        values.clear();
+        unit = -1;
+    }
     const int count = mnFctGetNumberOfMotionSegments(nAxis);
     // Each segment's own solved time.
     std::vector<double> solved, times;

@@ -30,7 +30,8 @@ void mSubUpdateVelocityGraph(int16_t nAxis, platform::view::ChartModel& chart, c
 // The torque (force) per segment in use and its unit; include adds the motor's inertia (the
 // forcer's mass and friction).
 void mSubGetSegmentDemand(int16_t nAxis, bool bRotary, std::vector<double>& values, int16_t& unitId, bool include);
-// The plain step graph of torque (force) per segment over each segment's solved time.
+// The plain step graph of torque (force) per segment over each segment's solved time; a demand
+// that cannot be computed yet gives steps at zero.
 void mSubUpdateStepGraph(int16_t nAxis, bool bRotary, platform::view::ChartModel& chart, bool include, bool draw);
 
 // The S-curve torque (force) series of the axis with the segment of each sample.

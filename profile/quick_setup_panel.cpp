@@ -83,7 +83,10 @@ void QuickSetupPanel::mSubWireGrid() {
     };
     q->MinusRuleOf = [](int, int col) { return profile::mFctQuickSetupMinusRule(col); };
     q->ValidateEdit = [this](int row, int col, const QString& t) {
-        return col == 3 ? mbQuickSetupValidateUnit(row, col, t) : true;
+        if (col != 3) return true;
+        bool taken = false;
+        mbFctRunWindowCommand(mAxis(), [&] { taken = mbQuickSetupValidateUnit(row, col, t); });
+        return taken;
     };
     q->AfterEdit = [this](int row, int col) {
         mbFctRunWindowCommand(mAxis(), [this, row, col] { mSubQuickSetupAfterEdit(row, col); });
