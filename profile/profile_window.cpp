@@ -7,7 +7,6 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QResizeEvent>
-#include <QToolBar>
 
 #include <exception>
 
@@ -26,11 +25,11 @@
 #include "fills/profile_fills.h"
 #include "platform/qt/chart_view.h"
 #include "platform/qt/parameter_grid.h"
-#include "platform/qt/tool_bands.h"
 #include "profile/profile_graphs_panel.h"
 #include "profile/profile_window_common.h"
 #include "profile/quick_setup_panel.h"
 #include "profile/segment_table.h"
+#include "profile/velocity_tools.h"
 #include "windows/axis_notifier.h"
 #include "windows/axis_tree.h"
 #include "windows/command_failure.h"
@@ -87,13 +86,15 @@ QCheckBox* ProfileWindow::chkVelocity() const { return mGraphs->chkVelocity(); }
 QCheckBox* ProfileWindow::chkTorque() const { return mGraphs->chkTorque(); }
 platform::qt::ChartView* ProfileWindow::grpVelocity() const { return mGraphs->grpVelocity(); }
 platform::qt::ChartView* ProfileWindow::grpSecond() const { return mGraphs->grpSecond(); }
+platform::qt::ToolBands* ProfileWindow::ActiveBar1() const { return mTools->bands(); }
+QLineEdit* ProfileWindow::vseJerkInput() const { return mTools->jerkInput(); }
 bool ProfileWindow::mbQuickSetupComplete() const { return mQuickSetupPanel->mbComplete(); }
 const std::vector<double>& ProfileWindow::mdQuickSetupValues() const { return mQuickSetupPanel->values(); }
 
 void ProfileWindow::mSubBuildControls() {
     QWidget* client = picClient();
     mForm = client;
-    mSubBuildToolBand(client);
+    mTools = new VelocityTools(mbRotary(), client);
 
     mOption0 = new QRadioButton(client);
     mOption1 = new QRadioButton(client);
@@ -113,38 +114,12 @@ void ProfileWindow::mSubBuildControls() {
     mSubWirePanels();
 }
 
-void ProfileWindow::mSubBuildToolBand(QWidget* client) {
-    mBands = new platform::qt::ToolBands(client);
-    mToolBar = mBands->addToolBarBand(kBand);
-    mToolBar->setParent(client);
-    mToolBar->setIconSize(QSize(16, 16));
-    mToolBar->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    for (const char* name : {"vseVelocityClear", "vseVelocityRotary", "vseVelocityLinear", "vseJerkLimitation"})
-        mBands->addTool(kBand, QString::fromLatin1(name), QString());
-    mJerkInput = new QLineEdit(mToolBar);
-    mJerkInput->setObjectName("vseJerkInput");
-    mJerkInput->setFixedWidth(44);
-    mJerkInput->installEventFilter(this);
-    mJerkInputAction = mToolBar->addWidget(mJerkInput);
-    auto* percent = new QLabel(QStringLiteral(" % "), mToolBar);
-    percent->setObjectName("vsePercentage");
-    mPercentAction = mToolBar->addWidget(percent);
-    mJerkInputAction->setVisible(false);
-    mPercentAction->setVisible(false);
-    mBands->addTool(kBand, "vseBrakeOption", QString());
-    mBands->addTool(kBand, "vseVelocityHelp", QString());
-    mBands->setToolVisible(kBand, "vseJerkLimitation", false);
-    mBands->addPopupBand(kPopup);
-    for (const char* name : {"Dummy", "ClearProfile", "RotaryMotion", "LinearMotion", "JerkLimitation", "BrakeApplied"})
-        mBands->addTool(kPopup, QString::fromLatin1(name), QString());
-    mBands->setClickHandler([this](const QString&, const QString& tool) {
-        mbFctRunWindowCommand(axis(), [this, &tool] { mSubToolClick(tool); });
-    });
-    connect(mJerkInput, &QLineEdit::editingFinished, this,
-            [this] { mbFctRunWindowCommand(axis(), [this] { mSubTakeOverPercentBox(); }); });
-}
-
 void ProfileWindow::mSubWirePanels() {
+    mTools->ToolClicked = [this](const QString& tool) {
+        mbFctRunWindowCommand(axis(), [this, &tool] { mSubToolClick(tool); });
+    };
+    mTools->PercentEdited = [this] { mbFctRunWindowCommand(axis(), [this] { mSubTakeOverPercentBox(); }); };
+    mTools->TabPressed = [this] { vsfQuickSetup()->setFocus(); };
     mQuickSetupPanel->ShapeChosen = [this](QuickSetupShape shape) { mSubProfileModeChanged(shape); };
     mQuickSetupPanel->Written = [this](bool built) {
         if (built) mSubShowSegmentsAndGraphs();
@@ -167,12 +142,8 @@ void ProfileWindow::Form_Load() {
     mbJerkActive = false;
     vsfVelProfile()->mbFirstKey = false;
     vsfQuickSetup()->mbFirstKey = false;
-    if (gbJerkLimitation) {
-        mBands->setToolVisible(kBand, "vseJerkLimitation", true);
-        mJerkInputAction->setVisible(true);
-        mPercentAction->setVisible(true);
-    }
-    mSubCheckRotaryMotionTool();
+    if (gbJerkLimitation) mTools->mSubShowJerkTools();
+    mTools->mSubShowMotionMode(MotionMode::Rotary);
     mSubLayout();
 }
 
@@ -188,25 +159,7 @@ void ProfileWindow::mSubSetColors() {
 void ProfileWindow::mSubSetCaptions() {
     mQuickSetupPanel->mSubSetCaptions();
     mGraphs->mSubSetCaptions();
-    const struct {
-        const char* tool;
-        const char* item;
-        int16_t id;
-    } captions[] = {
-        {"vseVelocityClear", "ClearProfile", kTextClearProfile},
-        {"vseVelocityRotary", "RotaryMotion", kTextRotaryMotion},
-        {"vseVelocityLinear", "LinearMotion", kTextLinearMotion},
-        {"vseJerkLimitation", "JerkLimitation", kTextSCurve},
-        {"vseBrakeOption", "BrakeApplied", kTextBrakeAppliedAtZeroSpeed},
-        {"vseVelocityHelp", nullptr, kTextHelp},
-    };
-    for (const auto& c : captions) {
-        mBands->setToolCaption(kBand, c.tool, text(c.id));
-        if (c.item != nullptr) mBands->setToolCaption(kPopup, c.item, text(c.id));
-    }
-    mBands->setToolCaption(kPopup, "Dummy", text(kTextVelocityAtMotorShaft));
-    // The linear window's pop-up knows neither the velocity box nor the motion modes.
-    for (const char* item : {"Dummy", "RotaryMotion", "LinearMotion"}) mBands->setToolVisible(kPopup, item, mbRotary());
+    mTools->mSubSetCaptions();
 }
 
 void ProfileWindow::mSubSetFormCaption() { mSubSetCaptionFromText(kTextVelocityProfile); }
@@ -231,7 +184,7 @@ void ProfileWindow::Form_Activate() {
     mSubSetMousePointer(11);
     mSubShowJerkLimitation();
     mSubCheckMotionMode();
-    mBands->setToolChecked(kBand, "vseBrakeOption", gbBrakeOption && mbFctGetBrakeAppliedAtZeroSpeed(n));
+    mTools->mSubShowBrake(gbBrakeOption && mbFctGetBrakeAppliedAtZeroSpeed(n));
     mQuickSetupPanel->mSubSetStatus(mQuickSetupPanel->mbFctCheckQuickSetup());
     // A chain that fails its walk is told; the graphs show what the engine can still compute.
     mbFctRunWindowCommand(n, [this] { mSubCalcChain(); });
@@ -245,14 +198,11 @@ void ProfileWindow::mSubShowJerkLimitation() {
         bool active = false;
         const double percent = mdFctGetJerkLimitation(n, active);
         mbJerkActive = active;
-        mJerkInput->setText(qs(msFctFormatNumber(percent)));
-        mJerkInput->setEnabled(mbJerkActive);
-        mBands->setToolChecked(kBand, "vseJerkLimitation", mbJerkActive);
-        mPercentAction->setEnabled(mbJerkActive);
-        msJerkPercentage = mJerkInput->text().toStdString();
+        mTools->mSubShowPercent(msFctFormatNumber(percent));
+        mTools->mSubShowJerkState(mbJerkActive);
     } else {
         mSubSetAxisJerkLimitation(n, 0, false);
-        msJerkPercentage.clear();
+        mTools->mSubClearPercentage();
     }
 }
 
@@ -287,10 +237,7 @@ void ProfileWindow::mSubShowProfileAnew() {
     // The options and tools follow the stored motion mode without converting anything.
     const MotionMode mode = storedMotionMode(n);
     mSubSelectOptionQuietly(mode);
-    if (mode == MotionMode::Linear)
-        mSubCheckLinearMotionTool();
-    else
-        mSubCheckRotaryMotionTool();
+    mTools->mSubShowMotionMode(mode);
     mbInitialize = true;
     mSubInitializeProfile();
     mbInitialize = false;
@@ -316,12 +263,12 @@ void ProfileWindow::mSubCheckMotionMode() {
                                                                     mOption1->isChecked(), mnFctGetMotionMode(n));
     if (c.showRotary) {
         mSubSelectOptionQuietly(MotionMode::Rotary);
-        mSubCheckRotaryMotionTool();
+        mTools->mSubShowMotionMode(MotionMode::Rotary);
     }
     mOption1->setEnabled(c.linearOptionEnabled);
     if (c.showLinear) {
         mSubSelectOptionQuietly(MotionMode::Linear);
-        mSubCheckLinearMotionTool();
+        mTools->mSubShowMotionMode(MotionMode::Linear);
     }
 }
 
@@ -357,22 +304,9 @@ void ProfileWindow::mSubMotionModeClick(MotionMode mode) {
     mSubConvertMotionSegmentUnits(n);
     mSegments->mSubWriteSegmentTable(true);
     mSubSetMotionMode(n, static_cast<int16_t>(mode));
-    if (mode == MotionMode::Linear)
-        mSubCheckLinearMotionTool();
-    else
-        mSubCheckRotaryMotionTool();
+    mTools->mSubShowMotionMode(mode);
     mSubShowGraphs();
     mSubNotifyProfileChanged();
-}
-
-void ProfileWindow::mSubCheckRotaryMotionTool() {
-    mBands->setToolChecked(kBand, "vseVelocityRotary", true);
-    mBands->setToolChecked(kBand, "vseVelocityLinear", false);
-}
-
-void ProfileWindow::mSubCheckLinearMotionTool() {
-    mBands->setToolChecked(kBand, "vseVelocityLinear", true);
-    mBands->setToolChecked(kBand, "vseVelocityRotary", false);
 }
 
 void ProfileWindow::mSubUpdateScreenToUnitClass() {
@@ -483,21 +417,14 @@ void ProfileWindow::mSubVelocityBoxClicked() {
         mSubDisplayVelocityGraph(true);
     }
     const bool ticked = chkVelocity()->isChecked();
-    mBands->setToolEnabled(kBand, "vseVelocityLinear", !ticked);
+    mTools->mSubEnableLinearTool(!ticked);
     mOption1->setEnabled(!ticked);
 }
 
 // ---- tools ----
 
 void ProfileWindow::mSubToolClick(const QString& key) {
-    // The tools show the window's states, not Qt's own toggling.
-    const bool rotary = mBands->toolChecked(kBand, "vseVelocityRotary") != (key == "vseVelocityRotary");
-    const bool linear = mBands->toolChecked(kBand, "vseVelocityLinear") != (key == "vseVelocityLinear");
-    const bool brake = mBands->toolChecked(kBand, "vseBrakeOption") != (key == "vseBrakeOption");
-    mBands->setToolChecked(kBand, "vseVelocityRotary", rotary);
-    mBands->setToolChecked(kBand, "vseVelocityLinear", linear);
-    mBands->setToolChecked(kBand, "vseBrakeOption", brake);
-    mBands->setToolChecked(kBand, "vseJerkLimitation", mbJerkActive);
+    mTools->mSubTakeClick(key, mbJerkActive);
     if (mbFctExecuteProfileTool(key)) return;
     const std::string band = profile::msFctPopupBandTool(key.toStdString(), mbRotary());
     if (band == "Dummy") {
@@ -527,17 +454,9 @@ bool ProfileWindow::mbFctExecuteProfileTool(const QString& key) {
 
 void ProfileWindow::mSubToggleJerkLimitation() {
     mbJerkActive = !mbJerkActive;
-    mBands->setToolChecked(kBand, "vseJerkLimitation", mbJerkActive);
-    mJerkInput->setEnabled(mbJerkActive);
-    mPercentAction->setEnabled(mbJerkActive);
-    if (mbJerkActive) {
-        const std::string box = profile::msFctPercentOnSwitch(mJerkInput->text().toStdString());
-        if (box != mJerkInput->text().toStdString()) {
-            mJerkInput->setText(qs(box));
-            msJerkPercentage = box;
-        }
-    }
-    mSubSetAxisJerkLimitation(axis(), mdFctVal(msJerkPercentage), mbJerkActive);
+    mTools->mSubShowJerkState(mbJerkActive);
+    if (mbJerkActive) mTools->mSubPercentOnSwitch();
+    mSubSetAxisJerkLimitation(axis(), mdFctVal(mTools->msPercentage()), mbJerkActive);
     mSubNotifyProfileChanged();
     mSubShowGraphs();
 }
@@ -563,23 +482,19 @@ void ProfileWindow::mSubClearProfile() {
 }
 
 void ProfileWindow::mSubSetBrakeOption(bool on) {
-    mBands->setToolChecked(kBand, "vseBrakeOption", on);
+    mTools->mSubShowBrake(on);
     mSubSetBrakeAppliedAtZeroSpeed(axis(), on);
     mSubDisplaySecondGraph(true);
 }
 
-void ProfileWindow::mSubNormalisePercentBox() {
-    mJerkInput->setText(qs(profile::msFctNormalisePercent(mJerkInput->text().toStdString())));
-    msJerkPercentage = mJerkInput->text().toStdString();
-}
+void ProfileWindow::mSubNormalisePercentBox() { mTools->mSubNormalisePercentBox(); }
 
 void ProfileWindow::mSubTakeOverPercentBox() {
-    if (!mJerkInput->isEnabled()) return;
-    mJerkInput->setText(qs(profile::msFctTakeOverPercent(mJerkInput->text().toStdString())));
-    msJerkPercentage = mJerkInput->text().toStdString();
+    if (!mTools->mbPercentBoxEnabled()) return;
+    mTools->mSubTakeOverPercentBox();
     bool active = false;
     const double before = mdFctGetJerkLimitation(axis(), active);
-    const double percent = mdFctVal(msJerkPercentage);
+    const double percent = mdFctVal(mTools->msPercentage());
     mSubSetAxisJerkLimitation(axis(), percent, true);
     // A box left as it was (its focus lost) changes nothing the other windows show.
     if (percent != before || !active) mSubNotifyProfileChanged();
@@ -609,7 +524,7 @@ void ProfileWindow::mSubLayout() {
     const int extra = std::max(mSegments->mnNeededWidth() * kTwipsPerPixel - mDesign.segmentGrid.width, 0);
     const profile::ProfileLayout l = profile::mFctLayoutProfile(mDesign, inner.width() * kTwipsPerPixel,
                                                                 inner.height() * kTwipsPerPixel, isMinimized(), extra);
-    mToolBar->setGeometry(0, 0, inner.width(), 450 / kTwipsPerPixel);
+    mTools->mSubLayout(inner.width());
     mQuickSetupPanel->setGeometry(px(l.quickSetup));
     mQuickSetupPanel->mSubLayout();
     mSegments->setGeometry(px(l.segmentPanel));
@@ -626,29 +541,12 @@ void ProfileWindow::mSubSizeColumns() {
 }
 
 bool ProfileWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == mJerkInput) {
-        if (event->type() == QEvent::FocusIn) mSubNormalisePercentBox();
-        if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Tab) {
-            vsfQuickSetup()->setFocus();
-            return true;
-        }
-        if (event->type() == QEvent::KeyRelease) {
-            auto* key = static_cast<QKeyEvent*>(event);
-            int code = key->key() == Qt::Key_Backspace ? 8 : key->key() == Qt::Key_Delete ? 46 : key->key();
-            const profile::PercentBox b = profile::mFctPercentKey(mJerkInput->text().toStdString(), msJerkPercentage,
-                                                                  key->text().toStdString(), code);
-            if (qs(b.text) != mJerkInput->text()) mJerkInput->setText(qs(b.text));
-            msJerkPercentage = b.saved;
-        }
-        return false;
-    }
     if (event->type() == QEvent::MouseButtonPress) {
         if (watched == mQuickSetupPanel) vsfQuickSetup()->setFocus();
         if (watched == mSegments) vsfVelProfile()->setFocus();
     }
     if (event->type() == QEvent::ContextMenu && (watched == grpVelocity() || watched == grpSecond())) {
-        const QString chosen = mBands->popupMenu(kPopup, static_cast<QContextMenuEvent*>(event)->globalPos());
-        (void)chosen;
+        mTools->mSubPopUp(static_cast<QContextMenuEvent*>(event)->globalPos());
         return true;
     }
     return AxisWindow::eventFilter(watched, event);

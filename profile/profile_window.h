@@ -12,16 +12,15 @@
 #include "profile/logic/profile_rules.h"
 #include "windows/axis_window.h"
 
-class QAction;
 class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
 class QRadioButton;
-class QToolBar;
 class ProfileGraphsPanel;
 class QuickSetupPanel;
 class SegmentTable;
+class VelocityTools;
 
 namespace platform::qt {
 class ChartView;
@@ -76,8 +75,8 @@ public:
     QRadioButton* optMotionMode(int i) const { return i == 0 ? mOption0 : mOption1; }
     platform::qt::ChartView* grpVelocity() const;
     platform::qt::ChartView* grpSecond() const;
-    platform::qt::ToolBands* ActiveBar1() const { return mBands; }
-    QLineEdit* vseJerkInput() const { return mJerkInput; }
+    platform::qt::ToolBands* ActiveBar1() const;
+    QLineEdit* vseJerkInput() const;
     bool mbJerkLimitationActive() const { return mbJerkActive; }
     bool mbQuickSetupComplete() const;
     const std::vector<double>& mdQuickSetupValues() const;
@@ -105,7 +104,6 @@ protected:
 
 private:
     void mSubBuildControls();
-    void mSubBuildToolBand(QWidget* client);
     void mSubWirePanels();
     void mSubSetColors();
     void mSubSetCaptions();
@@ -121,8 +119,6 @@ private:
     void mSubNotifyProfileChanged();
     void mSubMotionModeClick(profile::MotionMode mode);
     void mSubSelectOptionQuietly(profile::MotionMode mode);
-    void mSubCheckRotaryMotionTool();
-    void mSubCheckLinearMotionTool();
     void mSubClearProfile();
     void mSubToggleJerkLimitation();
     void mSubProfileModeChanged(profile::QuickSetupShape shape);
@@ -134,7 +130,6 @@ private:
     bool mbInitialize = true;
     int16_t mnInitialisedAxis = -1;
     bool mbJerkActive = false;
-    std::string msJerkPercentage;
     QString mOption0Tag, mOption1Tag;
 
     QWidget* mForm = nullptr;
@@ -143,10 +138,6 @@ private:
     ProfileGraphsPanel* mGraphs = nullptr;
     QRadioButton* mOption0 = nullptr;
     QRadioButton* mOption1 = nullptr;
-    platform::qt::ToolBands* mBands = nullptr;
-    QToolBar* mToolBar = nullptr;
-    QLineEdit* mJerkInput = nullptr;
-    QAction* mJerkInputAction = nullptr;
-    QAction* mPercentAction = nullptr;
+    VelocityTools* mTools = nullptr;
     profile::ProfileLayout mDesign;
 };
