@@ -208,11 +208,14 @@ void SegmentTable::mSubRowChange() {
     if (c.remember) mnSegmentCurrentRow = c.row;
 }
 
-void SegmentTable::mSubScrollSegments(int scroll) {
+void SegmentTable::mSubScrollSegments(profile::SegmentScroll scroll) {
     platform::qt::ParameterGrid* g = mGrid;
-    if (scroll == 1) g->setTopRow(g->TopRow() + 1);
-    if (scroll == -1) g->setTopRow(std::max(g->TopRow() - 1, 1));
-    if (scroll == -2) g->setTopRow(1);
+    switch (scroll) {
+        case profile::SegmentScroll::RowDown: g->setTopRow(g->TopRow() + 1); break;
+        case profile::SegmentScroll::RowUp: g->setTopRow(std::max(g->TopRow() - 1, 1)); break;
+        case profile::SegmentScroll::ToTop: g->setTopRow(1); break;
+        case profile::SegmentScroll::None: break;
+    }
 }
 
 std::string SegmentTable::msSegmentText(int row, int col) const { return mGrid->TextMatrix(row, col).toStdString(); }

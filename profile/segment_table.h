@@ -9,6 +9,8 @@
 #include <functional>
 #include <string>
 
+#include "profile/logic/profile_rules.h"
+
 class QLabel;
 
 namespace platform::qt {
@@ -39,8 +41,7 @@ public:
     // The table's text at a cell.
     std::string msSegmentText(int row, int col) const;
     void mSubRowChange();
-    // Scrolls the grid: +1 a row down, -1 a row up, -2 to the top.
-    void mSubScrollSegments(int scroll);
+    void mSubScrollSegments(profile::SegmentScroll scroll);
 
     platform::qt::ParameterGrid* grid() const { return mGrid; }
     int mnRowsPerSegment() const { return mnPerSegment; }
