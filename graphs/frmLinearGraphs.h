@@ -14,7 +14,6 @@ public:
 
 protected:
     bool& mbOrientation() const override { return gbLinearTorqueOverSpeed; }
-    ProfileWindow* mFctFindProfileWindow() const override;
     int16_t mnSecondGraphText() const override { return kTextForceGraph; }
     std::vector<GraphsWindow*> mFctOpenGraphWindows() const override;
 };

@@ -24,9 +24,9 @@
 #include "core/texts.h"
 #include "core/ui/ui_text.h"
 #include "fills/performance_plot.h"
+#include "fills/profile_fills.h"
 #include "platform/qt/chart_view.h"
 #include "platform/qt/tool_bands.h"
-#include "profile/profile_window.h"
 #include "windows/axis_tree.h"
 #include "windows/command_failure.h"
 
@@ -277,29 +277,24 @@ void GraphsWindow::mSubRefreshGraph() {
         return;
     }
     platform::view::ChartModel& chart = mGraphs[1]->model();
-    ProfileWindow* profile = mFctFindProfileWindow();
     std::string title = msFctGetAxisDescription(axis);
     if (title.empty()) title = msFctGetResText(kTextAxisNumber) + " " + std::to_string(axis);
     if (mbTorque || mbVelocity) {
-        if (profile != nullptr) {
+        // The time graphs are drawn while the axis's profile window is open.
+        if (mFctFindAxisWindow(mbRotary(), AxisView::Profile, Tag()) != nullptr) {
             if (mbTorque && mbJerk) {
-                // The profile window's series with the segment of each sample: a segment split
-                // at a zero crossing keeps its steps where they belong.
-                std::vector<double> shares, values, durations;
-                std::vector<int16_t> segmentOfPoint;
-                int16_t unit = -1;
-                mnFctGetSegmentValues(axis, shares);
-                profile->mSubGetJerkLimitedGraphSeries(values, durations, unit, true, segmentOfPoint);
-                profile->mSubUpdateJerkLimitedGraph(chart, values, durations, shares, unit, false, segmentOfPoint);
+                // The series with the segment of each sample: a segment split at a zero crossing
+                // keeps its steps where they belong.
+                fills::mSubUpdateJerkLimitedGraph(axis, mbRotary(), chart, false);
             } else if (mbTorque) {
-                profile->mSubUpdateStepGraph(chart, false);
+                fills::mSubUpdateStepGraph(axis, mbRotary(), chart, fills::mbFctPlainGraphIncludesInertia(axis), false);
             } else {
                 std::vector<double> points;
                 if (mbJerk)
                     mSubGetProfilePoints(axis, points, false, false);
                 else
                     mSubCalcMotionProfile(axis, -1, points, false, false);
-                profile->mSubUpdateVelocityGraph(chart, points, false);
+                fills::mSubUpdateVelocityGraph(axis, chart, points, false);
             }
         }
         chart.setThisSet(1);

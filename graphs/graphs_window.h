@@ -20,7 +20,6 @@ class QLabel;
 class QToolBar;
 class MotorModelBinding;
 class PerformanceLegendPanel;
-class ProfileWindow;
 
 namespace platform::qt {
 class ChartView;
@@ -93,8 +92,6 @@ protected:
     // Hooks of the twins.
     // The shared orientation flag of the kind.
     virtual bool& mbOrientation() const = 0;
-    // The axis's profile window; nullptr when none has the tag.
-    virtual ProfileWindow* mFctFindProfileWindow() const = 0;
     // Text of the second time graph's title.
     virtual int16_t mnSecondGraphText() const = 0;
     // The open graph windows of the kind (orientation marks).

@@ -29,10 +29,10 @@
 #include "core/texts.h"
 #include "core/ui/ui_text.h"
 #include "fills/performance_plot.h"
+#include "fills/profile_fills.h"
 #include "platform/qt/chart_view.h"
 #include "platform/qt/print_preview.h"
 #include "platform/qt/tool_bands.h"
-#include "profile/profile_window.h"
 #include "report/logic/report_body.h"
 #include "report/logic/report_document.h"
 #include "report/logic/report_graph_pages.h"
@@ -432,22 +432,17 @@ void ReportWindow::mSubRenderReportGraphs(int16_t kind) {
                 chart, mbRotary(), axis, fills::mFctAxisCurveSource(*mCurveBinding, axis), options);
             for (const fills::PlotFailure& f : v.Failures) mWriter.Skipped.Note(fills::msFctPlotFailureText(f));
         } else {
-            auto* profile = qobject_cast<ProfileWindow*>(mFctFindAxisWindow(mbRotary(), AxisView::Profile, Tag()));
-            if (profile == nullptr) return;
+            // The time graphs are drawn while the axis's profile window is open.
+            if (mFctFindAxisWindow(mbRotary(), AxisView::Profile, Tag()) == nullptr) return;
             if (kind == report::kGraphVelocity) {
                 std::vector<double> points;
                 mSubGetVelocityPoints(axis, jerkLimited, points);
-                profile->mSubUpdateVelocityGraph(chart, points, false);
+                fills::mSubUpdateVelocityGraph(axis, chart, points, false);
             } else if (jerkLimited) {
-                // The profile window's series with the segment of each sample.
-                std::vector<double> shares, values, durations;
-                std::vector<int16_t> segmentOfPoint;
-                int16_t unit = -1;
-                mnFctGetSegmentValues(axis, shares);
-                profile->mSubGetJerkLimitedGraphSeries(values, durations, unit, true, segmentOfPoint);
-                profile->mSubUpdateJerkLimitedGraph(chart, values, durations, shares, unit, false, segmentOfPoint);
+                // The series with the segment of each sample.
+                fills::mSubUpdateJerkLimitedGraph(axis, mbRotary(), chart, false);
             } else {
-                profile->mSubUpdateStepGraph(chart, false);
+                fills::mSubUpdateStepGraph(axis, mbRotary(), chart, fills::mbFctPlainGraphIncludesInertia(axis), false);
             }
             chart.setThisSet(1);
             chart.setThisPoint(1);
