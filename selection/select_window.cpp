@@ -34,9 +34,12 @@
 #include "core/startup.h"
 #include "core/text_ids.h"
 #include "core/texts.h"
+#include "core/ui/ui_text.h"
 #include "platform/qt/tool_bands.h"
 #include "selection/select_services.h"
+#include "windows/axis_notifier.h"
 #include "windows/axis_tree.h"
+#include "windows/command_failure.h"
 
 namespace {
 
@@ -45,10 +48,9 @@ constexpr int kGridMargin = 12;  // 180 twips
 constexpr int kRowHeight = 18;   // 270 twips
 constexpr const char* kHelpTopic = "Motor_Selection.htm";
 
-QString qs(const std::string& s) { return QString::fromStdString(s); }
+using ui::qs;
+using ui::text;
 std::string ss(const QString& s) { return s.toStdString(); }
-
-// Texts the window is designed with.
 
 // The bottom tools saved and restored by a run, in their order.
 constexpr std::array<const char*, 7> kRunTools = {"vseToolSelect",        "vseToolAutoSelect", "vseToolCalculate",
@@ -57,8 +59,7 @@ constexpr std::array<const char*, 7> kRunTools = {"vseToolSelect",        "vseTo
 constexpr std::array<const char*, 4> kSortTools = {"SortTorque", "SortProductKey", "SortDriveAmp", "SortVoltage"};
 
 // A tool caption: a line feed and carriage return break it into two lines.
-QString toolCaption(const std::string& text) {
-    QString s = qs(text);
+QString toolCaption(QString s) {
     s.remove(QChar('\r'));
     return s;
 }
@@ -68,7 +69,8 @@ QString toolCaption(const std::string& text) {
 SelectWindow::SelectWindow(bool bRotary, const char* objectName)
     : AxisWindow(bRotary, AxisView::Selection, objectName),
       mBinding(std::make_unique<MotorModelBinding>(bRotary, int16_t{0})),
-      mCandidates(selection::mFctCreateCandidateList(bRotary)) {
+      mCandidates(selection::mFctCreateCandidateList(bRotary)),
+      mExport(bRotary, this) {
     mSubBuildControls();
     // The window is never smaller than what its controls need.
     picClient()->setMinimumSize(picClient()->layout()->minimumSize());
@@ -76,8 +78,6 @@ SelectWindow::SelectWindow(bool bRotary, const char* objectName)
 }
 
 SelectWindow::~SelectWindow() = default;
-
-QString SelectWindow::text(int16_t id) const { return qs(msFctGetResText(id)); }
 
 MotorModelBinding& SelectWindow::binding() {
     mBinding->mSubSetAxisNumber(axis());
@@ -95,7 +95,31 @@ void SelectWindow::mSubBuildControls() {
     QWidget* client = picClient();
     auto* outer = new QVBoxLayout(client);
     outer->setContentsMargins(4, 4, 4, 4);
+    outer->addLayout(mFctBuildOptionRow(client));
 
+    mTabMain = new QFrame(client);
+    mTabMain->setObjectName("vseTabMain");
+    auto* tabLayout = new QVBoxLayout(mTabMain);
+    tabLayout->setContentsMargins(0, 0, 0, 0);
+    mOverview = new RequirementsOverview(mbRotary(), mTabMain);
+    mOverview->setStatusText([this](const QString& s) { mSubShowStatusText(s); });
+    tabLayout->addWidget(mOverview);
+
+    mTable = new QFrame(mTabMain);
+    mTable->setObjectName("vseTable");
+    auto* tableLayout = new QHBoxLayout(mTable);
+    tableLayout->setContentsMargins(2, 2, 2, 2);
+    tableLayout->addWidget(mFctBuildSearchParameters(mTable));
+    tableLayout->addWidget(mFctBuildMotorList(mTable), 1);
+    tabLayout->addWidget(mTable, 1);
+    outer->addWidget(mTabMain, 1);
+    outer->addWidget(mFctBuildToolBands(client));
+
+    for (const char* s : kPowerSupplyList) mPowerSupply->addItem(QString::fromLatin1(s));
+    mSubConnectControls();
+}
+
+QLayout* SelectWindow::mFctBuildOptionRow(QWidget* client) {
     auto* top = new QHBoxLayout;
     for (int i = 0; i < 2; ++i) {
         mSelection[static_cast<std::size_t>(i)] = new QRadioButton(client);
@@ -108,30 +132,17 @@ void SelectWindow::mSubBuildControls() {
         mShowMode[static_cast<std::size_t>(i)]->setObjectName(QStringLiteral("optShowMode%1").arg(i));
         top->addWidget(mShowMode[static_cast<std::size_t>(i)]);
     }
-    outer->addLayout(top);
     // The two option pairs are exclusive each among themselves.
     for (auto* pair : {&mSelection, &mShowMode}) {
         auto* group = new QButtonGroup(client);
         group->addButton((*pair)[0], 0);
         group->addButton((*pair)[1], 1);
     }
+    return top;
+}
 
-    mTabMain = new QFrame(client);
-    mTabMain->setObjectName("vseTabMain");
-    auto* tabLayout = new QVBoxLayout(mTabMain);
-    tabLayout->setContentsMargins(0, 0, 0, 0);
-    mOverview = new QFrame(mTabMain);
-    mOverview->setObjectName("fraOverview");
-    mOverview->setFrameShape(QFrame::StyledPanel);
-    mSubBuildOverview();
-    tabLayout->addWidget(mOverview);
-
-    mTable = new QFrame(mTabMain);
-    mTable->setObjectName("vseTable");
-    auto* tableLayout = new QHBoxLayout(mTable);
-    tableLayout->setContentsMargins(2, 2, 2, 2);
-
-    mSearch = new QGroupBox(mTable);
+QGroupBox* SelectWindow::mFctBuildSearchParameters(QWidget* parent) {
+    mSearch = new QGroupBox(parent);
     mSearch->setObjectName("fraSearch");
     auto* searchLayout = new QVBoxLayout(mSearch);
     mFilter = new QPushButton(mSearch);
@@ -182,9 +193,11 @@ void SelectWindow::mSubBuildControls() {
     mMotorsFound->setObjectName("lblMotorsFound");
     searchLayout->addWidget(mMotorsFound);
     searchLayout->addStretch();
-    tableLayout->addWidget(mSearch);
+    return mSearch;
+}
 
-    mGrid = new QTableWidget(mTable);
+QTableWidget* SelectWindow::mFctBuildMotorList(QWidget* parent) {
+    mGrid = new QTableWidget(parent);
     mGrid->setObjectName("vsfMotorList");
     mGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     mGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -196,10 +209,10 @@ void SelectWindow::mSubBuildControls() {
     mGrid->setContextMenuPolicy(Qt::DefaultContextMenu);
     mGrid->installEventFilter(this);
     mGrid->viewport()->installEventFilter(this);
-    tableLayout->addWidget(mGrid, 1);
-    tabLayout->addWidget(mTable, 1);
-    outer->addWidget(mTabMain, 1);
+    return mGrid;
+}
 
+QToolBar* SelectWindow::mFctBuildToolBands(QWidget* client) {
     mBands = new platform::qt::ToolBands(client);
     mToolBar = mBands->addToolBarBand(kBottomBand);
     mToolBar->setParent(client);
@@ -216,10 +229,10 @@ void SelectWindow::mSubBuildControls() {
         mBands->addTool(kStatusBand, QString::fromLatin1(name), QString());
     mBands->setToolSubBand(kBottomBand, "Products", kStatusBand);
     mBands->setClickHandler([this](const QString&, const QString& tool) { ActiveBar1_ToolClick(tool); });
-    outer->addWidget(mToolBar);
+    return mToolBar;
+}
 
-    for (const char* s : kPowerSupplyList) mPowerSupply->addItem(QString::fromLatin1(s));
-
+void SelectWindow::mSubConnectControls() {
     connect(mPowerSupply, &QComboBox::currentIndexChanged, this, [this](int) { cboPowerSupply_Click(); });
     connect(mUserDefined, &QCheckBox::toggled, this, [this](bool) { chkUserDefined_Click(); });
     for (int i = 0; i < 2; ++i) {
@@ -235,7 +248,8 @@ void SelectWindow::mSubBuildControls() {
     connect(mFilter, &QPushButton::clicked, this, [this] { cmdFilter_Click(); });
     mVoltage->installEventFilter(this);
     mAmbTemp->installEventFilter(this);
-    connect(mGrid, &QTableWidget::cellDoubleClicked, this, [this](int, int) { mSubRunSelectionCommand(0); });
+    connect(mGrid, &QTableWidget::cellDoubleClicked, this,
+            [this](int, int) { mSubRunSelectionCommand(SelectionCommand::Select); });
     connect(mGrid, &QTableWidget::currentCellChanged, this, [this](int, int, int, int) {
         if (!mbFirstActive && mGridTag.isEmpty()) mSubUpdateReqOverviewTable();
         mSubSetHighlight(mbListFocused);
@@ -244,14 +258,14 @@ void SelectWindow::mSubBuildControls() {
 
 void SelectWindow::Form_Load() {
     mMotorsFound->clear();
-    mSubSetToolEnabled(3);
+    mSubSetToolEnabled(SelectionTool::AutoSelectOff);
     mbFirstActive = true;
     // A window loaded again for another axis starts as a new one.
     mCandidates = selection::mFctCreateCandidateList(mbRotary());
     mReport = SelectionRunReport{};
     mStatus = selection::ProductStatus{};
     mExclusions = selection::ExclusionSet{};
-    mnDesignWindow = -1;
+    mPick = MotorPick{};
     {
         const QSignalBlocker b0(mUserDefined), b1(mPower[0]), b2(mPower[1]), b3(mPriority[0]), b4(mPriority[1]);
         mUserDefined->setChecked(false);
@@ -281,7 +295,7 @@ void SelectWindow::Form_Load() {
     mSubSetColorScheme();
     mSubSetCaptions();
     setWindowIcon(QApplication::windowIcon());
-    mSubSetToolEnabled(3);
+    mSubSetToolEnabled(SelectionTool::AutoSelectOff);
 }
 
 void SelectWindow::mSubSetColorScheme() {
@@ -306,11 +320,11 @@ void SelectWindow::mSubSetColorScheme() {
 }
 
 void SelectWindow::mSubSetCaptions() {
-    mShowMode[0]->setText(text(344));
-    mShowMode[1]->setText(text(345));
+    mShowMode[0]->setText(text(kTextShowAllMotors));
+    mShowMode[1]->setText(text(kTextShowMatchingMotors));
     mSelection[0]->setText(text(kTextUseSelectedMotor));
     mSelection[1]->setText(text(kTextAccessCatalog));
-    mFilter->setText(text(563));
+    mFilter->setText(text(kTextFilterMotorList));
     mSearch->setTitle(text(kTextSearchParameters));
     // A linear axis's settings are those of its own motor type.
     mServo->setTitle(mbRotary() ? text(kTextServoSettings)
@@ -320,8 +334,8 @@ void SelectWindow::mSubSetCaptions() {
     mPower[0]->setText(text(kTextVac));
     mPower[1]->setText(text(kTextVdc));
     mUserDefined->setText(text(kTextUserDefined));
-    mPowerSupplyLabel->setText(text(545));
-    mAmbTempLabel->setText(text(546));
+    mPowerSupplyLabel->setText(text(kTextPowerSource));
+    mAmbTempLabel->setText(text(kTextMotorAmbientTemperature));
     mSubSetTechnologyCaptions();
     struct Caption {
         const char* band;
@@ -329,22 +343,31 @@ void SelectWindow::mSubSetCaptions() {
         int16_t id;
     };
     const Caption captions[] = {
-        {kBottomBand, "vseToolSelect", 342},      {kBottomBand, "vseToolAutoSelect", 343},
-        {kBottomBand, "vseToolCalculate", 381},   {kBottomBand, "vseToolSafetyFactors", 312},
-        {kBottomBand, "vseAccessCatalog", 331},   {kBottomBand, "vseSelectedMotor", 330},
-        {kBottomBand, "Database", 562},           {kBottomBand, "vseToolHelp", 453},
-        {kBottomBand, "Products", kTextProducts}, {kListBand, "OptimumMotor", 560},
-        {kListBand, "SelectedMotor", 442},        {kListBand, "SortTorque", int16_t(mbRotary() ? 444 : 594)},
-        {kListBand, "SortProductKey", 557},       {kListBand, "SortDriveAmp", 558},
-        {kListBand, "SortVoltage", 559},          {kStatusBand, "P_Featured", kTextFeatured},
-        {kStatusBand, "P_Active", kTextActive},   {kStatusBand, "P_Mature", kTextMature},
+        {kBottomBand, "vseToolSelect", kTextSelectTool},
+        {kBottomBand, "vseToolAutoSelect", kTextAutoSelectTool},
+        {kBottomBand, "vseToolCalculate", kTextCalculateTool},
+        {kBottomBand, "vseToolSafetyFactors", kTextSafetyFactorsTab},
+        {kBottomBand, "vseAccessCatalog", kTextAccessDatabasesTool},
+        {kBottomBand, "vseSelectedMotor", kTextUseSelectedMotorTool},
+        {kBottomBand, "Database", kTextSelectFromDatabase},
+        {kBottomBand, "vseToolHelp", kTextHelp},
+        {kBottomBand, "Products", kTextProducts},
+        {kListBand, "OptimumMotor", kTextSwitchToOptimum},
+        {kListBand, "SelectedMotor", kTextSwitchToSelected},
+        {kListBand, "SortTorque", mbRotary() ? kTextSortByTorque : kTextSortByForce},
+        {kListBand, "SortProductKey", kTextSortByProductKey},
+        {kListBand, "SortDriveAmp", kTextSortByDrive},
+        {kListBand, "SortVoltage", kTextSortByVoltage},
+        {kStatusBand, "P_Featured", kTextFeatured},
+        {kStatusBand, "P_Active", kTextActive},
+        {kStatusBand, "P_Mature", kTextMature},
     };
-    for (const Caption& c : captions) mBands->setToolCaption(c.band, c.tool, toolCaption(msFctGetResText(c.id)));
+    for (const Caption& c : captions) mBands->setToolCaption(c.band, c.tool, toolCaption(text(c.id)));
 }
 
 void SelectWindow::mSubSetFormCaption() { mSubSetCaptionFromText(kTextMotorSelection); }
 
-void SelectWindow::mSubUpdateMotorLabel(const std::string& productKey) { mMotorLabel->setText(qs(productKey)); }
+void SelectWindow::mSubUpdateMotorLabel(const std::string& productKey) { mOverview->mSubUpdateMotorLabel(productKey); }
 
 // ---------------------------------------------------------------- activation
 
@@ -395,7 +418,7 @@ void SelectWindow::Form_Activate() {
             mSelection[0]->setEnabled(false);
             mSelection[1]->setEnabled(true);
             mSelection[1]->setChecked(true);
-            mSubSetSelectionMethodTools(1);
+            mSubSetSelectionMethodTools(SelectionMethod::Catalog);
         } else {
             mSelection[0]->setEnabled(true);
             mSelection[1]->setEnabled(true);
@@ -403,7 +426,7 @@ void SelectWindow::Form_Activate() {
                 optSelection_Click(0);
             else
                 mSelection[0]->setChecked(true);
-            mSubSetSelectionMethodTools(0);
+            mSubSetSelectionMethodTools(SelectionMethod::SelectedMotor);
             mSubUpdateMotorLabel(key);
             mSubSetCurrentRow(1);
             mSubUpdateReqOverviewTable();
@@ -541,24 +564,16 @@ void SelectWindow::mSubMirrorStatusToBoxes() {
     mPriorityTags = {QString(), QString()};
 }
 
-void SelectWindow::mSubCopyFilterListsToDialog() {
-    selection::mSubCopyExclusionSet(mExclusions, gFilterExchange, mbRotary());
-}
-
-void SelectWindow::mSubTakeFilterListsFromDialog() {
-    selection::mSubCopyExclusionSet(gFilterExchange, mExclusions, mbRotary());
-}
-
 void SelectWindow::cmdFilter_Click() {
     const auto& dialog = gSelectionServices().FilterDialog;
     if (!dialog) return;
-    mSubPrepareFilterDialog();
-    mSubCopyFilterListsToDialog();
-    bool& cancelled = mbRotary() ? gbFilterCancelled : gbLinearFilterCancelled;
-    cancelled = true;
-    dialog(mbRotary(), this);
+    selection::FilterRequest request;
+    selection::mSubCopyExclusionSet(mExclusions, request.Lists, mbRotary());
+    request.MotorType = mnFctFilterMotorType();
+    const std::optional<selection::ExclusionSet> lists = dialog(mbRotary(), request, this);
     QApplication::processEvents();
-    if (!cancelled) mSubTakeFilterListsFromDialog();
+    // Okay hands the window's kind of lists back; Cancel keeps them.
+    if (lists) selection::mSubCopyExclusionSet(*lists, mExclusions, mbRotary());
 }
 
 void SelectWindow::keyPressEvent(QKeyEvent* event) {
@@ -766,22 +781,20 @@ void SelectWindow::mSubShowListMenu(const QPoint& globalPosition) {
 
 // ---------------------------------------------------------------- tools
 
-void SelectWindow::mSubSetToolEnabled(int16_t code) {
+void SelectWindow::mSubSetToolEnabled(SelectionTool code) {
     switch (code) {
-        case 0: mBands->setToolEnabled(kBottomBand, "vseToolSelect", true); break;
-        case 1: mBands->setToolEnabled(kBottomBand, "vseToolAutoSelect", true); break;
-        case 2: mBands->setToolEnabled(kBottomBand, "vseToolSelect", false); break;
-        case 3: mBands->setToolEnabled(kBottomBand, "vseToolAutoSelect", false); break;
-        case 4: mBands->setToolEnabled(kBottomBand, "vseSelectedMotor", false); break;
-        case 5: mBands->setToolEnabled(kBottomBand, "vseSelectedMotor", true); break;
-        default: break;
+        case SelectionTool::SelectOn: mBands->setToolEnabled(kBottomBand, "vseToolSelect", true); break;
+        case SelectionTool::AutoSelectOn: mBands->setToolEnabled(kBottomBand, "vseToolAutoSelect", true); break;
+        case SelectionTool::SelectOff: mBands->setToolEnabled(kBottomBand, "vseToolSelect", false); break;
+        case SelectionTool::AutoSelectOff: mBands->setToolEnabled(kBottomBand, "vseToolAutoSelect", false); break;
+        case SelectionTool::SelectedMotorOff: mBands->setToolEnabled(kBottomBand, "vseSelectedMotor", false); break;
+        case SelectionTool::SelectedMotorOn: mBands->setToolEnabled(kBottomBand, "vseSelectedMotor", true); break;
     }
 }
 
-void SelectWindow::mSubSetSelectionMethodTools(int16_t code) {
-    if (code != 0 && code != 1) return;
-    mBands->setToolChecked(kBottomBand, "vseAccessCatalog", code == 1);
-    mBands->setToolChecked(kBottomBand, "vseSelectedMotor", code == 0);
+void SelectWindow::mSubSetSelectionMethodTools(SelectionMethod code) {
+    mBands->setToolChecked(kBottomBand, "vseAccessCatalog", code == SelectionMethod::Catalog);
+    mBands->setToolChecked(kBottomBand, "vseSelectedMotor", code == SelectionMethod::SelectedMotor);
 }
 
 void SelectWindow::mSubDisableBottomTools() {
@@ -815,17 +828,17 @@ bool SelectWindow::mbFctProfileDefined() {
 
 void SelectWindow::ActiveBar1_ToolClick(const QString& tool) {
     if (tool == "vseToolSelect") {
-        mSubRunSelectionCommand(0);
+        mSubRunSelectionCommand(SelectionCommand::Select);
     } else if (tool == "vseToolAutoSelect") {
-        if (mbFctProfileDefined()) mSubRunSelectionCommand(1);
+        if (mbFctProfileDefined()) mSubRunSelectionCommand(SelectionCommand::AutoSelect);
     } else if (tool == "vseToolCalculate") {
-        mSubRunSelectionCommand(2);
+        mSubRunSelectionCommand(SelectionCommand::Calculate);
     } else if (tool == "vseToolSafetyFactors") {
-        mSubRunSelectionCommand(3);
+        mSubRunSelectionCommand(SelectionCommand::SafetyFactors);
     } else if (tool == "vseAccessCatalog") {
         mSelection[0]->setChecked(false);
         mSelection[1]->setChecked(true);
-        mSubSetSelectionMethodTools(1);
+        mSubSetSelectionMethodTools(SelectionMethod::Catalog);
         mCandidates->mSubClear();
     } else if (tool == "vseSelectedMotor") {
         mSubUpdateSelectedMotor();
@@ -848,20 +861,20 @@ void SelectWindow::ActiveBar1_ToolClick(const QString& tool) {
     }
     // A click toggles a ticked tool by itself: the ticks follow the method that is set.
     if (tool == "vseAccessCatalog" || tool == "vseSelectedMotor" || tool == "Database")
-        mSubSetSelectionMethodTools(mSelection[0]->isChecked() ? 0 : 1);
+        mSubSetSelectionMethodTools(mSelection[0]->isChecked() ? SelectionMethod::SelectedMotor
+                                                               : SelectionMethod::Catalog);
     QApplication::processEvents();
 }
 
 void SelectWindow::mSubDatabaseTool() {
     const auto& dialog = gSelectionServices().PickDialog;
     if (!mbFctProfileDefined() || !dialog) return;
-    gsPickProductKey.clear();
-    gsPickCallerTag = ss(Tag());
-    dialog(mbRotary(), this);
-    if (gsPickProductKey.empty()) return;
+    const std::optional<MotorPick> pick = dialog(mbRotary(), this);
+    if (!pick || pick->sProductKey.empty()) return;
+    mPick = *pick;
     mSelection[0]->setChecked(false);
     mSelection[1]->setChecked(true);
-    mSubSetSelectionMethodTools(1);
+    mSubSetSelectionMethodTools(SelectionMethod::Catalog);
     mCandidates->mSubClear();
     mSubAutoSelectMotor(true, false);
 }
@@ -871,8 +884,8 @@ void SelectWindow::mSubDatabaseTool() {
 void SelectWindow::optSelection_Click(int index) {
     if (index == 0) {
         mSelection[1]->setChecked(false);
-        mSubSetToolEnabled(2);
-        mSubSetToolEnabled(3);
+        mSubSetToolEnabled(SelectionTool::SelectOff);
+        mSubSetToolEnabled(SelectionTool::AutoSelectOff);
         mSubInitializeMotorListGrid();
         mGrid->setRowCount(selection::mnFctMotorListRowCount(0) - 1);
         mGrid->scrollToTop();
@@ -880,8 +893,8 @@ void SelectWindow::optSelection_Click(int index) {
         mSubUpdateReqOverviewTable();
     } else {
         mSelection[0]->setChecked(false);
-        mSubSetToolEnabled(1);
-        mSubSetToolEnabled(mCandidates->Count() > 0 ? 0 : 2);
+        mSubSetToolEnabled(SelectionTool::AutoSelectOn);
+        mSubSetToolEnabled(mCandidates->Count() > 0 ? SelectionTool::SelectOn : SelectionTool::SelectOff);
     }
 }
 
@@ -891,19 +904,18 @@ void SelectWindow::mSubUpdateSelectedMotor() {
         optSelection_Click(0);
     else
         mSelection[0]->setChecked(true);
-    mSubSetSelectionMethodTools(0);
+    mSubSetSelectionMethodTools(SelectionMethod::SelectedMotor);
     mMotorsFound->clear();
 }
 
-void SelectWindow::mSubFindAxisDesignWindow() { mnDesignWindow = mnFctFindDesignWindow(); }
-
-void SelectWindow::mSubRunSelectionCommand(int16_t mode) {
-    // Nothing may escape into the event loop.
-    try {
+void SelectWindow::mSubRunSelectionCommand(SelectionCommand mode) {
+    // Nothing may escape into the event loop: a failure puts the tools, the progress and the
+    // status text back and is told.
+    auto command = [this, mode] {
         switch (mode) {
-            case 0: mSubSelectCommand(); break;
-            case 1: mSubAutoSelectMotor(false, false); break;
-            case 2:
+            case SelectionCommand::Select: mSubSelectCommand(); break;
+            case SelectionCommand::AutoSelect: mSubAutoSelectMotor(false, false); break;
+            case SelectionCommand::Calculate:
                 mSubDisableBottomTools();
                 if (mSelection[0]->isChecked()) {
                     mSubInitializeMotorListGrid();
@@ -915,17 +927,20 @@ void SelectWindow::mSubRunSelectionCommand(int16_t mode) {
                 }
                 mSubRestoreBottomTools();
                 break;
-            case 3:
+            case SelectionCommand::SafetyFactors:
                 if (const auto& open = gSelectionServices().SafetyFactors) open(mbRotary() ? 1 : 2);
                 break;
-            default: break;
         }
-    } catch (const std::exception& e) {
+    };
+    mbFctRunWindowCommand(axis(), command, [this] {
         mSubRestoreBottomTools();
         gProgress().mSubHideProgress();
         mSubShowStatusText(QString());
-        mSubShowWarning(0, e.what(), 0);
-    }
+    });
+}
+
+void SelectWindow::mSubNotifyMotorTaken(bool withBrake, bool afterRun) {
+    mSubNotifyAxisChanged(axis(), withBrake && afterRun ? AxisChange::MotorAndBrake : AxisChange::Motor, this);
 }
 
 void SelectWindow::mSubSelectCommand() {
@@ -944,8 +959,7 @@ void SelectWindow::mSubSelectCommand() {
     // The stored motor shows and its method is offered, with or without an optimum.
     mSubUpdateMotorLabel(mCandidates->ProductKey(k));
     mSelection[0]->setEnabled(true);
-    mSubFindAxisDesignWindow();
-    mSubWriteDesignMotorTable(false, false);
+    mSubNotifyMotorTaken(false, false);
     std::string findings;
     const int16_t found = mCandidates->mnFctCheckAxisMotor(n, findings);
     const std::string warning =
@@ -954,7 +968,7 @@ void SelectWindow::mSubSelectCommand() {
     mSubUpdateReqOverviewTable();
     mSubFormatMotorList();
     mGrid->setFocus();
-    mSubSetToolEnabled(5);
+    mSubSetToolEnabled(SelectionTool::SelectedMotorOn);
 }
 
 SelectionRunSettings SelectWindow::mFctRunSettings() const {
@@ -963,11 +977,11 @@ SelectionRunSettings SelectWindow::mFctRunSettings() const {
     s.Status = mStatus.Codes();
     s.UseSelectedMotor = mSelection[0]->isChecked();
     s.ShowAllMotors = mShowMode[0]->isChecked();
-    s.Exclusions = selection::mFctSearchExclusions(gFilterExchange);
-    s.PickDatabase = gsPickDatabase;
-    s.PickManufacturer = gsPickManufacturer;
-    s.PickFamily = gsPickProductFamily;
-    s.PickProductKey = gsPickProductKey;
+    s.Exclusions = selection::mFctSearchExclusions(mExclusions);
+    s.PickDatabase = mPick.sDatabase;
+    s.PickManufacturer = mPick.sManufacturer;
+    s.PickFamily = mPick.sProductFamily;
+    s.PickProductKey = mPick.sProductKey;
     s.Statistics = mStatistics;
     return s;
 }
@@ -995,7 +1009,6 @@ void SelectWindow::mSubSearchMotorsByPriority() {
         gProgress().mSubHideProgress();
         mSubShowStatusText(QString());
     });
-    mSubCopyFilterListsToDialog();
     if (!mSelection[0]->isChecked()) mSubShowStatusText(text(kTextAccessingDatabases));
     mCandidates->mSubSearch(binding(), mFctRunSettings(), mReport);
 }
@@ -1009,7 +1022,6 @@ void SelectWindow::mSubAutoSelectMotor(bool picked, bool withBrake) {
             gProgress().mSubHideProgress();
             mSubShowStatusText(QString());
         });
-        mSubCopyFilterListsToDialog();
         if (!mSelection[0]->isChecked()) mSubShowStatusText(text(kTextAccessingDatabases));
         mCandidates->mSubAutoSelect(binding(), picked, withBrake, mFctRunSettings(), mReport);
     }
@@ -1023,19 +1035,17 @@ void SelectWindow::mSubAutoSelectMotor(bool picked, bool withBrake) {
     if (mCandidates->Optimum() != -1) {
         mSubUpdateMotorLabel(mCandidates->ProductKey(mCandidates->Optimum()));
         mSelection[0]->setEnabled(true);
-        mSubFindAxisDesignWindow();
-        mSubWriteDesignMotorTable(withBrake, true);
+        mSubNotifyMotorTaken(withBrake, true);
         mSubRestoreBottomTools();
-        mSubSetToolEnabled(0);
-        mSubSetToolEnabled(5);
+        mSubSetToolEnabled(SelectionTool::SelectOn);
+        mSubSetToolEnabled(SelectionTool::SelectedMotorOn);
     } else {
         mSelection[0]->setEnabled(false);
-        mSubFindAxisDesignWindow();
-        mSubWriteDesignMotorTable(withBrake, true);
+        mSubNotifyMotorTaken(withBrake, true);
         mSubRestoreBottomTools();
-        mSubSetToolEnabled(mCandidates->Count() > 0 ? 0 : 2);
-        mSubSetToolEnabled(4);
-        mMotorLabel->clear();
+        mSubSetToolEnabled(mCandidates->Count() > 0 ? SelectionTool::SelectOn : SelectionTool::SelectOff);
+        mSubSetToolEnabled(SelectionTool::SelectedMotorOff);
+        mOverview->lblMotor()->clear();
         mSubSetCurrentRow(1);
         mGrid->scrollToTop();
     }
@@ -1052,8 +1062,59 @@ void SelectWindow::mSubAfterSearch() {
     }
     mSubFormatMotorList();
     mGrid->setFocus();
-    mSubSetToolEnabled(mReport.Found > 0 ? 0 : 2);
+    mSubSetToolEnabled(mReport.Found > 0 ? SelectionTool::SelectOn : SelectionTool::SelectOff);
 }
+
+// ---------------------------------------------------------------- overview and export
+
+void SelectWindow::mSubUpdateReqOverviewTable() {
+    const int16_t n = axis();
+    mOverview->mSubShowRequirements(n);
+    const bool motorEmpty = msFctGetMotorProductKey(n).empty();
+    if (motorEmpty) mSubSetToolEnabled(SelectionTool::SelectedMotorOff);
+    const int row = mnFctCurrentRow();
+    const int16_t count = mCandidates->Count();
+    if (mSelection[1]->isChecked() && row > 0 && row < count + 1) {
+        const int16_t k = mnFctCandidateAtRow(row);
+        if (k >= 0) mOverview->mSubShowCandidateView(n, mCandidates->OverviewValues(k));
+    } else if (mSelection[0]->isChecked() && !motorEmpty && row == 1) {
+        if (const auto compared = mOverview->mFctShowSelectedView(n, binding(), !mbFirstActive))
+            mSubWriteComparisonRow(*compared);
+    } else {
+        mOverview->mSubShowEmptyView();
+        if (mSelection[0]->isChecked() && motorEmpty && row == 1) {
+            optSelection_Click(1);
+            mSubInitializeMotorListGrid();
+            mSubSetSelectionMethodTools(SelectionMethod::Catalog);
+            mSubSetToolEnabled(SelectionTool::SelectedMotorOff);
+            mSubSetToolEnabled(SelectionTool::AutoSelectOn);
+            mSubSetToolEnabled(SelectionTool::SelectOff);
+            mMotorsFound->setText(QString());
+        }
+    }
+    noteRefresh("mSubUpdateReqOverviewTable");
+}
+
+void SelectWindow::mSubCompareSelectedMotor(int16_t n, bool updateList) {
+    if (mbFirstActive) return;
+    if (const auto compared = mOverview->mFctCompareSelectedMotor(n, binding(), updateList))
+        mSubWriteComparisonRow(*compared);
+}
+
+void SelectWindow::mSubWriteComparisonRow(const RequirementsOverview::ComparisonRow& row) {
+    if (mGrid->rowCount() < 1) mGrid->setRowCount(1);
+    for (int c = 0; c < 4; ++c) {
+        QTableWidgetItem* item = mGrid->item(0, c + 1);
+        if (item == nullptr) {
+            item = new QTableWidgetItem;
+            item->setTextAlignment((c < 1 ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter);
+            mGrid->setItem(0, c + 1, item);
+        }
+        item->setText(qs(row[static_cast<std::size_t>(c)]));
+    }
+}
+
+void SelectWindow::mSubExportExcelSpecSheet() { mExport.mSubExport(axis(), binding()); }
 
 void SelectWindow::updateData(AxisChange what) {
     switch (what) {

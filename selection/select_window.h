@@ -3,9 +3,9 @@
 // ambient temperature, product statuses, filter button), the candidate list with its four
 // orders and row colours, the bottom tools with their pop-up bands, the selection method and
 // the commands Select, Auto Select, Calculate and Safety Factors. The window owns the motor model
-// binding of its axis and hands it to the searches. The requirements overview has its place
-// (fraOverview) and its refresh operation; it is filled elsewhere. The twins differ through the
-// hooks at the end.
+// binding of its axis and hands it to the searches, its requirements overview (fraOverview) and
+// its spec-sheet export. Taking a candidate into the axis tells the axis's other windows through
+// the axis notifier. The twins differ through the hooks at the end.
 #include <QColor>
 #include <QString>
 
@@ -22,7 +22,10 @@
 #include "selection/logic/candidate_list.h"
 #include "selection/logic/filter_exchange.h"
 #include "selection/logic/selection_rules.h"
+#include "selection/requirements_overview.h"
+#include "selection/spec_sheet_export.h"
 #include "windows/axis_window.h"
+#include "windows/motor_pick.h"
 
 class MotorModelBinding;
 class QCheckBox;
@@ -30,6 +33,7 @@ class QComboBox;
 class QFrame;
 class QGroupBox;
 class QLabel;
+class QLayout;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
@@ -41,9 +45,12 @@ namespace platform::qt {
 class ToolBands;
 }
 
-// Raised whenever a setting that a re-test reads changes (the options dialog's Okay): the selection
-// windows then re-test their axis's motor again.
-extern int32_t gnSelectionRetestGeneration;
+// The commands of the bottom tools and the list's double-click.
+enum class SelectionCommand { Select, AutoSelect, Calculate, SafetyFactors };
+// The switches of mSubSetToolEnabled, one tool each.
+enum class SelectionTool { SelectOn, AutoSelectOn, SelectOff, AutoSelectOff, SelectedMotorOff, SelectedMotorOn };
+// The selection method whose tool is ticked.
+enum class SelectionMethod { SelectedMotor, Catalog };
 
 class SelectWindow : public AxisWindow {
     Q_OBJECT
@@ -67,7 +74,8 @@ public:
     // axis's selected motor or neither.
     void mSubUpdateReqOverviewTable();
     // Re-tests the axis's selected motor and drive into the check record of the window's kind
-    // and shows the outcome in the overview; with updateList also in row 1 of the list.
+    // and shows the outcome in the overview; with updateList also in row 1 of the list. A failed
+    // re-test is told and shows the motor as not found.
     void mSubCompareSelectedMotor(int16_t axisNumber, bool updateList);
     // The motor label shows a product key.
     void mSubUpdateMotorLabel(const std::string& productKey);
@@ -90,7 +98,7 @@ public:
     MotorModelBinding& binding();
 
     // Commands and handlers, as the controls run them.
-    void mSubRunSelectionCommand(int16_t mode);
+    void mSubRunSelectionCommand(SelectionCommand mode);
     void ActiveBar1_ToolClick(const QString& tool);
     void optSelection_Click(int index);
     void mSubSortMotorList(int16_t order);
@@ -101,7 +109,6 @@ public:
     int16_t mnOptimumMotor() const;
     int16_t mnSelectedMotor() const;
     int16_t mnSortOrder() const;
-    int16_t mnDesignWindowIndex() const { return mnDesignWindow; }
     bool mbFirstActivation() const { return mbFirstActive; }
     const selection::ProductStatus& productStatus() const { return mStatus; }
     selection::ExclusionSet& exclusionLists() { return mExclusions; }
@@ -117,11 +124,11 @@ public:
     QRadioButton* optShowMode(int i) const { return mShowMode[static_cast<std::size_t>(i)]; }
     QPushButton* cmdFilter() const { return mFilter; }
     QLabel* lblMotorsFound() const { return mMotorsFound; }
-    QLabel* lblMotor() const { return mMotorLabel; }
-    QFrame* fraOverview() const { return mOverview; }
+    QLabel* lblMotor() const { return mOverview->lblMotor(); }
+    RequirementsOverview* fraOverview() const { return mOverview; }
     // The overview's value cells (nullptr for a cell the window has not) and check pictures.
-    QLabel* lblData(int k) const;
-    QLabel* imgResult(int i) const { return mImages[static_cast<std::size_t>(i)]; }
+    QLabel* lblData(int k) const { return mOverview->lblData(k); }
+    QLabel* imgResult(int i) const { return mOverview->imgResult(i); }
     QLabel* lblPowerSupply() const { return mPowerSupplyLabel; }
     QLabel* lblAmbTemp() const { return mAmbTempLabel; }
     // The candidate shown at a grid row (from 1); -1 none.
@@ -151,15 +158,10 @@ protected:
     virtual int16_t mnFctSearchMotorType() const { return 0; }
     // Where Enter in a supply box moves the focus.
     virtual QWidget* mFctAfterEnterFocus() const;
-    // The filter dialog's technology before it opens (rotary only).
-    virtual void mSubPrepareFilterDialog() {}
-    // The design window of the axis rewrites its motor table.
-    virtual void mSubWriteDesignMotorTable(bool withBrake, bool afterRun) = 0;
-    // The design windows of the window's kind: the index of the first whose tag is this tag.
-    virtual int16_t mnFctFindDesignWindow() const = 0;
+    // The technology the filter dialog opens on (rotary: 0 stepper, 1 servo, 2 direct drive).
+    virtual int16_t mnFctFilterMotorType() const { return 0; }
 
     int16_t axis() const { return mnAxisNumber(); }
-    QString text(int16_t id) const;
     QGroupBox* fraServo() const { return mServo; }
     // The search parameters' layout, for a twin's own controls: they go after fraServo.
     QVBoxLayout* searchLayout() const { return mSearchLayout; }
@@ -170,14 +172,12 @@ protected:
 
 private:
     void mSubBuildControls();
-    void mSubBuildOverview();
-    void mSubShowCandidateView(int16_t k, const std::string& unitClass);
-    void mSubShowSelectedView(const std::string& unitClass);
-    void mSubShowEmptyView();
-    void mSubSetCell(int k, const std::string& text);
-    void mSubSetCellMargin(int k, std::optional<selection::Margin> margin);
-    void mSubSetImage(int i, selection::CheckImage image);
-    void mSubSetFrameBackground(int k, bool white);
+    QLayout* mFctBuildOptionRow(QWidget* client);
+    QGroupBox* mFctBuildSearchParameters(QWidget* parent);
+    QTableWidget* mFctBuildMotorList(QWidget* parent);
+    QToolBar* mFctBuildToolBands(QWidget* client);
+    void mSubConnectControls();
+    void mSubWriteComparisonRow(const RequirementsOverview::ComparisonRow& row);
     void mSubSetColorScheme();
     void mSubSetCaptions();
     void mSubInitializeMotorListGrid();
@@ -198,13 +198,13 @@ private:
     void chkPriority_Click(int index);
     void mSubStatusToolClick(const QString& tool);
     void mSubMirrorStatusToBoxes();
-    void mSubCopyFilterListsToDialog();
-    void mSubTakeFilterListsFromDialog();
 
     void mSubSelectCommand();
     void mSubAutoSelectMotor(bool picked, bool withBrake);
     void mSubSearchMotorsByPriority();
     void mSubAfterSearch();
+    // The axis's other windows show the motor taken into the axis (after a run: with its brake).
+    void mSubNotifyMotorTaken(bool withBrake, bool afterRun);
     void mSubDatabaseTool();
     bool mbFctProfileDefined();
     SelectionRunSettings mFctRunSettings() const;
@@ -213,9 +213,8 @@ private:
 
     void mSubDisableBottomTools();
     void mSubRestoreBottomTools();
-    void mSubSetToolEnabled(int16_t code);
-    void mSubSetSelectionMethodTools(int16_t code);
-    void mSubFindAxisDesignWindow();
+    void mSubSetToolEnabled(SelectionTool code);
+    void mSubSetSelectionMethodTools(SelectionMethod code);
     void mSubShowWarning(int16_t textId, const std::string& extraText, int16_t number, int16_t buttons = 0);
 
     std::unique_ptr<MotorModelBinding> mBinding;
@@ -224,19 +223,9 @@ private:
     SearchStatistics* mStatistics = nullptr;
     selection::ProductStatus mStatus;
     selection::ExclusionSet mExclusions;
+    // The pick of the last Database tool, which the picked run searches.
+    MotorPick mPick;
     bool mbFirstActive = true;
-    // The last re-test of the axis's motor: kept while neither the axis nor the settings changed.
-    struct RetestCache {
-        bool Valid = false;
-        int32_t Generation = 0;
-        AxisRecord Axis;
-        bool Found = false;
-        std::vector<RotaryCandidateRecord> Rotary;
-        std::vector<LinearCandidateRecord> Linear;
-    };
-    RetestCache mRetest;
-    bool mbFctRetestSelectedMotorOnce(int16_t n);
-    int16_t mnDesignWindow = -1;
     std::array<bool, 7> mnToolStates{};
     QString mGridTag;
     std::array<QString, 2> mPriorityTags;
@@ -245,10 +234,8 @@ private:
     platform::qt::ToolBands* mBands = nullptr;
     QToolBar* mToolBar = nullptr;
     QFrame* mTabMain = nullptr;
-    QFrame* mOverview = nullptr;
-    QLabel* mMotorLabel = nullptr;
-    std::array<QLabel*, 14> mCells{};
-    std::array<QLabel*, 2> mImages{};
+    RequirementsOverview* mOverview = nullptr;
+    SpecSheetExport mExport;
     QFrame* mTable = nullptr;
     QGroupBox* mSearch = nullptr;
     QGroupBox* mServo = nullptr;

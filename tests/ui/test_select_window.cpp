@@ -29,12 +29,14 @@
 #include "core/texts.h"
 #include "design/frmAxisDesign.h"
 #include "design/frmLinearAxisDesign.h"
+#include "platform/qt/parameter_grid.h"
 #include "platform/qt/tool_bands.h"
 #include "selection/frmLinearSelect.h"
 #include "selection/frmSelect.h"
 #include "selection/select_services.h"
 #include "shell/window_arrays.h"
 #include "support/sample_axes.h"
+#include "windows/axis_notifier.h"
 
 using shipped_test::kLinearAxis;
 using shipped_test::kRotaryAxis;
@@ -77,6 +79,22 @@ QString cell(QTableWidget* grid, int row, int col) {
     return item != nullptr ? item->text() : QString();
 }
 
+// What a design window's motor table shows, cell by cell.
+QStringList motorTable(AxisDesignWindow* design) {
+    QStringList cells;
+    platform::qt::ParameterGrid* grid = design->vsfMotor();
+    for (int r = 0; r < grid->Rows(); ++r)
+        for (int c = 0; c < grid->columnCount(); ++c) cells << grid->TextMatrix(r, c);
+    return cells;
+}
+
+struct Notice {
+    int16_t axis;
+    AxisChange what;
+    const QObject* source;
+    bool operator==(const Notice&) const = default;
+};
+
 void typeAndEnter(QLineEdit* box, const QString& text) {
     box->setFocus();
     box->setText(text);
@@ -91,6 +109,7 @@ class TestSelectWindow : public QObject {
     CancellingProgress progress;
     std::unique_ptr<SelectWindow> w;
     QStringList designRefreshes;
+    std::vector<Notice> notices;
 
     frmSelect* rotary() { return static_cast<frmSelect*>(w.get()); }
 
@@ -112,7 +131,7 @@ class TestSelectWindow : public QObject {
         const char* dir = std::getenv("CORVANE_PROGRAM_DIR");
         QVERIFY(dir != nullptr);
         QVERIFY(shipped_test::mbFctLoadShippedProgram(dir));
-        gsDecimalSeparator = ".";
+        gsDecimalSeparator.assign(1, '.');  // an assignment of "." trips GCC 12's -Wrestrict here
     }
     // Sets the axis's first activation values.
     static void setSupply(int16_t n, int16_t index, int16_t userDefined, int16_t dc, double volts, double ambient) {
@@ -144,7 +163,6 @@ private slots:
     void init() {
         reopenProgram();
         progress = CancellingProgress{};
-        mSubResetFilterExchange();
     }
     void cleanupTestCase() {
         w.reset();
@@ -520,9 +538,10 @@ private slots:
     // of it is listed; without a pick nothing changes.
     void databasePickRunsThePickedMotor() {
         QString caller;
-        gSelectionServices().PickDialog = [&caller](bool rotaryKind, QWidget*) {
-            QVERIFY(rotaryKind);
-            caller = QString::fromStdString(gsPickCallerTag);
+        gSelectionServices().PickDialog = [&caller](bool rotaryKind, QWidget* parent) -> std::optional<MotorPick> {
+            [&] { QVERIFY(rotaryKind); }();
+            if (auto* window = qobject_cast<AxisWindow*>(parent)) caller = window->Tag();
+            return std::nullopt;
         };
         open(true);
         tool("vseToolAutoSelect");
@@ -530,11 +549,8 @@ private slots:
         tool("Database");
         QCOMPARE(caller, QString::number(kRotaryAxis));
         QCOMPARE(w->candidates().Count(), before);  // no pick: unchanged
-        gSelectionServices().PickDialog = [](bool, QWidget*) {
-            gsPickDatabase = "CorvaneServos.UDB";
-            gsPickManufacturer = "Corvane";
-            gsPickProductFamily = "CSM";
-            gsPickProductKey = "CSM-060-064-230";
+        gSelectionServices().PickDialog = [](bool, QWidget*) -> std::optional<MotorPick> {
+            return MotorPick{"CorvaneServos.UDB", "Corvane", "CSM", "CSM-060-064-230", 0};
         };
         tool("Database");
         gSelectionServices().PickDialog = nullptr;
@@ -555,11 +571,16 @@ private slots:
         int16_t openedFrom = 0;
         gSelectionServices().SafetyFactors = [&openedFrom](int16_t from) { openedFrom = from; };
         bool okay = false;
-        gSelectionServices().FilterDialog = [&okay](bool rotaryKind, QWidget*) {
-            QVERIFY(!rotaryKind);
-            QCOMPARE(gFilterExchange.LinearFamilies.Count, int16_t(1));
-            gFilterExchange.LinearFamilies = {2, {"CLF", "CLT", ""}};
-            gbLinearFilterCancelled = !okay;
+        gSelectionServices().FilterDialog = [&okay](bool rotaryKind, const selection::FilterRequest& request,
+                                                    QWidget*) -> std::optional<selection::ExclusionSet> {
+            [&] {
+                QVERIFY(!rotaryKind);
+                QCOMPARE(request.Lists.LinearFamilies.Count, int16_t(1));
+            }();
+            if (!okay) return std::nullopt;
+            selection::ExclusionSet lists = request.Lists;
+            lists.LinearFamilies = {2, {"CLF", "CLT", ""}};
+            return lists;
         };
         open(false);
         w->exclusionLists().LinearFamilies = {1, {"CLU", ""}};
@@ -577,6 +598,77 @@ private slots:
         gSelectionServices().FilterDialog = nullptr;
         gSelectionServices().SafetyFactors = nullptr;
         mSubSetHelpPresenter(nullptr);
+    }
+
+    // Taking a candidate into the axis (Auto Select, Select, a Database pick) tells that axis
+    // alone, with the window as the source: the axis's design window then shows the motor now in
+    // the axis, a design window of another axis (a copy of axis 1 as axis 3, the linear axis 2)
+    // is neither told nor redrawn.
+    void takingAMotorTellsItsAxisAlone() {
+        struct Case {
+            const char* what;
+            bool rotaryWindow;
+            std::function<void(TestSelectWindow&)> take;
+        };
+        const Case cases[] = {
+            {"rotary Auto Select", true, [](TestSelectWindow& t) { t.tool("vseToolAutoSelect"); }},
+            {"rotary Select of another row", true,
+             [](TestSelectWindow& t) {
+                 t.tool("vseToolAutoSelect");
+                 int row = 1;
+                 while (t.w->mnFctCandidateAtRow(row) == t.w->mnOptimumMotor()) ++row;
+                 t.w->vsfMotorList()->setCurrentCell(row - 1, 0);
+                 t.notices.clear();
+                 t.designRefreshes.clear();
+                 t.tool("vseToolSelect");
+             }},
+            {"rotary Database pick", true,
+             [](TestSelectWindow& t) {
+                 gSelectionServices().PickDialog = [](bool, QWidget*) -> std::optional<MotorPick> {
+                     return MotorPick{"CorvaneServos.UDB", "Corvane", "CSM", "CSM-060-064-230", 0};
+                 };
+                 t.tool("Database");
+                 gSelectionServices().PickDialog = nullptr;
+             }},
+            {"linear Auto Select", false, [](TestSelectWindow& t) { t.tool("vseToolAutoSelect"); }},
+        };
+        const QMetaObject::Connection listening = connect(&gAxisNotifier(), &AxisNotifier::axisChanged, this,
+                                                          [this](int16_t n, AxisChange what, const QObject* source) {
+                                                              notices.push_back({n, what, source});
+                                                          });
+        for (const Case& c : cases) {
+            reopenProgram();
+            const int16_t n = c.rotaryWindow ? kRotaryAxis : kLinearAxis;
+            AxisRecord copy = Axis(kRotaryAxis);
+            copy.Number = 3;
+            gAxes.push_back(copy);
+            frmAxisDesign other;
+            other.setTag(QStringLiteral("3"));
+            int otherRefreshes = 0;
+            connect(&other, &AxisWindow::refreshed, this, [&otherRefreshes](const QString&) { ++otherRefreshes; });
+            AxisDesignWindow* own = c.rotaryWindow ? static_cast<AxisDesignWindow*>(gfrmAxisDesign[1].data())
+                                                   : gfrmLinearAxisDesign[1].data();
+            AxisDesignWindow* otherKind = c.rotaryWindow
+                                              ? static_cast<AxisDesignWindow*>(gfrmLinearAxisDesign[1].data())
+                                              : gfrmAxisDesign[1].data();
+            const QStringList otherBefore = motorTable(&other);
+            const QStringList otherKindBefore = motorTable(otherKind);
+            const std::string before = msFctGetMotorProductKey(n);
+            open(c.rotaryWindow);
+            notices.clear();
+            c.take(*this);
+            QVERIFY2(msFctGetMotorProductKey(n) != before, c.what);
+            QVERIFY2(notices == (std::vector<Notice>{{n, AxisChange::Motor, w.get()}}), c.what);
+            QVERIFY2(designRefreshes == QStringList{"mSubWriteMotorDataToTable"}, c.what);
+            // What the axis's design window shows is what it writes from the axis now.
+            const QStringList shown = motorTable(own);
+            own->mSubTakeAxisChange(AxisChange::Motor);
+            QVERIFY2(motorTable(own) == shown, c.what);
+            QVERIFY2(otherRefreshes == 0 && motorTable(&other) == otherBefore, c.what);
+            QVERIFY2(motorTable(otherKind) == otherKindBefore, c.what);
+            w.reset();
+        }
+        disconnect(listening);
     }
 
     // Auto Select on an axis without a profile shows message 554 and starts nothing.
