@@ -26,6 +26,7 @@
 #include "core/message_box.h"
 #include "core/message_system.h"
 #include "core/progress.h"
+#include "core/text_ids.h"
 #include "core/texts.h"
 #include "design/frmAxisDesign.h"
 #include "design/frmLinearAxisDesign.h"
@@ -306,14 +307,14 @@ private slots:
         QVERIFY(k >= 0);
         QCOMPARE(w->mnSelectedMotor(), k);
         const int row = w->candidates().mnFctRowOf(k) + 1;
-        QCOMPARE(cell(w->vsfMotorList(), row, 1), QString::fromStdString(msFctGetResText(383)));
+        QCOMPARE(cell(w->vsfMotorList(), row, 1), QString::fromStdString(msFctGetResText(kTextOkButton)));
         QCOMPARE(cellColor(w->vsfMotorList(), row, 2), SelectWindow::OptimumColor());
         QCOMPARE(w->mnFctCurrentRow(), row);
         QCOMPARE(msFctGetMotorProductKey(kRotaryAxis), w->candidates().ProductKey(k));
         QCOMPARE(w->lblMotor()->text(), QString::fromStdString(w->candidates().ProductKey(k)));
         QCOMPARE(designRefreshes, QStringList{"mSubWriteMotorDataToTable"});
         QCOMPARE(w->lblMotorsFound()->text(),
-                 QString("%1 %2   ").arg(n).arg(QString::fromStdString(msFctGetResText(365))));
+                 QString("%1 %2   ").arg(n).arg(QString::fromStdString(msFctGetResText(kTextMotorsFound))));
         QCOMPARE(w->vsfMotorList()->rowCount(), std::max<int>(n, 23));
         // Row r shows its number and the candidate of that row under the torque order.
         for (int r = 1; r <= n; ++r) QCOMPARE(cell(w->vsfMotorList(), r, 0), QString::number(r));
@@ -523,14 +524,14 @@ private slots:
         QCOMPARE(mnFctGetMotorIdentifier(kLinearAxis), int16_t(201));
         QCOMPARE(designRefreshes, QStringList{"mSubWriteMotorDataToTable"});
         for (int r = 1; r <= matching; ++r)
-            QCOMPARE(cell(w->vsfMotorList(), r, 1), QString::fromStdString(msFctGetResText(383)));
+            QCOMPARE(cell(w->vsfMotorList(), r, 1), QString::fromStdString(msFctGetResText(kTextOkButton)));
         w->optShowMode(0)->setChecked(true);
         tool("vseToolAutoSelect");
         const int16_t all = w->candidates().Count();
         QVERIFY(all > matching);
         int failed = 0;
         for (int r = 1; r <= all; ++r)
-            failed += cell(w->vsfMotorList(), r, 1) == QString::fromStdString(msFctGetResText(385));
+            failed += cell(w->vsfMotorList(), r, 1) == QString::fromStdString(msFctGetResText(kTextMarkFailed));
         QCOMPARE(failed, all - matching);
     }
 
