@@ -36,6 +36,7 @@
 #include "core/texts.h"
 #include "core/ui/ui_text.h"
 #include "platform/qt/tool_bands.h"
+#include "selection/motor_list_grid.h"
 #include "selection/select_services.h"
 #include "windows/axis_notifier.h"
 #include "windows/axis_tree.h"
@@ -44,8 +45,6 @@
 namespace {
 
 constexpr int16_t kMessageSelectWarning = 2017;
-constexpr int kGridMargin = 12;  // 180 twips
-constexpr int kRowHeight = 18;   // 270 twips
 constexpr const char* kHelpTopic = "Motor_Selection.htm";
 
 using ui::qs;
@@ -77,7 +76,10 @@ SelectWindow::SelectWindow(bool bRotary, const char* objectName)
     resize(840, 600);
 }
 
-SelectWindow::~SelectWindow() = default;
+SelectWindow::~SelectWindow() {
+    // The list outlives the candidates it shows: the window's children go after its members.
+    mGrid->setCandidates(nullptr);
+}
 
 MotorModelBinding& SelectWindow::binding() {
     mBinding->mSubSetAxisNumber(axis());
@@ -196,19 +198,10 @@ QGroupBox* SelectWindow::mFctBuildSearchParameters(QWidget* parent) {
     return mSearch;
 }
 
-QTableWidget* SelectWindow::mFctBuildMotorList(QWidget* parent) {
-    mGrid = new QTableWidget(parent);
-    mGrid->setObjectName("vsfMotorList");
-    mGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    mGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    mGrid->setSelectionMode(QAbstractItemView::SingleSelection);
-    mGrid->verticalHeader()->setVisible(false);
-    mGrid->verticalHeader()->setDefaultSectionSize(kRowHeight);
-    mGrid->horizontalHeader()->setStretchLastSection(true);
-    mGrid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);  // the columns share the width
-    mGrid->setContextMenuPolicy(Qt::DefaultContextMenu);
-    mGrid->installEventFilter(this);
-    mGrid->viewport()->installEventFilter(this);
+MotorListGrid* SelectWindow::mFctBuildMotorList(QWidget* parent) {
+    mGrid = new MotorListGrid(parent);
+    mGrid->setCandidates(mCandidates.get());
+    connect(mGrid, &MotorListGrid::menuRequested, this, [this](const QPoint& at) { mSubShowListMenu(at); });
     return mGrid;
 }
 
@@ -251,8 +244,8 @@ void SelectWindow::mSubConnectControls() {
     connect(mGrid, &QTableWidget::cellDoubleClicked, this,
             [this](int, int) { mSubRunSelectionCommand(SelectionCommand::Select); });
     connect(mGrid, &QTableWidget::currentCellChanged, this, [this](int, int, int, int) {
-        if (!mbFirstActive && mGridTag.isEmpty()) mSubUpdateReqOverviewTable();
-        mSubSetHighlight(mbListFocused);
+        if (!mbFirstActive && !mGrid->mbFctFilling()) mSubUpdateReqOverviewTable();
+        mGrid->mSubSetHighlight();
     });
 }
 
@@ -262,6 +255,7 @@ void SelectWindow::Form_Load() {
     mbFirstActive = true;
     // A window loaded again for another axis starts as a new one.
     mCandidates = selection::mFctCreateCandidateList(mbRotary());
+    mGrid->setCandidates(mCandidates.get());
     mReport = SelectionRunReport{};
     mStatus = selection::ProductStatus{};
     mExclusions = selection::ExclusionSet{};
@@ -412,7 +406,7 @@ void SelectWindow::Form_Activate() {
         else
             mUserDefined->setChecked(userDefined);
         mSubRestoreTechnology();
-        mSubInitializeMotorListGrid();
+        mGrid->mSubInitializeMotorListGrid();
         const std::string key = msFctGetMotorProductKey(n);
         if (key.empty()) {
             mSelection[0]->setEnabled(false);
@@ -428,7 +422,7 @@ void SelectWindow::Form_Activate() {
                 mSelection[0]->setChecked(true);
             mSubSetSelectionMethodTools(SelectionMethod::SelectedMotor);
             mSubUpdateMotorLabel(key);
-            mSubSetCurrentRow(1);
+            mGrid->mSubSetCurrentRow(1);
             mSubUpdateReqOverviewTable();
         }
         mSubSetMousePointer(0);
@@ -608,142 +602,19 @@ bool SelectWindow::eventFilter(QObject* watched, QEvent* event) {
                 box, [box] { box->selectAll(); }, Qt::QueuedConnection);
         }
     }
-    if (watched == mGrid) {
-        if (type == QEvent::FocusIn) {
-            mbListFocused = true;
-            mSubSetHighlight(true);
-        } else if (type == QEvent::FocusOut) {
-            mbListFocused = false;
-            mSubSetHighlight(false);
-        }
-    }
-    // The columns share the width the list is given.
-    if (watched == mGrid->viewport() && type == QEvent::Resize) mSubSizeMotorListColumns();
-    if ((watched == mGrid || watched == mGrid->viewport()) && type == QEvent::ContextMenu) {
-        mSubShowListMenu(static_cast<QContextMenuEvent*>(event)->globalPos());
-        return true;
-    }
     return AxisWindow::eventFilter(watched, event);
 }
 
-// ---------------------------------------------------------------- the candidate grid
+// ---------------------------------------------------------------- the candidate list
 
-void SelectWindow::mSubInitializeMotorListGrid() {
-    mGridTag = QStringLiteral("x");
-    mGrid->clear();
-    mGrid->setRowCount(0);
-    QStringList headers;
-    const QStringList columns = text(kTextListHeader).split(QChar('|'));
-    mGrid->setColumnCount(static_cast<int>(columns.size()));
-    for (int c = 0; c < columns.size(); ++c) {
-        QString h = columns[c];
-        Qt::Alignment align = Qt::AlignLeft;
-        if (h.startsWith('^')) align = Qt::AlignHCenter;
-        if (h.startsWith('^') || h.startsWith('<') || h.startsWith('>')) h.remove(0, 1);
-        auto* item = new QTableWidgetItem(h);
-        item->setTextAlignment(align | Qt::AlignVCenter);
-        mGrid->setHorizontalHeaderItem(c, item);
-    }
-    mSubSizeMotorListColumns();
-    mGrid->setCurrentCell(-1, -1);
-    mGrid->clearSelection();
-    mGridTag.clear();
-}
+int16_t SelectWindow::mnFctCandidateAtRow(int row) const { return mGrid->mnFctCandidateAtRow(row); }
 
-void SelectWindow::mSubSizeMotorListColumns() {
-    const std::array<int, 4> widths = selection::mFctMotorListColumnWidths(mGrid->viewport()->width() - kGridMargin);
-    for (int c = 0; c < 4 && c < mGrid->columnCount(); ++c)
-        mGrid->setColumnWidth(c, std::max(widths[static_cast<std::size_t>(c)], 8));
-    // A verdict is never cut: its column is at least as wide as its longest text.
-    if (mGrid->columnCount() < 2) return;
-    int widest = 0;
-    for (int r = 0; r < mGrid->rowCount(); ++r)
-        if (const QTableWidgetItem* item = mGrid->item(r, 1))
-            widest = std::max(widest, mGrid->fontMetrics().horizontalAdvance(item->text()));
-    mGrid->setColumnWidth(1, std::max(mGrid->columnWidth(1), widest + kGridMargin));
-}
-
-int16_t SelectWindow::mnFctCandidateAtRow(int row) const {
-    if (row < 1 || row > mCandidates->Count()) return -1;
-    return mCandidates->mnFctFindMotorRow(static_cast<int16_t>(row - 1));
-}
-
-int SelectWindow::mnFctCurrentRow() const { return mGrid->currentRow() + 1; }
-
-void SelectWindow::mSubSetCurrentRow(int row) {
-    if (row < 1 || row > mGrid->rowCount()) {
-        mGrid->setCurrentCell(-1, -1);
-        return;
-    }
-    mGrid->setCurrentCell(row - 1, 0);
-}
+int SelectWindow::mnFctCurrentRow() const { return mGrid->mnFctCurrentRow(); }
 
 int16_t SelectWindow::mnFctFillMotorList(int16_t mode) {
     (void)mode;  // the list's first-row fallback belongs to the runs; a re-sort stores nothing
-    const int16_t n = mCandidates->Count();
-    mSubInitializeMotorListGrid();
-    mGridTag = QStringLiteral("x");
-    mMotorsFound->setText(qs(selection::msFctMotorsFoundText(n)));
-    mGrid->setRowCount(selection::mnFctMotorListRowCount(n) - 1);
-    for (int r = 1; r <= n; ++r) {
-        const int16_t k = mnFctCandidateAtRow(r);
-        if (k < 0) continue;
-        const selection::CandidateRowTexts t = mCandidates->RowTexts(k);
-        const QString cells[] = {QString::number(r), qs(t.Verdict), qs(t.ProductKey), qs(t.Drive), qs(t.Voltage)};
-        for (int c = 0; c < 5; ++c) {
-            auto* item = new QTableWidgetItem(cells[c]);
-            item->setTextAlignment((c < 2 ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter);
-            mGrid->setItem(r - 1, c, item);
-        }
-    }
-    mGridTag.clear();
-    mSubSizeMotorListColumns();
-    bool fallback = false;
-    return mCandidates->mnFctOptimumRow(fallback);
-}
-
-void SelectWindow::mSubPaintRow(int row, const QColor& color) {
-    if (row < 1 || row > mGrid->rowCount()) return;
-    for (int c = 0; c < mGrid->columnCount(); ++c) {
-        QTableWidgetItem* item = mGrid->item(row - 1, c);
-        if (item == nullptr) {
-            item = new QTableWidgetItem;
-            mGrid->setItem(row - 1, c, item);
-        }
-        if (color.isValid())
-            item->setBackground(color);
-        else
-            item->setBackground(QBrush());
-    }
-}
-
-void SelectWindow::mSubFormatMotorList() {
-    const int optimumRow = mCandidates->mnFctRowOf(mCandidates->Optimum());
-    const int selectedRow = mCandidates->mnFctRowOf(mCandidates->Selected());
-    if (selectedRow != -1 && selectedRow != optimumRow) mSubPaintRow(selectedRow + 1, SelectedColor());
-    if (optimumRow != -1) mSubPaintRow(optimumRow + 1, OptimumColor());
-    mSubSetHighlight(mbListFocused);
-}
-
-void SelectWindow::mSubSetHighlight(bool focused) {
-    QColor c = FocusHighlightColor();
-    if (!focused) {
-        const int row = mnFctCurrentRow();
-        const int optimumRow = mCandidates->mnFctRowOf(mCandidates->Optimum()) + 1;
-        const int selectedRow = mCandidates->mnFctRowOf(mCandidates->Selected()) + 1;
-        if (row > 0 && row == optimumRow)
-            c = OptimumColor();
-        else if (row > 0 && row == selectedRow)
-            c = SelectedColor();
-        else
-            c = mGrid->palette().color(QPalette::Base);
-    }
-    QPalette p = mGrid->palette();
-    p.setColor(QPalette::Active, QPalette::Highlight, c);
-    p.setColor(QPalette::Inactive, QPalette::Highlight, c);
-    p.setColor(QPalette::Active, QPalette::HighlightedText, Qt::black);
-    p.setColor(QPalette::Inactive, QPalette::HighlightedText, Qt::black);
-    mGrid->setPalette(p);
+    mMotorsFound->setText(qs(selection::msFctMotorsFoundText(mCandidates->Count())));
+    return mGrid->mnFctFillMotorList();
 }
 
 void SelectWindow::mSubSortMotorList(int16_t order) {
@@ -755,21 +626,11 @@ void SelectWindow::mSubSortMotorList(int16_t order) {
     const int16_t r = mnFctFillMotorList(-1);
     if (r != -1) {
         mGrid->scrollToTop();
-        mSubSetCurrentRow(1);
+        mGrid->mSubSetCurrentRow(1);
     }
-    mSubFormatMotorList();
+    mGrid->mSubFormatMotorList();
     QApplication::processEvents();
     mSubSetMousePointer(0);
-}
-
-void SelectWindow::mSubLocateMotor(int16_t k) {
-    if (k < 0 || mCandidates->SortOrder() < 0 || mCandidates->SortOrder() > 3) return;
-    const int16_t r = mCandidates->mnFctRowOf(k);
-    if (r < 0 || r >= mGrid->rowCount()) return;
-    QTableWidgetItem* item = mGrid->item(r, 0);
-    if (item != nullptr) mGrid->scrollToItem(item, QAbstractItemView::PositionAtTop);
-    const int top = mGrid->rowAt(0);
-    mGrid->setCurrentCell(top >= 0 ? top : r, 0);
 }
 
 void SelectWindow::mSubShowListMenu(const QPoint& globalPosition) {
@@ -847,9 +708,9 @@ void SelectWindow::ActiveBar1_ToolClick(const QString& tool) {
     } else if (tool == "vseToolHelp") {
         mSubShowHelpTopic(kHelpTopic);
     } else if (tool == "OptimumMotor") {
-        mSubLocateMotor(mCandidates->Optimum());
+        mGrid->mSubLocateMotor(mCandidates->Optimum());
     } else if (tool == "SelectedMotor") {
-        mSubLocateMotor(mCandidates->Selected());
+        mGrid->mSubLocateMotor(mCandidates->Selected());
     } else if (tool.startsWith("Sort")) {
         for (std::size_t i = 0; i < kSortTools.size(); ++i)
             if (tool == kSortTools[i]) mSubSortMotorList(static_cast<int16_t>(i));
@@ -886,10 +747,10 @@ void SelectWindow::optSelection_Click(int index) {
         mSelection[1]->setChecked(false);
         mSubSetToolEnabled(SelectionTool::SelectOff);
         mSubSetToolEnabled(SelectionTool::AutoSelectOff);
-        mSubInitializeMotorListGrid();
+        mGrid->mSubInitializeMotorListGrid();
         mGrid->setRowCount(selection::mnFctMotorListRowCount(0) - 1);
         mGrid->scrollToTop();
-        mSubSetCurrentRow(1);
+        mGrid->mSubSetCurrentRow(1);
         mSubUpdateReqOverviewTable();
     } else {
         mSelection[0]->setChecked(false);
@@ -918,8 +779,8 @@ void SelectWindow::mSubRunSelectionCommand(SelectionCommand mode) {
             case SelectionCommand::Calculate:
                 mSubDisableBottomTools();
                 if (mSelection[0]->isChecked()) {
-                    mSubInitializeMotorListGrid();
-                    mSubSetCurrentRow(1);
+                    mGrid->mSubInitializeMotorListGrid();
+                    mGrid->mSubSetCurrentRow(1);
                     mSubUpdateReqOverviewTable();
                 } else {
                     mSubSearchMotorsByPriority();
@@ -953,7 +814,7 @@ void SelectWindow::mSubSelectCommand() {
     if (k < 0) return;
     const int16_t previous = mCandidates->Selected();
     if (previous != -1 && previous != mCandidates->Optimum())
-        mSubPaintRow(mCandidates->mnFctRowOf(previous) + 1, QColor());
+        mGrid->mSubPaintRow(mCandidates->mnFctRowOf(previous) + 1, QColor());
     mCandidates->setSelected(k);
     mCandidates->mSubTakeIntoAxis(n, k, false);
     // The stored motor shows and its method is offered, with or without an optimum.
@@ -966,7 +827,7 @@ void SelectWindow::mSubSelectCommand() {
         selection::msFctSelectWarning(findings, found, mCandidates->Flags(k), gdMinTorqueFactor);
     if (!warning.empty()) mSubShowWarning(0, warning, kMessageSelectWarning);
     mSubUpdateReqOverviewTable();
-    mSubFormatMotorList();
+    mGrid->mSubFormatMotorList();
     mGrid->setFocus();
     mSubSetToolEnabled(SelectionTool::SelectedMotorOn);
 }
@@ -1046,7 +907,7 @@ void SelectWindow::mSubAutoSelectMotor(bool picked, bool withBrake) {
         mSubSetToolEnabled(mCandidates->Count() > 0 ? SelectionTool::SelectOn : SelectionTool::SelectOff);
         mSubSetToolEnabled(SelectionTool::SelectedMotorOff);
         mOverview->lblMotor()->clear();
-        mSubSetCurrentRow(1);
+        mGrid->mSubSetCurrentRow(1);
         mGrid->scrollToTop();
     }
 }
@@ -1055,12 +916,12 @@ void SelectWindow::mSubAfterSearch() {
     // The method "Use Selected Motor" searched nothing and changed nothing.
     if (!mReport.Searched && !mReport.AxisCheckFailed) return;
     const int16_t r = mnFctFillMotorList(0);
-    mSubSetCurrentRow(mReport.OptimumRow > 0 ? mReport.OptimumRow : r);
+    mGrid->mSubSetCurrentRow(mReport.OptimumRow > 0 ? mReport.OptimumRow : r);
     if (mReport.Found > 0 && r > 0) {
         QTableWidgetItem* item = mGrid->item(r - 1, 0);
         if (item != nullptr) mGrid->scrollToItem(item);
     }
-    mSubFormatMotorList();
+    mGrid->mSubFormatMotorList();
     mGrid->setFocus();
     mSubSetToolEnabled(mReport.Found > 0 ? SelectionTool::SelectOn : SelectionTool::SelectOff);
 }
@@ -1079,12 +940,12 @@ void SelectWindow::mSubUpdateReqOverviewTable() {
         if (k >= 0) mOverview->mSubShowCandidateView(n, mCandidates->OverviewValues(k));
     } else if (mSelection[0]->isChecked() && !motorEmpty && row == 1) {
         if (const auto compared = mOverview->mFctShowSelectedView(n, binding(), !mbFirstActive))
-            mSubWriteComparisonRow(*compared);
+            mGrid->mSubWriteComparisonRow(*compared);
     } else {
         mOverview->mSubShowEmptyView();
         if (mSelection[0]->isChecked() && motorEmpty && row == 1) {
             optSelection_Click(1);
-            mSubInitializeMotorListGrid();
+            mGrid->mSubInitializeMotorListGrid();
             mSubSetSelectionMethodTools(SelectionMethod::Catalog);
             mSubSetToolEnabled(SelectionTool::SelectedMotorOff);
             mSubSetToolEnabled(SelectionTool::AutoSelectOn);
@@ -1098,20 +959,7 @@ void SelectWindow::mSubUpdateReqOverviewTable() {
 void SelectWindow::mSubCompareSelectedMotor(int16_t n, bool updateList) {
     if (mbFirstActive) return;
     if (const auto compared = mOverview->mFctCompareSelectedMotor(n, binding(), updateList))
-        mSubWriteComparisonRow(*compared);
-}
-
-void SelectWindow::mSubWriteComparisonRow(const RequirementsOverview::ComparisonRow& row) {
-    if (mGrid->rowCount() < 1) mGrid->setRowCount(1);
-    for (int c = 0; c < 4; ++c) {
-        QTableWidgetItem* item = mGrid->item(0, c + 1);
-        if (item == nullptr) {
-            item = new QTableWidgetItem;
-            item->setTextAlignment((c < 1 ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter);
-            mGrid->setItem(0, c + 1, item);
-        }
-        item->setText(qs(row[static_cast<std::size_t>(c)]));
-    }
+        mGrid->mSubWriteComparisonRow(*compared);
 }
 
 void SelectWindow::mSubExportExcelSpecSheet() { mExport.mSubExport(axis(), binding()); }

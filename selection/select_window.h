@@ -22,6 +22,7 @@
 #include "selection/logic/candidate_list.h"
 #include "selection/logic/filter_exchange.h"
 #include "selection/logic/selection_rules.h"
+#include "selection/motor_list_grid.h"
 #include "selection/requirements_overview.h"
 #include "selection/spec_sheet_export.h"
 #include "windows/axis_window.h"
@@ -37,7 +38,6 @@ class QLayout;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
-class QTableWidget;
 class QToolBar;
 class QVBoxLayout;
 
@@ -63,9 +63,9 @@ public:
     static constexpr const char* kListBand = "MnuBand1";
     static constexpr const char* kStatusBand = "MnuBand2";
     // Row colours of the candidate list.
-    static QColor OptimumColor() { return QColor(204, 255, 153); }
-    static QColor SelectedColor() { return QColor(204, 200, 153); }
-    static QColor FocusHighlightColor() { return QColor(224, 224, 224); }
+    static QColor OptimumColor() { return MotorListGrid::OptimumColor(); }
+    static QColor SelectedColor() { return MotorListGrid::SelectedColor(); }
+    static QColor FocusHighlightColor() { return MotorListGrid::FocusHighlightColor(); }
 
     void Form_Activate() override;
     // Text 329 "Motor Selection", " - " and the axis title (or its number).
@@ -113,7 +113,7 @@ public:
     const selection::ProductStatus& productStatus() const { return mStatus; }
     selection::ExclusionSet& exclusionLists() { return mExclusions; }
     platform::qt::ToolBands* ActiveBar1() const { return mBands; }
-    QTableWidget* vsfMotorList() const { return mGrid; }
+    MotorListGrid* vsfMotorList() const { return mGrid; }
     QComboBox* cboPowerSupply() const { return mPowerSupply; }
     QCheckBox* chkUserDefined() const { return mUserDefined; }
     QRadioButton* optPower(int i) const { return mPower[static_cast<std::size_t>(i)]; }
@@ -174,20 +174,12 @@ private:
     void mSubBuildControls();
     QLayout* mFctBuildOptionRow(QWidget* client);
     QGroupBox* mFctBuildSearchParameters(QWidget* parent);
-    QTableWidget* mFctBuildMotorList(QWidget* parent);
+    MotorListGrid* mFctBuildMotorList(QWidget* parent);
     QToolBar* mFctBuildToolBands(QWidget* client);
     void mSubConnectControls();
-    void mSubWriteComparisonRow(const RequirementsOverview::ComparisonRow& row);
     void mSubSetColorScheme();
     void mSubSetCaptions();
-    void mSubInitializeMotorListGrid();
-    void mSubSizeMotorListColumns();
     int16_t mnFctFillMotorList(int16_t mode);
-    void mSubFormatMotorList();
-    void mSubPaintRow(int row, const QColor& color);
-    void mSubSetCurrentRow(int row);
-    void mSubSetHighlight(bool focused);
-    void mSubLocateMotor(int16_t k);
     void mSubShowListMenu(const QPoint& globalPosition);
 
     void cboPowerSupply_Click();
@@ -227,9 +219,7 @@ private:
     MotorPick mPick;
     bool mbFirstActive = true;
     std::array<bool, 7> mnToolStates{};
-    QString mGridTag;
     std::array<QString, 2> mPriorityTags;
-    bool mbListFocused = false;
 
     platform::qt::ToolBands* mBands = nullptr;
     QToolBar* mToolBar = nullptr;
@@ -252,5 +242,5 @@ private:
     QLabel* mPowerSupplyLabel = nullptr;
     std::array<QRadioButton*, 2> mShowMode{};
     std::array<QRadioButton*, 2> mSelection{};
-    QTableWidget* mGrid = nullptr;
+    MotorListGrid* mGrid = nullptr;
 };
