@@ -21,6 +21,7 @@
 #include <limits>
 #include <memory>
 #include <set>
+#include <stdexcept>
 
 #include "core/help.h"
 #include "core/message_box.h"
@@ -670,6 +671,45 @@ private slots:
             w.reset();
         }
         disconnect(listening);
+    }
+
+    // A command that fails on the way (here the main window's status text, which the search
+    // writes once its tools are off) puts the bottom tools back as they were, hides the progress,
+    // clears the status text and tells the failure once as a critical message naming the axis;
+    // the axis keeps its motor.
+    void aFailingCommandRestoresTheWindowAndIsTold() {
+        const QString accessing = QString::fromStdString(msFctGetResText(kTextAccessingDatabases));
+        const char* tools[] = {"vseToolSelect",    "vseToolAutoSelect", "vseToolCalculate", "vseToolSafetyFactors",
+                               "vseAccessCatalog", "vseSelectedMotor",  "vseToolHelp"};
+        for (const char* command : {"vseToolAutoSelect", "vseToolCalculate"}) {
+            reopenProgram();  // an axis with a motor opens on the selected-motor method
+            open(true);
+            tool("vseToolAutoSelect");
+            const std::string key = msFctGetMotorProductKey(kRotaryAxis);
+            QVERIFY(!key.empty());
+            std::vector<bool> before;
+            for (const char* t : tools) before.push_back(w->ActiveBar1()->toolEnabled(SelectWindow::kBottomBand, t));
+            QString status = "unset";
+            gSelectionServices().StatusText = [&](const QString& s) {
+                if (s == accessing) throw std::runtime_error("the status bar is gone");
+                status = s;
+            };
+            messages.shown.clear();
+            tool(command);
+            gSelectionServices().StatusText = nullptr;
+            QVERIFY2(messages.shown.size() == 1, command);
+            const MessageLayout& said = messages.shown.front();
+            QVERIFY2(said.icon == MessageIcon::Critical, command);
+            for (const std::string& part :
+                 {msFctGetResText(kTextCommandFailed),
+                  msFctGetResText(kTextAxisNumber) + std::to_string(kRotaryAxis) + ": the status bar is gone"})
+                QVERIFY2(said.sMessage.find(part) != std::string::npos, said.sMessage.c_str());
+            for (std::size_t i = 0; i < before.size(); ++i)
+                QVERIFY2(w->ActiveBar1()->toolEnabled(SelectWindow::kBottomBand, tools[i]) == before[i], tools[i]);
+            QVERIFY(!progress.visible);
+            QVERIFY(status.isEmpty());
+            QVERIFY2(msFctGetMotorProductKey(kRotaryAxis) == key, command);
+        }
     }
 
     // Auto Select on an axis without a profile shows message 554 and starts nothing.
