@@ -4,22 +4,16 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QContextMenuEvent>
 #include <QElapsedTimer>
-#include <QFocusEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTableWidget>
 #include <QToolBar>
 #include <QVBoxLayout>
 
-#include <cmath>
 #include <exception>
 
 #include "calc/axis_data.h"
@@ -38,6 +32,7 @@
 #include "platform/qt/tool_bands.h"
 #include "selection/motor_list_grid.h"
 #include "selection/select_services.h"
+#include "selection/supply_settings.h"
 #include "windows/axis_notifier.h"
 #include "windows/axis_tree.h"
 #include "windows/command_failure.h"
@@ -49,7 +44,6 @@ constexpr const char* kHelpTopic = "Motor_Selection.htm";
 
 using ui::qs;
 using ui::text;
-std::string ss(const QString& s) { return s.toStdString(); }
 
 // The bottom tools saved and restored by a run, in their order.
 constexpr std::array<const char*, 7> kRunTools = {"vseToolSelect",        "vseToolAutoSelect", "vseToolCalculate",
@@ -117,7 +111,6 @@ void SelectWindow::mSubBuildControls() {
     outer->addWidget(mTabMain, 1);
     outer->addWidget(mFctBuildToolBands(client));
 
-    for (const char* s : kPowerSupplyList) mPowerSupply->addItem(QString::fromLatin1(s));
     mSubConnectControls();
 }
 
@@ -151,44 +144,10 @@ QGroupBox* SelectWindow::mFctBuildSearchParameters(QWidget* parent) {
     mFilter->setObjectName("cmdFilter");
     searchLayout->addWidget(mFilter);
 
-    mServo = new QGroupBox(mSearch);
-    mServo->setObjectName("fraServo");
-    auto* servoLayout = new QVBoxLayout(mServo);
-    for (int i = 0; i < 2; ++i) {
-        mPriority[static_cast<std::size_t>(i)] = new QCheckBox(mServo);
-        mPriority[static_cast<std::size_t>(i)]->setObjectName(QStringLiteral("chkPriority%1").arg(i));
-        servoLayout->addWidget(mPriority[static_cast<std::size_t>(i)]);
-    }
-    mPowerSupplyLabel = new QLabel(mServo);
-    mPowerSupplyLabel->setObjectName("lblPowerSupply");
-    servoLayout->addWidget(mPowerSupplyLabel);
-    mPowerSupply = new QComboBox(mServo);
-    mPowerSupply->setObjectName("cboPowerSupply");
-    servoLayout->addWidget(mPowerSupply);
-    mUserDefined = new QCheckBox(mServo);
-    mUserDefined->setObjectName("chkUserDefined");
-    servoLayout->addWidget(mUserDefined);
-    auto* voltageRow = new QHBoxLayout;
-    mVoltage = new QLineEdit(mServo);
-    mVoltage->setObjectName("txtVoltage");
-    mVoltage->setMaximumWidth(70);
-    voltageRow->addWidget(mVoltage);
-    auto* powerGroup = new QButtonGroup(mServo);
-    for (int i = 0; i < 2; ++i) {
-        mPower[static_cast<std::size_t>(i)] = new QRadioButton(mServo);
-        mPower[static_cast<std::size_t>(i)]->setObjectName(QStringLiteral("optPower%1").arg(i));
-        powerGroup->addButton(mPower[static_cast<std::size_t>(i)], i);
-        voltageRow->addWidget(mPower[static_cast<std::size_t>(i)]);
-    }
-    voltageRow->addStretch();
-    servoLayout->addLayout(voltageRow);
-    mAmbTempLabel = new QLabel(mServo);
-    mAmbTempLabel->setObjectName("lblAmbTemp");
-    servoLayout->addWidget(mAmbTempLabel);
-    mAmbTemp = new QLineEdit(mServo);
-    mAmbTemp->setObjectName("txtAmbTemp");
-    mAmbTemp->setMaximumWidth(70);
-    servoLayout->addWidget(mAmbTemp);
+    mServo = new SupplySettings(mSearch);
+    mServo->setAxis([this] { return axis(); });
+    mServo->setAfterEnterFocus([this] { return mFctAfterEnterFocus(); });
+    connect(mServo, &SupplySettings::ambientRefused, this, [this] { mSubShowWarning(kTextAmbientNotANumber, "", 0); });
     searchLayout->addWidget(mServo);
     mSearchLayout = searchLayout;
     mMotorsFound = new QLabel(mSearch);
@@ -226,21 +185,13 @@ QToolBar* SelectWindow::mFctBuildToolBands(QWidget* client) {
 }
 
 void SelectWindow::mSubConnectControls() {
-    connect(mPowerSupply, &QComboBox::currentIndexChanged, this, [this](int) { cboPowerSupply_Click(); });
-    connect(mUserDefined, &QCheckBox::toggled, this, [this](bool) { chkUserDefined_Click(); });
     for (int i = 0; i < 2; ++i) {
-        connect(mPower[static_cast<std::size_t>(i)], &QRadioButton::toggled, this, [this, i](bool on) {
-            if (on) optPower_Click(i);
-        });
         connect(mSelection[static_cast<std::size_t>(i)], &QRadioButton::toggled, this, [this, i](bool on) {
             if (on) optSelection_Click(i);
         });
-        connect(mPriority[static_cast<std::size_t>(i)], &QCheckBox::toggled, this,
-                [this, i](bool) { chkPriority_Click(i); });
+        connect(mServo->chkPriority(i), &QCheckBox::toggled, this, [this, i](bool) { chkPriority_Click(i); });
     }
     connect(mFilter, &QPushButton::clicked, this, [this] { cmdFilter_Click(); });
-    mVoltage->installEventFilter(this);
-    mAmbTemp->installEventFilter(this);
     connect(mGrid, &QTableWidget::cellDoubleClicked, this,
             [this](int, int) { mSubRunSelectionCommand(SelectionCommand::Select); });
     connect(mGrid, &QTableWidget::currentCellChanged, this, [this](int, int, int, int) {
@@ -260,21 +211,8 @@ void SelectWindow::Form_Load() {
     mStatus = selection::ProductStatus{};
     mExclusions = selection::ExclusionSet{};
     mPick = MotorPick{};
-    {
-        const QSignalBlocker b0(mUserDefined), b1(mPower[0]), b2(mPower[1]), b3(mPriority[0]), b4(mPriority[1]);
-        mUserDefined->setChecked(false);
-        mPower[0]->setChecked(true);
-        mVoltage->setText(QStringLiteral("230"));
-        mAmbTemp->clear();
-        mPriority[0]->setChecked(true);
-        mPriority[1]->setChecked(false);
-        mShowMode[1]->setChecked(true);  // only the motors that meet the requirements
-    }
-    mVoltage->setEnabled(false);
-    mPower[0]->setEnabled(false);
-    mPower[1]->setEnabled(false);
-    mPowerSupply->setEnabled(true);
-    mPowerSupplyLabel->setEnabled(true);
+    mServo->mSubReset();
+    mShowMode[1]->setChecked(true);  // only the motors that meet the requirements
     mBands->setToolChecked(kStatusBand, "P_Featured", true);
     mBands->setToolChecked(kStatusBand, "P_Active", false);
     mBands->setToolChecked(kStatusBand, "P_Mature", false);
@@ -305,8 +243,9 @@ void SelectWindow::mSubSetColorScheme() {
     const QColor panel(205, 205, 205);
     paint(picClient(), window);
     paint(mTabMain, window);
-    for (QWidget* w : std::initializer_list<QWidget*>{mShowMode[0], mShowMode[1], mTable, mSearch, mServo, mUserDefined,
-                                                      mPower[0], mPower[1], mFilter, mPriority[0], mPriority[1]})
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             mShowMode[0], mShowMode[1], mTable, mSearch, mServo, mServo->chkUserDefined(), mServo->optPower(0),
+             mServo->optPower(1), mFilter, mServo->chkPriority(0), mServo->chkPriority(1)})
         paint(w, panel);
     QPalette p = mGrid->palette();
     p.setColor(QPalette::Base, panel);
@@ -320,16 +259,7 @@ void SelectWindow::mSubSetCaptions() {
     mSelection[1]->setText(text(kTextAccessCatalog));
     mFilter->setText(text(kTextFilterMotorList));
     mSearch->setTitle(text(kTextSearchParameters));
-    // A linear axis's settings are those of its own motor type.
-    mServo->setTitle(mbRotary() ? text(kTextServoSettings)
-                                : QStringLiteral(" %1 - Settings ").arg(text(kTextLinearMotor)));
-    mPriority[0]->setText(text(kTextFeaturedProducts));
-    mPriority[1]->setText(text(kTextActiveProducts));
-    mPower[0]->setText(text(kTextVac));
-    mPower[1]->setText(text(kTextVdc));
-    mUserDefined->setText(text(kTextUserDefined));
-    mPowerSupplyLabel->setText(text(kTextPowerSource));
-    mAmbTempLabel->setText(text(kTextMotorAmbientTemperature));
+    mServo->mSubSetCaptions(mbRotary());
     mSubSetTechnologyCaptions();
     struct Caption {
         const char* band;
@@ -374,37 +304,7 @@ void SelectWindow::Form_Activate() {
         mSubSetMousePointer(11);
         mSubSetFormCaption();
         mSubBuildManufacturerList();
-        {
-            const QSignalBlocker block(mPowerSupply);
-            mPowerSupply->clear();
-            for (const char* s : kPowerSupplyList) mPowerSupply->addItem(QString::fromLatin1(s));
-        }
-        const int16_t index = mnFctGetVoltageIndex(n);
-        mPowerSupply->setCurrentIndex(index >= 0 && index < mPowerSupply->count() ? index : 0);
-        // An ambient temperature is a number, 0 °C included; an unset one is no number.
-        const double ambient = mvFctGetAmbientTemperature(n);
-        if (!std::isfinite(ambient)) {
-            mAmbTemp->setText(QStringLiteral("25"));
-            mSubSetAmbientTemperature(n, selection::kDefaultAmbientTemperature);
-        } else {
-            mAmbTemp->setText(qs(msFctFormatNumber(ambient)));
-        }
-        if (mnFctGetOptPowerIndex(n) != 0)
-            mPower[1]->setChecked(true);
-        else
-            mPower[0]->setChecked(true);
-        const double voltage = mdFctGetDriveVoltage(n);
-        if (voltage == 0) {
-            mVoltage->setText(QStringLiteral("230"));
-            mSubSetDriveVoltage(n, selection::kDefaultDriveVoltage);
-        } else {
-            mVoltage->setText(qs(msFctFormatNumber(voltage)));
-        }
-        const bool userDefined = mnFctGetChkUserDefinedValue(n) != 0;
-        if (mUserDefined->isChecked() == userDefined)
-            chkUserDefined_Click();  // the box keeps its value: its handling runs all the same
-        else
-            mUserDefined->setChecked(userDefined);
+        mServo->mSubRestoreFromAxis(n);
         mSubRestoreTechnology();
         mGrid->mSubInitializeMotorListGrid();
         const std::string key = msFctGetMotorProductKey(n);
@@ -437,12 +337,7 @@ void SelectWindow::Form_Activate() {
 // ---------------------------------------------------------------- supply and ambient
 
 void SelectWindow::mSubSyncBindingSupply() {
-    SupplyChoice& s = mBinding->Supply;
-    s.PowerSupplyIndex = static_cast<int16_t>(mPowerSupply->currentIndex());
-    s.UserDefined = mUserDefined->isChecked();
-    s.Alternating = mPower[0]->isChecked();
-    s.VoltageText = ss(mVoltage->text());
-    mBinding->AmbientTemperatureText = ss(mAmbTemp->text());
+    mServo->mSubReadSupply(mBinding->Supply, mBinding->AmbientTemperatureText);
 }
 
 double SelectWindow::mdFctDetermineAmpVoltage(double defaultVoltage, int16_t& kind) {
@@ -455,90 +350,30 @@ std::string SelectWindow::msFctGetAmpVoltage(const std::string& defaultText) {
     return binding().msFctGetAmpVoltage(defaultText);
 }
 bool SelectWindow::mbFctCheckAmpVoltage(int16_t& driveIndex) { return binding().mbFctCheckAmpVoltage(driveIndex); }
-double SelectWindow::mdFctGetAmbTemp() const { return mdFctVal(ss(mAmbTemp->text())); }
+double SelectWindow::mdFctGetAmbTemp() const { return mServo->mdFctGetAmbTemp(); }
 
 int16_t SelectWindow::mnFctProvideDatabaseList(std::vector<std::string>& asDatabases) {
     SearchEntries entries;
     return ::mnFctProvideDatabaseList(mbRotary(), entries, asDatabases);
 }
 
-void SelectWindow::cboPowerSupply_Click() {
-    if (mbFirstActive) return;
-    mSubSetVoltageIndex(axis(), static_cast<int16_t>(mPowerSupply->currentIndex()));
-}
-
-void SelectWindow::chkUserDefined_Click() {
-    const bool checked = mUserDefined->isChecked();
-    mVoltage->setEnabled(checked);
-    mPower[0]->setEnabled(checked);
-    mPower[1]->setEnabled(checked);
-    mPowerSupply->setEnabled(!checked);
-    mPowerSupplyLabel->setEnabled(!checked);
-    // The option that is set is the kind stored (a DC supply reopens as DC).
-    if (checked) optPower_Click(mPower[1]->isChecked() ? 1 : 0);
-    mSubSetChkUserDefinedValue(axis(), checked ? 1 : 0);
-}
-
-void SelectWindow::optPower_Click(int index) {
-    if (!mUserDefined->isChecked()) return;
-    mVoltage->setText(qs(selection::msFctClampSupplyVoltage(ss(mVoltage->text()), mPower[0]->isChecked())));
-    mSubSetOptPowerIndex(axis(), static_cast<int16_t>(index));
-    mSubSetDriveVoltage(axis(), mdFctVal(ss(mVoltage->text())));
-}
-
-void SelectWindow::mSubCommitVoltageBox(bool enter) {
-    // Every commit clamps the box to the range of the option set.
-    mVoltage->setText(qs(selection::msFctClampSupplyVoltage(ss(mVoltage->text()), mPower[0]->isChecked())));
-    mSubSetDriveVoltage(axis(), mdFctVal(ss(mVoltage->text())));
-    if (enter) {
-        if (QWidget* next = mFctAfterEnterFocus()) next->setFocus();
-    }
-}
-
-void SelectWindow::mSubCommitAmbientBox(bool enter) {
-    double value = 0;
-    if (!selection::mbFctReadAmbientTemperature(ss(mAmbTemp->text()), value)) {
-        // No number: the axis keeps its temperature and the box shows it again.
-        mAmbTemp->setText(qs(msFctFormatNumber(mvFctGetAmbientTemperature(axis()))));
-        mSubShowWarning(kTextAmbientNotANumber, "", 0);
-        return;
-    }
-    mAmbTemp->setText(qs(msFctFormatNumber(value)));
-    mSubSetAmbientTemperature(axis(), value);
-    if (enter) {
-        if (QWidget* next = mFctAfterEnterFocus()) next->setFocus();
-    }
-}
-
 QWidget* SelectWindow::mFctAfterEnterFocus() const { return mFilter; }
 
-std::array<bool, 8> SelectWindow::mFctSupplyControlStates() const {
-    return {mPowerSupply->isEnabled(), mPowerSupplyLabel->isEnabled(), mAmbTempLabel->isEnabled(),
-            mAmbTemp->isEnabled(),     mUserDefined->isEnabled(),      mVoltage->isEnabled(),
-            mPower[0]->isEnabled(),    mPower[1]->isEnabled()};
-}
+std::array<bool, 8> SelectWindow::mFctSupplyControlStates() const { return mServo->mFctSupplyControlStates(); }
 
-void SelectWindow::mSubSetSupplyControlStates(const std::array<bool, 8>& s) {
-    QWidget* controls[] = {mPowerSupply, mPowerSupplyLabel, mAmbTempLabel, mAmbTemp,
-                           mUserDefined, mVoltage,          mPower[0],     mPower[1]};
-    for (std::size_t i = 0; i < s.size(); ++i) controls[i]->setEnabled(s[i]);
-}
+void SelectWindow::mSubSetSupplyControlStates(const std::array<bool, 8>& s) { mServo->mSubSetSupplyControlStates(s); }
 
-void SelectWindow::mSubSetSupplyControlsEnabled(bool enabled) {
-    if (!enabled) mSubSetSupplyControlStates({});
-    mPriority[0]->setEnabled(enabled);
-    mPriority[1]->setEnabled(enabled);
-}
+void SelectWindow::mSubSetSupplyControlsEnabled(bool enabled) { mServo->mSubSetSupplyControlsEnabled(enabled); }
 
 // ---------------------------------------------------------------- product status and filters
 
 void SelectWindow::chkPriority_Click(int index) {
     if (!mPriorityTags[static_cast<std::size_t>(index)].isEmpty()) return;
-    mStatus.mSubFromBoxes(mPriority[0]->isChecked(), mPriority[1]->isChecked());
+    mStatus.mSubFromBoxes(mServo->chkPriority(0)->isChecked(), mServo->chkPriority(1)->isChecked());
     mBands->setToolChecked(kStatusBand, "P_Featured", mStatus.Featured);
     mBands->setToolChecked(kStatusBand, "P_Active", mStatus.Active);
     mBands->setToolChecked(kStatusBand, "P_Mature", mStatus.Mature);
-    if (mStatus.Featured && !mPriority[0]->isChecked()) mSubMirrorStatusToBoxes();
+    if (mStatus.Featured && !mServo->chkPriority(0)->isChecked()) mSubMirrorStatusToBoxes();
 }
 
 void SelectWindow::mSubStatusToolClick(const QString& tool) {
@@ -553,8 +388,8 @@ void SelectWindow::mSubStatusToolClick(const QString& tool) {
 
 void SelectWindow::mSubMirrorStatusToBoxes() {
     mPriorityTags = {QStringLiteral("x"), QStringLiteral("x")};
-    mPriority[0]->setChecked(mStatus.Featured);
-    mPriority[1]->setChecked(mStatus.Active);
+    mServo->chkPriority(0)->setChecked(mStatus.Featured);
+    mServo->chkPriority(1)->setChecked(mStatus.Active);
     mPriorityTags = {QString(), QString()};
 }
 
@@ -576,33 +411,6 @@ void SelectWindow::keyPressEvent(QKeyEvent* event) {
         return;
     }
     AxisWindow::keyPressEvent(event);
-}
-
-bool SelectWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (mGrid == nullptr) return AxisWindow::eventFilter(watched, event);
-    const QEvent::Type type = event->type();
-    if (watched == mVoltage || watched == mAmbTemp) {
-        auto commit = [&](bool enter) {
-            if (watched == mVoltage)
-                mSubCommitVoltageBox(enter);
-            else
-                mSubCommitAmbientBox(enter);
-        };
-        if (type == QEvent::KeyPress) {
-            const int key = static_cast<QKeyEvent*>(event)->key();
-            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-                commit(true);
-                return true;
-            }
-        } else if (type == QEvent::FocusOut) {
-            commit(false);
-        } else if (type == QEvent::FocusIn) {
-            auto* box = static_cast<QLineEdit*>(watched);
-            QMetaObject::invokeMethod(
-                box, [box] { box->selectAll(); }, Qt::QueuedConnection);
-        }
-    }
-    return AxisWindow::eventFilter(watched, event);
 }
 
 // ---------------------------------------------------------------- the candidate list

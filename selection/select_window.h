@@ -25,6 +25,7 @@
 #include "selection/motor_list_grid.h"
 #include "selection/requirements_overview.h"
 #include "selection/spec_sheet_export.h"
+#include "selection/supply_settings.h"
 #include "windows/axis_window.h"
 #include "windows/motor_pick.h"
 
@@ -114,12 +115,12 @@ public:
     selection::ExclusionSet& exclusionLists() { return mExclusions; }
     platform::qt::ToolBands* ActiveBar1() const { return mBands; }
     MotorListGrid* vsfMotorList() const { return mGrid; }
-    QComboBox* cboPowerSupply() const { return mPowerSupply; }
-    QCheckBox* chkUserDefined() const { return mUserDefined; }
-    QRadioButton* optPower(int i) const { return mPower[static_cast<std::size_t>(i)]; }
-    QLineEdit* txtVoltage() const { return mVoltage; }
-    QLineEdit* txtAmbTemp() const { return mAmbTemp; }
-    QCheckBox* chkPriority(int i) const { return mPriority[static_cast<std::size_t>(i)]; }
+    QComboBox* cboPowerSupply() const { return mServo->cboPowerSupply(); }
+    QCheckBox* chkUserDefined() const { return mServo->chkUserDefined(); }
+    QRadioButton* optPower(int i) const { return mServo->optPower(i); }
+    QLineEdit* txtVoltage() const { return mServo->txtVoltage(); }
+    QLineEdit* txtAmbTemp() const { return mServo->txtAmbTemp(); }
+    QCheckBox* chkPriority(int i) const { return mServo->chkPriority(i); }
     QRadioButton* optSelection(int i) const { return mSelection[static_cast<std::size_t>(i)]; }
     QRadioButton* optShowMode(int i) const { return mShowMode[static_cast<std::size_t>(i)]; }
     QPushButton* cmdFilter() const { return mFilter; }
@@ -129,8 +130,8 @@ public:
     // The overview's value cells (nullptr for a cell the window has not) and check pictures.
     QLabel* lblData(int k) const { return mOverview->lblData(k); }
     QLabel* imgResult(int i) const { return mOverview->imgResult(i); }
-    QLabel* lblPowerSupply() const { return mPowerSupplyLabel; }
-    QLabel* lblAmbTemp() const { return mAmbTempLabel; }
+    QLabel* lblPowerSupply() const { return mServo->lblPowerSupply(); }
+    QLabel* lblAmbTemp() const { return mServo->lblAmbTemp(); }
     // The candidate shown at a grid row (from 1); -1 none.
     int16_t mnFctCandidateAtRow(int row) const;
     // The grid's current row (from 1; 0 none).
@@ -147,7 +148,6 @@ signals:
 protected:
     void Form_Load() override;
     void updateData(AxisChange what) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
     // ---- Hooks of the twins ----
@@ -162,7 +162,7 @@ protected:
     virtual int16_t mnFctFilterMotorType() const { return 0; }
 
     int16_t axis() const { return mnAxisNumber(); }
-    QGroupBox* fraServo() const { return mServo; }
+    SupplySettings* fraServo() const { return mServo; }
     // The search parameters' layout, for a twin's own controls: they go after fraServo.
     QVBoxLayout* searchLayout() const { return mSearchLayout; }
     // Saved and restored enabled states of the supply and ambient controls.
@@ -182,11 +182,6 @@ private:
     int16_t mnFctFillMotorList(int16_t mode);
     void mSubShowListMenu(const QPoint& globalPosition);
 
-    void cboPowerSupply_Click();
-    void chkUserDefined_Click();
-    void optPower_Click(int index);
-    void mSubCommitVoltageBox(bool enter);
-    void mSubCommitAmbientBox(bool enter);
     void chkPriority_Click(int index);
     void mSubStatusToolClick(const QString& tool);
     void mSubMirrorStatusToBoxes();
@@ -228,18 +223,10 @@ private:
     SpecSheetExport mExport;
     QFrame* mTable = nullptr;
     QGroupBox* mSearch = nullptr;
-    QGroupBox* mServo = nullptr;
+    SupplySettings* mServo = nullptr;
     QVBoxLayout* mSearchLayout = nullptr;
     QPushButton* mFilter = nullptr;
     QLabel* mMotorsFound = nullptr;
-    std::array<QCheckBox*, 2> mPriority{};
-    std::array<QRadioButton*, 2> mPower{};
-    QLineEdit* mVoltage = nullptr;
-    QCheckBox* mUserDefined = nullptr;
-    QLineEdit* mAmbTemp = nullptr;
-    QComboBox* mPowerSupply = nullptr;
-    QLabel* mAmbTempLabel = nullptr;
-    QLabel* mPowerSupplyLabel = nullptr;
     std::array<QRadioButton*, 2> mShowMode{};
     std::array<QRadioButton*, 2> mSelection{};
     MotorListGrid* mGrid = nullptr;
