@@ -2,10 +2,11 @@
 // What the rotary and linear motor selection windows share: the search parameters (supply,
 // ambient temperature, product statuses, filter button), the candidate list with its four
 // orders and row colours, the bottom tools with their pop-up bands, the selection method and
-// the commands Select, Auto Select, Calculate and Safety Factors. The window owns the motor model
-// binding of its axis and hands it to the searches, its requirements overview (fraOverview) and
-// its spec-sheet export. Taking a candidate into the axis tells the axis's other windows through
-// the axis notifier. The twins differ through the hooks at the end.
+// the commands Select, Auto Select, Calculate and Safety Factors. The window owns and wires its
+// panels (the supply settings fraServo, the candidate list vsfMotorList, the requirements overview
+// fraOverview) and its spec-sheet export, and the motor model binding of its axis, which it hands
+// to the searches. Taking a candidate into the axis tells the axis's other windows through the
+// axis notifier. The twins differ through the hooks at the end.
 #include <QColor>
 #include <QString>
 
