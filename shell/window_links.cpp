@@ -22,12 +22,14 @@ QPixmap mainWindowLogo() {
     return main != nullptr ? main->imgLogo() : QPixmap();
 }
 
-// The motor-type choice of the rotary selection window of parent's axis (all rotary catalogs
-// when the axis has none open).
+// The motor-type choice of the rotary selection window that opens the dialog, or of the one of
+// parent's axis (all rotary catalogs when the axis has none open).
 int16_t motorTypeOfAxis(QWidget* parent) {
     const auto* caller = qobject_cast<AxisWindow*>(parent);
     if (caller == nullptr) return 0;
-    const auto* select = qobject_cast<frmSelect*>(mFctFindAxisWindow(true, AxisView::Selection, caller->Tag()));
+    const auto* select = qobject_cast<const frmSelect*>(caller);
+    if (select == nullptr)
+        select = qobject_cast<frmSelect*>(mFctFindAxisWindow(true, AxisView::Selection, caller->Tag()));
     return select != nullptr ? select->mnFctGetMotorTypeComboListIndex() : 0;
 }
 

@@ -35,8 +35,10 @@
 #include "platform/qt/tool_bands.h"
 #include "selection/frmLinearSelect.h"
 #include "selection/frmSelect.h"
+#include "selection/pick_motor_dialog.h"
 #include "selection/select_services.h"
 #include "shell/window_arrays.h"
+#include "shell/window_links.h"
 #include "support/sample_axes.h"
 #include "windows/axis_notifier.h"
 
@@ -560,6 +562,32 @@ private slots:
         QVERIFY(n > 0);
         for (int16_t k = 0; k < n; ++k) QCOMPARE(w->candidates().ProductKey(k), std::string("CSM-060-064-230"));
         QVERIFY(w->optSelection(1)->isChecked());
+    }
+
+    // The rotary pick dialog offers the catalogs of the motor-type choice of the selection window
+    // of its axis: when that window opens it, and when the axis's design window does.
+    void pickDialogOffersTheMotorTypeOfItsAxis() {
+        mSubLinkWindows();
+        open(true);
+        int16_t stepper = 1;
+        rotary()->mSubSetMotorTechnology(stepper);
+        gfrmSelect.resize(2);
+        gfrmSelect[1] = rotary();
+        for (QWidget* opener : std::initializer_list<QWidget*>{w.get(), gfrmAxisDesign[1].data()}) {
+            QStringList offered;
+            QTimer::singleShot(0, [&offered] {
+                if (auto* d = qobject_cast<PickMotorDialog*>(QApplication::activeModalWidget())) {
+                    for (int i = 0; i < d->cboDatabase()->count(); ++i) offered << d->cboDatabase()->itemText(i);
+                    d->reject();
+                }
+            });
+            const std::optional<MotorPick> pick = gSelectionServices().PickDialog(true, opener);
+            QVERIFY(!pick.has_value());  // cancelled
+            QCOMPARE(offered, QStringList{"CorvaneSteppers.UDB"});
+        }
+        gfrmSelect[1] = nullptr;
+        gSelectionServices().PickDialog = nullptr;
+        gSelectionServices().FilterDialog = nullptr;
     }
 
     // The filter button hands the window's lists to the dialog and takes them back on Okay only;
