@@ -5,7 +5,6 @@
 #include "design/design_links.h"
 #include "design/frmCorvaneActuators.h"
 #include "design/frmCorvaneGears.h"
-#include "profile/frmProfile.h"
 #include "selection/filter_dialog.h"
 #include "selection/frmSelect.h"
 #include "selection/pick_motor_dialog.h"
@@ -66,38 +65,21 @@ void mSubLinkWindows() {
                       : showFilterDialog<frmFilterLinearMotorList>(request, parent);
     };
     // The design window's Database tool: the pick serves the design window's axis.
-    links.showPickMotor = [](QWidget* parent) {
-        const std::optional<MotorPick> pick = showPickDialog(true, parent);
-        gsPickProductKey.clear();
-        if (!pick) return;
-        gsPickDatabase = pick->sDatabase;
-        gsPickManufacturer = pick->sManufacturer;
-        gsPickProductFamily = pick->sProductFamily;
-        gsPickProductKey = pick->sProductKey;
-        gnPickMotorType = pick->nMotorType;
-    };
-    links.refillTorqueGraph = [](int16_t slot) {
-        if (auto* w = qobject_cast<frmProfile*>(mFctAxisWindowAt(true, AxisView::Profile, slot)))
-            w->mSubDisplaySecondGraph(false);
-    };
-    links.chooseRotaryMotion = [](int16_t slot) {
-        if (auto* w = qobject_cast<frmProfile*>(mFctAxisWindowAt(true, AxisView::Profile, slot)))
-            w->mbFctExecuteProfileTool(QStringLiteral("vseVelocityRotary"));
-    };
-    links.updateSelectedMotor = [](int16_t slot) {
-        if (auto* w = qobject_cast<SelectWindow*>(mFctAxisWindowAt(true, AxisView::Selection, slot)))
-            w->mSubUpdateSelectedMotor();
-    };
+    links.showPickMotor = [](QWidget* parent) { return showPickDialog(true, parent); };
     // The pickers are made afresh for each opening and shown modally over the design window.
-    links.showGearPicker = [](QWidget* parent, const std::string& tag) {
-        frmCorvaneGears picker(parent);
+    links.showGearPicker = [](QWidget* parent, const std::string& tag, const GearOffer& offer) {
+        frmCorvaneGears picker(offer, parent);
         picker.setTag(QString::fromStdString(tag));
         picker.exec();
+        return picker.action();
     };
-    links.showActuatorPicker = [](QWidget* parent, const std::string& tag) {
+    links.showActuatorPicker = [](QWidget* parent, const std::string& tag,
+                                  bool bRestoreChoices) -> std::optional<ActuatorPick> {
         frmCorvaneActuators picker(parent);
-        if (!picker.loaded()) return;
+        if (!picker.loaded()) return std::nullopt;
         picker.setTag(QString::fromStdString(tag));
+        picker.setRestoreChoices(bRestoreChoices);
         picker.exec();
+        return picker.answer();
     };
 }
