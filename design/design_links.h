@@ -13,14 +13,6 @@
 
 class QWidget;
 
-// The selection's motor pick dialog leaves its pick here until it returns it itself; no design
-// code reads them.
-extern std::string gsPickDatabase;
-extern std::string gsPickManufacturer;
-extern std::string gsPickProductFamily;
-extern std::string gsPickProductKey;
-extern int16_t gnPickMotorType;
-
 struct DesignWindowLinks {
     // Shows the rotary motor pick dialog modally over parent; empty when nothing was picked.
     std::function<std::optional<MotorPick>(QWidget* parent)> showPickMotor;

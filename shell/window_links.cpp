@@ -16,28 +16,44 @@
 namespace {
 
 // The operations of other windows and dialogs that the design window of its axis runs.
-// The pick dialog of a kind, modal over parent. The rotary one offers the catalogs of the
-// motor-type choice of the selection window that serves gsPickCallerTag's axis (all rotary
-// catalogs when the axis has none open).
 // The main window's logo, which the pick and filter dialogs show.
 QPixmap mainWindowLogo() {
     const MDIMain* main = mFctMainWindow();
     return main != nullptr ? main->imgLogo() : QPixmap();
 }
 
-void showPickDialog(bool rotary, QWidget* parent) {
+// The motor-type choice of the rotary selection window that opens the dialog, or of the one of
+// parent's axis (all rotary catalogs when the axis has none open).
+int16_t motorTypeOfAxis(QWidget* parent) {
+    const auto* caller = qobject_cast<AxisWindow*>(parent);
+    if (caller == nullptr) return 0;
+    const auto* select = qobject_cast<const frmSelect*>(caller);
+    if (select == nullptr)
+        select = qobject_cast<frmSelect*>(mFctFindAxisWindow(true, AxisView::Selection, caller->Tag()));
+    return select != nullptr ? select->mnFctGetMotorTypeComboListIndex() : 0;
+}
+
+// The pick dialog of a kind, modal over parent: the pick, or nothing.
+std::optional<MotorPick> showPickDialog(bool rotary, QWidget* parent) {
     if (!rotary) {
         frmPickLinearMotor dialog(parent);
         dialog.mSubSetLogo(mainWindowLogo());
         dialog.exec();
-        return;
+        return dialog.mFctPick();
     }
-    const auto* select = qobject_cast<frmSelect*>(
-        mFctFindAxisWindow(true, AxisView::Selection, QString::fromStdString(gsPickCallerTag)));
-    const int16_t motorType = select != nullptr ? select->mnFctGetMotorTypeComboListIndex() : 0;
-    frmPickMotor dialog(motorType, parent);
+    frmPickMotor dialog(motorTypeOfAxis(parent), parent);
     dialog.mSubSetLogo(mainWindowLogo());
     dialog.exec();
+    return dialog.mFctPick();
+}
+
+// The filter dialog of a kind, modal over parent: the lists of Okay, or nothing.
+template <typename Dialog>
+std::optional<selection::ExclusionSet> showFilterDialog(const selection::FilterRequest& request, QWidget* parent) {
+    Dialog dialog(request, parent);
+    dialog.mSubSetLogo(mainWindowLogo());
+    dialog.exec();
+    return dialog.mFctResult();
 }
 
 }  // namespace
@@ -50,26 +66,12 @@ void mSubLinkWindows() {
         if (auto* w = qobject_cast<SelectWindow*>(mFctFindAxisWindowOfAxis(rotary, AxisView::Selection, axis)))
             w->mSubExportExcelSpecSheet();
     };
-    gSelectionServices().FilterDialog = [](bool rotary, QWidget* parent) {
-        if (rotary) {
-            frmFilterMotorList dialog(parent);
-            dialog.mSubSetLogo(mainWindowLogo());
-            dialog.exec();
-        } else {
-            frmFilterLinearMotorList dialog(parent);
-            dialog.mSubSetLogo(mainWindowLogo());
-            dialog.exec();
-        }
+    gSelectionServices().FilterDialog = [](bool rotary, const selection::FilterRequest& request, QWidget* parent) {
+        return rotary ? showFilterDialog<frmFilterMotorList>(request, parent)
+                      : showFilterDialog<frmFilterLinearMotorList>(request, parent);
     };
-    // The design window's Database tool: the pick serves the design window's axis. The dialog
-    // still leaves its pick in the gsPick… hand-over, handed back here as the link's answer.
-    links.showPickMotor = [](QWidget* parent) -> std::optional<MotorPick> {
-        if (auto* w = qobject_cast<AxisWindow*>(parent)) gsPickCallerTag = w->Tag().toStdString();
-        gsPickProductKey.clear();
-        showPickDialog(true, parent);
-        if (gsPickProductKey.empty()) return std::nullopt;
-        return MotorPick{gsPickDatabase, gsPickManufacturer, gsPickProductFamily, gsPickProductKey, gnPickMotorType};
-    };
+    // The design window's Database tool: the pick serves the design window's axis.
+    links.showPickMotor = [](QWidget* parent) { return showPickDialog(true, parent); };
     // The pickers are made afresh for each opening and shown modally over the design window.
     links.showGearPicker = [](QWidget* parent, const std::string& tag, const GearOffer& offer) {
         frmCorvaneGears picker(offer, parent);
