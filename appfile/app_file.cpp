@@ -151,6 +151,7 @@ void readLenient(void (*read)(const Recordset&, std::string_view, T&), const Rec
         read(rs, column, value);
         target = value;
     } catch (const std::exception&) {
+        // An unreadable value leaves the target as it was.
     }
 }
 
@@ -298,6 +299,7 @@ StackingValues readStacking(Database& db) {
         for (int16_t p = 0; p < kStackingPositions; ++p)
             if (!take("CboIndex" + std::to_string(p + 1), s.cboIndex[p])) return s;
     } catch (const Error&) {
+        // The values read so far are kept; the rest keep their defaults.
     }
     return s;
 }

@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "graphs/logic/performance_plot.h"
+#include "fills/performance_plot.h"
 #include "support/sample_axes.h"
 
 namespace {
@@ -23,11 +23,11 @@ void BM_PerformanceGraphRefresh(benchmark::State& state) {
         state.SkipWithError("no motor selected");
         return;
     }
-    const graphs::PerformanceCurveSource source{&binding, graphs::mFctCurveCatalogs(true)};
+    const fills::PerformanceCurveSource source{&binding, fills::mFctCurveCatalogs(true)};
     platform::view::ChartModel chart;
     int points = 0;
     for (auto _ : state) {
-        const auto v = graphs::mSubUpdatePerformanceGraph(chart, true, shipped_test::kRotaryAxis, source, {});
+        const auto v = fills::mSubUpdatePerformanceGraph(chart, true, shipped_test::kRotaryAxis, source, {});
         points = v.PeakPoints + v.ContinuousPoints;
         benchmark::DoNotOptimize(chart.Series(1).data());
     }

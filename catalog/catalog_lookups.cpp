@@ -29,10 +29,12 @@ int16_t readOrderedList(Database& db, const std::string& table, const std::vecto
             try {
                 texts.back() = q::msFctReadText(rs, textColumn);
             } catch (const Error&) {
+                // An unreadable text stays empty.
             }
             try {
                 ids.back() = q::mnFctReadInt16(rs, "ID");
             } catch (const Error&) {
+                // An unreadable id stays 0.
             }
             texts.emplace_back();
             ids.push_back(0);

@@ -68,11 +68,13 @@ std::string motorName(const Recordset& rs, int16_t motorId) {
     try {
         id = std::to_string(q::mnFctReadInt16(rs, "ID"));
     } catch (const Error&) {
+        // Without a readable ID the name keeps the given one.
     }
     try {
         const std::string key = q::msFctReadText(rs, "ProductKey");
         if (!key.empty()) return "Motor " + key + " (ID " + id + ")";
     } catch (const Error&) {
+        // Without a readable key the motor is named by its ID.
     }
     return "Motor ID " + id;
 }
@@ -83,6 +85,7 @@ void tryRead(T& field, Read read) {
     try {
         field = read();
     } catch (const Error&) {
+        // A value that cannot be read leaves the field as it is.
     }
 }
 
@@ -100,6 +103,7 @@ bool mbFctReadMotorModelRecord(const Recordset& rs, const std::string& catalog, 
         try {
             id = q::mnFctReadInt16(rs, "ID");
         } catch (const Error&) {
+            // Without a readable ID the message names ID 0.
         }
         finding = motorName(rs, id) + " of " + catalog + ": " + e.what() + ".";
         return false;

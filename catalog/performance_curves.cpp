@@ -37,6 +37,7 @@ PerformanceRow readRow(const Recordset& rs) {
         try {
             row.Kind = kind->asBool() ? 1 : 0;
         } catch (const Error&) {
+            // An unreadable kind keeps the default.
         }
     }
     const std::optional<Field> bus = rs.findField("BusVoltage");
@@ -45,6 +46,7 @@ PerformanceRow readRow(const Recordset& rs) {
             row.BusVoltage = bus->asDouble();
             row.BusVoltageRead = true;
         } catch (const Error&) {
+            // An unreadable bus voltage counts as not read.
         }
     }
     row.Speed = pointValue(rs, "Speed", q::mdFctReadDouble);

@@ -97,6 +97,7 @@ void mSubFindFamily(Database& db, int16_t manufacturerId, const std::string& fam
         readInto(familyId, [&] { return q::mnFctReadInt16(rs, "ID"); });
         readInto(motorType, [&] { return q::mnFctReadInt16(rs, "MotorTypeID"); });
     } catch (const Error&) {
+        // A family that cannot be read has no id and motor type 0.
     }
 }
 
@@ -169,6 +170,7 @@ void mSubReadPairingRows(Database& db, int16_t motorId, const std::string& drive
             rs.moveNext();
         }
     } catch (const Error&) {
+        // A drive table that cannot be read pairs no further drive.
     }
 }
 

@@ -396,6 +396,7 @@ void mSubScanUserDatabases() {
                 if (f && !f->isNull()) excluded.push_back(upperCase(baseName(f->asText())));
             }
         } catch (const platform::db::Error&) {
+            // A list that cannot be read excludes no file.
         }
     }
     std::vector<std::string> found;

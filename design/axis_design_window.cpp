@@ -18,37 +18,38 @@
 
 #include "calc/axis_data.h"
 #include "calc/axis_records.h"
+#include "calc/quick_setup.h"
 #include "core/help.h"
 #include "core/number_helpers.h"
+#include "core/reference_tables.h"
+#include "core/settings.h"
 #include "core/startup.h"
 #include "core/text_ids.h"
 #include "core/texts.h"
+#include "core/ui/ui_text.h"
 #include "core/units.h"
-#include "design/design_links.h"
 #include "design/frmAnalysis.h"
+#include "design/load_panel.h"
+#include "design/pick_list_box.h"
 #include "platform/qt/parameter_grid.h"
 #include "platform/qt/tool_bands.h"
 #include "windows/axis_tree.h"
+#include "windows/command_failure.h"
 
 using platform::qt::ParameterGrid;
 using platform::qt::ToolBands;
 
-namespace {
+using design::kGridRowTwips;
+using design::mSubSetBackColour;
+using ui::qs;
+using ui::text;
 
-QString text(int16_t id) { return QString::fromStdString(msFctGetResText(id)); }
+namespace {
 
 const QColor kWindowGrey(225, 225, 225);
 const QColor kPanelGrey(205, 205, 205);
 const QColor kListGrey(245, 245, 245);
-constexpr int kGridRowTwips = 270;
-
-void setBack(QWidget* w, const QColor& c) {
-    QPalette p = w->palette();
-    p.setColor(QPalette::Window, c);
-    p.setColor(QPalette::Button, c);
-    w->setPalette(p);
-    w->setAutoFillBackground(true);
-}
+constexpr int kPickListWidth = 300;
 
 }  // namespace
 
@@ -59,7 +60,7 @@ void ChainPictureLabel::mousePressEvent(QMouseEvent* event) {
 
 QPixmap mFctLoadPicture(const std::string& name) {
     QPixmap pixmap;
-    if (!name.empty()) pixmap.load(QString::fromStdString(gsImagesPath + name));
+    if (!name.empty()) pixmap.load(qs(gsImagesPath + name));
     return pixmap;
 }
 
@@ -82,7 +83,23 @@ AxisDesignWindow::AxisDesignWindow(bool bRotary, const char* objectName)
     mBody = new QVBoxLayout;
     mBody->setSpacing(3);
     outer->addLayout(mBody, 1);
+    mSubBuildPictureArea();
+    QHBoxLayout* lower = mFctBuildPanelRow();
+    // The motor panel; the rotary window's mechanism panel shares its place.
+    mSubBuildMotorPanel();
+    mvseLoad = new LoadPanel(*this);
+    lower->addWidget(mvseLoad, 1);
+    // The pick lists of load and mechanism cells, hidden until a grid opens one.
+    mvseListBox = new PickListBox(client);
+    mvseListBox->Picked = [this](int16_t kind, int r) { mSubPickFromList(kind, r); };
 
+    mAddTopTool(QStringLiteral("vseToolAnalyze"), kTextAnalyze, "ToolAnalyze.png");
+    mAddTopTool(QStringLiteral("ClearMotor"), kTextClearMotor, "ToolClearMotor.png");
+
+    setMinimumSize(mnFctTwipsToPixels(3000), mnFctTwipsToPixels(5500));
+}
+
+void AxisDesignWindow::mSubBuildPictureArea() {
     mpicAxisDesign = new QWidget;
     mpicAxisDesign->setObjectName(QStringLiteral("picAxisDesign"));
     mpicAxisDesign->setFixedHeight(mnFctTwipsToPixels(1560));
@@ -95,7 +112,9 @@ AxisDesignWindow::AxisDesignWindow(bool bRotary, const char* objectName)
     mPictureScroll->setFrameShape(QFrame::StyledPanel);
     mPictureScroll->setFixedHeight(mpicAxisDesign->height() + 20);
     mBody->addWidget(mPictureScroll);
+}
 
+QHBoxLayout* AxisDesignWindow::mFctBuildPanelRow() {
     auto* lower = new QHBoxLayout;
     lower->setSpacing(6);
     mBody->addLayout(lower, 1);
@@ -114,8 +133,10 @@ AxisDesignWindow::AxisDesignWindow(bool bRotary, const char* objectName)
     mPanelPlace->setContentsMargins(0, 0, 0, 0);
     left->addLayout(mPanelPlace, 1);
     lower->addLayout(left, 1);
+    return lower;
+}
 
-    // The motor panel; the rotary window's mechanism panel shares its place.
+void AxisDesignWindow::mSubBuildMotorPanel() {
     mvseMotor = new QGroupBox;
     mvseMotor->setObjectName(QStringLiteral("vseMotor"));
     auto* motorLayout = new QVBoxLayout(mvseMotor);
@@ -139,40 +160,6 @@ AxisDesignWindow::AxisDesignWindow(bool bRotary, const char* objectName)
     mPanelPlace->addWidget(mvseMotor, 0, 0);
     mSubMotorGridEvents();
     mvsfMotor->installEventFilter(this);
-
-    // The load panel's place: the load editor fills the grid.
-    mvseLoad = new QGroupBox;
-    mvseLoad->setObjectName(QStringLiteral("vseLoad"));
-    auto* loadLayout = new QVBoxLayout(mvseLoad);
-    loadLayout->setContentsMargins(4, 4, 4, 4);
-    mcboLoad = new QComboBox;
-    mcboLoad->setObjectName(QStringLiteral("cboLoad"));
-    loadLayout->addWidget(mcboLoad);
-    mvsfLoad = new ParameterGrid;
-    mvsfLoad->setObjectName(QStringLiteral("vsfLoad"));
-    mvsfLoad->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    loadLayout->addWidget(mvsfLoad, 1);
-    mvseLoad->setFocusPolicy(Qt::StrongFocus);
-    mvseLoad->setFocusProxy(mvsfLoad);
-    lower->addWidget(mvseLoad, 1);
-
-    // The pick lists of load cells, hidden until the load editor opens one.
-    mvseListBox = new QFrame(client);
-    mvseListBox->setObjectName(QStringLiteral("vseListBox"));
-    mvseListBox->setFrameShape(QFrame::Box);
-    auto* listLayout = new QVBoxLayout(mvseListBox);
-    mvseClose = new QPushButton(QStringLiteral("X"));
-    mvseClose->setObjectName(QStringLiteral("vseClose"));
-    listLayout->addWidget(mvseClose, 0, Qt::AlignRight);
-    connect(mvseClose, &QPushButton::clicked, this, [this] { mSubHidePickLists(); });
-    mvseListBox->hide();
-    mSubInitializePickListGrids();
-    mSubLoadGridEvents();
-
-    mAddTopTool(QStringLiteral("vseToolAnalyze"), 40, "ToolAnalyze.png");
-    mAddTopTool(QStringLiteral("ClearMotor"), 462, "ToolClearMotor.png");
-
-    setMinimumSize(mnFctTwipsToPixels(3000), mnFctTwipsToPixels(5500));
 }
 
 AxisDesignWindow::~AxisDesignWindow() = default;
@@ -192,23 +179,23 @@ QAction* AxisDesignWindow::mAddHeaderTool(const QString& key, const QString& cap
 void AxisDesignWindow::Form_Load() {
     mbInitialize = true;
     mbResizeActive = false;
-    mAddTopTool(QStringLiteral("vseToolHelp"), 453, "ToolHelp.png");
+    mAddTopTool(QStringLiteral("vseToolHelp"), kTextHelp, "ToolHelp.png");
     mSubSetColors();
     mBands->recalcLayout();
 }
 
 void AxisDesignWindow::mSubSetColors() {
     if (!mbAlwaysGreyColours() && gnColorDepth < 257) return;
-    setBack(picClient(), kWindowGrey);
+    mSubSetBackColour(picClient(), kWindowGrey);
     for (QWidget* w : {static_cast<QWidget*>(mBands->band(QStringLiteral("vseTopTools"))),
                        static_cast<QWidget*>(mBands->band(QStringLiteral("Band1"))), static_cast<QWidget*>(mvseMotor),
                        static_cast<QWidget*>(mvseLoad)})
-        setBack(w, kPanelGrey);
-    for (ParameterGrid* g : {mvsfMotor, mvsfMotorInfo, mvsfLoad}) g->setGridBackColor(kPanelGrey);
-    QPalette list = mcboLoad->palette();
+        mSubSetBackColour(w, kPanelGrey);
+    for (ParameterGrid* g : {mvsfMotor, mvsfMotorInfo, vsfLoad()}) g->setGridBackColor(kPanelGrey);
+    QPalette list = cboLoad()->palette();
     list.setColor(QPalette::Base, kListGrey);
     list.setColor(QPalette::Button, kListGrey);
-    mcboLoad->setPalette(list);
+    cboLoad()->setPalette(list);
     mSubSetOwnColors(kWindowGrey, kPanelGrey);
 }
 
@@ -228,9 +215,7 @@ void AxisDesignWindow::Form_Activate() {
 
 void AxisDesignWindow::mSubTopToolClick(const QString& key) {
     if (key == QLatin1String("vseToolAnalyze")) {
-        gnAnalysisAxis = mnAxisNumber();
-        gbAnalysisRotary = mbRotary();
-        frmAnalysis analysis(this);
+        frmAnalysis analysis(mnAxisNumber(), mbRotary(), this);
         analysis.exec();
     } else if (key == QLatin1String("ClearMotor")) {
         mSubClearMotor();
@@ -272,59 +257,9 @@ void AxisDesignWindow::mSubSizeMotorGridRows(int32_t n) {
     mvsfMotor->setRowHeightAll(mnFctTwipsToPixels(kGridRowTwips));
 }
 
-void AxisDesignWindow::mSubSetColumnShares(ParameterGrid* grid, const std::vector<int>& percents) {
-    bool known = false;
-    for (auto& [g, shares] : mColumnShares)
-        if (g == grid) {
-            shares = percents;
-            known = true;
-        }
-    if (!known) {
-        mColumnShares.emplace_back(grid, percents);
-        grid->installEventFilter(this);
-    }
-    grid->horizontalHeader()->setStretchLastSection(true);
-    mSubApplyColumnShares(grid);
-}
-
-void AxisDesignWindow::mSubApplyColumnShares(ParameterGrid* grid) {
-    for (const auto& [g, shares] : mColumnShares) {
-        if (g != grid) continue;
-        // From the grid's own width: a resize reaches this before the viewport follows.
-        const QScrollBar* bar = grid->verticalScrollBar();
-        const int inner =
-            grid->width() - 2 * grid->frameWidth() - (bar != nullptr && bar->isVisible() ? bar->width() : 0);
-        const int width = std::max(inner, 120);
-        // The last column stretches over the rest; no text of any column is cut.
-        std::vector<double> fractions(static_cast<std::size_t>(grid->columnCount()), 0.0);
-        int rest = 100;
-        for (std::size_t c = 0; c < shares.size() && c + 1 < fractions.size(); ++c) {
-            fractions[c] = shares[c];
-            rest -= shares[c];
-        }
-        if (!fractions.empty()) fractions.back() = std::max(rest, 0);
-        const std::vector<int> widths = platform::qt::mFctFitColumnWidths(fractions, grid->mnFctNeededWidths(), width);
-        for (std::size_t c = 0; c + 1 < widths.size(); ++c) grid->setColumnWidth(static_cast<int>(c), widths[c]);
-    }
-}
-
 bool AxisDesignWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == mvsfMotor && event->type() == QEvent::Resize && mnMotorRowCount > 0)
         mSubSizeMotorGridRows(mnMotorRowCount);
-    if (event->type() == QEvent::Resize)
-        for (const auto& entry : mColumnShares)
-            if (watched == entry.first) mSubApplyColumnShares(entry.first);
-    for (int16_t kind = 1; kind <= 3; ++kind) {
-        ParameterGrid* list = pickList(kind);
-        if (watched != list) continue;
-        if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
-            mSubHidePickLists();
-            return true;
-        }
-        // The panel turns dark grey while its list has the focus.
-        if (event->type() == QEvent::FocusIn) setBack(mvseListBox, QColor(0x80, 0x80, 0x80));
-        if (event->type() == QEvent::FocusOut) setBack(mvseListBox, list->palette().color(QPalette::Highlight));
-    }
     return AxisWindow::eventFilter(watched, event);
 }
 
@@ -352,15 +287,14 @@ void AxisDesignWindow::mSubWriteMotorPanel(bool bBrake, bool bModified, bool bOn
             mvsfMotor->setTextMatrix(r, 1,
                                      mbBrakeRowApplies() && !bBrake && k == 6 ? QStringLiteral("0")
                                      : noGear                                 ? text(kTextLoadNoneEntry)
-                                              : QString::fromStdString(msFctFormatDisplayNumber(p.Data, p.UnitType)));
-            mvsfMotor->setTextMatrix(r, 2, noGear ? QString() : QString::fromStdString(p.UnitText));
+                                              : qs(msFctFormatDisplayNumber(p.Data, p.UnitType)));
+            mvsfMotor->setTextMatrix(r, 2, noGear ? QString() : qs(p.UnitText));
         } else {
             for (int c = 0; c < 3; ++c) mvsfMotor->setTextMatrix(r, c, QString());
         }
     }
     mnMotorRowCount = n;
     mvsfMotor->mnLastRowInUse = n;
-    mSubApplyColumnShares(mvsfMotor);
     mBands->setToolCaption(QStringLiteral("Band1"), msMotorNameTool(), text(record.TextID));
     mBands->recalcLayout();
     for (int k = 0; k < n; ++k) {
@@ -371,9 +305,9 @@ void AxisDesignWindow::mSubWriteMotorPanel(bool bBrake, bool bModified, bool bOn
     }
     mvsfMotor->setCurrentCell(-1, -1);
     mvsfMotorInfo->setTextMatrix(0, 0, text(kTextManufacturer));
-    mvsfMotorInfo->setTextMatrix(0, 1, QString::fromStdString(msFctGetMotorManufacturer(axis)));
+    mvsfMotorInfo->setTextMatrix(0, 1, qs(msFctGetMotorManufacturer(axis)));
     mvsfMotorInfo->setTextMatrix(1, 0, text(kTextProductKey));
-    mvsfMotorInfo->setTextMatrix(1, 1, QString::fromStdString(msFctGetMotorProductKey(axis)));
+    mvsfMotorInfo->setTextMatrix(1, 1, qs(msFctGetMotorProductKey(axis)));
 }
 
 void AxisDesignWindow::mSubClearMotor() {
@@ -416,3 +350,95 @@ void AxisDesignWindow::mSubMotorGridEvents() {
 }
 
 void AxisDesignWindow::keyPressEvent(QKeyEvent* event) { AxisWindow::keyPressEvent(event); }
+
+// ---- Load panel ----
+
+QComboBox* AxisDesignWindow::cboLoad() const { return mvseLoad->cboLoad(); }
+ParameterGrid* AxisDesignWindow::vsfLoad() const { return mvseLoad->vsfLoad(); }
+int32_t AxisDesignWindow::mnLoadRowsInUse() const { return mvseLoad->mnRowsInUse(); }
+void AxisDesignWindow::mSubInitializeLoadDataGrid(int32_t n) { mvseLoad->mSubInitializeLoadDataGrid(n); }
+void AxisDesignWindow::mSubFillLoadGrid() { mvseLoad->mSubFillLoadGrid(); }
+void AxisDesignWindow::mSubShowLoadType(bool guarded) { mvseLoad->mSubShowLoadType(guarded); }
+void AxisDesignWindow::mSubLoadTypeChanged(int position) { mvseLoad->mSubLoadTypeChanged(position); }
+
+void AxisDesignWindow::mSubWriteLoadDataToTable() {
+    noteRefresh("mSubWriteLoadDataToTable");
+    mvseLoad->mSubFillLoadGrid();
+}
+
+// ---- Pick lists ----
+
+ParameterGrid* AxisDesignWindow::pickList(int16_t kind) const { return mvseListBox->list(kind); }
+
+void AxisDesignWindow::mSubHidePickLists() { mvseListBox->mSubHide(); }
+
+design::PickListPlace AxisDesignWindow::mSubGetPickListPosition(int16_t grid, int32_t row) const {
+    const QWidget* client = picClient();
+    ParameterGrid* owner = grid == -1 ? mechanismGrid() : vsfLoad();
+    if (owner == nullptr) return {};
+    const QPoint at = owner->mapTo(client, QPoint(0, 0));
+    return design::mFctPickListPlace(grid == -1, at.y() * 15, owner->horizontalHeader()->height() * 15, row,
+                                     owner->TopRow(), gbLargeScreen, client->height() * 15);
+}
+
+void AxisDesignWindow::mSubPlacePickList(int16_t kind, int16_t grid, int32_t row) {
+    QWidget* client = picClient();
+    ParameterGrid* owner = grid == -1 ? mechanismGrid() : vsfLoad();
+    if (owner == nullptr) return;
+    const QPoint at = owner->mapTo(client, QPoint(0, 0));
+    const design::PickListPlace place = mSubGetPickListPosition(grid, row);
+    const int width = std::min(kPickListWidth, client->width());
+    // Beside the grid: right of the mechanism grid, left of the load grid, inside the window.
+    int x = grid == -1 ? at.x() + owner->width() : mvseLoad->mapTo(client, QPoint(0, 0)).x() - width;
+    x = std::clamp(x, 0, std::max(client->width() - width, 0));
+    const int listHeight = std::max(mnFctTwipsToPixels(design::mnFctPickListHeight(kind, place.height)), 40);
+    // The close button's row above the list; the panel stays inside the window.
+    const int height = std::min(std::max(mnFctTwipsToPixels(place.height) + 30, 80), client->height());
+    const int top = std::clamp(mnFctTwipsToPixels(place.top), 0, std::max(client->height() - height, 0));
+    mvseListBox->mSubShowList(kind, QRect(x, top, width, height), listHeight);
+}
+
+int16_t AxisDesignWindow::mSubShowLookupGrid(int16_t grid, int32_t row, bool show) {
+    if (show) mSubHidePickLists();
+    mnPickOwner = grid;
+    mnPickRow = row;
+    const int16_t kind = grid == -1 ? mnFctMechanismPickKind(row)
+                                    : design::mnFctLoadPickKind(mbRotary(), cboLoad()->currentIndex(), row);
+    if (kind == design::kPickNone || !mbOffersPickList(kind)) {
+        mvseListBox->hide();
+        return design::kPickNone;
+    }
+    if (!show) return kind;
+    if (!mvseListBox->mbFctLoad(kind)) return design::kPickNone;
+    mSubPlacePickList(kind, grid, row);
+    return kind;
+}
+
+void AxisDesignWindow::mSubPickFromList(int16_t kind, int r) {
+    mbFctRunWindowCommand(mnAxisNumber(), [&] {
+        const ReferenceTableRow* record = mvseListBox->mFctRecord(kind, r);
+        if (record == nullptr) return;
+        // A density goes into the row's own unit from the unit of the table's column.
+        double factor = 1;
+        if (kind == design::kPickDensity) {
+            ParameterRecord p;
+            bool found = false;
+            if (mnPickOwner == -1)
+                found = mbFctMechanismParameterOfRow(mnPickRow, p);
+            else
+                found = mbFctGetLoadParameter(mnAxisNumber(), static_cast<int16_t>(mnPickRow - 1), p);
+            // into the unit the row shows, in which the cell is read back
+            if (found)
+                factor = mdFctGetConversionFactor(design::mFctPickSource(kind, gnUnits).unitID,
+                                                  mFctDisplayRecord(p, true).UnitID);
+        }
+        const std::optional<double> value = design::mFctPickValue(kind, *record, gnUnits, factor);
+        if (!value) return;
+        const QString cell = qs(msFctFormatNumber(*value));
+        if (mnPickOwner == -1)
+            mSubPickIntoMechanism(mnPickRow, cell);
+        else
+            mvseLoad->mSubPickIntoRow(mnPickRow, cell);
+    });
+    mSubHidePickLists();
+}

@@ -1,31 +1,31 @@
 #pragma once
 // What the rotary and linear axis design windows share: the top tool bar (Analyze, Clear Motor,
 // Help and what a window adds), the header band over the panels, the picture area, the motor
-// panel, the load panel, the pick-list panel, colours, the minimum size and the first
-// activation. The two windows differ through the hooks below.
+// panel, the load panel (LoadPanel), the pick lists (PickListBox), colours, the minimum size and
+// the first activation. The two windows differ through the hooks below.
 #include <QColor>
 #include <QLabel>
 #include <QPointer>
 #include <QString>
-#include <QStringList>
 
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
 
-#include "core/reference_tables.h"
 #include "core/settings_database.h"
 #include "design/logic/panel_rules.h"
+#include "design/panel_grid.h"
 #include "windows/axis_window.h"
 
+class LoadPanel;
+class PickListBox;
 class QComboBox;
-
 class QFrame;
 class QGroupBox;
 class QGridLayout;
+class QHBoxLayout;
 class QPixmap;
-class QPushButton;
 class QScrollArea;
 class QToolBar;
 class QVBoxLayout;
@@ -44,9 +44,6 @@ public:
 protected:
     void mousePressEvent(QMouseEvent* event) override;
 };
-
-// Twips of the window's design on the screen: 15 to the pixel.
-inline int mnFctTwipsToPixels(int twips) { return twips / 15; }
 
 class AxisDesignWindow : public AxisWindow {
     Q_OBJECT
@@ -69,17 +66,13 @@ public:
     // The Clear Motor tool: the axis gets no motor, then the default motor is shown as a change.
     void mSubClearMotor();
 
-    // The load editor. The grid laid out empty for n data rows (more when the load holds more).
+    // The load panel (see LoadPanel): the grid laid out empty for n data rows; the grid from
+    // the axis record (as a refresh, and for the window's own callers); the stored load type.
     void mSubInitializeLoadDataGrid(int32_t n);
-    // One row per load parameter of the axis: label, value and unit; the linear window first
-    // gives an axis without load parameters an empty "Mass & Friction Force" load.
     void mSubWriteLoadDataToTable();
-    // The load-type list entry for the axis's stored load type, chosen without its change
-    // handling (guarded) or with it.
-    void mSubShowLoadType(bool guarded);
-    int32_t mnLoadRowsInUse() const { return mnLoadRows; }
-    // The grid from the axis record, for the window's own callers.
     void mSubFillLoadGrid();
+    void mSubShowLoadType(bool guarded);
+    int32_t mnLoadRowsInUse() const;
 
     // The pick lists. grid -1 the mechanism grid, else the load grid; the result is the list's
     // kind (0 none). With show False it only tells whether the row has a list.
@@ -93,11 +86,11 @@ public:
     platform::qt::ToolBands* bands() const { return mBands; }
     platform::qt::ParameterGrid* vsfMotor() const { return mvsfMotor; }
     platform::qt::ParameterGrid* vsfMotorInfo() const { return mvsfMotorInfo; }
-    platform::qt::ParameterGrid* vsfLoad() const { return mvsfLoad; }
-    QComboBox* cboLoad() const { return mcboLoad; }
+    platform::qt::ParameterGrid* vsfLoad() const;
+    QComboBox* cboLoad() const;
     QGroupBox* vseMotor() const { return mvseMotor; }
-    QGroupBox* vseLoad() const { return mvseLoad; }
-    QFrame* vseListBox() const { return mvseListBox; }
+    LoadPanel* vseLoad() const { return mvseLoad; }
+    PickListBox* vseListBox() const { return mvseListBox; }
     QWidget* picAxisDesign() const { return mpicAxisDesign; }
     ChainPictureLabel* imgMotor() const { return mimgMotor; }
     int32_t mnMotorRows() const { return mnMotorRowCount; }
@@ -129,14 +122,6 @@ protected:
     virtual bool mbFctMechanismParameterOfRow(int32_t, ParameterRecord&) const { return false; }
     // The lists a window opens (the linear window: densities only).
     virtual bool mbOffersPickList(int16_t) const { return true; }
-    // The position of a unit text in the unit list of a row (kind 0 mechanism, 1 load); -1
-    // when it is not there.
-    int mnFctFindUnitInList(int16_t kind, int32_t row, int16_t position, const QString& unitText) const;
-    virtual void mSubGetMechanismUnitList(int32_t, int16_t, QStringList& list, std::vector<int16_t>& ids) const {
-        list.clear();
-        ids.clear();
-    }
-    void mSubGetLoadUnitList(int32_t row, QStringList& list, std::vector<int16_t>& ids) const;
     // The load type chosen in the load-type list.
     void mSubLoadTypeChanged(int position);
 
@@ -158,45 +143,22 @@ protected:
     bool mbInitialize = true;
     bool mbResizeActive = false;
     int32_t mnMotorRowCount = 0;
-    int32_t mnLoadRows = 0;
-
-    bool mbLoadListGuard = false;
-    // Column widths in percent of a grid's width, kept when the grid is resized (the last
-    // column takes the rest).
-    void mSubSetColumnShares(platform::qt::ParameterGrid* grid, const std::vector<int>& percents);
-    // Focus loss, Enter and the cursor rules of the load grid (grid 0) and the mechanism grid
-    // (grid -1) over their rows in use.
-    void mSubPanelGridMoves(platform::qt::ParameterGrid* g, int16_t grid, const int32_t* rowsInUse);
-    // A load or mechanism grid cleared and laid out for n data rows: header by a format text,
-    // column shares, rows sized with a scroll bar when they do not fit, cursor on row 1.
-    void mSubLayOutPanelGrid(platform::qt::ParameterGrid* g, int16_t formatText, const std::vector<int>& shares,
-                             int32_t n);
 
 private:
+    // The constructor's parts: the picture area, the header band with the panels' place, the
+    // motor panel.
+    void mSubBuildPictureArea();
+    QHBoxLayout* mFctBuildPanelRow();
+    void mSubBuildMotorPanel();
     void mSubMotorGridEvents();
     void mSubSizeMotorGridRows(int32_t n);
-    void mSubLoadGridEvents();
-    void mSubLoadAfterEdit(int row, int col);
-    bool mbLoadValidateUnit(int row, const QString& chosen);
-    // The value and unit of a load row as shown.
-    void mSubWriteLoadRow(int row, const ParameterRecord& p);
-    bool mbFctIsCarrierAxis() const;
-    void mSubInitializePickListGrids();
-    bool mbFctLoadPickList(int16_t kind);
     // Top and height of the pick-list panel for a row of the load (0) or mechanism grid (-1), in
     // twips of the window.
     design::PickListPlace mSubGetPickListPosition(int16_t grid, int32_t row) const;
     void mSubPlacePickList(int16_t kind, int16_t grid, int32_t row);
-    bool mbLoadFirstKey = false;
-    // The pick lists: load state per kind (0 not loaded, 1 loaded, 2 unavailable), the rows
-    // read, the owner grid and the pick row.
-    int16_t mnPickState[4] = {0, 0, 0, 0};
-    std::vector<ReferenceTableRow> mPickRows[4];
+    // The owner grid (0 load, -1 mechanism) and the row of the list shown last.
     int16_t mnPickOwner = 0;
     int32_t mnPickRow = 0;
-    platform::qt::ParameterGrid* mvsfPickList[4] = {nullptr, nullptr, nullptr, nullptr};
-    std::vector<std::pair<platform::qt::ParameterGrid*, std::vector<int>>> mColumnShares;
-    void mSubApplyColumnShares(platform::qt::ParameterGrid* grid);
 
     platform::qt::ToolBands* mBands = nullptr;
     QVBoxLayout* mBody = nullptr;
@@ -207,11 +169,8 @@ private:
     QGroupBox* mvseMotor = nullptr;
     platform::qt::ParameterGrid* mvsfMotor = nullptr;
     platform::qt::ParameterGrid* mvsfMotorInfo = nullptr;
-    QGroupBox* mvseLoad = nullptr;
-    QComboBox* mcboLoad = nullptr;
-    platform::qt::ParameterGrid* mvsfLoad = nullptr;
-    QFrame* mvseListBox = nullptr;
-    QPushButton* mvseClose = nullptr;
+    LoadPanel* mvseLoad = nullptr;
+    PickListBox* mvseListBox = nullptr;
 };
 
 // The picture of a file of the pictures folder; a null pixmap when it cannot be read.

@@ -8,11 +8,11 @@
 #include <QVBoxLayout>
 
 #include "core/text_ids.h"
-#include "core/texts.h"
-#include "design/design_links.h"
+#include "core/ui/ui_text.h"
 #include "design/logic/analysis_text.h"
 
-frmAnalysis::frmAnalysis(QWidget* parent) : QDialog(parent) {
+frmAnalysis::frmAnalysis(int16_t nAxis, bool bRotary, QWidget* parent)
+    : QDialog(parent), mnAxis(nAxis), mbRotary(bRotary) {
     setObjectName(QStringLiteral("frmAnalysis"));
     setModal(true);
     QPalette back = palette();
@@ -21,7 +21,7 @@ frmAnalysis::frmAnalysis(QWidget* parent) : QDialog(parent) {
     setPalette(back);
     setAutoFillBackground(true);
     setWindowIcon(QApplication::windowIcon());
-    setWindowTitle(QString::fromStdString(msFctGetResText(kTextAxisAnalysis)));
+    setWindowTitle(ui::text(kTextAxisAnalysis));
     mtxtAnalysis = new QPlainTextEdit;
     mtxtAnalysis->setObjectName(QStringLiteral("txtAnalysis"));
     mtxtAnalysis->setReadOnly(true);
@@ -29,7 +29,7 @@ frmAnalysis::frmAnalysis(QWidget* parent) : QDialog(parent) {
     fixed.setStyleHint(QFont::Monospace);
     fixed.setFixedPitch(true);
     mtxtAnalysis->setFont(fixed);
-    mcmdClose = new QPushButton(QString::fromStdString(msFctGetResText(kTextClose)));
+    mcmdClose = new QPushButton(ui::text(kTextClose));
     mcmdClose->setObjectName(QStringLiteral("cmdClose"));
     connect(mcmdClose, &QPushButton::clicked, this, &QDialog::accept);
     auto* layout = new QVBoxLayout(this);
@@ -44,7 +44,7 @@ frmAnalysis::frmAnalysis(QWidget* parent) : QDialog(parent) {
 void frmAnalysis::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     // The text box shows CR LF line ends as single lines.
-    QString text = QString::fromStdString(msFctBuildAnalysisText(gnAnalysisAxis, gbAnalysisRotary));
+    QString text = ui::qs(msFctBuildAnalysisText(mnAxis, mbRotary));
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     mtxtAnalysis->setPlainText(text);
     mcmdClose->setFocus();

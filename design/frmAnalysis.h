@@ -1,7 +1,9 @@
 #pragma once
-// The axis analysis: whether the axis named by gnAnalysisAxis is completely described and how
-// its motor meets the demand (rotary or linear checks by gbAnalysisRotary), as plain text.
+// The axis analysis: whether the axis it is handed is completely described and how its motor
+// meets the demand (the rotary or the linear checks), as plain text.
 #include <QDialog>
+
+#include <cstdint>
 
 class QPlainTextEdit;
 class QPushButton;
@@ -9,7 +11,10 @@ class QPushButton;
 class frmAnalysis : public QDialog {
     Q_OBJECT
 public:
-    explicit frmAnalysis(QWidget* parent = nullptr);
+    frmAnalysis(int16_t nAxis, bool bRotary, QWidget* parent = nullptr);
+
+    int16_t mnAnalysisAxis() const { return mnAxis; }
+    bool mbAnalysisRotary() const { return mbRotary; }
 
     QPlainTextEdit* txtAnalysis() const { return mtxtAnalysis; }
     QPushButton* cmdClose() const { return mcmdClose; }
@@ -18,6 +23,8 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    int16_t mnAxis;
+    bool mbRotary;
     QPlainTextEdit* mtxtAnalysis;
     QPushButton* mcmdClose;
 };

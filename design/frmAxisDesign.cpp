@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include <exception>
+#include <optional>
 
 #include "calc/axis_data.h"
 #include "calc/axis_store.h"
@@ -31,17 +32,23 @@
 #include "core/message_system.h"
 #include "core/text_ids.h"
 #include "core/texts.h"
+#include "core/ui/ui_text.h"
 #include "design/design_links.h"
+#include "design/load_panel.h"
 #include "design/logic/chain_pictures.h"
 #include "design/logic/chain_rules.h"
+#include "design/logic/panel_rules.h"
+#include "design/mechanism_panel.h"
 #include "platform/qt/parameter_grid.h"
 #include "platform/qt/tool_bands.h"
+#include "windows/command_failure.h"
 
 using platform::qt::ParameterGrid;
 
 namespace {
 
-QString text(int16_t id) { return QString::fromStdString(msFctGetResText(id)); }
+using ui::qs;
+using ui::text;
 
 const QString kTools = QStringLiteral("Tools");
 const QString kTop = QStringLiteral("vseTopTools");
@@ -51,20 +58,11 @@ const QStringList kChainTools = {QStringLiteral("vseToolInsert"), QStringLiteral
 
 std::string toolPictureName(const char* key) { return std::string("Tool") + key + ".png"; }
 
-// Runs a step whose failure must not stop the rest (a missing picture, a window gone).
-template <class F>
-void ignoringErrors(F&& step) {
-    try {
-        step();
-    } catch (const std::exception&) {
-    }
-}
-
-int twips(int pixels) { return pixels * 15; }
-
 }  // namespace
 
-frmAxisDesign::frmAxisDesign() : AxisDesignWindow(true, "frmAxisDesign") {
+frmAxisDesign::frmAxisDesign()
+    : AxisDesignWindow(true, "frmAxisDesign"), mChain(picAxisDesign(), imgMotor(), pictureScroll()) {
+    mChain.PictureClicked = [this](int16_t controlIndex) { mSubChainPictureClick(controlIndex); };
     // The palette above the picture area.
     mpicActiveBar2 = new QWidget;
     mpicActiveBar2->setObjectName(QStringLiteral("picActiveBar2"));
@@ -79,21 +77,7 @@ frmAxisDesign::frmAxisDesign() : AxisDesignWindow(true, "frmAxisDesign") {
     bands()->setBandClickHandler(kHeader, [this](const QString&, const QString& tool) { mSubHeaderToolClick(tool); });
 
     // The mechanism panel, under the motor panel at the same place.
-    mvseMechanism = new QGroupBox;
-    mvseMechanism->setObjectName(QStringLiteral("vseMechanism"));
-    auto* mechLayout = new QVBoxLayout(mvseMechanism);
-    mechLayout->setContentsMargins(4, 4, 4, 4);
-    mvsfMechInfo = new ParameterGrid;
-    mvsfMechInfo->setObjectName(QStringLiteral("vsfMechInfo"));
-    mvsfMechInfo->setFixedHeight(mnFctTwipsToPixels(540) + 6);
-    mechLayout->addWidget(mvsfMechInfo);
-    mvsfMechanism = new ParameterGrid;
-    mvsfMechanism->setObjectName(QStringLiteral("vsfMechanism"));
-    mvsfMechanism->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    mechLayout->addWidget(mvsfMechanism, 1);
-    mSubMechanismGridEvents();
-    mvseMechanism->setFocusPolicy(Qt::StrongFocus);
-    mvseMechanism->setFocusProxy(mvsfMechanism);
+    mvseMechanism = new MechanismPanel(*this);
     panelPlace()->addWidget(mvseMechanism, 0, 0);
     vseMotor()->raise();
 
@@ -116,42 +100,35 @@ frmAxisDesign::~frmAxisDesign() = default;
 int16_t frmAxisDesign::mnDefaultMotorType() const { return kMotorGeneric; }
 
 void frmAxisDesign::mSubSetOwnColors(const QColor& window, const QColor& panel) {
-    for (QWidget* w : {mpicActiveBar2, static_cast<QWidget*>(bands()->band(kTools))}) {
-        QPalette p = w->palette();
-        p.setColor(QPalette::Window, window);
-        p.setColor(QPalette::Button, window);
-        w->setPalette(p);
-        w->setAutoFillBackground(true);
-    }
+    for (QWidget* w : {mpicActiveBar2, static_cast<QWidget*>(bands()->band(kTools))})
+        design::mSubSetBackColour(w, window);
     QPalette p = mvseMechanism->palette();
     p.setColor(QPalette::Window, panel);
     mvseMechanism->setPalette(p);
     mvseMechanism->setAutoFillBackground(true);
-    mvsfMechanism->setGridBackColor(panel);
-    mvsfMechInfo->setGridBackColor(panel);
+    vsfMechanism()->setGridBackColor(panel);
+    vsfMechInfo()->setGridBackColor(panel);
 }
 
 void frmAxisDesign::Form_Load() {
     mSubInitializeChainPictures();
-    {
-        // A window loaded again keeps its axis's load: filling the list is no choice of a type.
-        const QSignalBlocker quiet(cboLoad());
-        cboLoad()->clear();
-        for (int16_t id : {kTextLoadNoneEntry, kTextLoadWeightOnly, kTextLoadSolidCylinder, kTextLoadHollowCylinder,
-                           kTextLoadSolidRectangular, kTextLoadEnterInertia})
-            cboLoad()->addItem(text(id));
-        cboLoad()->setCurrentIndex(0);
-    }
+    vseLoad()->mSubFillTypeList({kTextLoadNoneEntry, kTextLoadWeightOnly, kTextLoadSolidCylinder,
+                                 kTextLoadHollowCylinder, kTextLoadSolidRectangular, kTextLoadEnterInertia});
+    mSubAddChainTools();
+    mSubAddHeaderTools();
+    mbMotorIsSelected = false;
+    AxisDesignWindow::Form_Load();
+}
 
-    // Top bar, palette, header bar.
-    QAction* database = mAddTopTool(QStringLiteral("Database"), 463, "ToolDatabase.png");
+void frmAxisDesign::mSubAddChainTools() {
+    QAction* database = mAddTopTool(QStringLiteral("Database"), kTextDatabase, "ToolDatabase.png");
     if (database != nullptr) database->setEnabled(static_cast<bool>(gDesignWindowLinks().showPickMotor));
     bands()->addSeparator(kTop);
-    mAddTopTool(QStringLiteral("vseToolAppend"), 467, "ToolAppend.png");
-    mAddTopTool(QStringLiteral("vseToolInsert"), 469, "ToolInsert.png");
-    mAddTopTool(QStringLiteral("vseToolReplace"), 468, "ToolReplace.png");
-    mAddTopTool(QStringLiteral("vseToolCut"), 470, "ToolCut.png");
-    mAddTopTool(QStringLiteral("vseToolCopy"), 471, "ToolCopy.png");
+    mAddTopTool(QStringLiteral("vseToolAppend"), kTextAppend, "ToolAppend.png");
+    mAddTopTool(QStringLiteral("vseToolInsert"), kTextInsert, "ToolInsert.png");
+    mAddTopTool(QStringLiteral("vseToolReplace"), kTextReplace, "ToolReplace.png");
+    mAddTopTool(QStringLiteral("vseToolCut"), kTextCut, "ToolCut.png");
+    mAddTopTool(QStringLiteral("vseToolCopy"), kTextCopy, "ToolCopy.png");
     bands()->addSeparator(kTop);
     mSubSetChainToolsEnabled(false);
     for (const PaletteTool& t : mFctPaletteTools()) {
@@ -165,24 +142,23 @@ void frmAxisDesign::Form_Load() {
                             static_cast<bool>(gDesignWindowLinks().showGearPicker));
     bands()->setToolEnabled(kTools, QStringLiteral("CorvaneActuator"),
                             static_cast<bool>(gDesignWindowLinks().showActuatorPicker));
+}
+
+void frmAxisDesign::mSubAddHeaderTools() {
     mAddHeaderTool(QStringLiteral("Mechanism"), QString(), 0, nullptr);
-    mAddHeaderTool(QStringLiteral("Inertia"), QString(), 487, "ToolInertia.png");
-    mAddHeaderTool(QStringLiteral("True"), QString(), 488, "ToolTick.png");
-    mAddHeaderTool(QStringLiteral("False"), QString(), 489, "ToolCross.png");
-    mAddHeaderTool(QStringLiteral("Help"), QString(), 490, "ToolHelp.png");
+    mAddHeaderTool(QStringLiteral("Inertia"), QString(), kTextMechanismInertiaTip, "ToolInertia.png");
+    mAddHeaderTool(QStringLiteral("True"), QString(), kTextDataEntryComplete, "ToolTick.png");
+    mAddHeaderTool(QStringLiteral("False"), QString(), kTextDataEntryIncomplete, "ToolCross.png");
+    mAddHeaderTool(QStringLiteral("Help"), QString(), kTextMechanismHelpTip, "ToolHelp.png");
     mAddHeaderTool(QStringLiteral("Edit"), QStringLiteral("Edit Data"), 0, "ToolEdit.png");
     for (const char* key : {"Inertia", "True", "False", "Help", "Edit"})
         bands()->setToolVisible(kHeader, QString::fromLatin1(key), false);
-    mbMotorIsSelected = false;
-    AxisDesignWindow::Form_Load();
 }
 
 void frmAxisDesign::Form_Unload() {
     // The window's own design slot, found by the axis number.
-    ignoringErrors([this] {
-        const int16_t slot = mvFctFindWindowSlot(mnAxisNumber());
-        if (slot > 0) gAxisDesignSlots[static_cast<std::size_t>(slot)].SlotState = kSlotFree;
-    });
+    const int16_t slot = mvFctFindWindowSlot(mnAxisNumber());
+    if (slot > 0) gAxisDesignSlots[static_cast<std::size_t>(slot)].SlotState = kSlotFree;
 }
 
 int16_t frmAxisDesign::mvFctFindWindowSlot(int16_t axis) {
@@ -193,13 +169,12 @@ int16_t frmAxisDesign::mvFctFindWindowSlot(int16_t axis) {
 }
 
 void frmAxisDesign::mSubFirstActivation() {
-    mSubSizeMotorPicture(true);
+    mChain.mSubSizeMotorPicture(true);
     mSubInitializeMotorDataGrid(9);
     mSubResetMechanismPanel();
     mSubInitializeLoadDataGrid(5);
     mSubRebuildChainAndLoad();
     mSubMotorPictureClick();
-    mSubFindProfileWindow();
     mSubAssignBufferIcon(mnFctGetBufferMechanismID());
 }
 
@@ -209,7 +184,7 @@ void frmAxisDesign::mSubRebuildChainAndLoad() {
     if (!mbFctAxisExists(axis)) return;
     const int16_t n = mnFctGetNumberOfMechanisms(axis);
     for (int16_t i = 0; i < n; ++i) {
-        mSubAddChainPicture(mnFctGetMechanismID(axis, i));
+        mChain.mSubAppend(mnFctGetMechanismID(axis, i));
         mSubDrawMechanismChain(i, false);
     }
     mSubUpdateLoad();
@@ -250,177 +225,97 @@ void frmAxisDesign::mSubShowSelectedMechanism() {
     mSubWriteMechanismDataToTable(k);
 }
 
-void frmAxisDesign::mSubShowDataEntryStatus(int16_t axis, int16_t p) {
-    MechanismRecord record;
-    const bool complete = mnFctGetMechanism(axis, p, record) > 0 && mbFctIsMechanismDataComplete(record);
-    // Complete data that the chain finds fault with (a speed past the element's maximum) gets
-    // no tick: the cross tells the first warning.
-    std::string warning;
-    if (complete) {
-        try {
-            mSubCalcMechanismChain(axis);
-            warning = msFctGetAxisWarningText(axis, p, 0);
-        } catch (const std::exception&) {
-        }
+// ---- Mechanism panel ----
+
+ParameterGrid* frmAxisDesign::vsfMechanism() const { return mvseMechanism->vsfMechanism(); }
+ParameterGrid* frmAxisDesign::vsfMechInfo() const { return mvseMechanism->vsfMechInfo(); }
+ParameterGrid* frmAxisDesign::mechanismGrid() const { return mvseMechanism->vsfMechanism(); }
+int32_t frmAxisDesign::mnMechanismRowsInUse() const { return mvseMechanism->mnRowsInUse(); }
+
+int16_t frmAxisDesign::mnFctSelectedKind() const {
+    if (mnSelected < 0 || static_cast<std::size_t>(mnSelected) >= mChain.kinds().size()) return -1;
+    return mChain.kinds()[static_cast<std::size_t>(mnSelected)];
+}
+
+void frmAxisDesign::mSubInitializeMechanismDataGrid(int32_t n) { mvseMechanism->mSubInitializeMechanismDataGrid(n); }
+
+void frmAxisDesign::mSubWriteMechanismDataToTable(bool) {
+    int16_t k = -1;
+    mSubWriteMechanismDataToTable(k);
+}
+
+void frmAxisDesign::mSubWriteMechanismDataToTable(int16_t& k) {
+    noteRefresh("mSubWriteMechanismDataToTable");
+    if (k == -1) {
+        if (mnSelected == -1 || mnSelectedPicture == -1) return;
+        k = mnSelected;
     }
-    const bool tick = complete && warning.empty();
-    bands()->setToolVisible(kHeader, QStringLiteral("True"), tick);
-    bands()->setToolVisible(kHeader, QStringLiteral("False"), !tick);
-    bands()->setToolTipText(kHeader, QStringLiteral("False"),
-                            warning.empty() ? text(489) : QString::fromStdString(warning));
-    bands()->recalcLayout();
+    mvseMechanism->mSubWriteMechanism(k);
+}
+
+void frmAxisDesign::mSubShowMechanismInertia(int16_t axis, int16_t k) {
+    mvseMechanism->mSubShowMechanismInertia(axis, k);
+}
+
+void frmAxisDesign::mSubShowMechanismHelp() {
+    if (mnSelected == -1 || mnSelectedPicture == -1) return;
+    mSubShowHelpTopic(design::msFctMechanismHelpPage(mnFctGetMechanismID(mnAxisNumber(), mnSelected)));
+}
+
+int16_t frmAxisDesign::mnFctMechanismPickKind(int32_t row) const {
+    return design::mnFctMechanismPickKind(mnFctSelectedKind(), static_cast<int16_t>(row - 1));
+}
+
+bool frmAxisDesign::mbFctMechanismParameterOfRow(int32_t row, ParameterRecord& p) const {
+    return mvseMechanism->mbFctParameterOfRow(row, p);
+}
+
+void frmAxisDesign::mSubPickIntoMechanism(int32_t row, const QString& value) {
+    mvseMechanism->mSubPickIntoRow(row, value);
 }
 
 // ---- Pictures ----
 
-ChainPictureLabel* frmAxisDesign::chainPicture(int16_t position) const {
-    if (position < 0 || static_cast<std::size_t>(position) >= mSlots.size()) return nullptr;
-    return mSlots[static_cast<std::size_t>(position)].PictureControl.data();
-}
+ChainPictureLabel* frmAxisDesign::chainPicture(int16_t position) const { return mChain.picture(position); }
+
+int16_t frmAxisDesign::mnFctGetChainPosition(int16_t controlIndex) const { return mChain.mnFctPosition(controlIndex); }
 
 void frmAxisDesign::mSubInitializeChainPictures() {
-    for (PictureSlotRecord& s : mSlots) mSubUnloadPicture(s);
-    mSlots.clear();
-    mnKinds.clear();
+    mChain.mSubClear();
     mnSelected = -1;
     mnPalette = kPaletteNone;
-    mdScale = 1.0;
     mnSelectedPicture = -1;
-    mnLastPictureIndex = 0;
-}
-
-PictureSlotRecord frmAxisDesign::mFctCreatePicture() {
-    ++mnLastPictureIndex;
-    PictureSlotRecord slot;
-    auto* label = new ChainPictureLabel(picAxisDesign());
-    label->setObjectName(QStringLiteral("imgMechanism%1").arg(mnLastPictureIndex));
-    label->setScaledContents(true);
-    const int16_t index = mnLastPictureIndex;
-    label->onClick = [this, index] { mSubChainPictureClick(index); };
-    slot.PictureControl = label;
-    slot.BitmapName.clear();
-    slot.ControlIndex = index;
-    return slot;
-}
-
-void frmAxisDesign::mSubUnloadPicture(PictureSlotRecord& slot) {
-    if (slot.PictureControl) {
-        slot.PictureControl->hide();
-        slot.PictureControl->deleteLater();
-    }
-    slot.PictureControl = nullptr;
-}
-
-void frmAxisDesign::mSubAddChainPicture(int16_t kind) {
-    mnKinds.push_back(kind);
-    mSlots.push_back(mFctCreatePicture());
-}
-
-void frmAxisDesign::mSubSizeMotorPicture(bool show) {
-    ignoringErrors([&] {
-        msMotorBitmap = msFctMotorBitmapName(true);
-        const QPixmap motor = mFctLoadPicture(msMotorBitmap);
-        imgMotor()->setPixmap(motor);
-        const int h = twips(motor.height());
-        mdScale = mdFctPictureScale(twips(picAxisDesign()->height()), h);
-        imgMotor()->setScaledContents(true);
-        const int left = mnFctTwipsToPixels(kMotorPictureOffset);
-        imgMotor()->setGeometry(left, left, static_cast<int>(motor.width() * mdScale),
-                                static_cast<int>(motor.height() * mdScale));
-        mbMotorPictureForward = true;
-        if (show) {
-            imgMotor()->show();
-            QCoreApplication::processEvents();
-        }
-    });
-}
-
-bool frmAxisDesign::mbFctGetChainDirection() const {
-    const int16_t axis = mnAxisNumber();
-    return ::mbFctGetChainDirection(mnKinds, mnFctGetLastMechanismID(axis), mnFctGetNumberOfMechanisms(axis));
-}
-
-bool frmAxisDesign::mbFctGetPictureOrientation(int16_t k) const {
-    return ::mbFctGetPictureOrientation(mnKinds, k, mbFctGetChainDirection());
-}
-
-bool frmAxisDesign::mbFctLoadChainPictureBitmap(int16_t k) {
-    if (k < 0 || static_cast<std::size_t>(k) >= mSlots.size()) return false;
-    PictureSlotRecord& slot = mSlots[static_cast<std::size_t>(k)];
-    const std::string name = msFctChainBitmapName(mnKinds[static_cast<std::size_t>(k)], mbFctGetPictureOrientation(k));
-    if (name == slot.BitmapName || !slot.PictureControl) return false;
-    const QPixmap bitmap = mFctLoadPicture(name);
-    slot.PictureControl->setPixmap(bitmap);
-    slot.PictureControl->resize(static_cast<int>(bitmap.width() * mdScale), imgMotor()->height());
-    slot.BitmapName = name;
-    return true;
 }
 
 void frmAxisDesign::mSubDrawMechanismChain(int16_t start, bool clearSelection) {
-    ignoringErrors([&] {
-        const bool d = mbFctGetChainDirection();
-        if (d != mbMotorPictureForward) {
-            mbMotorPictureForward = d;
-            start = 0;
-            msMotorBitmap = msFctMotorBitmapName(d);
-            imgMotor()->setPixmap(mFctLoadPicture(msMotorBitmap));
-        }
-        const int overlap = mnFctTwipsToPixels(kPictureOverlap);
-        int x = imgMotor()->x() + imgMotor()->width() - overlap;
-        for (int16_t i = 0; i < start && static_cast<std::size_t>(i) < mSlots.size(); ++i)
-            if (mSlots[static_cast<std::size_t>(i)].PictureControl)
-                x += mSlots[static_cast<std::size_t>(i)].PictureControl->width() - overlap;
-        for (int16_t i = std::max<int16_t>(start, 0); static_cast<std::size_t>(i) < mSlots.size(); ++i) {
-            mbFctLoadChainPictureBitmap(i);
-            ChainPictureLabel* picture = mSlots[static_cast<std::size_t>(i)].PictureControl.data();
-            if (picture == nullptr) continue;
-            picture->move(x, imgMotor()->y());
-            picture->raise();
-            picture->show();
-            x += picture->width() - overlap;
-        }
-        picAxisDesign()->setFixedWidth(std::max(x + overlap + 4, pictureScroll()->viewport()->width()));
-        if (clearSelection) {
-            mnSelectedPicture = -1;
-            if (!mSlots.empty() && mnSelected != -1) mSubSetBorder(mnSelected, false);
-            mnSelected = -1;
-        } else if (mnSelected != -1 && !mSlots.empty()) {
-            mSubSetBorder(mnSelected, true);
-            if (ChainPictureLabel* p = chainPicture(mnSelected)) p->raise();
-            if (static_cast<std::size_t>(mnSelected) < mSlots.size())
-                mnSelectedPicture = mSlots[static_cast<std::size_t>(mnSelected)].ControlIndex;
-        }
-        mimgCancel->raise();
-    });
-}
-
-void frmAxisDesign::mSubSetBorder(int16_t position, bool on) {
-    ChainPictureLabel* picture = chainPicture(position);
-    if (picture == nullptr) return;
-    picture->setFrameStyle(on ? QFrame::Box | QFrame::Plain : QFrame::NoFrame);
-    picture->setLineWidth(1);
+    const int16_t axis = mnAxisNumber();
+    mChain.mSubDraw(start, mnFctGetLastMechanismID(axis), mnFctGetNumberOfMechanisms(axis));
+    if (clearSelection) {
+        mnSelectedPicture = -1;
+        if (!mChain.pictureSlots().empty() && mnSelected != -1) mChain.mSubSetBorder(mnSelected, false);
+        mnSelected = -1;
+    } else if (mnSelected != -1 && !mChain.pictureSlots().empty()) {
+        mChain.mSubSetBorder(mnSelected, true);
+        if (ChainPictureLabel* p = chainPicture(mnSelected)) p->raise();
+        if (mChain.mnFctControlIndex(mnSelected) != -1) mnSelectedPicture = mChain.mnFctControlIndex(mnSelected);
+    }
+    mimgCancel->raise();
 }
 
 void frmAxisDesign::mSubSetChainSelection(bool select) {
     if (!select) {
         mnSelectedPicture = -1;
-        if (!mSlots.empty() && mnSelected != -1) mSubSetBorder(mnSelected, false);
+        if (!mChain.pictureSlots().empty() && mnSelected != -1) mChain.mSubSetBorder(mnSelected, false);
         mnSelected = -1;
         return;
     }
-    if (mnSelected != -1 && !mSlots.empty()) {
+    if (mnSelected != -1 && !mChain.pictureSlots().empty()) {
         if (ChainPictureLabel* p = chainPicture(mnSelected)) {
-            mSubSetBorder(mnSelected, true);
+            mChain.mSubSetBorder(mnSelected, true);
             p->raise();
-            mnSelectedPicture = mSlots[static_cast<std::size_t>(mnSelected)].ControlIndex;
+            mnSelectedPicture = mChain.mnFctControlIndex(mnSelected);
         }
     }
-}
-
-int16_t frmAxisDesign::mnFctGetChainPosition(int16_t controlIndex) const {
-    std::vector<int16_t> indexes;
-    for (const PictureSlotRecord& s : mSlots) indexes.push_back(s.ControlIndex);
-    return ::mnFctGetChainPosition(indexes, controlIndex);
 }
 
 void frmAxisDesign::mSubChainPictureClick(int16_t c) {
@@ -428,14 +323,14 @@ void frmAxisDesign::mSubChainPictureClick(int16_t c) {
     if (mbMotorIsSelected) mSubMotorPictureClick();
     const int16_t clickedPosition = mnFctGetChainPosition(c);
     if (mnSelectedPicture != -1 && mnSelectedPicture == c) {
-        mSubSetBorder(clickedPosition, false);
+        mChain.mSubSetBorder(clickedPosition, false);
         mnSelectedPicture = -1;
         mnSelected = -1;
     } else {
-        if (mnSelectedPicture != -1) mSubSetBorder(mnFctGetChainPosition(mnSelectedPicture), false);
+        if (mnSelectedPicture != -1) mChain.mSubSetBorder(mnFctGetChainPosition(mnSelectedPicture), false);
         mnSelectedPicture = c;
         if (ChainPictureLabel* p = chainPicture(clickedPosition)) p->raise();
-        mSubSetBorder(clickedPosition, true);
+        mChain.mSubSetBorder(clickedPosition, true);
     }
     mSubSetChainToolsEnabled(mnSelectedPicture != -1);
     if (mnSelectedPicture != -1) {
@@ -530,7 +425,7 @@ void frmAxisDesign::mSubGetEditSelection(int16_t& kind, bool& fromBuffer, int16_
 }
 
 bool frmAxisDesign::mbFctMayPlaceMechanism(int16_t kind, int16_t p, bool insert, bool bShow) {
-    const bool ok = ::mbFctMayPlaceMechanism(mnKinds, kind, p, insert);
+    const bool ok = ::mbFctMayPlaceMechanism(mChain.kinds(), kind, p, insert);
     if (!ok && bShow) mSubStartRefusal();
     return ok;
 }
@@ -553,50 +448,44 @@ void frmAxisDesign::mSubRefusalTick() {
 }
 
 bool frmAxisDesign::mbFctAppendChainPicture(int16_t kind) {
-    const auto n = static_cast<int16_t>(mnKinds.size());
+    const auto n = static_cast<int16_t>(mChain.kinds().size());
     if (kind == -1 || n >= kMaxChainMechanisms) {
         mSubStartRefusal();
         return false;
     }
     if (!mbFctMayPlaceMechanism(kind, n, false, true)) return false;
-    mSubAddChainPicture(kind);
+    mChain.mSubAppend(kind);
     return true;
 }
 
 bool frmAxisDesign::mbFctInsertChainPicture(int16_t p, int16_t kind) {
-    const auto n = static_cast<int16_t>(mnKinds.size());
+    const auto n = static_cast<int16_t>(mChain.kinds().size());
     if (p < 0 || p > n || kind == -1 || n >= kMaxChainMechanisms) {
         mSubStartRefusal();
         return false;
     }
     if (!mbFctMayPlaceMechanism(kind, p, true, true)) return false;
-    mnKinds.insert(mnKinds.begin() + p, kind);
-    mSlots.insert(mSlots.begin() + p, mFctCreatePicture());
+    mChain.mSubInsert(p, kind);
     return true;
 }
 
 bool frmAxisDesign::mbFctReplaceChainPicture(int16_t p, int16_t kind) {
-    if (kind == -1 || p < 0 || static_cast<std::size_t>(p) >= mnKinds.size()) {
+    if (kind == -1 || p < 0 || static_cast<std::size_t>(p) >= mChain.kinds().size()) {
         mSubStartRefusal();
         return false;
     }
     if (!mbFctMayPlaceMechanism(kind, p, false, true)) return false;
-    mnKinds[static_cast<std::size_t>(p)] = kind;
-    PictureSlotRecord old = mSlots[static_cast<std::size_t>(p)];
-    mSlots[static_cast<std::size_t>(p)] = mFctCreatePicture();
-    mSubUnloadPicture(old);
+    mChain.mSubReplace(p, kind);
     return true;
 }
 
 bool frmAxisDesign::mbFctRemoveChainPicture(int16_t p) {
-    if (p < 0 || mnKinds.empty() || static_cast<std::size_t>(p) >= mnKinds.size()) {
+    if (p < 0 || mChain.kinds().empty() || static_cast<std::size_t>(p) >= mChain.kinds().size()) {
         mSubStartRefusal();
         return false;
     }
     mSubAssignBufferIcon(-1);
-    mSubUnloadPicture(mSlots[static_cast<std::size_t>(p)]);
-    mnKinds.erase(mnKinds.begin() + p);
-    mSlots.erase(mSlots.begin() + p);
+    mChain.mSubRemove(p);
     return true;
 }
 
@@ -608,7 +497,7 @@ bool frmAxisDesign::mbFctAppend() {
     mSubGetEditSelection(kind, fromBuffer, position, record);
     if (!mbFctAppendChainPicture(kind)) return false;
     mSubAppendMechanism(axis, kind);
-    const auto last = static_cast<int16_t>(mnKinds.size() - 1);
+    const auto last = static_cast<int16_t>(mChain.kinds().size() - 1);
     mSubDrawMechanismChain(last, true);
     if (fromBuffer) mSubSetMechanism(axis, static_cast<int16_t>(mnFctGetNumberOfMechanisms(axis) - 1), record);
     mnSelected = last;
@@ -616,6 +505,7 @@ bool frmAxisDesign::mbFctAppend() {
     if (mbMotorIsSelected) mSubMotorPictureClick();
     mSubShowSelectedMechanism();
     mSubSetChainToolsEnabled(true);
+    mSubNotifyChainChanged();
     return true;
 }
 
@@ -629,10 +519,11 @@ bool frmAxisDesign::mbFctInsert() {
     mSubInsertMechanism(axis, kind, p);
     mSubDrawMechanismChain(p, true);
     if (fromBuffer) mSubSetMechanism(axis, p, record);
-    mSubSetBorder(static_cast<int16_t>(p + 1), false);
+    mChain.mSubSetBorder(static_cast<int16_t>(p + 1), false);
     mnSelected = p;
     mSubSetChainSelection(true);
     mSubShowSelectedMechanism();
+    mSubNotifyChainChanged();
     return true;
 }
 
@@ -644,8 +535,8 @@ bool frmAxisDesign::mbFctReplace(bool ask) {
     mSubGetEditSelection(kind, fromBuffer, p, record);
     bool placed = false;
     // The rules first: a refused replacement asks nothing and converts nothing.
-    const bool allowed = kind != -1 && p >= 0 && static_cast<std::size_t>(p) < mnKinds.size() &&
-                         ::mbFctMayPlaceMechanism(mnKinds, kind, p, false);
+    const bool allowed = kind != -1 && p >= 0 && static_cast<std::size_t>(p) < mChain.kinds().size() &&
+                         ::mbFctMayPlaceMechanism(mChain.kinds(), kind, p, false);
     if (!allowed) {
         mbFctReplaceChainPicture(p, kind);  // gives the refusal signal
     } else {
@@ -658,7 +549,7 @@ bool frmAxisDesign::mbFctReplace(bool ask) {
             placed = true;
         }
     }
-    mSubRefillTorqueGraph();
+    mSubNotifyChainChanged();
     return placed;
 }
 
@@ -681,7 +572,7 @@ void frmAxisDesign::mSubCut() {
     const int16_t axis = mnAxisNumber();
     const int16_t p = mnSelected;
     // The refusals first: nothing is asked for a cut that cannot run.
-    if (p < 0 || mnKinds.empty() || static_cast<std::size_t>(p) >= mnKinds.size()) {
+    if (p < 0 || mChain.kinds().empty() || static_cast<std::size_t>(p) >= mChain.kinds().size()) {
         mSubStartRefusal();
         return;
     }
@@ -699,7 +590,7 @@ void frmAxisDesign::mSubCut() {
         mSubResetMechanismPanel();
     }
     mSubDrawMechanismChain(0, false);
-    mSubRefillTorqueGraph();
+    mSubNotifyChainChanged();
 }
 
 void frmAxisDesign::mSubCopy() { mSubAssignBufferIcon(-1); }
@@ -716,8 +607,8 @@ void frmAxisDesign::mSubSetBufferTool(int16_t kind, const QString& pictureTool) 
 void frmAxisDesign::mSubAssignBufferIcon(int16_t n) {
     int16_t kind = n;
     if (n == -1) {
-        if (mnSelected < 0 || static_cast<std::size_t>(mnSelected) >= mnKinds.size()) return;
-        kind = mnKinds[static_cast<std::size_t>(mnSelected)];
+        if (mnSelected < 0 || static_cast<std::size_t>(mnSelected) >= mChain.kinds().size()) return;
+        kind = mChain.kinds()[static_cast<std::size_t>(mnSelected)];
     }
     if (const PaletteTool* t = mFctPaletteToolByKind(kind)) mSubSetBufferTool(kind, QString::fromLatin1(t->key));
     if (n == -1) {
@@ -729,15 +620,14 @@ void frmAxisDesign::mSubAssignBufferIcon(int16_t n) {
 
 void frmAxisDesign::mSubRefreshBufferIcons(int16_t axis, int16_t kind) {
     for (int16_t i = 1; i <= mnFctAxisWindowUpperBound(true, AxisView::Design); ++i) {
-        ignoringErrors([&] {
-            if (static_cast<std::size_t>(i) >= gAxisDesignSlots.size() ||
-                gAxisDesignSlots[static_cast<std::size_t>(i)].SlotState != kSlotTaken)
-                return;
-            auto* w = qobject_cast<frmAxisDesign*>(mFctAxisWindowAt(true, AxisView::Design, i));
-            // The window of the same axis is skipped by its axis number, not by its slot.
-            if (w == nullptr || w == this || w->mnAxisNumber() == axis) return;
-            w->mSubAssignBufferIcon(kind);
-        });
+        if (static_cast<std::size_t>(i) >= gAxisDesignSlots.size() ||
+            gAxisDesignSlots[static_cast<std::size_t>(i)].SlotState != kSlotTaken)
+            continue;
+        auto* w = qobject_cast<frmAxisDesign*>(mFctAxisWindowAt(true, AxisView::Design, i));
+        // The window of the same axis is skipped by its axis number, not by its slot.
+        if (w == nullptr || w == this || w->mnAxisNumber() == axis) continue;
+        // A window that fails to show the clipboard does not stop the others.
+        mbFctRunWindowCommand(w->mnAxisNumber(), [w, kind] { w->mSubAssignBufferIcon(kind); });
     }
 }
 
@@ -747,21 +637,22 @@ void frmAxisDesign::mSubTakeSelectionOffChain() {
 }
 
 void frmAxisDesign::mSubCorvaneGearTool() {
-    const auto n = static_cast<int16_t>(mnKinds.size());
-    gbGearAppendAllowed = ::mbFctMayPlaceMechanism(mnKinds, kKindCorvaneGear, n, false) && n < kMaxChainMechanisms;
-    gbGearInsertAllowed = ::mbFctMayPlaceMechanism(mnKinds, kKindCorvaneGear, mnSelected, true) && mnSelected != -1 &&
-                          n < kMaxChainMechanisms;
-    gbGearReplaceAllowed = ::mbFctMayPlaceMechanism(mnKinds, kKindCorvaneGear, mnSelected, false) && mnSelected != -1;
-    gnGearAction = 1;
-    if (gDesignWindowLinks().showGearPicker) gDesignWindowLinks().showGearPicker(this, Tag().toStdString());
-    if (gnGearAction == 1) return;
+    const auto n = static_cast<int16_t>(mChain.kinds().size());
+    GearOffer offer;
+    offer.bAppend = ::mbFctMayPlaceMechanism(mChain.kinds(), kKindCorvaneGear, n, false) && n < kMaxChainMechanisms;
+    offer.bInsert = ::mbFctMayPlaceMechanism(mChain.kinds(), kKindCorvaneGear, mnSelected, true) && mnSelected != -1 &&
+                    n < kMaxChainMechanisms;
+    offer.bReplace = ::mbFctMayPlaceMechanism(mChain.kinds(), kKindCorvaneGear, mnSelected, false) && mnSelected != -1;
+    if (!gDesignWindowLinks().showGearPicker) return;
+    const GearAction action = gDesignWindowLinks().showGearPicker(this, Tag().toStdString(), offer);
+    if (action == GearAction::Cancel) return;
     mnPalette = kPaletteBuffer;
     if (mnFctGetBufferMechanismID() == kKindCorvaneGear)
         mSubSetBufferTool(kKindCorvaneGear, QStringLiteral("CorvaneGear"));
     mSubRefreshBufferIcons(mnAxisNumber(), mnFctGetBufferMechanismID());
     bands()->setToolEnabled(kTools, QStringLiteral("Buffer"), true);
-    switch (gnGearAction) {
-        case 0:
+    switch (action) {
+        case GearAction::Okay:
             if (mnFctGetNumberOfMechanisms(mnAxisNumber()) >= kMaxChainMechanisms) {
                 mnFctMsgBox(msFctGetResText(kTextReducerNotAttached) + "\r\n" +
                                 msFctGetResText(kTextTooManyMechanisms) + "\r\n\r\n" +
@@ -770,35 +661,35 @@ void frmAxisDesign::mSubCorvaneGearTool() {
             } else {
                 mSubTakeSelectionOffChain();
                 mnSelected = 0;
-                if (!mnKinds.empty())
+                if (!mChain.kinds().empty())
                     mbFctInsert();
                 else
                     mbFctAppend();
             }
             break;
-        case 2: mSubExecuteMechanismEdit(QStringLiteral("vseToolInsert")); break;
-        case 3: mSubExecuteMechanismEdit(QStringLiteral("vseToolAppend")); break;
-        case 4: mSubExecuteMechanismEdit(QStringLiteral("vseToolReplace")); break;
-        default: break;
+        case GearAction::Insert: mSubExecuteMechanismEdit(QStringLiteral("vseToolInsert")); break;
+        case GearAction::Append: mSubExecuteMechanismEdit(QStringLiteral("vseToolAppend")); break;
+        case GearAction::Replace: mSubExecuteMechanismEdit(QStringLiteral("vseToolReplace")); break;
+        case GearAction::Cancel: break;
     }
     mSubSetChainToolsEnabled(true);
 }
 
 void frmAxisDesign::mSubCorvaneActuatorTool(bool bEdit) {
     const int16_t axis = mnAxisNumber();
-    gbActuatorOk = false;
-    gbActuatorRestoreState = bEdit;
-    ignoringErrors([&] {
-        if (gDesignWindowLinks().showActuatorPicker) gDesignWindowLinks().showActuatorPicker(this, Tag().toStdString());
-    });
-    if (!gbActuatorOk) return;
+    if (!gDesignWindowLinks().showActuatorPicker) return;
+    std::optional<ActuatorPick> pick;
+    if (!mbFctRunWindowCommand(
+            axis, [&] { pick = gDesignWindowLinks().showActuatorPicker(this, Tag().toStdString(), bEdit); }) ||
+        !pick)
+        return;
     mnPalette = kPaletteBuffer;
     mSubSetBufferTool(kKindCorvaneActuator, QStringLiteral("CorvaneActuator"));
     mSubRefreshBufferIcons(axis, kKindCorvaneActuator);
     bands()->setToolEnabled(kTools, QStringLiteral("Buffer"), true);
     const int16_t m = mnFctGetNumberOfMechanisms(axis);
     bool placed = false;
-    ignoringErrors([&] {
+    mbFctRunWindowCommand(axis, [&] {
         if (m == 0) {
             if (mbMotorIsSelected) mSubMotorPictureClick();
             mnSelected = 0;
@@ -818,13 +709,14 @@ void frmAxisDesign::mSubCorvaneActuatorTool(bool bEdit) {
     mSubSetChainToolsEnabled(true);
     // The load follows only an actuator that was placed.
     if (placed && mbFctIsTopOfAxisStack(axis)) {
-        ignoringErrors([&] {
+        mbFctRunWindowCommand(axis, [&] {
             mSubChooseLoadType(1);
             ParameterRecord load;
             mbFctGetLoadParameter(axis, 0, load);
-            load.Data = gdActuatorLoad;
+            load.Data = pick->dLoad;
             mSubSetLoadParameter(axis, 0, load);
             mSubWriteLoadDataToTable();
+            mSubNotifyAxisChanged(axis, AxisChange::Load, this);
         });
     }
 }
@@ -839,29 +731,15 @@ bool frmAxisDesign::mbFctConfirmLinearDeviceRemoval(int16_t p) {
     gMessageSystem.nTextID = kTextProfileUsesLinearUnits;
     gMessageSystem.nMessageNumber = 4003;
     if (gMessageSystem.nFctDisplay() != kAnswerYes) return false;
-    if (gDesignWindowLinks().chooseRotaryMotion) {
-        gDesignWindowLinks().chooseRotaryMotion(mnProfileWindow);
-    } else {
-        // Without the profile window's own choice: the profile goes into rotary units here.
-        mSubConvertQuickSetupUnits(axis);
-        mSubConvertMotionSegmentUnits(axis);
-        mSubSetMotionMode(axis, 0);
-    }
+    // The profile goes into rotary units before its linear device leaves.
+    mSubConvertQuickSetupUnits(axis);
+    mSubConvertMotionSegmentUnits(axis);
+    mSubSetMotionMode(axis, 0);
+    mSubNotifyAxisChanged(axis, AxisChange::Profile, this);
     return true;
 }
 
-void frmAxisDesign::mSubFindSelectWindowIndex() {
-    mnSelectWindow = mnFctFindCompanionWindow(true, AxisView::Selection, Tag());
-}
-
-void frmAxisDesign::mSubFindProfileWindow() {
-    mnProfileWindow = mnFctFindCompanionWindow(true, AxisView::Profile, Tag());
-}
-
-void frmAxisDesign::mSubRefillTorqueGraph() {
-    if (gDesignWindowLinks().refillTorqueGraph && mnProfileWindow != -1)
-        ignoringErrors([this] { gDesignWindowLinks().refillTorqueGraph(mnProfileWindow); });
-}
+void frmAxisDesign::mSubNotifyChainChanged() { mSubNotifyAxisChanged(mnAxisNumber(), AxisChange::Mechanism, this); }
 
 void frmAxisDesign::mSubDatabaseTool() {
     const int16_t axis = mnAxisNumber();
@@ -873,16 +751,15 @@ void frmAxisDesign::mSubDatabaseTool() {
         return;
     }
     if (!gDesignWindowLinks().showPickMotor) return;
-    gsPickProductKey.clear();
-    gDesignWindowLinks().showPickMotor(this);
-    if (gsPickProductKey.empty()) return;
+    const std::optional<MotorPick> pick = gDesignWindowLinks().showPickMotor(this);
+    if (!pick || pick->sProductKey.empty()) return;
     CatalogMotorRecord motor;
     // A motor that cannot be read stores nothing.
-    if (!mbFctGetGearMotorData(gsPickDatabase, gsUserDatabases, goUserDatabases, gsPickManufacturer,
-                               gsPickProductFamily, gsPickProductKey, motor))
+    if (!mbFctGetGearMotorData(pick->sDatabase, gsUserDatabases, goUserDatabases, pick->sManufacturer,
+                               pick->sProductFamily, pick->sProductKey, motor))
         return;
-    RotaryCandidateRecord candidate = mFctCandidateFromCatalogMotor(motor, gsPickManufacturer, gsPickProductFamily,
-                                                                    gsPickProductKey, gnPickMotorType);
+    RotaryCandidateRecord candidate = mFctCandidateFromCatalogMotor(motor, pick->sManufacturer, pick->sProductFamily,
+                                                                    pick->sProductKey, pick->nMotorType);
     // The supply stays the axis's own (or the defaults 230 V and 25 degrees C).
     if (const AxisRecord* a = mFctFindAxis(axis)) {
         candidate.sVoltage = a->sVoltage;
@@ -894,9 +771,7 @@ void frmAxisDesign::mSubDatabaseTool() {
         mSubWriteMotorDataToTable(false, false, false);
     else
         mSubMotorPictureClick();
-    mSubFindSelectWindowIndex();
-    if (gDesignWindowLinks().updateSelectedMotor && mnSelectWindow != -1)
-        ignoringErrors([this] { gDesignWindowLinks().updateSelectedMotor(mnSelectWindow); });
+    mSubNotifyAxisChanged(axis, AxisChange::Motor, this);
 }
 
 void frmAxisDesign::updateData(AxisChange what) {

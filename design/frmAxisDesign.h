@@ -5,26 +5,20 @@
 // The chain is drawn as a row of pictures after the motor picture; the palette chooses the
 // kind to place, the top bar's Append, Insert, Replace, Cut and Copy edit the chain, and the
 // mechanism clipboard is shared by every design window.
-#include <QPointer>
 #include <QString>
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "calc/axis_records.h"
 #include "design/axis_design_window.h"
+#include "design/chain_picture_row.h"
 
+class MechanismPanel;
 class QGroupBox;
 class QTimer;
-
-// One chain picture: its control, the bitmap it shows ("" for none yet) and its index among the
-// pictures made (indexes are never reused).
-struct PictureSlotRecord {
-    QPointer<ChainPictureLabel> PictureControl;
-    std::string BitmapName;
-    int16_t ControlIndex = 0;
-};
 
 class frmAxisDesign : public AxisDesignWindow {
     Q_OBJECT
@@ -41,10 +35,9 @@ public:
     void mSubWriteMechanismDataToTable(int16_t& k);
     // The same for the selected position (the unit refresh's call).
     void mSubWriteMechanismDataToTable(bool bUnitRefresh);
-    // The panel reset: both grids empty, laid out for n parameter rows, the labels empty.
+    // The mechanism panel (see MechanismPanel): reset for n parameter rows; the "Inertia" label
+    // of chain position k.
     void mSubInitializeMechanismDataGrid(int32_t n);
-    // The "Inertia" label of chain position k, in the user's inertia unit ("..." when the
-    // inertia is not above 0).
     void mSubShowMechanismInertia(int16_t axis, int16_t k);
     // The help page of the selected mechanism's type.
     void mSubShowMechanismHelp();
@@ -72,28 +65,28 @@ public:
     bool mbFctMayPlaceMechanism(int16_t kind, int16_t p, bool insert, bool bShow);
     // The chain position of a picture index; the number of pictures when none has it.
     int16_t mnFctGetChainPosition(int16_t controlIndex) const;
+    // The kind at the selected position; -1 when none is selected.
+    int16_t mnFctSelectedKind() const;
     // The first taken design slot of the axis; -1 when there is none.
     static int16_t mvFctFindWindowSlot(int16_t axis);
 
     // State, for the window's tests.
-    const std::vector<int16_t>& mnPictureKinds() const { return mnKinds; }
-    const std::vector<PictureSlotRecord>& mPictureSlots() const { return mSlots; }
+    const std::vector<int16_t>& mnPictureKinds() const { return mChain.kinds(); }
+    const std::vector<PictureSlotRecord>& mPictureSlots() const { return mChain.pictureSlots(); }
     int16_t mnSelectedPosition() const { return mnSelected; }
     int16_t mnSelectedPictureIndex() const { return mnSelectedPicture; }
     int16_t mnPaletteMechanismID() const { return mnPalette; }
     bool mbMotorSelected() const { return mbMotorIsSelected; }
-    double msngPictureScale() const { return mdScale; }
-    std::string msMotorBitmapName() const { return msMotorBitmap; }
+    double msngPictureScale() const { return mChain.mdScale(); }
+    std::string msMotorBitmapName() const { return mChain.msMotorBitmap(); }
     QLabel* imgCancel() const { return mimgCancel; }
     QTimer* tmrSystem() const { return mtmrSystem; }
-    QGroupBox* vseMechanism() const { return mvseMechanism; }
-    platform::qt::ParameterGrid* vsfMechanism() const { return mvsfMechanism; }
+    MechanismPanel* vseMechanism() const { return mvseMechanism; }
+    platform::qt::ParameterGrid* vsfMechanism() const;
     // Info rows 0 (Manufacturer) and 1 (Product Key) are the grid's rows 1 and 2.
-    platform::qt::ParameterGrid* vsfMechInfo() const { return mvsfMechInfo; }
-    int32_t mnMechanismRowsInUse() const { return mnMechanismRows; }
+    platform::qt::ParameterGrid* vsfMechInfo() const;
+    int32_t mnMechanismRowsInUse() const;
     ChainPictureLabel* chainPicture(int16_t position) const;
-    int16_t mnProfileWindowIndex() const { return mnProfileWindow; }
-    int16_t mnSelectWindowIndex() const { return mnSelectWindow; }
 
 protected:
     int16_t mnDefaultMotorType() const override;
@@ -110,25 +103,19 @@ protected:
     // An entry of the load-type list chosen by the program, handled as the user's choice.
     virtual void mSubChooseLoadType(int index);
     int16_t mnFctMechanismPickKind(int32_t row) const override;
-    platform::qt::ParameterGrid* mechanismGrid() const override { return mvsfMechanism; }
+    platform::qt::ParameterGrid* mechanismGrid() const override;
     void mSubPickIntoMechanism(int32_t row, const QString& text) override;
     bool mbFctMechanismParameterOfRow(int32_t row, ParameterRecord& p) const override;
-    void mSubGetMechanismUnitList(int32_t row, int16_t position, QStringList& list,
-                                  std::vector<int16_t>& ids) const override;
 
 private:
-    // Pictures.
+    // Form_Load's parts: the top bar's chain tools and the palette; the header bar's tools.
+    void mSubAddChainTools();
+    void mSubAddHeaderTools();
+    // Pictures (see ChainPictureRow): none, no selection; the row from position start on,
+    // the selection cleared or marked again.
     void mSubInitializeChainPictures();
-    PictureSlotRecord mFctCreatePicture();
-    void mSubUnloadPicture(PictureSlotRecord& slot);
-    void mSubAddChainPicture(int16_t kind);
-    void mSubSizeMotorPicture(bool show);
-    bool mbFctLoadChainPictureBitmap(int16_t k);
-    bool mbFctGetChainDirection() const;
-    bool mbFctGetPictureOrientation(int16_t k) const;
     void mSubDrawMechanismChain(int16_t start, bool clearSelection);
     void mSubSetChainSelection(bool select);
-    void mSubSetBorder(int16_t position, bool on);
 
     // Kinds list with its pictures.
     bool mbFctAppendChainPicture(int16_t kind);
@@ -138,12 +125,6 @@ private:
 
     // The first activation's chain pictures from the stored chain, then the load.
     void mSubRebuildChainAndLoad();
-    // Mechanism panel.
-    void mSubMechanismGridEvents();
-    void mSubMechanismAfterEdit(int row, int col);
-    bool mbMechanismValidateUnit(int row, const QString& chosen);
-    void mSubWriteMechanismRow(int row, const ParameterRecord& p);
-    int16_t mnFctSelectedKind() const;
 
     // Editor.
     void mSubUncheckPaletteTools();
@@ -157,10 +138,8 @@ private:
     void mSubRefreshBufferIcons(int16_t axis, int16_t kind);
     void mSubSetBufferTool(int16_t kind, const QString& pictureTool);
     bool mbFctConfirmLinearDeviceRemoval(int16_t p);
-    void mSubShowDataEntryStatus(int16_t axis, int16_t p);
-    void mSubFindSelectWindowIndex();
-    void mSubFindProfileWindow();
-    void mSubRefillTorqueGraph();
+    // The chain of the axis changed: the other windows of the axis are told.
+    void mSubNotifyChainChanged();
     void mSubStartRefusal();
     void mSubRefusalTick();
     void mSubTakeSelectionOffChain();
@@ -168,28 +147,13 @@ private:
     // Editor state.
     int16_t mnPalette = -1;
     int16_t mnSelected = -1;
-    std::vector<int16_t> mnKinds;
-    std::vector<PictureSlotRecord> mSlots;
     int16_t mnSelectedPicture = -1;
-    int16_t mnLastPictureIndex = 0;
-    double mdScale = 1.0;
-    bool mbMotorPictureForward = true;
     bool mbMotorIsSelected = false;
-    std::string msMotorBitmap;
-    int16_t mnProfileWindow = -1;
-    int16_t mnSelectWindow = -1;
-    int32_t mnMechanismRows = 0;
-    // The row and chain picture at the start of an edit of the parameter and information grids.
-    int32_t mnEditRow = 0;
-    int16_t mnEditPicture = -1;
-    int32_t mnInfoEditRow = 0;
-    int16_t mnInfoEditPicture = -1;
     int16_t mnBlinkTicks = 0;
+    ChainPictureRow mChain;
 
     QWidget* mpicActiveBar2 = nullptr;
-    QGroupBox* mvseMechanism = nullptr;
-    platform::qt::ParameterGrid* mvsfMechanism = nullptr;
-    platform::qt::ParameterGrid* mvsfMechInfo = nullptr;
+    MechanismPanel* mvseMechanism = nullptr;
     QLabel* mimgCancel = nullptr;
     QTimer* mtmrSystem = nullptr;
 };

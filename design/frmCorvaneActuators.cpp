@@ -29,13 +29,15 @@
 #include "core/startup.h"
 #include "core/text_ids.h"
 #include "core/texts.h"
+#include "core/ui/ui_text.h"
 #include "core/units.h"
-#include "design/design_links.h"
 
 namespace {
 
-QString res(int16_t id) { return QString::fromStdString(msFctGetResText(id)); }
-QString unitText(int16_t id) { return QString::fromStdString(msFctGetUnitText(id)); }
+using ui::qs;
+using ui::text;
+
+QString unitText(int16_t id) { return qs(msFctGetUnitText(id)); }
 
 constexpr int16_t kLoadUnit = 49;     // kg, the catalog's unit of the applied load
 constexpr int16_t kForceUnit = 51;    // N, the catalog's unit of the thrust force
@@ -49,13 +51,13 @@ constexpr const char* kSuppressed = "x";
 
 frmCorvaneActuators::frmCorvaneActuators(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmCorvaneActuators"));
-    setWindowTitle(res(kTextActuatorPickerCaption));
+    setWindowTitle(text(kTextActuatorPickerCaption));
     setModal(true);
     auto* layout = new QVBoxLayout(this);
 
     ActiveBar1 = new QToolBar(this);
     for (const auto& [key, textId] : {std::pair<const char*, int16_t>{"Okay", kTextOkay}, {"Cancel", kTextCancel}}) {
-        QAction* a = ActiveBar1->addAction(res(textId));
+        QAction* a = ActiveBar1->addAction(text(textId));
         a->setObjectName(QString::fromLatin1(key));
     }
     connect(tool(QStringLiteral("Okay")), &QAction::triggered, this, [this] { mSubOkay(); });
@@ -66,7 +68,7 @@ frmCorvaneActuators::frmCorvaneActuators(QWidget* parent) : QDialog(parent) {
     tabMain->setObjectName(QStringLiteral("tabMain"));
     layout->addWidget(tabMain);
 
-    auto* fraFilter = new QGroupBox(res(kTextSelectionFrame), this);
+    auto* fraFilter = new QGroupBox(text(kTextSelectionFrame), this);
     fraFilter->setObjectName(QStringLiteral("fraFilter"));
     auto* filters = new QGridLayout(fraFilter);
     for (std::size_t i = 0; i < kMaxActuatorSelectors; ++i) {
@@ -97,7 +99,7 @@ frmCorvaneActuators::frmCorvaneActuators(QWidget* parent) : QDialog(parent) {
     });
     layout->addWidget(vsfTable, 1);
 
-    auto* fraAppData = new QGroupBox(res(kTextApplicationData), this);
+    auto* fraAppData = new QGroupBox(text(kTextApplicationData), this);
     fraAppData->setObjectName(QStringLiteral("fraAppData"));
     auto* app = new QGridLayout(fraAppData);
     mnLoadShown = mnFctGetDisplayUnit(kUnitTypeWeight, kLoadUnit);
@@ -107,10 +109,10 @@ frmCorvaneActuators::frmCorvaneActuators(QWidget* parent) : QDialog(parent) {
     if (mnForceShown == -1) mnForceShown = kShownForce;
     if (mnInertiaShown == -1) mnInertiaShown = kInertiaUnit;
     const std::tuple<QLineEdit**, QString, QString, const char*> inputs[] = {
-        {&txtLoadInput, res(kTextAppliedLoad), unitText(mnLoadShown), "txtLoadInput"},
-        {&txtThrustForce, res(kTextThrustForce), unitText(mnForceShown), "txtThrustForce"},
-        {&txtAngle, res(kTextAngle), res(kTextDegreesCaption), "txtAngle"},
-        {&txtInertia, res(kTextCalcInertia), unitText(mnInertiaShown), "txtInertia"}};
+        {&txtLoadInput, text(kTextAppliedLoad), unitText(mnLoadShown), "txtLoadInput"},
+        {&txtThrustForce, text(kTextThrustForce), unitText(mnForceShown), "txtThrustForce"},
+        {&txtAngle, text(kTextAngle), text(kTextDegreesCaption), "txtAngle"},
+        {&txtInertia, text(kTextCalcInertia), unitText(mnInertiaShown), "txtInertia"}};
     int column = 0;
     for (const auto& [edit, label, unit, name] : inputs) {
         app->addWidget(new QLabel(label, fraAppData), 0, column);
@@ -128,7 +130,7 @@ frmCorvaneActuators::frmCorvaneActuators(QWidget* parent) : QDialog(parent) {
     // Loading.
     if (!mSubReadActuatorFamilies()) return;
     mbSwitching = true;
-    for (const ActuatorFileRecord& f : gActuatorFiles) tabMain->addTab(QString::fromStdString(f.Description));
+    for (const ActuatorFileRecord& f : gActuatorFiles) tabMain->addTab(qs(f.Description));
     mbSwitching = false;
     const int tabRows = (static_cast<int>(gActuatorFiles.size()) + kTabsPerRow - 1) / kTabsPerRow;
     resize(width(), height() + 4 * tabRows);  // 60 twips a tab row
@@ -185,12 +187,12 @@ void frmCorvaneActuators::mSubReadParameterFields(int16_t tab) {
     gActuatorFields = setup.fields;
     gActuatorGridFields = setup.gridFields;
     for (std::size_t i = 0; i < gActuatorFields.size(); ++i) {
-        lblSel[i]->setText(QString::fromStdString(gActuatorFields[i].AliasName));
+        lblSel[i]->setText(qs(gActuatorFields[i].AliasName));
         lblSel[i]->setVisible(true);
         cboSel[i]->setVisible(true);
         cboSel[i]->setProperty("tag", QString::fromLatin1(kSuppressed));
-        cboSel[i]->addItem(res(kTextAll));
-        for (const std::string& v : setup.values[i]) cboSel[i]->addItem(QString::fromStdString(v));
+        cboSel[i]->addItem(text(kTextAll));
+        for (const std::string& v : setup.values[i]) cboSel[i]->addItem(qs(v));
         cboSel[i]->setCurrentIndex(0);
         cboSel[i]->setProperty("tag", QString());
     }
@@ -216,7 +218,7 @@ void frmCorvaneActuators::mSubFillActuatorTable(int16_t tab) {
     const std::vector<std::string> headings = mFctActuatorHeadings(gActuatorGridFields, mRows);
     vsfTable->setColumnCount(static_cast<int>(headings.size()));
     QStringList labels;
-    for (const std::string& h : headings) labels << QString::fromStdString(h);
+    for (const std::string& h : headings) labels << qs(h);
     vsfTable->setHorizontalHeaderLabels(labels);
     vsfTable->setRowCount(static_cast<int>(mRows.size()));
     for (int r = 0; r < static_cast<int>(mRows.size()); ++r) {
@@ -225,7 +227,7 @@ void frmCorvaneActuators::mSubFillActuatorTable(int16_t tab) {
         vsfTable->setItem(r, 0, number);
         const auto& row = mRows[static_cast<std::size_t>(r)];
         for (int c = 0; c < static_cast<int>(row.size()); ++c)
-            vsfTable->setItem(r, c + 1, new QTableWidgetItem(QString::fromStdString(row[static_cast<std::size_t>(c)])));
+            vsfTable->setItem(r, c + 1, new QTableWidgetItem(qs(row[static_cast<std::size_t>(c)])));
     }
     vsfTable->resizeColumnsToContents();
     if (!mRows.empty()) vsfTable->setCurrentCell(0, 1);
@@ -255,7 +257,7 @@ bool frmCorvaneActuators::mSubReadActuatorData(const std::string& partNumber, Me
                     mbFctReadActuatorData(db, file, partNumber, inputs, element, inertia, failure);
     // The inertia comes in the catalog's unit.
     if (!inertia.empty())
-        txtInertia->setText(QString::fromStdString(msFctFormatDisplayNumber(
+        txtInertia->setText(qs(msFctFormatDisplayNumber(
             mdFctConvertUnitValue(mdFctVal(inertia), kInertiaUnit, mnInertiaShown), kUnitTypeInertia)));
     if (!ok) mSubReport(failure);
     return ok || failure.number != kErrCatalogValueRefused;
@@ -263,7 +265,7 @@ bool frmCorvaneActuators::mSubReadActuatorData(const std::string& partNumber, Me
 
 void frmCorvaneActuators::mSubStoreActuatorElement(const MechanismRecord& element) {
     mSubSetMechanismBuffer(element);
-    gdActuatorLoad = mdFctActuatorLoadForSystem(msCatalogInput(txtLoadInput));
+    mAnswer = ActuatorPick{mdFctActuatorLoadForSystem(msCatalogInput(txtLoadInput))};
 }
 
 std::string frmCorvaneActuators::msCatalogInput(const QLineEdit* input) const {
@@ -295,7 +297,7 @@ void frmCorvaneActuators::mSubCleanInput(QLineEdit* input) {
     const ActuatorInput kind = input == txtAngle         ? ActuatorInput::Angle
                                : input == txtThrustForce ? ActuatorInput::ThrustForce
                                                          : ActuatorInput::Load;
-    input->setText(QString::fromStdString(msFctCleanActuatorInput(input->text().toStdString(), kind)));
+    input->setText(qs(msFctCleanActuatorInput(input->text().toStdString(), kind)));
 }
 
 bool frmCorvaneActuators::eventFilter(QObject* watched, QEvent* event) {
@@ -333,7 +335,7 @@ void frmCorvaneActuators::showEvent(QShowEvent* event) {
     if (mbActivated) return;
     mbActivated = true;
     const int16_t axis = mnAxisNumber();
-    if (gbActuatorRestoreState) {
+    if (mbRestoreChoices) {
         std::array<int16_t, kActuatorChoiceCount> indices{};
         int16_t tab = 0, row = 0;
         std::string load, thrust, angle;
@@ -346,19 +348,19 @@ void frmCorvaneActuators::showEvent(QShowEvent* event) {
         }
         ParameterRecord loadParameter;
         if (mbFctGetLoadParameter(axis, 0, loadParameter))
-            txtLoadInput->setText(QString::fromStdString(msFctFormatDisplayNumber(
+            txtLoadInput->setText(qs(msFctFormatDisplayNumber(
                 mdFctConvertUnitValue(loadParameter.Data, loadParameter.UnitID, mnLoadShown), kUnitTypeWeight)));
         const int16_t n = mnFctGetNumberOfMechanisms(axis);
         if (n > 0) {
             MechanismRecord actuator;
             mnFctGetMechanism(axis, static_cast<int16_t>(n - 1), actuator);
             if (actuator.Identifier == kMechCorvaneActuator) {
-                txtAngle->setText(QString::fromStdString(msFctFormatNumber(actuator.Parameters[11].Data)));
+                txtAngle->setText(qs(msFctFormatNumber(actuator.Parameters[11].Data)));
                 const ParameterRecord& thrustParameter = actuator.Parameters[8];
                 // N of the weights and N of the linear forces are the same unit.
                 const double newtons =
                     thrustParameter.Data * mdFctGetConversionFactor(thrustParameter.UnitID, kForceUnit);
-                txtThrustForce->setText(QString::fromStdString(msFctFormatDisplayNumber(
+                txtThrustForce->setText(qs(msFctFormatDisplayNumber(
                     mdFctConvertUnitValue(newtons, kShownForce, mnForceShown), kUnitTypeForce)));
             }
         }
@@ -378,6 +380,5 @@ void frmCorvaneActuators::mSubOkay() {
     mSubSetActuatorSelection(mnAxisNumber(), indices, static_cast<int16_t>(tabMain->currentIndex()),
                              static_cast<int16_t>(vsfTable->currentRow() + 1), txtLoadInput->text().toStdString(),
                              txtThrustForce->text().toStdString(), txtAngle->text().toStdString());
-    gbActuatorOk = true;
     accept();
 }

@@ -1,12 +1,15 @@
 #pragma once
 // The linear actuator picker: one tab per family of the actuator list, up to six selectors
 // narrowing the family's parts, three inputs and the inertia display. Okay hands the part to
-// the chain editor as a type-67 element (gMechanismBuffer, gdActuatorLoad, gbActuatorOk) and
-// saves the choices in the axis; Edit (gbActuatorRestoreState) restores them.
+// the chain editor as a type-67 element in the mechanism clipboard, answers with the load it
+// brings (answer()) and saves the choices in the axis; opened to edit the actuator, it shows
+// the saved choices again.
 #include <QDialog>
 #include <array>
+#include <optional>
 #include <vector>
 
+#include "design/picker_answers.h"
 #include "design/pickers/actuator_catalog.h"
 
 class QAction;
@@ -24,6 +27,10 @@ public:
 
     QString Tag() const { return msTag; }
     void setTag(const QString& tag) { msTag = tag; }
+    // Before the window shows: it shows the choices saved in the axis (the Edit tool).
+    void setRestoreChoices(bool bRestore) { mbRestoreChoices = bRestore; }
+    // Okay's answer; empty until Okay took a part.
+    const std::optional<ActuatorPick>& answer() const { return mAnswer; }
     // False when the actuator list could not be read: the window closes at once.
     bool loaded() const { return mbLoaded; }
 
@@ -64,6 +71,8 @@ private:
     int16_t mnForceShown = -1;
     int16_t mnInertiaShown = -1;
     QString msTag;
+    bool mbRestoreChoices = false;
+    std::optional<ActuatorPick> mAnswer;
     bool mbLoaded = false;
     bool mbActivated = false;
     bool mbSwitching = false;

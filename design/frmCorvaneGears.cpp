@@ -16,27 +16,23 @@
 #include "core/startup.h"
 #include "core/text_ids.h"
 #include "core/texts.h"
-#include "design/design_links.h"
+#include "core/ui/ui_text.h"
 #include "design/pickers/picker_support.h"
 
 namespace {
 
-QString res(int16_t id) { return QString::fromStdString(msFctGetResText(id)); }
+using ui::qs;
+using ui::text;
 
 constexpr int kBlankRows = 20;
 constexpr int kRowHeight = 18;  // 270 twips
 constexpr int16_t kCatalogOpenMessage = 1016;
-constexpr int16_t kActionOkay = 0;
-constexpr int16_t kActionCancel = 1;
-constexpr int16_t kActionInsert = 2;
-constexpr int16_t kActionAppend = 3;
-constexpr int16_t kActionReplace = 4;
 
 }  // namespace
 
-frmCorvaneGears::frmCorvaneGears(QWidget* parent) : QDialog(parent) {
+frmCorvaneGears::frmCorvaneGears(const GearOffer& offer, QWidget* parent) : QDialog(parent), mOffer(offer) {
     setObjectName(QStringLiteral("frmCorvaneGears"));
-    setWindowTitle(res(kTextGearPickerCaption));
+    setWindowTitle(text(kTextGearPickerCaption));
     setModal(true);
     auto* layout = new QVBoxLayout(this);
 
@@ -48,13 +44,13 @@ frmCorvaneGears::frmCorvaneGears(QWidget* parent) : QDialog(parent) {
                                                      {"Append", kTextAppend},
                                                      {"Replace", kTextReplace}};
     for (const auto& [key, textId] : tools) {
-        QAction* a = ActiveBar1->addAction(res(textId));
+        QAction* a = ActiveBar1->addAction(text(textId));
         a->setObjectName(QString::fromLatin1(key));
         connect(a, &QAction::triggered, this, [this, k = QString::fromLatin1(key)] { mSubToolClick(k); });
     }
     layout->addWidget(ActiveBar1);
 
-    auto* frame = new QGroupBox(res(kTextSelectionFrame), this);
+    auto* frame = new QGroupBox(text(kTextSelectionFrame), this);
     auto* grid = new QGridLayout(frame);
     const std::pair<QComboBox**, int16_t> boxes[] = {{&cboModel, kTextModel},
                                                      {&cboFrameSize, kTextFrameSize},
@@ -62,9 +58,9 @@ frmCorvaneGears::frmCorvaneGears(QWidget* parent) : QDialog(parent) {
                                                      {&cboBacklash, kTextBacklash}};
     int column = 0;
     for (const auto& [box, textId] : boxes) {
-        grid->addWidget(new QLabel(res(textId), frame), 0, column);
+        grid->addWidget(new QLabel(text(textId), frame), 0, column);
         *box = new QComboBox(frame);
-        (*box)->addItem(res(kTextAll));
+        (*box)->addItem(text(kTextAll));
         grid->addWidget(*box, 1, column++);
         connect(*box, &QComboBox::currentIndexChanged, this, [this] {
             if (!mbFilling) mSubRefreshGearboxList();
@@ -88,9 +84,9 @@ frmCorvaneGears::frmCorvaneGears(QWidget* parent) : QDialog(parent) {
     resize(560, 480);
 
     // Loading.
-    tool(QStringLiteral("Insert"))->setEnabled(gbGearInsertAllowed);
-    tool(QStringLiteral("Append"))->setEnabled(gbGearAppendAllowed);
-    tool(QStringLiteral("Replace"))->setEnabled(gbGearReplaceAllowed);
+    tool(QStringLiteral("Insert"))->setEnabled(mOffer.bInsert);
+    tool(QStringLiteral("Append"))->setEnabled(mOffer.bAppend);
+    tool(QStringLiteral("Replace"))->setEnabled(mOffer.bReplace);
     mSubInitializeGearboxGrid();
     if (!mbFctOpenGearboxCatalog()) mSubSetPartToolsEnabled();
 }
@@ -114,7 +110,7 @@ void frmCorvaneGears::mSubInitializeGearboxGrid() {
     vsfGearTable->clear();
     vsfGearTable->setColumnCount(5);
     vsfGearTable->setHorizontalHeaderLabels(
-        {QStringLiteral("#"), res(kTextPartNumber), res(kTextFrameSize), res(kTextRatio), res(kTextBacklash)});
+        {QStringLiteral("#"), text(kTextPartNumber), text(kTextFrameSize), text(kTextRatio), text(kTextBacklash)});
     vsfGearTable->horizontalHeaderItem(1)->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     vsfGearTable->setRowCount(kBlankRows);
     vsfGearTable->setColumnWidth(0, std::max(30, vsfGearTable->width() * 15 / 100));
@@ -143,9 +139,8 @@ void frmCorvaneGears::mSubRefreshGearboxList() {
         vsfGearTable->setRowCount(static_cast<int>(gGearboxRows.size()));
         for (int r = 0; r < static_cast<int>(gGearboxRows.size()); ++r) {
             const GearboxRowRecord& g = gGearboxRows[static_cast<std::size_t>(r)];
-            const QString cells[] = {QString::number(r + 1), QString::fromStdString(g.PartNumber),
-                                     QString::fromStdString(g.FrameSize), QString::fromStdString(g.GearboxRatio),
-                                     QString::fromStdString(g.txtBacklash)};
+            const QString cells[] = {QString::number(r + 1), qs(g.PartNumber), qs(g.FrameSize), qs(g.GearboxRatio),
+                                     qs(g.txtBacklash)};
             for (int c = 0; c < 5; ++c) {
                 auto* item = new QTableWidgetItem(cells[c]);
                 item->setTextAlignment(c == 1 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
@@ -162,8 +157,8 @@ void frmCorvaneGears::mSubRefreshGearboxList() {
 void frmCorvaneGears::mSubFillCombo(QComboBox* box, GearboxFilterField field) {
     mbFilling = true;
     box->clear();
-    box->addItem(res(kTextAll));
-    for (const std::string& v : mFctGearboxFilterValues(gGearboxRows, field)) box->addItem(QString::fromStdString(v));
+    box->addItem(text(kTextAll));
+    for (const std::string& v : mFctGearboxFilterValues(gGearboxRows, field)) box->addItem(qs(v));
     box->setCurrentIndex(0);
     QCoreApplication::processEvents();
     mbFilling = false;
@@ -185,9 +180,9 @@ void frmCorvaneGears::mSubSetPartToolsEnabled() {
     const int row = vsfGearTable->currentRow();
     const bool part = row >= 0 && row < static_cast<int>(gGearboxRows.size());
     tool(QStringLiteral("Okay"))->setEnabled(part);
-    tool(QStringLiteral("Insert"))->setEnabled(part && gbGearInsertAllowed);
-    tool(QStringLiteral("Append"))->setEnabled(part && gbGearAppendAllowed);
-    tool(QStringLiteral("Replace"))->setEnabled(part && gbGearReplaceAllowed);
+    tool(QStringLiteral("Insert"))->setEnabled(part && mOffer.bInsert);
+    tool(QStringLiteral("Append"))->setEnabled(part && mOffer.bAppend);
+    tool(QStringLiteral("Replace"))->setEnabled(part && mOffer.bReplace);
 }
 
 bool frmCorvaneGears::mSubStoreGearboxElement() {
@@ -211,12 +206,14 @@ void frmCorvaneGears::mSubToolClick(const QString& key) {
         reject();
         return;
     }
-    const std::pair<const char*, int16_t> actions[] = {
-        {"Okay", kActionOkay}, {"Insert", kActionInsert}, {"Append", kActionAppend}, {"Replace", kActionReplace}};
+    const std::pair<const char*, GearAction> actions[] = {{"Okay", GearAction::Okay},
+                                                          {"Insert", GearAction::Insert},
+                                                          {"Append", GearAction::Append},
+                                                          {"Replace", GearAction::Replace}};
     for (const auto& [name, action] : actions) {
         if (key != QLatin1String(name)) continue;
         if (!tool(key)->isEnabled() || !mSubStoreGearboxElement()) return;
-        gnGearAction = action;
+        mAction = action;
         mSubCloseGearboxCatalog();
         accept();
         return;
@@ -224,7 +221,7 @@ void frmCorvaneGears::mSubToolClick(const QString& key) {
 }
 
 void frmCorvaneGears::reject() {
-    gnGearAction = kActionCancel;
+    mAction = GearAction::Cancel;
     mSubCloseGearboxCatalog();
     QDialog::reject();
 }

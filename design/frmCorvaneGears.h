@@ -1,10 +1,12 @@
 #pragma once
 // The gear reducer picker: filters the maker's gear reducer catalog and hands the chosen part
 // to the chain editor as a type-66 element in the mechanism clipboard, with the action chosen
-// (gnGearAction). Closing from the frame is Cancel.
+// (action()). It offers Insert, Append and Replace as far as its offer allows. Closing from the
+// frame is Cancel.
 #include <QDialog>
 #include <vector>
 
+#include "design/picker_answers.h"
 #include "design/pickers/gear_catalog.h"
 
 class QAction;
@@ -15,11 +17,13 @@ class QToolBar;
 class frmCorvaneGears : public QDialog {
     Q_OBJECT
 public:
-    explicit frmCorvaneGears(QWidget* parent = nullptr);
+    explicit frmCorvaneGears(const GearOffer& offer, QWidget* parent = nullptr);
     ~frmCorvaneGears() override;
 
     QString Tag() const { return msTag; }
     void setTag(const QString& tag) { msTag = tag; }
+    // What the user chose; Cancel until a tool closes the window.
+    GearAction action() const { return mAction; }
 
     QComboBox* cboModel = nullptr;
     QComboBox* cboFrameSize = nullptr;
@@ -47,6 +51,8 @@ private:
     QString choice(const QComboBox* box) const;
 
     QString msTag;
+    GearOffer mOffer;
+    GearAction mAction = GearAction::Cancel;
     platform::db::Database mCatalog;
     bool mbFiltersActive = false;
     bool mbFilling = false;

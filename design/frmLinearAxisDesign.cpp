@@ -1,20 +1,20 @@
 #include "design/frmLinearAxisDesign.h"
 
-#include <QComboBox>
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
-#include <QSignalBlocker>
 
 #include "calc/axis_records.h"
 #include "calc/axis_store.h"
 #include "core/text_ids.h"
 #include "core/texts.h"
+#include "core/ui/ui_text.h"
+#include "design/load_panel.h"
 #include "platform/qt/tool_bands.h"
 
 namespace {
 
-QString text(int16_t id) { return QString::fromStdString(msFctGetResText(id)); }
+using ui::text;
 
 // The window's own motor picture: a forcer riding on its magnet track.
 QPixmap linearMotorPicture() {
@@ -55,15 +55,8 @@ frmLinearAxisDesign::frmLinearAxisDesign() : AxisDesignWindow(false, "frmLinearA
 int16_t frmLinearAxisDesign::mnDefaultMotorType() const { return kMotorLinear; }
 
 void frmLinearAxisDesign::Form_Load() {
-    {
-        // A window loaded again keeps its axis's load: filling the list is no choice of a type.
-        const QSignalBlocker quiet(cboLoad());
-        cboLoad()->clear();
-        for (int16_t id :
-             {kTextLoadMassFriction, kTextLoadSolidCylinder, kTextLoadHollowCylinder, kTextLoadSolidRectangular})
-            cboLoad()->addItem(text(id));
-        cboLoad()->setCurrentIndex(0);
-    }
+    vseLoad()->mSubFillTypeList(
+        {kTextLoadMassFriction, kTextLoadSolidCylinder, kTextLoadHollowCylinder, kTextLoadSolidRectangular});
     mAddHeaderTool(QStringLiteral("Motor"), text(kTextLinearMotor), 0, nullptr);
     AxisDesignWindow::Form_Load();
 }

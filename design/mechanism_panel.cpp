@@ -1,117 +1,123 @@
-// The mechanism panel of the rotary axis design window: the parameter grid of the selected
-// chain element, its manufacturer and product key, and the name, inertia and help tools.
+#include "design/mechanism_panel.h"
+
 #include <QComboBox>
 #include <QHeaderView>
+#include <QVBoxLayout>
 
 #include <exception>
 
+#include "calc/chain_walk.h"
 #include "calc/linear_output.h"
 #include "calc/mechanism_chain.h"
 #include "calc/mechanism_values.h"
 #include "calc/motion_segments.h"
 #include "calc/quick_setup.h"
-#include "core/help.h"
+#include "calc/report_values.h"
 #include "core/message_system.h"
 #include "core/number_helpers.h"
 #include "core/settings.h"
 #include "core/text_ids.h"
 #include "core/texts.h"
+#include "core/ui/ui_text.h"
 #include "core/units.h"
 #include "design/frmAxisDesign.h"
 #include "design/logic/chain_rules.h"
 #include "design/logic/panel_rules.h"
+#include "design/panel_grid.h"
 #include "platform/qt/parameter_grid.h"
 #include "platform/qt/tool_bands.h"
+#include "windows/command_failure.h"
 
 using platform::qt::MinusRule;
 using platform::qt::ParameterGrid;
-using namespace design;
-
-void mSubUnitListOfType(int16_t unitType, QStringList& list, std::vector<int16_t>& ids);
+using ui::qs;
+using ui::text;
 
 namespace {
 
-QString text(int16_t id) { return QString::fromStdString(msFctGetResText(id)); }
-QString qs(const std::string& s) { return QString::fromStdString(s); }
-
 const QString kHeader = QStringLiteral("Band1");
-constexpr int kGridRowTwips = 270;
-
-QColor cellColour(int16_t status) {
-    const int32_t rgb = mnFctGetCellColor(status);
-    return QColor(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF);
-}
 
 }  // namespace
 
-int16_t frmAxisDesign::mnFctSelectedKind() const {
-    if (mnSelected < 0 || static_cast<std::size_t>(mnSelected) >= mnKinds.size()) return -1;
-    return mnKinds[static_cast<std::size_t>(mnSelected)];
+MechanismPanel::MechanismPanel(frmAxisDesign& window) : mWindow(window) {
+    setObjectName(QStringLiteral("vseMechanism"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(4, 4, 4, 4);
+    mvsfMechInfo = new ParameterGrid;
+    mvsfMechInfo->setObjectName(QStringLiteral("vsfMechInfo"));
+    mvsfMechInfo->setFixedHeight(mnFctTwipsToPixels(540) + 6);
+    layout->addWidget(mvsfMechInfo);
+    mvsfMechanism = new ParameterGrid;
+    mvsfMechanism->setObjectName(QStringLiteral("vsfMechanism"));
+    mvsfMechanism->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    layout->addWidget(mvsfMechanism, 1);
+    mSubGridEvents();
+    mSubInfoGridEvents();
+    // The panel passes the focus on to its grid.
+    setFocusPolicy(Qt::StrongFocus);
+    setFocusProxy(mvsfMechanism);
 }
 
-void frmAxisDesign::mSubInitializeMechanismDataGrid(int32_t n) {
+void MechanismPanel::mSubNotifyChainChanged() {
+    mSubNotifyAxisChanged(mWindow.mnAxisNumber(), AxisChange::Mechanism, &mWindow);
+}
+
+void MechanismPanel::mSubInitializeMechanismDataGrid(int32_t n) {
     mvsfMechInfo->clearCells();
     mvsfMechInfo->setFormatString(QStringLiteral("<|<"));
     mvsfMechInfo->horizontalHeader()->hide();
     mvsfMechInfo->setRows(3);
-    mvsfMechInfo->setRowHeightAll(mnFctTwipsToPixels(kGridRowTwips));
+    mvsfMechInfo->setRowHeightAll(mnFctTwipsToPixels(design::kGridRowTwips));
     mvsfMechInfo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     mvsfMechInfo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    mSubSetColumnShares(mvsfMechInfo, {30});
+    design::mSubSetColumnShares(mvsfMechInfo, {30});
     mvsfMechInfo->mnLastRowInUse = 2;
 
-    bands()->setToolCaption(kHeader, QStringLiteral("Mechanism"), QString());
-    bands()->setToolCaption(kHeader, QStringLiteral("Inertia"), QString());
-    const bool actuator = !mnKinds.empty() && mnFctSelectedKind() == kKindCorvaneActuator;
-    bands()->setToolVisible(kHeader, QStringLiteral("Inertia"), !actuator);
-    bands()->setToolVisible(kHeader, QStringLiteral("Edit"), actuator);
-    for (const char* key : {"True", "False", "Help"}) bands()->setToolVisible(kHeader, QString::fromLatin1(key), false);
-    bands()->recalcLayout();
+    platform::qt::ToolBands* bands = mWindow.bands();
+    bands->setToolCaption(kHeader, QStringLiteral("Mechanism"), QString());
+    bands->setToolCaption(kHeader, QStringLiteral("Inertia"), QString());
+    const bool actuator = !mWindow.mnPictureKinds().empty() && mWindow.mnFctSelectedKind() == kKindCorvaneActuator;
+    bands->setToolVisible(kHeader, QStringLiteral("Inertia"), !actuator);
+    bands->setToolVisible(kHeader, QStringLiteral("Edit"), actuator);
+    for (const char* key : {"True", "False", "Help"}) bands->setToolVisible(kHeader, QString::fromLatin1(key), false);
+    bands->recalcLayout();
 
-    mSubLayOutPanelGrid(mvsfMechanism, kTextMechanismGridFormat, {5, 46, 25}, n);
-    mnMechanismRows = n;
+    design::mSubLayOutPanelGrid(mvsfMechanism, kTextMechanismGridFormat, {5, 46, 25}, n);
+    mnRows = n;
 }
 
-void frmAxisDesign::mSubWriteMechanismDataToTable(bool) {
-    int16_t k = -1;
-    mSubWriteMechanismDataToTable(k);
-}
-
-void frmAxisDesign::mSubWriteMechanismRow(int row, const ParameterRecord& p) {
+void MechanismPanel::mSubWriteRow(int row, const ParameterRecord& p) {
     mvsfMechanism->setTextMatrix(row, 2, qs(msFctShownValue(p, true)));
     mvsfMechanism->setTextMatrix(row, 3, qs(mFctDisplayRecord(p, true).UnitText));
 }
 
-void frmAxisDesign::mSubWriteMechanismDataToTable(int16_t& k) {
-    noteRefresh("mSubWriteMechanismDataToTable");
-    if (k == -1) {
-        if (mnSelected == -1 || mnSelectedPicture == -1) return;
-        k = mnSelected;
-    }
-    const int16_t axis = mnAxisNumber();
+void MechanismPanel::mSubWriteMechanism(int16_t k) {
+    const int16_t axis = mWindow.mnAxisNumber();
     MechanismRecord record;
     const int16_t n = mnFctGetMechanism(axis, k, record);
     // Every parameter the record holds gets a row.
-    mSubInitializeMechanismDataGrid(mnFctGridRowsFor(n, 13));
+    mSubInitializeMechanismDataGrid(design::mnFctGridRowsFor(n, 13));
     for (int r = 1; r < mvsfMechanism->Rows(); ++r) {
         if (r <= n) {
             const ParameterRecord& p = record.Parameters[static_cast<std::size_t>(r - 1)];
             mvsfMechanism->setTextMatrix(r, 1, text(p.TextID));
-            mSubWriteMechanismRow(r, p);
+            mSubWriteRow(r, p);
         } else {
             for (int c = 1; c <= 3; ++c) mvsfMechanism->setTextMatrix(r, c, QString());
         }
-        mvsfMechanism->setTextMatrix(r, 0, mSubShowLookupGrid(-1, r, false) != 0 ? QStringLiteral("?") : QString());
+        mvsfMechanism->setTextMatrix(r, 0,
+                                     mWindow.mSubShowLookupGrid(-1, r, false) != 0 ? QStringLiteral("?") : QString());
     }
-    mnMechanismRows = n;
+    mnRows = n;
     mvsfMechanism->mnLastRowInUse = n;
-    bands()->setToolCaption(kHeader, QStringLiteral("Mechanism"), text(record.TextID));
-    bands()->setToolVisible(kHeader, QStringLiteral("Help"), true);
-    bands()->recalcLayout();
+    platform::qt::ToolBands* bands = mWindow.bands();
+    bands->setToolCaption(kHeader, QStringLiteral("Mechanism"), text(record.TextID));
+    bands->setToolVisible(kHeader, QStringLiteral("Help"), true);
+    bands->recalcLayout();
     mSubShowMechanismInertia(axis, k);
     mSubShowDataEntryStatus(axis, k);
     for (int r = 1; r <= n; ++r) {
-        const QColor colour = cellColour(record.Parameters[static_cast<std::size_t>(r - 1)].Status);
+        const QColor colour = design::mFctStatusColour(record.Parameters[static_cast<std::size_t>(r - 1)].Status);
         mvsfMechanism->setCellForeColor(r, 2, colour);
         mvsfMechanism->setCellForeColor(r, 3, colour);
     }
@@ -123,65 +129,72 @@ void frmAxisDesign::mSubWriteMechanismDataToTable(int16_t& k) {
     mvsfMechInfo->setCurrentCell(-1, -1);
 }
 
-void frmAxisDesign::mSubShowMechanismInertia(int16_t axis, int16_t k) {
+void MechanismPanel::mSubShowMechanismInertia(int16_t axis, int16_t k) {
     QString label;
     if (k != -1) {
         const std::string unitClass = gnUnits == 1 ? "M" : "EE";
         double v = mdFctCalcMechanismValues(axis, k);
         if (v > 0) {
-            int16_t position = mnFctGetUnitCode(13);
-            const int16_t u = mnFctGetUnitIDForSystem(13, position, unitClass);
+            int16_t position = mnFctGetUnitCode(kUnitTypeInertia);
+            const int16_t u = mnFctGetUnitIDForSystem(kUnitTypeInertia, position, unitClass);
             v *= mdFctGetConversionFactor(kBasicInertiaUnit, u);
-            label = qs(msFctFormatDisplayNumber(v, 13) + " " + msFctGetUnitText(u));
+            label = qs(msFctFormatDisplayNumber(v, kUnitTypeInertia) + " " + msFctGetUnitText(u));
         } else {
             // One ellipsis character: tool buttons drop the three dots of "..." from their text.
             label = QStringLiteral("\u2026");
         }
     }
-    bands()->setToolCaption(kHeader, QStringLiteral("Inertia"), label);
-    bands()->setToolTipText(kHeader, QStringLiteral("Inertia"), text(kTextMechanismInertiaTip));
-    bands()->recalcLayout();
+    platform::qt::ToolBands* bands = mWindow.bands();
+    bands->setToolCaption(kHeader, QStringLiteral("Inertia"), label);
+    bands->setToolTipText(kHeader, QStringLiteral("Inertia"), text(kTextMechanismInertiaTip));
+    bands->recalcLayout();
 }
 
-void frmAxisDesign::mSubShowMechanismHelp() {
-    if (mnSelected == -1 || mnSelectedPicture == -1) return;
-    mSubShowHelpTopic(msFctMechanismHelpPage(mnFctGetMechanismID(mnAxisNumber(), mnSelected)));
-}
-
-int16_t frmAxisDesign::mnFctMechanismPickKind(int32_t row) const {
-    return design::mnFctMechanismPickKind(mnFctSelectedKind(), static_cast<int16_t>(row - 1));
-}
-
-bool frmAxisDesign::mbFctMechanismParameterOfRow(int32_t row, ParameterRecord& p) const {
+void MechanismPanel::mSubShowDataEntryStatus(int16_t axis, int16_t p) {
     MechanismRecord record;
-    const int16_t n = mnFctGetMechanism(mnAxisNumber(), mnFctGetChainPosition(mnSelectedPicture), record);
+    const bool complete = mnFctGetMechanism(axis, p, record) > 0 && mbFctIsMechanismDataComplete(record);
+    // Complete data that the chain finds fault with (a speed past the element's maximum) gets
+    // no tick: the cross tells the first warning.
+    std::string warning;
+    if (complete) {
+        try {
+            mSubCalcMechanismChain(axis);
+            warning = msFctGetAxisWarningText(axis, p, 0);
+        } catch (const std::exception& failure) {
+            // A chain that cannot be worked out gets the cross, with the reason as its tip.
+            warning = failure.what();
+        }
+    }
+    const bool tick = complete && warning.empty();
+    platform::qt::ToolBands* bands = mWindow.bands();
+    bands->setToolVisible(kHeader, QStringLiteral("True"), tick);
+    bands->setToolVisible(kHeader, QStringLiteral("False"), !tick);
+    bands->setToolTipText(kHeader, QStringLiteral("False"),
+                          warning.empty() ? text(kTextDataEntryIncomplete) : qs(warning));
+    bands->recalcLayout();
+}
+
+bool MechanismPanel::mbFctParameterOfRow(int32_t row, ParameterRecord& p) const {
+    MechanismRecord record;
+    const int16_t n = mnFctGetMechanism(mWindow.mnAxisNumber(),
+                                        mWindow.mnFctGetChainPosition(mWindow.mnSelectedPictureIndex()), record);
     if (row < 1 || row > n) return false;
     p = record.Parameters[static_cast<std::size_t>(row - 1)];
     return true;
 }
 
-void frmAxisDesign::mSubGetMechanismUnitList(int32_t row, int16_t position, QStringList& list,
-                                             std::vector<int16_t>& ids) const {
-    list.clear();
-    ids.clear();
-    MechanismRecord record;
-    const int16_t n = mnFctGetMechanism(mnAxisNumber(), position, record);
-    if (row < 1 || row > n) return;
-    mSubUnitListOfType(record.Parameters[static_cast<std::size_t>(row - 1)].UnitType, list, ids);
-}
-
-void frmAxisDesign::mSubPickIntoMechanism(int32_t row, const QString& value) {
-    mnEditPicture = mnSelectedPicture;
+void MechanismPanel::mSubPickIntoRow(int32_t row, const QString& value) {
+    mnEditPicture = mWindow.mnSelectedPictureIndex();
     mnEditRow = row;
     mvsfMechanism->setTextMatrix(row, 2, value);
-    mSubMechanismAfterEdit(row, 2);
+    mSubAfterEdit(row, 2);
 }
 
-void frmAxisDesign::mSubMechanismAfterEdit(int row, int col) {
+void MechanismPanel::mSubAfterEdit(int row, int col) {
     if (col != 2) return;
-    try {
-        const int16_t axis = mnAxisNumber();
-        const int16_t k = mnFctGetChainPosition(mnEditPicture);
+    const int16_t axis = mWindow.mnAxisNumber();
+    mbFctRunWindowCommand(axis, [&] {
+        const int16_t k = mWindow.mnFctGetChainPosition(mnEditPicture);
         const std::string typed = mvsfMechanism->TextMatrix(mnEditRow, 2).toStdString();
         // An edit that leaves the shown text keeps the stored value as it is, unrounded.
         MechanismRecord record;
@@ -197,24 +210,20 @@ void frmAxisDesign::mSubMechanismAfterEdit(int row, int col) {
         mvsfMechanism->setTextMatrix(row, 2, qs(msFctFormatDisplayNumber(value, p.UnitType)));
         mSubShowMechanismInertia(axis, k);
         mSubShowDataEntryStatus(axis, k);
-    } catch (const std::exception&) {
-    }
+        mSubNotifyChainChanged();
+    });
 }
 
-bool frmAxisDesign::mbMechanismValidateUnit(int row, const QString& chosen) {
-    const int16_t axis = mnAxisNumber();
-    const int16_t k = mnFctGetChainPosition(mnEditPicture);
+bool MechanismPanel::mbValidateUnit(int row, const QString& chosen) {
+    const int16_t axis = mWindow.mnAxisNumber();
+    const int16_t k = mWindow.mnFctGetChainPosition(mnEditPicture);
     const int p = mnEditRow - 1;
     MechanismRecord record;
     const int16_t n = mnFctGetMechanism(axis, k, record);
     if (p < 0 || p >= n) return false;
     ParameterRecord& parameter = record.Parameters[static_cast<std::size_t>(p)];
-    QStringList list;
-    std::vector<int16_t> ids;
-    mSubGetMechanismUnitList(mnEditRow, k, list, ids);
-    const int position = mnFctFindUnitInList(0, mnEditRow, k, chosen);
-    if (position < 0) return false;
-    const int16_t newUnit = ids[static_cast<std::size_t>(position)];
+    const int16_t newUnit = ui::mFctUnitChoices(parameter.UnitType).mnIdOf(chosen);
+    if (newUnit < 0) return false;
     const int16_t oldUnit = parameter.UnitID;
     const int16_t neutral = parameter.UnitType;
     const bool crossing = mbFctIsLinearMechanism(record.Identifier) && (neutral == 4 || neutral == 7) &&
@@ -229,10 +238,10 @@ bool frmAxisDesign::mbMechanismValidateUnit(int row, const QString& chosen) {
             gMessageSystem.nButtons = 0;
             gMessageSystem.nTextID = kTextConversionImpossible;
             gMessageSystem.nMessageNumber = 2002;
-            const int16_t hint = mnFctConversionHintText(record.Identifier);
+            const int16_t hint = design::mnFctConversionHintText(record.Identifier);
             if (hint != 0) gMessageSystem.sExtraText = msFctGetResText(hint);
             gMessageSystem.nFctDisplay();
-            mSubWriteMechanismRow(row, parameter);
+            mSubWriteRow(row, parameter);
             return false;
         }
         if (mbFctIsRotaryUnit(oldUnit)) {
@@ -247,83 +256,86 @@ bool frmAxisDesign::mbMechanismValidateUnit(int row, const QString& chosen) {
         mSubConvertProfileValue(parameter, newUnit);
     }
     mSubSetMechanism(axis, k, record);
-    mSubWriteMechanismRow(row, parameter);
+    mSubWriteRow(row, parameter);
+    mSubNotifyChainChanged();
     return false;
 }
 
-void frmAxisDesign::mSubMechanismGridEvents() {
+void MechanismPanel::mSubGridEvents() {
     ParameterGrid* g = mvsfMechanism;
     g->BeforeEdit = [this](int row, int col) {
-        if (row > mnMechanismRows || mnSelected == -1) return false;
+        if (row > mnRows || mWindow.mnSelectedPosition() == -1) return false;
         if (col == 2) {
-            if (mnFctSelectedKind() == kKindCorvaneActuator) return false;
+            if (mWindow.mnFctSelectedKind() == kKindCorvaneActuator) return false;
             mnEditRow = row;
-            mnEditPicture = mnSelectedPicture;
+            mnEditPicture = mWindow.mnSelectedPictureIndex();
             return true;
         }
         if (col == 3) {
-            QStringList list;
-            std::vector<int16_t> ids;
-            mSubGetMechanismUnitList(row, mnSelected, list, ids);
-            if (list.size() < 2) return false;
-            mvsfMechanism->setEditList(list);
+            MechanismRecord record;
+            const int16_t n = mnFctGetMechanism(mWindow.mnAxisNumber(), mWindow.mnSelectedPosition(), record);
+            if (row < 1 || row > n) return false;
+            const ui::UnitChoices units =
+                ui::mFctUnitChoices(record.Parameters[static_cast<std::size_t>(row - 1)].UnitType);
+            if (units.texts.size() < 2) return false;
+            mvsfMechanism->setEditList(units.texts);
             mnEditRow = row;
-            mnEditPicture = mnSelectedPicture;
+            mnEditPicture = mWindow.mnSelectedPictureIndex();
             return true;
         }
         return false;
     };
     g->MinusRuleOf = [this](int row, int col) {
-        return col == 2 && mbFctIsNegativeValueAllowed(mnFctSelectedKind(), static_cast<int16_t>(row - 1))
+        return col == 2 && mbFctIsNegativeValueAllowed(mWindow.mnFctSelectedKind(), static_cast<int16_t>(row - 1))
                    ? MinusRule::WhenEmpty
                    : MinusRule::Never;
     };
     g->ValidateEdit = [this](int row, int col, const QString& chosen) {
         bool keep = false;
-        if (col == 3) {
-            try {
-                keep = mbMechanismValidateUnit(row, chosen);
-            } catch (const std::exception&) {
-            }
-        }
+        if (col == 3) mbFctRunWindowCommand(mWindow.mnAxisNumber(), [&] { keep = mbValidateUnit(row, chosen); });
         return keep;
     };
-    g->AfterEdit = [this](int row, int col) { mSubMechanismAfterEdit(row, col); };
+    g->AfterEdit = [this](int row, int col) { mSubAfterEdit(row, col); };
     g->CellClick = [this] {
-        if (mnSelectedPicture == -1) {
-            cboLoad()->setFocus();
+        if (mWindow.mnSelectedPictureIndex() == -1) {
+            mWindow.cboLoad()->setFocus();
             return;
         }
-        if (mvsfMechanism->Row() > mnMechanismRows) {
-            mvsfMechanism->setCurrentCellByProgram(std::max(mnMechanismRows, 1), std::max(mvsfMechanism->Col(), 2));
+        if (mvsfMechanism->Row() > mnRows) {
+            mvsfMechanism->setCurrentCellByProgram(std::max(mnRows, 1), std::max(mvsfMechanism->Col(), 2));
             return;
         }
         if (mvsfMechanism->Col() == 2 || mvsfMechanism->Col() == 3) mvsfMechanism->mSubStartEdit();
     };
     g->FocusGained = [this] {
-        if (mnSelectedPicture == -1) {
-            vsfLoad()->setFocus();
+        if (mWindow.mnSelectedPictureIndex() == -1) {
+            mWindow.vsfLoad()->setFocus();
             return;
         }
         if (mvsfMechanism->Row() >= 1 && mvsfMechanism->Col() < 2)
             mvsfMechanism->setCurrentCellByProgram(mvsfMechanism->Row(), 2);
     };
-    mSubPanelGridMoves(g, -1, &mnMechanismRows);
+    design::mSubPanelGridMoves(
+        g, &mnRows, [this](int32_t row) { mWindow.mSubShowLookupGrid(-1, row, true); },
+        [this] { mWindow.mSubHidePickLists(); });
+}
 
+void MechanismPanel::mSubInfoGridEvents() {
     ParameterGrid* info = mvsfMechInfo;
     info->IsFreeText = [](int, int) { return true; };
     info->BeforeEdit = [this](int row, int col) {
-        if (col != 1 || row < 1 || row > 2 || mnSelected == -1) return false;
+        if (col != 1 || row < 1 || row > 2 || mWindow.mnSelectedPosition() == -1) return false;
         mnInfoEditRow = row;
-        mnInfoEditPicture = mnSelectedPicture;
+        mnInfoEditPicture = mWindow.mnSelectedPictureIndex();
         return true;
     };
     info->AfterEdit = [this](int row, int col) {
         if (col != 1) return;
-        const int16_t k = mnFctGetChainPosition(mnInfoEditPicture);
+        const int16_t axis = mWindow.mnAxisNumber();
+        const int16_t k = mWindow.mnFctGetChainPosition(mnInfoEditPicture);
         const std::string typed = mvsfMechInfo->TextMatrix(row, 1).toStdString();
-        if (mnInfoEditRow == 1) mSubSetMechanismManufacturer(mnAxisNumber(), k, typed);
-        if (mnInfoEditRow == 2) mSubSetMechanismProductKey(mnAxisNumber(), k, typed);
+        if (mnInfoEditRow == 1) mSubSetMechanismManufacturer(axis, k, typed);
+        if (mnInfoEditRow == 2) mSubSetMechanismProductKey(axis, k, typed);
     };
     info->CellClick = [this] {
         if (mvsfMechInfo->Col() != 0) mvsfMechInfo->mSubStartEdit();

@@ -1,19 +1,10 @@
 #include "graphs/frmGraphs.h"
 
 #include "calc/rotary_torque_series.h"
-#include "profile/frmProfile.h"
 
 bool gbTorqueOverSpeed = true;
 
 frmGraphs::frmGraphs() : GraphsWindow(true, "frmGraphs") {}
-
-ProfileWindow* frmGraphs::mFctFindProfileWindow() const {
-    return qobject_cast<ProfileWindow*>(mFctFindAxisWindow(true, AxisView::Profile, Tag()));
-}
-
-QObject* frmGraphs::mFctFindSelectWindow() const {
-    return mFctFindAxisWindowOfAxis(true, AxisView::Selection, mnAxisNumber());
-}
 
 std::vector<GraphsWindow*> frmGraphs::mFctOpenGraphWindows() const {
     std::vector<GraphsWindow*> windows;

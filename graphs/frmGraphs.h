@@ -1,6 +1,7 @@
 #pragma once
 // The rotary performance graph window of one axis.
 // One instance per open axis, kept in gfrmGraphs; the axis number is in its tag text.
+#include "core/text_ids.h"
 #include "graphs/graphs_window.h"
 
 // Orientation of the rotary performance graphs, one for all windows: True torque over speed.
@@ -13,8 +14,6 @@ public:
 
 protected:
     bool& mbOrientation() const override { return gbTorqueOverSpeed; }
-    ProfileWindow* mFctFindProfileWindow() const override;
-    QObject* mFctFindSelectWindow() const override;
-    int16_t mnSecondGraphText() const override { return 249; }
+    int16_t mnSecondGraphText() const override { return kTextTorqueGraph; }
     std::vector<GraphsWindow*> mFctOpenGraphWindows() const override;
 };

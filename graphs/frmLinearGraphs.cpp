@@ -1,19 +1,10 @@
 #include "graphs/frmLinearGraphs.h"
 
 #include "calc/linear_force_series.h"
-#include "profile/frmLinearProfile.h"
 
 bool gbLinearTorqueOverSpeed = true;
 
 frmLinearGraphs::frmLinearGraphs() : GraphsWindow(false, "frmLinearGraphs") {}
-
-ProfileWindow* frmLinearGraphs::mFctFindProfileWindow() const {
-    return qobject_cast<ProfileWindow*>(mFctFindAxisWindow(false, AxisView::Profile, Tag()));
-}
-
-QObject* frmLinearGraphs::mFctFindSelectWindow() const {
-    return mFctFindAxisWindowOfAxis(false, AxisView::Selection, mnAxisNumber());
-}
 
 std::vector<GraphsWindow*> frmLinearGraphs::mFctOpenGraphWindows() const {
     std::vector<GraphsWindow*> windows;

@@ -1,6 +1,7 @@
 #pragma once
 // The linear performance graph window of one axis.
 // One instance per open axis, kept in gfrmLinearGraphs; the axis number is in its tag text.
+#include "core/text_ids.h"
 #include "graphs/graphs_window.h"
 
 // Orientation of the linear performance graphs, one for all windows: True force over speed.
@@ -13,8 +14,6 @@ public:
 
 protected:
     bool& mbOrientation() const override { return gbLinearTorqueOverSpeed; }
-    ProfileWindow* mFctFindProfileWindow() const override;
-    QObject* mFctFindSelectWindow() const override;
-    int16_t mnSecondGraphText() const override { return 581; }
+    int16_t mnSecondGraphText() const override { return kTextForceGraph; }
     std::vector<GraphsWindow*> mFctOpenGraphWindows() const override;
 };

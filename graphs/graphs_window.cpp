@@ -1,5 +1,7 @@
 #include "graphs/graphs_window.h"
 
+#include "graphs/performance_legend_panel.h"
+
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QFrame>
@@ -8,7 +10,7 @@
 #include <QResizeEvent>
 #include <QToolBar>
 
-#include <exception>
+#include <stdexcept>
 
 #include "calc/axis_data.h"
 #include "calc/axis_store.h"
@@ -18,11 +20,15 @@
 #include "catalog/motor_model_binding.h"
 #include "core/help.h"
 #include "core/startup.h"
+#include "core/text_ids.h"
 #include "core/texts.h"
+#include "core/ui/ui_text.h"
+#include "fills/performance_plot.h"
+#include "fills/profile_fills.h"
 #include "platform/qt/chart_view.h"
 #include "platform/qt/tool_bands.h"
-#include "profile/profile_window.h"
 #include "windows/axis_tree.h"
+#include "windows/command_failure.h"
 
 namespace {
 
@@ -37,27 +43,39 @@ struct ToolCaption {
     int16_t text;
 };
 constexpr ToolCaption kCaptions[] = {
-    {kTools, "vseVelocity", 448},    {kTools, "vseTorque", 447},     {kTools, "vseJerkLimitation", 461},
-    {kTools, "vseContTorque", 449},  {kTools, "vsePeakTorque", 450}, {kTools, "vseSafetyFactor", 451},
-    {kTools, "Export", 637},         {kTools, "vseHelp", 453},       {kMenu, "TorqueOverSpeed", 454},
-    {kMenu, "SpeedOverTorque", 455}, {kMenu, "Velocity", 456},       {kMenu, "Torque", 457},
-    {kMenu, "JerkLimitation", 461},  {kMenu, "ContTorque", 458},     {kMenu, "PeakTorque", 459},
-    {kMenu, "SafetyFactor", 460},
+    {kTools, "vseVelocity", kTextToolVelocityVsTime},
+    {kTools, "vseTorque", kTextToolTorqueVsTime},
+    {kTools, "vseJerkLimitation", kTextSCurve},
+    {kTools, "vseContTorque", kTextToolContTorqueCurve},
+    {kTools, "vsePeakTorque", kTextToolPeakTorqueCurve},
+    {kTools, "vseSafetyFactor", kTextToolIncludeSafetyFactor},
+    {kTools, "Export", kTextExport},
+    {kTools, "vseHelp", kTextHelp},
+    {kMenu, "TorqueOverSpeed", kTextTorqueOverSpeed},
+    {kMenu, "SpeedOverTorque", kTextSpeedOverTorque},
+    {kMenu, "Velocity", kTextVelocityVsTime},
+    {kMenu, "Torque", kTextTorqueVsTime},
+    {kMenu, "JerkLimitation", kTextSCurve},
+    {kMenu, "ContTorque", kTextContPerformanceCurve},
+    {kMenu, "PeakTorque", kTextPeakPerformanceCurve},
+    {kMenu, "SafetyFactor", kTextIncludeSafetyFactor},
 };
 constexpr const char* kCheckable[] = {"vseVelocity",   "vseTorque",       "vseJerkLimitation", "vseContTorque",
                                       "vsePeakTorque", "vseSafetyFactor", "TorqueOverSpeed",   "SpeedOverTorque",
                                       "Velocity",      "Torque",          "JerkLimitation",    "ContTorque",
                                       "PeakTorque",    "SafetyFactor"};
-// The legend rows' colours, top down.
-const QColor kSwatchColours[] = {QColor(0, 0, 128), QColor(0, 128, 0), QColor(0, 0, 255), QColor(0, 255, 0)};
-
-QString text(int16_t id) { return QString::fromStdString(msFctGetResText(id)); }
 
 }  // namespace
+
+using ui::text;
 
 GraphsWindow::GraphsWindow(bool bRotary, const char* objectName) : AxisWindow(bRotary, AxisView::Graphs, objectName) {}
 
 GraphsWindow::~GraphsWindow() = default;
+
+QFrame* GraphsWindow::vseLegend() const { return mLegend; }
+QFrame* GraphsWindow::LineLegend(int index) const { return mLegend->swatch(index); }
+QLabel* GraphsWindow::lblLegend(int index) const { return mLegend->label(index); }
 
 void GraphsWindow::Form_Load() {
     if (mBands == nullptr) {
@@ -74,34 +92,13 @@ void GraphsWindow::Form_Load() {
         }
         mBands->setToolVisible(kTools, "vseJerkLimitation", false);
         mBands->setClickHandler([this](const QString&, const QString& tool) {
-            try {
-                mSubToolClick(tool);
-            } catch (const std::exception&) {
-            }
+            mbFctRunWindowCommand(mnAxisNumber(), [&] { mSubToolClick(tool); });
         });
         for (int i = 0; i < 2; ++i) {
             mGraphs[static_cast<std::size_t>(i)] = new platform::qt::ChartView(client);
             mGraphs[static_cast<std::size_t>(i)]->setObjectName(QStringLiteral("grpGraph%1").arg(i));
         }
-        mLegend = new QFrame(client);
-        mLegend->setObjectName("vseLegend");
-        mLegend->setFrameShape(QFrame::StyledPanel);
-        mLegend->setAutoFillBackground(true);
-        for (std::size_t k = 0; k < 4; ++k) {
-            auto* swatch = new QFrame(mLegend);
-            swatch->setObjectName(QStringLiteral("LineLegend%1").arg(k));
-            swatch->setFixedSize(24, 3);
-            QPalette p = swatch->palette();
-            p.setColor(QPalette::Window, kSwatchColours[k]);
-            swatch->setPalette(p);
-            swatch->setAutoFillBackground(true);
-            auto* label = new QLabel(mLegend);
-            label->setObjectName(QStringLiteral("lblLegend%1").arg(k));
-            label->setWordWrap(true);
-            label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-            mSwatches[k] = swatch;
-            mLabels[k] = label;
-        }
+        mLegend = new PerformanceLegendPanel(client);
     }
     mbFirstActivation = true;
     mSubSetToolCaptions();
@@ -119,7 +116,7 @@ void GraphsWindow::mSubSetToolCaptions() {
 }
 
 void GraphsWindow::mSubSetFormCaption() {
-    mSubSetCaptionFromText(413);
+    mSubSetCaptionFromText(kTextPerformanceCurves);
     if (mbVelocity || mbTorque) mSubRefreshGraph();
 }
 
@@ -167,9 +164,8 @@ bool GraphsWindow::mbFctApplyTool(const QString& name) {
     } else if (name == "vseHelp") {
         mSubShowHelpTopic("PerformanceGraphs.htm");
     } else if (name == "Export") {
-        // The selection window exports the spec sheet and reports by itself.
-        if (QObject* select = mFctFindSelectWindow())
-            QMetaObject::invokeMethod(select, "mSubExportExcelSpecSheet", Qt::DirectConnection);
+        // The program's export of the axis's spec sheet reports its own refusals and failures.
+        if (gpfnExportSpecSheet) gpfnExportSpecSheet(mbRotary(), mnAxisNumber());
         changed = false;
     } else {
         changed = false;
@@ -199,7 +195,7 @@ void GraphsWindow::mSubSetMarks() {
 
 void GraphsWindow::mSubSetOrientation(bool torqueOverSpeed) {
     mbOrientation() = torqueOverSpeed;
-    mSubShowPerformanceView(0, -1, torqueOverSpeed, 0);
+    mSubShowPerformanceView(PerformanceMode::Screen, SafetyChoice::AsTool, torqueOverSpeed, LegendChoice::Panel);
     // Every graph window of the kind shares the orientation: its marks follow.
     for (GraphsWindow* w : mFctOpenGraphWindows())
         if (w != nullptr && w->mBands != nullptr) w->mbFctApplyTool(QString());
@@ -226,92 +222,84 @@ void GraphsWindow::mSubToolClick(const QString& tool) {
         mbFctApplyTool("vseSafetyFactor");
 }
 
-graphs::PerformanceCurveSource GraphsWindow::mFctCurveSource() {
-    const int16_t axis = mnAxisNumber();
-    if (!mBinding) mBinding = std::make_unique<MotorModelBinding>(mbRotary(), axis);
-    mBinding->mSubSetAxisNumber(axis);
-    mBinding->mSubTakeSupplyFromAxis();
-    return {mBinding.get(), graphs::mFctCurveCatalogs(mbRotary())};
-}
-
-void GraphsWindow::mSubUpdatePerformanceGraph(platform::view::ChartModel& chart, int16_t mode, bool includeSafetyFactor,
-                                              bool torqueOverSpeed, bool chartLegend, bool showContinuous,
-                                              bool showPeak) {
-    graphs::PerformancePlotOptions o;
+void GraphsWindow::mSubUpdatePerformanceGraph(platform::view::ChartModel& chart, PerformanceMode mode,
+                                              bool includeSafetyFactor, bool torqueOverSpeed, LegendChoice legend,
+                                              bool showContinuous, bool showPeak) {
+    fills::PerformancePlotOptions o;
     o.IncludeSafetyFactor = includeSafetyFactor;
     o.TorqueOverSpeed = torqueOverSpeed;
-    o.ChartLegend = chartLegend;
+    o.ChartLegend = legend == LegendChoice::Chart;
     o.ShowContinuous = showContinuous;
     o.ShowPeak = showPeak;
-    o.Draw = mode == 0;
-    graphs::PerformanceLegend legend;
-    graphs::mSubUpdatePerformanceGraph(chart, mbRotary(), mnAxisNumber(), mFctCurveSource(), o, &legend);
-    if (chartLegend) return;
-    for (std::size_t k = 0; k < 4; ++k) {
-        mSwatches[k]->setVisible(legend.Visible[k]);
-        mLabels[k]->setVisible(legend.Visible[k]);
-        if (legend.Visible[k]) mLabels[k]->setText(QString::fromStdString(legend.Caption[k]).replace("\r\n", "\n"));
+    o.Draw = mode == PerformanceMode::Screen;
+    const int16_t axis = mnAxisNumber();
+    if (!mBinding) mBinding = std::make_unique<MotorModelBinding>(mbRotary(), axis);
+    fills::PerformanceLegend rows;
+    const fills::PerformancePlotValues v = fills::mSubUpdatePerformanceGraph(
+        chart, mbRotary(), axis, fills::mFctAxisCurveSource(*mBinding, axis), o, &rows);
+    if (legend == LegendChoice::Panel) {
+        mLegend->mSubShowRows(rows);
+        mSubLayout();
     }
-    mSubLayout();
+    if (!v.Failures.empty()) throw std::runtime_error(fills::msFctPlotFailureText(v.Failures.front()));
 }
 
-void GraphsWindow::mSubDisplayPerformanceGraph(int16_t mode, int16_t safetyChoice, bool torqueOverSpeed,
-                                               int16_t legend) {
+void GraphsWindow::mSubDisplayPerformanceGraph(PerformanceMode mode, SafetyChoice safety, bool torqueOverSpeed,
+                                               LegendChoice legend) {
     noteRefresh("mSubDisplayPerformanceGraph");
     // A time view stays what the tools show.
     if (mbVelocity || mbTorque)
         mSubRefreshGraph();
     else
-        mSubShowPerformanceView(mode, safetyChoice, torqueOverSpeed, legend);
+        mSubShowPerformanceView(mode, safety, torqueOverSpeed, legend);
 }
 
-void GraphsWindow::mSubShowPerformanceView(int16_t mode, int16_t safetyChoice, bool torqueOverSpeed, int16_t legend) {
-    const bool safety = safetyChoice == 0 ? false : safetyChoice == 1 ? true : mbSafetyFactor;
+void GraphsWindow::mSubShowPerformanceView(PerformanceMode mode, SafetyChoice safety, bool torqueOverSpeed,
+                                           LegendChoice legend) {
+    const bool withFactor = safety == SafetyChoice::AsTool ? mbSafetyFactor : safety == SafetyChoice::With;
     mGraphs[0]->setVisible(true);
     mGraphs[1]->setVisible(false);
     mLegend->setVisible(true);
     mLegend->raise();
     QApplication::processEvents();
-    mSubUpdatePerformanceGraph(mGraphs[0]->model(), mode, safety, torqueOverSpeed, legend != 0, mbContTorque,
-                               mbPeakTorque);
+    // The graph shows what could be drawn; a step that failed is said once.
+    mbFctRunWindowCommand(mnAxisNumber(), [&] {
+        mSubUpdatePerformanceGraph(mGraphs[0]->model(), mode, withFactor, torqueOverSpeed, legend, mbContTorque,
+                                   mbPeakTorque);
+    });
 }
 
 void GraphsWindow::mSubRefreshGraph() {
     noteRefresh("mSubRefreshGraph");
     const int16_t axis = mnAxisNumber();
     if (mbContTorque || mbPeakTorque) {
-        mSubShowPerformanceView(0, -1, mbOrientation(), 0);
+        mSubShowPerformanceView(PerformanceMode::Screen, SafetyChoice::AsTool, mbOrientation(), LegendChoice::Panel);
         return;
     }
     platform::view::ChartModel& chart = mGraphs[1]->model();
-    ProfileWindow* profile = mFctFindProfileWindow();
     std::string title = msFctGetAxisDescription(axis);
-    if (title.empty()) title = msFctGetResText(204) + " " + std::to_string(axis);
+    if (title.empty()) title = msFctGetResText(kTextAxisNumber) + " " + std::to_string(axis);
     if (mbTorque || mbVelocity) {
-        if (profile != nullptr) {
+        // The time graphs are drawn while the axis's profile window is open.
+        if (mFctFindAxisWindow(mbRotary(), AxisView::Profile, Tag()) != nullptr) {
             if (mbTorque && mbJerk) {
-                // The profile window's series with the segment of each sample: a segment split
-                // at a zero crossing keeps its steps where they belong.
-                std::vector<double> shares, values, durations;
-                std::vector<int16_t> segmentOfPoint;
-                int16_t unit = -1;
-                mnFctGetSegmentValues(axis, shares);
-                profile->mSubGetJerkLimitedGraphSeries(values, durations, unit, true, segmentOfPoint);
-                profile->mSubUpdateJerkLimitedGraph(chart, values, durations, shares, unit, false, segmentOfPoint);
+                // The series with the segment of each sample: a segment split at a zero crossing
+                // keeps its steps where they belong.
+                fills::mSubUpdateJerkLimitedGraph(axis, mbRotary(), chart, false);
             } else if (mbTorque) {
-                profile->mSubUpdateStepGraph(chart, false);
+                fills::mSubUpdateStepGraph(axis, mbRotary(), chart, fills::mbFctPlainGraphIncludesInertia(axis), false);
             } else {
                 std::vector<double> points;
                 if (mbJerk)
                     mSubGetProfilePoints(axis, points, false, false);
                 else
                     mSubCalcMotionProfile(axis, -1, points, false, false);
-                profile->mSubUpdateVelocityGraph(chart, points, false);
+                fills::mSubUpdateVelocityGraph(axis, chart, points, false);
             }
         }
         chart.setThisSet(1);
         chart.setThisPoint(1);
-        chart.GraphTitle = title + " - " + msFctGetResText(mbTorque ? mnSecondGraphText() : 250);
+        chart.GraphTitle = title + " - " + msFctGetResText(mbTorque ? mnSecondGraphText() : kTextVelocityGraph);
         chart.setColorData(mbTorque ? 2 : 9);
         chart.ThickLines = 1;
         chart.setDrawMode(3);
@@ -350,27 +338,21 @@ void GraphsWindow::mSubLayout() {
     // under the legend.
     mGraphs[0]->setGeometry(0, top, std::max(mLegend->x(), 0), height);
     mGraphs[1]->setGeometry(0, top, w, height);
-    // The legend rows: swatch and label, top down, each label as high as its text.
-    int y = 12;
-    for (std::size_t k = 0; k < 4; ++k) {
-        if (!mLabels[k]->isVisibleTo(mLegend)) continue;
-        mSwatches[k]->move(8, y + 7);
-        const int labelWidth = mLegend->width() - 44;
-        const int labelHeight = mLabels[k]->heightForWidth(labelWidth);
-        mLabels[k]->setGeometry(38, y, labelWidth, std::max(labelHeight, 16));
-        y += std::max(labelHeight, 16) + 10;
-    }
+    mLegend->mSubLayoutRows();
     mLegend->raise();
 }
 
 void GraphsWindow::contextMenuEvent(QContextMenuEvent* event) {
     const QString tool = mBands->popupMenu(kMenu, event->globalPos());
-    if (!tool.isEmpty()) mSubToolClick(tool);
+    if (!tool.isEmpty()) mbFctRunWindowCommand(mnAxisNumber(), [&] { mSubToolClick(tool); });
 }
 
 void GraphsWindow::updateData(AxisChange what) {
     switch (what) {
-        case AxisChange::Units: mSubDisplayPerformanceGraph(0, -1, mbOrientation(), 0); break;
+        case AxisChange::Units:
+            mSubDisplayPerformanceGraph(PerformanceMode::Screen, SafetyChoice::AsTool, mbOrientation(),
+                                        LegendChoice::Panel);
+            break;
         case AxisChange::Profile: {
             bool jerkLimited = false;
             mdFctGetJerkLimitation(mnAxisNumber(), jerkLimited);

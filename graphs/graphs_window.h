@@ -2,16 +2,16 @@
 // What the rotary and linear performance graph windows share: the performance chart beside its
 // legend panel, the full-width time chart, the tool band vseTools and the menu band MnuBand1
 // (opened from the window's context menu), the six view flags and their tool rules. The
-// performance view is drawn by graphs::mSubUpdatePerformanceGraph, the time views by the axis's
+// performance view is drawn by fills::mSubUpdatePerformanceGraph, the time views by the axis's
 // profile window's graph fills. The twins differ only through the hooks at the end.
 #include <QString>
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
-#include "graphs/logic/performance_plot.h"
 #include "platform/view/chart_model.h"
 #include "windows/axis_window.h"
 
@@ -19,12 +19,25 @@ class QFrame;
 class QLabel;
 class QToolBar;
 class MotorModelBinding;
-class ProfileWindow;
+class PerformanceLegendPanel;
 
 namespace platform::qt {
 class ChartView;
 class ToolBands;
 }  // namespace platform::qt
+
+// The Export tool's spec-sheet export of an axis's selected motor and drive (rotary or linear
+// kind, axis number); set by the program, which hands it to the axis's selection window.
+inline std::function<void(bool rotary, int16_t axis)> gpfnExportSpecSheet;
+
+// How a performance graph ends: drawn on screen (thick lines, drawn at once), or left to the
+// caller that sets line width and drawing itself.
+enum class PerformanceMode : int16_t { Screen = 0, Caller = -1 };
+// Whether a performance graph includes the safety factor: without, with, or as the Include
+// Safety Factor tool says.
+enum class SafetyChoice : int16_t { Without = 0, With = 1, AsTool = -1 };
+// Where a performance graph's legend goes: the window's legend panel, or into the chart.
+enum class LegendChoice : int16_t { Panel = 0, Chart = 1 };
 
 class GraphsWindow : public AxisWindow {
     Q_OBJECT
@@ -32,22 +45,23 @@ public:
     GraphsWindow(bool bRotary, const char* objectName);
     ~GraphsWindow() override;
 
-    // Text 413 "Performance Curves", " - " and the axis title (or its number); a time view is
+    // "Performance Curves", " - " and the axis title (or its number); a time view is
     // redrawn, since its title carries the axis title.
     void mSubSetFormCaption() override;
     // The profile window's S-curve change: applied as the S-Curve tool when it differs.
     Q_INVOKABLE void mSubSetJerkLimitation(bool bJerkLimitation);
     void Form_Activate() override;
 
-    // The performance graph into any chart (the report passes its own): mode 0 ends with
-    // ThickLines 1 and DrawMode 3, another mode leaves both to the caller; chartLegend False
-    // writes the legend into this window's panel.
-    void mSubUpdatePerformanceGraph(platform::view::ChartModel& chart, int16_t mode, bool includeSafetyFactor,
-                                    bool torqueOverSpeed, bool chartLegend, bool showContinuous, bool showPeak);
-    // Shows and draws the performance view. safetyChoice 0 without the safety factor, 1 with
-    // it, any other value as the Include Safety Factor tool says. The unit refresh calls it with
-    // 0, -1, the orientation and 0: a window whose tools show a time view redraws that view.
-    void mSubDisplayPerformanceGraph(int16_t mode, int16_t safetyChoice, bool torqueOverSpeed, int16_t legend);
+    // The performance graph into a chart (the window's own, or a caller's), the legend into the
+    // chart or this window's panel. A step of the graph that failed (a curve, the demand) is
+    // drawn without and then thrown, named, for the caller's command guard to say.
+    void mSubUpdatePerformanceGraph(platform::view::ChartModel& chart, PerformanceMode mode, bool includeSafetyFactor,
+                                    bool torqueOverSpeed, LegendChoice legend, bool showContinuous, bool showPeak);
+    // Shows and draws the performance view; a failing step is shown once. The unit refresh
+    // calls it with Screen, AsTool, the orientation and Panel: a window whose tools show a time
+    // view redraws that view.
+    void mSubDisplayPerformanceGraph(PerformanceMode mode, SafetyChoice safety, bool torqueOverSpeed,
+                                     LegendChoice legend);
     // Redraws the view the flags name.
     void mSubRefreshGraph();
 
@@ -64,9 +78,9 @@ public:
 
     // Controls, for the tests and the report.
     platform::qt::ChartView* grpGraph(int index) const { return mGraphs[index == 0 ? 0 : 1]; }
-    QFrame* vseLegend() const { return mLegend; }
-    QFrame* LineLegend(int index) const { return mSwatches[static_cast<std::size_t>(index)]; }
-    QLabel* lblLegend(int index) const { return mLabels[static_cast<std::size_t>(index)]; }
+    QFrame* vseLegend() const;
+    QFrame* LineLegend(int index) const;
+    QLabel* lblLegend(int index) const;
     platform::qt::ToolBands* ActiveBar1() const { return mBands; }
 
 protected:
@@ -78,10 +92,6 @@ protected:
     // Hooks of the twins.
     // The shared orientation flag of the kind.
     virtual bool& mbOrientation() const = 0;
-    // The axis's profile window; nullptr when none has the tag.
-    virtual ProfileWindow* mFctFindProfileWindow() const = 0;
-    // The axis's selection window (the spec-sheet export); nullptr when none.
-    virtual QObject* mFctFindSelectWindow() const = 0;
     // Text of the second time graph's title.
     virtual int16_t mnSecondGraphText() const = 0;
     // The open graph windows of the kind (orientation marks).
@@ -92,9 +102,8 @@ private:
     void mSubSetToolCaptions();
     void mSubSetMarks();
     void mSubSetOrientation(bool torqueOverSpeed);
-    void mSubShowPerformanceView(int16_t mode, int16_t safetyChoice, bool torqueOverSpeed, int16_t legend);
+    void mSubShowPerformanceView(PerformanceMode mode, SafetyChoice safety, bool torqueOverSpeed, LegendChoice legend);
     void mSubLayout();
-    graphs::PerformanceCurveSource mFctCurveSource();
 
     bool mbFirstActivation = true;
     bool mbVelocity = false, mbTorque = false, mbJerk = false;
@@ -103,8 +112,6 @@ private:
     platform::qt::ToolBands* mBands = nullptr;
     QToolBar* mToolBar = nullptr;
     std::array<platform::qt::ChartView*, 2> mGraphs{};
-    QFrame* mLegend = nullptr;
-    std::array<QFrame*, 4> mSwatches{};
-    std::array<QLabel*, 4> mLabels{};
+    PerformanceLegendPanel* mLegend = nullptr;
     std::unique_ptr<MotorModelBinding> mBinding;
 };

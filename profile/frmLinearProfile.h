@@ -17,9 +17,5 @@ public:
     }
 
 protected:
-    int mnRowsPerSegment() const override { return 6; }
-    void mSubGetSegmentDemand(std::vector<double>& values, int16_t& unitId, bool include) override;
-    void mSubGetJerkLimitedSeries(std::vector<double>& values, std::vector<double>& durations, int16_t& unitId,
-                                  bool include, std::vector<int16_t>& segmentOfPoint) override;
     void mSubGetVelocityGroups(std::vector<double>& groups, std::string& leftTitle) override;
 };

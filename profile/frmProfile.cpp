@@ -3,28 +3,15 @@
 #include <QCheckBox>
 
 #include "calc/chain_walk.h"
+#include "calc/linear_output.h"
 #include "calc/motion_segments.h"
 #include "calc/profile_sampling.h"
-#include "calc/rotary_axis.h"
-#include "calc/rotary_torque_series.h"
 #include "calc/segment_solver.h"
 #include "core/unit_codes.h"
 #include "core/units.h"
-#include "profile/logic/profile_graphs.h"
+#include "fills/profile_graphs.h"
 
 frmProfile::frmProfile() : ProfileWindow(true, "frmProfile") {}
-
-void frmProfile::mSubGetSegmentDemand(std::vector<double>& values, int16_t& unitId, bool include) {
-    double peakSpeed = 0;
-    mdFctCalcRotaryAxis(axis(), values, unitId, peakSpeed, false, false, include);
-}
-
-void frmProfile::mSubGetJerkLimitedSeries(std::vector<double>& values, std::vector<double>& durations, int16_t& unitId,
-                                          bool include, std::vector<int16_t>& segmentOfPoint) {
-    mSubGetRotaryTorqueProfile(axis(), values, durations, unitId, include);
-    std::vector<double> points;
-    mSubGetProfilePoints(axis(), points, true, true, segmentOfPoint);
-}
 
 void frmProfile::mSubScaleToMotorShaft(std::vector<double>& groups, std::string& leftTitle) {
     ParameterRecord time;
@@ -33,7 +20,7 @@ void frmProfile::mSubScaleToMotorShaft(std::vector<double>& groups, std::string&
     const double acceleration = mdFctGetBasicUnitFactor(kUnitTypeRotaryAcceleration, mnFctMapUnitCode(kRpmUnit));
     const double seconds = time.UnitID > 0 ? mdFctGetBasicUnitFactor(kUnitTypeTime, time.UnitID) : 1.0;
     const double distance = mdFctGetBasicUnitFactor(kUnitTypeRotaryLength, kBasicRotaryLengthUnit);
-    profile::mSubScaleGroups(groups, velocity, seconds, acceleration, distance);
+    fills::mSubScaleGroups(groups, velocity, seconds, acceleration, distance);
     leftTitle = msFctGetUnitText(kRpmUnit);
 }
 
@@ -56,4 +43,7 @@ void frmProfile::mSubGetVelocityGroups(std::vector<double>& groups, std::string&
     }
 }
 
-void frmProfile::mSubCalcChain() { mSubCalcMechanismChain(axis()); }
+void frmProfile::mSubCalcChain() {
+    // A chain with data still missing is not walked: its results stay as they were.
+    if (mbFctCheckMechanismData(axis(), -1)) mSubCalcMechanismChain(axis());
+}

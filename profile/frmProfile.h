@@ -20,10 +20,6 @@ public:
     void mSubGetMotorShaftProfile(std::vector<double>& values);
 
 protected:
-    int mnRowsPerSegment() const override { return 7; }
-    void mSubGetSegmentDemand(std::vector<double>& values, int16_t& unitId, bool include) override;
-    void mSubGetJerkLimitedSeries(std::vector<double>& values, std::vector<double>& durations, int16_t& unitId,
-                                  bool include, std::vector<int16_t>& segmentOfPoint) override;
     void mSubGetVelocityGroups(std::vector<double>& groups, std::string& leftTitle) override;
     void mSubCalcChain() override;
 

@@ -2,66 +2,49 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
 #include <QRadioButton>
 #include <QResizeEvent>
-#include <QStyle>
-#include <QToolBar>
 
-#include <cmath>
 #include <exception>
 
 #include "calc/axis_data.h"
-#include "calc/axis_store.h"
-#include "calc/chain_walk.h"
-#include "calc/linear_output.h"
 #include "calc/mechanism_chain.h"
 #include "calc/motion_segments.h"
 #include "calc/quick_setup.h"
 #include "calc/scurve.h"
-#include "calc/segment_solver.h"
 #include "core/help.h"
 #include "core/message_system.h"
 #include "core/number_helpers.h"
 #include "core/settings_database.h"
 #include "core/startup.h"
 #include "core/text_ids.h"
-#include "core/texts.h"
-#include "core/units.h"
+#include "core/ui/ui_text.h"
+#include "fills/profile_fills.h"
 #include "platform/qt/chart_view.h"
 #include "platform/qt/parameter_grid.h"
-#include "platform/qt/tool_bands.h"
-#include "profile/logic/profile_graphs.h"
+#include "profile/profile_graphs_panel.h"
 #include "profile/profile_window_common.h"
+#include "profile/quick_setup_panel.h"
+#include "profile/segment_table.h"
+#include "profile/velocity_tools.h"
+#include "windows/axis_notifier.h"
 #include "windows/axis_tree.h"
+#include "windows/command_failure.h"
 #include "windows/window_slots.h"
 
 using namespace profile_window;
+using profile::MotionMode;
+using profile::QuickSetupShape;
+using ui::qs;
+using ui::text;
 
 namespace {
 
 QRect px(const profile::TwipsRect& r) {
     return QRect(r.left / kTwipsPerPixel, r.top / kTwipsPerPixel, r.width / kTwipsPerPixel, r.height / kTwipsPerPixel);
-}
-
-QPixmap statusPicture(bool complete) {
-    QPixmap p(16, 16);
-    p.fill(Qt::transparent);
-    QPainter g(&p);
-    g.setRenderHint(QPainter::Antialiasing);
-    g.setPen(QPen(complete ? QColor(0, 140, 0) : QColor(200, 0, 0), 2.4));
-    if (complete) {
-        g.drawLine(QPointF(3, 8.5), QPointF(6.5, 12));
-        g.drawLine(QPointF(6.5, 12), QPointF(13, 4));
-    } else {
-        g.drawLine(QPointF(4, 4), QPointF(12, 12));
-        g.drawLine(QPointF(12, 4), QPointF(4, 12));
-    }
-    return p;
 }
 
 // The design layout, in twips: the layout of the smallest window whose layout follows its
@@ -79,12 +62,14 @@ profile::ProfileLayout designLayout() {
     return d;
 }
 
+MotionMode storedMotionMode(int16_t n) {
+    return mnFctGetMotionMode(n) == static_cast<int16_t>(MotionMode::Linear) ? MotionMode::Linear : MotionMode::Rotary;
+}
+
 }  // namespace
 
 ProfileWindow::ProfileWindow(bool bRotary, const char* objectName)
     : AxisWindow(bRotary, AxisView::Profile, objectName) {
-    mChecked = statusPicture(true);
-    mUnchecked = statusPicture(false);
     mDesign = designLayout();
     mSubBuildControls();
     // The smallest window whose layout still follows its size.
@@ -93,41 +78,23 @@ ProfileWindow::ProfileWindow(bool bRotary, const char* objectName)
 
 ProfileWindow::~ProfileWindow() = default;
 
-QString ProfileWindow::text(int16_t id) const { return qs(msFctGetResText(id)); }
+platform::qt::ParameterGrid* ProfileWindow::vsfQuickSetup() const { return mQuickSetupPanel->grid(); }
+platform::qt::ParameterGrid* ProfileWindow::vsfVelProfile() const { return mSegments->grid(); }
+QComboBox* ProfileWindow::cboProfileMode() const { return mQuickSetupPanel->profileMode(); }
+QLabel* ProfileWindow::imgQuickSetupStatus() const { return mQuickSetupPanel->status(); }
+QCheckBox* ProfileWindow::chkVelocity() const { return mGraphs->chkVelocity(); }
+QCheckBox* ProfileWindow::chkTorque() const { return mGraphs->chkTorque(); }
+platform::qt::ChartView* ProfileWindow::grpVelocity() const { return mGraphs->grpVelocity(); }
+platform::qt::ChartView* ProfileWindow::grpSecond() const { return mGraphs->grpSecond(); }
+platform::qt::ToolBands* ProfileWindow::ActiveBar1() const { return mTools->bands(); }
+QLineEdit* ProfileWindow::vseJerkInput() const { return mTools->jerkInput(); }
+bool ProfileWindow::mbQuickSetupComplete() const { return mQuickSetupPanel->mbComplete(); }
+const std::vector<double>& ProfileWindow::mdQuickSetupValues() const { return mQuickSetupPanel->values(); }
 
 void ProfileWindow::mSubBuildControls() {
     QWidget* client = picClient();
     mForm = client;
-    mBands = new platform::qt::ToolBands(client);
-    mToolBar = mBands->addToolBarBand(kBand);
-    mToolBar->setParent(client);
-    mToolBar->setIconSize(QSize(16, 16));
-    mToolBar->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    for (const char* name : {"vseVelocityClear", "vseVelocityRotary", "vseVelocityLinear", "vseJerkLimitation"})
-        mBands->addTool(kBand, QString::fromLatin1(name), QString());
-    mJerkInput = new QLineEdit(mToolBar);
-    mJerkInput->setObjectName("vseJerkInput");
-    mJerkInput->setFixedWidth(44);
-    mJerkInput->installEventFilter(this);
-    mJerkInputAction = mToolBar->addWidget(mJerkInput);
-    auto* percent = new QLabel(QStringLiteral(" % "), mToolBar);
-    percent->setObjectName("vsePercentage");
-    mPercentAction = mToolBar->addWidget(percent);
-    mJerkInputAction->setVisible(false);
-    mPercentAction->setVisible(false);
-    mBands->addTool(kBand, "vseBrakeOption", QString());
-    mBands->addTool(kBand, "vseVelocityHelp", QString());
-    mBands->setToolVisible(kBand, "vseJerkLimitation", false);
-    mBands->addPopupBand(kPopup);
-    for (const char* name : {"Dummy", "ClearProfile", "RotaryMotion", "LinearMotion", "JerkLimitation", "BrakeApplied"})
-        mBands->addTool(kPopup, QString::fromLatin1(name), QString());
-    mBands->setClickHandler([this](const QString&, const QString& tool) {
-        try {
-            mSubToolClick(tool);
-        } catch (const std::exception&) {
-        }
-    });
-    connect(mJerkInput, &QLineEdit::editingFinished, this, [this] { mSubTakeOverPercentBox(); });
+    mTools = new VelocityTools(mbRotary(), client);
 
     mOption0 = new QRadioButton(client);
     mOption1 = new QRadioButton(client);
@@ -137,152 +104,34 @@ void ProfileWindow::mSubBuildControls() {
     mOption1->hide();
     mOption0->setChecked(true);
 
-    auto panel = [client](const char* name, QWidget* parent) {
-        auto* f = new QFrame(parent ? parent : client);
-        f->setObjectName(QString::fromLatin1(name));
-        f->setFrameShape(QFrame::StyledPanel);
-        f->setAutoFillBackground(true);
-        return f;
-    };
-    auto caption = [](QWidget* parent) {
-        auto* l = new QLabel(parent);
-        QFont f = l->font();
-        f.setBold(true);
-        l->setFont(f);
-        return l;
-    };
-
-    mQuickSetupPanel = panel("vseQuickSetup", nullptr);
-    mQuickSetupCaption = caption(mQuickSetupPanel);
-    mProfileMode = new QComboBox(mQuickSetupPanel);
-    mProfileMode->setObjectName("cboProfileMode");
-    mStatus = new QLabel(mQuickSetupPanel);
-    mStatus->setObjectName("imgQuickSetupStatus");
-    mStatus->setPixmap(mUnchecked);
-    mStatus->setAlignment(Qt::AlignCenter);
-    mQuickSetup = new platform::qt::ParameterGrid(mQuickSetupPanel);
-    mQuickSetup->setObjectName("vsfQuickSetup");
-    mQuickSetup->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);  // a text that does not fit scrolls, never cut
-    mQuickSetup->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    connect(mProfileMode, &QComboBox::currentIndexChanged, this, [this](int index) {
-        try {
-            mSubProfileModeChanged(index);
-        } catch (const std::exception&) {
-        }
-    });
-
-    mVelProfilePanel = panel("vseVelProfile", nullptr);
-    mVelProfileCaption = caption(mVelProfilePanel);
-    mVelProfile = new platform::qt::ParameterGrid(mVelProfilePanel);
-    mVelProfile->setObjectName("vsfVelProfile");
-    mVelProfile->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    mVelProfile->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-
-    mGraphs = new QWidget(client);
-    mGraphs->setObjectName("vseGraphs");
-    mVelocityPanel = panel("vseVelocityGraph", mGraphs);
-    mSecondPanel = panel("vseTorqueGraph", mGraphs);
-    mVelocityCaption = caption(mVelocityPanel);
-    mSecondCaption = caption(mSecondPanel);
-    mChkVelocity = new QCheckBox(mVelocityPanel);
-    mChkVelocity->setObjectName("chkVelocity");
-    mChkTorque = new QCheckBox(mSecondPanel);
-    mChkTorque->setObjectName("chkTorque");
-    mGrpVelocity = new platform::qt::ChartView(mVelocityPanel);
-    mGrpVelocity->setObjectName("grpVelocity");
-    mGrpSecond = new platform::qt::ChartView(mSecondPanel);
-    mGrpSecond->setObjectName(mbRotary() ? "grpTorque" : "grpForce");
-    connect(mChkVelocity, &QCheckBox::clicked, this, [this] {
-        try {
-            mSubVelocityBoxClicked();
-        } catch (const std::exception&) {
-        }
-    });
-    connect(mChkTorque, &QCheckBox::clicked, this, [this] {
-        try {
-            mSubDisplaySecondGraph(true);
-        } catch (const std::exception&) {
-        }
-    });
-    for (QWidget* w : {static_cast<QWidget*>(mQuickSetupPanel), static_cast<QWidget*>(mVelProfilePanel),
-                       static_cast<QWidget*>(mGrpVelocity), static_cast<QWidget*>(mGrpSecond)})
+    const auto axisOf = [this] { return axis(); };
+    mQuickSetupPanel = new QuickSetupPanel(axisOf, client);
+    mSegments = new SegmentTable(axisOf, mbRotary() ? 7 : 6, client);
+    mGraphs = new ProfileGraphsPanel(mbRotary(), client);
+    for (QWidget* w : {static_cast<QWidget*>(mQuickSetupPanel), static_cast<QWidget*>(mSegments),
+                       static_cast<QWidget*>(grpVelocity()), static_cast<QWidget*>(grpSecond())})
         w->installEventFilter(this);
+    mSubWirePanels();
+}
 
-    // Grid hooks: the quick setup.
-    platform::qt::ParameterGrid* q = mQuickSetup;
-    q->BeforeEdit = [this](int row, int col) {
-        if (row > mnQuickSetupRows || col == 0 || col == 2) return false;
-        if (col == 3) {
-            QStringList list;
-            if (mnFctGetQuickSetupUnitList(row, list) < 2) return false;
-            mQuickSetup->setEditList(list);
-        }
-        return true;
+void ProfileWindow::mSubWirePanels() {
+    mTools->ToolClicked = [this](const QString& tool) {
+        mbFctRunWindowCommand(axis(), [this, &tool] { mSubToolClick(tool); });
     };
-    q->MinusRuleOf = [](int, int col) { return profile::mFctQuickSetupMinusRule(col); };
-    q->ValidateEdit = [this](int row, int col, const QString& t) {
-        return col == 3 ? mbQuickSetupValidateUnit(row, col, t) : true;
+    mTools->PercentEdited = [this] { mbFctRunWindowCommand(axis(), [this] { mSubTakeOverPercentBox(); }); };
+    mTools->TabPressed = [this] { vsfQuickSetup()->setFocus(); };
+    mQuickSetupPanel->ShapeChosen = [this](QuickSetupShape shape) { mSubProfileModeChanged(shape); };
+    mQuickSetupPanel->Written = [this](bool built) {
+        if (built) mSubShowSegmentsAndGraphs();
+        mSubNotifyProfileChanged();
     };
-    q->AfterEdit = [this](int row, int col) { mSubQuickSetupAfterEdit(row, col); };
-    q->RowColChange = [this] {
-        const profile::GridCell c =
-            profile::mFctQuickSetupCursor(mQuickSetup->Row(), mQuickSetup->Col(), mnQuickSetupRows);
-        mQuickSetup->setCurrentCellByProgram(c.row, c.col);
+    mSegments->Initializing = [this] { return mbInitialize; };
+    mSegments->Edited = [this] {
+        mSubShowGraphs();
+        mSubNotifyProfileChanged();
     };
-    q->CellClick = [this] {
-        if (mQuickSetup->Row() > mnQuickSetupRows) {
-            mQuickSetup->setCurrentCellByProgram(std::max(mnQuickSetupRows, 1), mQuickSetup->Col());
-            return;
-        }
-        if (mQuickSetup->Col() == 1 || mQuickSetup->Col() == 3) mQuickSetup->mSubStartEdit();
-    };
-    q->FocusGained = [this] {
-        const int col =
-            mQuickSetup->Col() == 0 || mQuickSetup->Col() == 2 || mQuickSetup->Col() < 0 ? 1 : mQuickSetup->Col();
-        mQuickSetup->setCurrentCellByProgram(std::max(mQuickSetup->Row(), 1), col);
-    };
-    q->FocusLost = [this] {
-        if (mQuickSetup->Col() == 3) mQuickSetup->setCurrentCellByProgram(mQuickSetup->Row(), 1);
-    };
-
-    // The segment table.
-    platform::qt::ParameterGrid* s = mVelProfile;
-    s->BeforeEdit = [this](int row, int col) {
-        return row <= mnSegmentRows && col == profile::kSegmentValueColumn &&
-               !profile::mbFctIsFlagParameter(profile::mFctDecodeSegmentRow(row, mnRowsPerSegment()).p);
-    };
-    s->MinusRuleOf = [this](int row, int) {
-        return profile::mFctSegmentMinusRule(profile::mFctDecodeSegmentRow(row, mnRowsPerSegment()).p);
-    };
-    s->AfterEdit = [this](int row, int col) {
-        try {
-            mSubSegmentAfterEdit(row, col);
-        } catch (const std::exception&) {
-        }
-    };
-    s->RowColChange = [this] { mSubSegmentRowChange(); };
-    s->CellClick = [this] {
-        if (mVelProfile->Row() > mnSegmentRows) {
-            mVelProfile->setCurrentCellByProgram(mnSegmentRows, profile::kSegmentValueColumn);
-            return;
-        }
-        const int p = profile::mFctDecodeSegmentRow(mVelProfile->Row(), mnRowsPerSegment()).p;
-        if (mVelProfile->Col() == profile::kSegmentValueColumn && !profile::mbFctIsFlagParameter(p))
-            mVelProfile->mSubStartEdit();
-    };
-    s->FocusGained = [this] {
-        const profile::SegmentCursor c =
-            profile::mFctSegmentFocusCursor(mVelProfile->Row(), mVelProfile->Col(), mnRowsPerSegment());
-        if (c.row <= mnSegmentRows) mVelProfile->setCurrentCellByProgram(c.row, c.col);
-    };
-    s->EnterPressed = [this](bool inEditor) {
-        const profile::EnterMove m =
-            profile::mFctSegmentEnter(mVelProfile->Row(), inEditor, mnSegmentRows, mVelProfile->BottomRow());
-        if (m.row != mVelProfile->Row() && m.row >= 1 && m.row <= mVelProfile->rowCount())
-            mVelProfile->setCurrentCell(m.row - 1, profile::kSegmentValueColumn);
-        mSubScrollSegments(m.scroll);
-        return true;
-    };
+    mGraphs->VelocityBoxClicked = [this] { mbFctRunWindowCommand(axis(), [this] { mSubVelocityBoxClicked(); }); };
+    mGraphs->TorqueBoxClicked = [this] { mbFctRunWindowCommand(axis(), [this] { mSubTorqueBoxClicked(); }); };
 }
 
 void ProfileWindow::Form_Load() {
@@ -291,68 +140,26 @@ void ProfileWindow::Form_Load() {
     mSubSetColors();
     mSubSetCaptions();
     mbJerkActive = false;
-    mVelProfile->mbFirstKey = false;
-    mQuickSetup->mbFirstKey = false;
-    if (gbJerkLimitation) {
-        mBands->setToolVisible(kBand, "vseJerkLimitation", true);
-        mJerkInputAction->setVisible(true);
-        mPercentAction->setVisible(true);
-    }
-    mSubCheckRotaryMotionTool();
+    vsfVelProfile()->mbFirstKey = false;
+    vsfQuickSetup()->mbFirstKey = false;
+    if (gbJerkLimitation) mTools->mSubShowJerkTools();
+    mTools->mSubShowMotionMode(MotionMode::Rotary);
     mSubLayout();
 }
 
 void ProfileWindow::mSubSetColors() {
     if (gnColorDepth < 257) return;
-    auto fill = [](QWidget* w, const QColor& c) {
-        QPalette p = w->palette();
-        p.setColor(QPalette::Window, c);
-        p.setColor(QPalette::Button, c);
-        w->setPalette(p);
-        w->setAutoFillBackground(true);
-    };
     const QColor window(225, 225, 225), panel(205, 205, 205), list(245, 245, 245);
-    fill(picClient(), window);
-    fill(mGraphs, window);
-    QPalette lp = mProfileMode->palette();
-    lp.setColor(QPalette::Base, list);
-    lp.setColor(QPalette::Button, list);
-    mProfileMode->setPalette(lp);
-    for (QWidget* w : {static_cast<QWidget*>(mVelocityPanel), static_cast<QWidget*>(mSecondPanel),
-                       static_cast<QWidget*>(mChkVelocity), static_cast<QWidget*>(mChkTorque),
-                       static_cast<QWidget*>(mQuickSetupPanel), static_cast<QWidget*>(mVelProfilePanel)})
-        fill(w, panel);
-    mQuickSetup->setGridBackColor(panel);
-    mVelProfile->setGridBackColor(panel);
+    mSubFillBackground(picClient(), window);
+    mGraphs->mSubSetColors(window, panel);
+    mQuickSetupPanel->mSubSetColors(panel, list);
+    mSegments->mSubSetColors(panel);
 }
 
 void ProfileWindow::mSubSetCaptions() {
-    const QSignalBlocker guard(mProfileMode);
-    mProfileMode->clear();
-    mProfileMode->addItem(text(kTextTriangular));
-    mProfileMode->addItem(text(kTextTrapezoidal));
-    mProfileMode->setCurrentIndex(0);
-    mVelocityCaption->setText(text(kTextVelocityGraph) + "  ");
-    mSecondCaption->setText(text(mbRotary() ? kTextTorqueGraph : kTextForceGraph) + "  ");
-    if (mbRotary()) mChkVelocity->setText(text(kTextVelocityAtMotorShaft));
-    mChkVelocity->setVisible(mbRotary());
-    mChkTorque->setText(text(mbRotary() ? kTextIncludeMotorInertia : kTextIncludeForcerMass));
-    const struct {
-        const char* tool;
-        const char* item;
-        int16_t id;
-    } captions[] = {
-        {"vseVelocityClear", "ClearProfile", 161},  {"vseVelocityRotary", "RotaryMotion", 170},
-        {"vseVelocityLinear", "LinearMotion", 171}, {"vseJerkLimitation", "JerkLimitation", 461},
-        {"vseBrakeOption", "BrakeApplied", 504},    {"vseVelocityHelp", nullptr, 453},
-    };
-    for (const auto& c : captions) {
-        mBands->setToolCaption(kBand, c.tool, text(c.id));
-        if (c.item != nullptr) mBands->setToolCaption(kPopup, c.item, text(c.id));
-    }
-    mBands->setToolCaption(kPopup, "Dummy", text(kTextVelocityAtMotorShaft));
-    // The linear window's pop-up knows neither the velocity box nor the motion modes.
-    for (const char* item : {"Dummy", "RotaryMotion", "LinearMotion"}) mBands->setToolVisible(kPopup, item, mbRotary());
+    mQuickSetupPanel->mSubSetCaptions();
+    mGraphs->mSubSetCaptions();
+    mTools->mSubSetCaptions();
 }
 
 void ProfileWindow::mSubSetFormCaption() { mSubSetCaptionFromText(kTextVelocityProfile); }
@@ -370,35 +177,73 @@ void ProfileWindow::Form_Activate() {
         mSubInitializeProfile();
         mnInitialisedAxis = n;
         mbInitialize = false;
+        fills::mSubSetPlainGraphIncludesInertia(n, chkTorque()->isChecked());
     }
     mSubSetFormCaption();
     mSubMarkActiveTreeNode();
     mSubSetMousePointer(11);
+    mSubShowJerkLimitation();
+    mSubCheckMotionMode();
+    mTools->mSubShowBrake(gbBrakeOption && mbFctGetBrakeAppliedAtZeroSpeed(n));
+    mQuickSetupPanel->mSubSetStatus(mQuickSetupPanel->mbFctCheckQuickSetup());
+    // A chain that fails its walk is told; the graphs show what the engine can still compute.
+    mbFctRunWindowCommand(n, [this] { mSubCalcChain(); });
+    mSubShowGraphs();
+    mSubSetMousePointer(0);
+}
+
+void ProfileWindow::mSubShowJerkLimitation() {
+    const int16_t n = axis();
     if (gbJerkLimitation) {
         bool active = false;
         const double percent = mdFctGetJerkLimitation(n, active);
         mbJerkActive = active;
-        mJerkInput->setText(qs(msFctFormatNumber(percent)));
-        mJerkInput->setEnabled(mbJerkActive);
-        mBands->setToolChecked(kBand, "vseJerkLimitation", mbJerkActive);
-        mPercentAction->setEnabled(mbJerkActive);
-        msJerkPercentage = mJerkInput->text().toStdString();
+        mTools->mSubShowPercent(msFctFormatNumber(percent));
+        mTools->mSubShowJerkState(mbJerkActive);
     } else {
         mSubSetAxisJerkLimitation(n, 0, false);
-        msJerkPercentage.clear();
+        mTools->mSubClearPercentage();
     }
-    mSubCheckMotionMode();
-    mBands->setToolChecked(kBand, "vseBrakeOption", gbBrakeOption && mbFctGetBrakeAppliedAtZeroSpeed(n));
-    mSubSetStatus(mbFctCheckQuickSetup());
-    try {
-        mSubCalcChain();
-    } catch (const std::exception&) {
-        // A chain that cannot be walked leaves its results as they were; the graphs show what
-        // the engine can still compute.
+}
+
+void ProfileWindow::mSubInitializeProfile() {
+    const int16_t n = axis();
+    if (mnFctGetSegmentCount(n) == 0) mSubInitMotionSegments(n);
+    mSegments->mSubWriteSegmentTable(false);
+    if (mnFctGetSegmentCount(n) != 0) {
+        mSegments->mSubUpdateSegmentResults();
+        mSubShowGraphs();
     }
-    mSubDisplayVelocityGraph(true);
-    mSubDisplaySecondGraph(true);
-    mSubSetMousePointer(0);
+    if (!mbFctGetQuickSetupDefined(n)) {
+        mSubInitQuickSetup(n, true);
+        // A new quick setup comes in rotary units; an axis in linear motion takes it in its
+        // linear units, as a switch of the motion mode would give them.
+        if (storedMotionMode(n) == MotionMode::Linear) {
+            mSubSetMotionMode(n, static_cast<int16_t>(MotionMode::Rotary));
+            mSubConvertQuickSetupUnits(n);
+            mSubSetMotionMode(n, static_cast<int16_t>(MotionMode::Linear));
+        }
+    }
+    const int16_t shape = mnFctGetQuickSetupMode(n);
+    if (shape == static_cast<int16_t>(QuickSetupShape::Triangular) ||
+        shape == static_cast<int16_t>(QuickSetupShape::Trapezoidal))
+        mQuickSetupPanel->mSubShowShape(static_cast<QuickSetupShape>(shape));
+    mSubSetQuickSetupTable();
+    mQuickSetupPanel->mbFctCheckQuickSetup();
+}
+
+void ProfileWindow::mSubShowProfileAnew() {
+    const int16_t n = axis();
+    // The options and tools follow the stored motion mode without converting anything.
+    const MotionMode mode = storedMotionMode(n);
+    mSubSelectOptionQuietly(mode);
+    mTools->mSubShowMotionMode(mode);
+    mbInitialize = true;
+    mSubInitializeProfile();
+    mbInitialize = false;
+    mSubShowJerkLimitation();
+    mQuickSetupPanel->mSubSetStatus(mQuickSetupPanel->mbFctCheckQuickSetup());
+    mSubShowGraphs();
 }
 
 void ProfileWindow::mSubCheckMotionMode() {
@@ -412,33 +257,34 @@ void ProfileWindow::mSubCheckMotionMode() {
                                      mOption1->isChecked(), mnFctGetMotionMode(n));
     if (first.switchToLinear) {
         mOption1->setChecked(true);
-        mSubMotionModeClick(1);
+        mSubMotionModeClick(MotionMode::Linear);
     }
     const profile::MotionModeCheck c = profile::mFctCheckMotionMode(mbRotary(), false, false, linear, conversion,
                                                                     mOption1->isChecked(), mnFctGetMotionMode(n));
     if (c.showRotary) {
-        mSubSelectOptionQuietly(0);
-        mSubCheckRotaryMotionTool();
+        mSubSelectOptionQuietly(MotionMode::Rotary);
+        mTools->mSubShowMotionMode(MotionMode::Rotary);
     }
     mOption1->setEnabled(c.linearOptionEnabled);
     if (c.showLinear) {
-        mSubSelectOptionQuietly(1);
-        mSubCheckLinearMotionTool();
+        mSubSelectOptionQuietly(MotionMode::Linear);
+        mTools->mSubShowMotionMode(MotionMode::Linear);
     }
 }
 
-void ProfileWindow::mSubSelectOptionQuietly(int i) {
-    QString& tag = i == 0 ? mOption0Tag : mOption1Tag;
+void ProfileWindow::mSubSelectOptionQuietly(MotionMode mode) {
+    const bool rotary = mode == MotionMode::Rotary;
+    QString& tag = rotary ? mOption0Tag : mOption1Tag;
     tag = "x";
-    (i == 0 ? mOption0 : mOption1)->setChecked(true);
-    mSubMotionModeClick(i);
+    (rotary ? mOption0 : mOption1)->setChecked(true);
+    mSubMotionModeClick(mode);
     tag.clear();
 }
 
-void ProfileWindow::mSubMotionModeClick(int i) {
-    const QString& tag = i == 0 ? mOption0Tag : mOption1Tag;
+void ProfileWindow::mSubMotionModeClick(MotionMode mode) {
+    const QString& tag = mode == MotionMode::Rotary ? mOption0Tag : mOption1Tag;
     const int16_t n = axis();
-    if (!tag.isEmpty() || mnFctGetMotionMode(n) == i) return;
+    if (!tag.isEmpty() || storedMotionMode(n) == mode) return;
     if (mbRotary()) {
         double cv = 0;
         int16_t cu = 0;
@@ -448,39 +294,26 @@ void ProfileWindow::mSubMotionModeClick(int i) {
             gMessageSystem.nTextID = kTextMotionModeNeedsPitch;
             gMessageSystem.nMessageNumber = 2010;
             gMessageSystem.nFctDisplay();
-            mSubSelectOptionQuietly(mnFctGetMotionMode(n) == 1 ? 1 : 0);
+            mSubSelectOptionQuietly(storedMotionMode(n));
             return;
         }
     }
     mSubConvertQuickSetupUnits(n);
     mSubSetQuickSetupTable();
-    mbFctCheckQuickSetup();
+    mQuickSetupPanel->mbFctCheckQuickSetup();
     mSubConvertMotionSegmentUnits(n);
-    mSubWriteSegmentTable(true);
-    mSubSetMotionMode(n, static_cast<int16_t>(i));
-    if (i == 1)
-        mSubCheckLinearMotionTool();
-    else
-        mSubCheckRotaryMotionTool();
-    mSubDisplayVelocityGraph(true);
-    mSubDisplaySecondGraph(true);
-}
-
-void ProfileWindow::mSubCheckRotaryMotionTool() {
-    mBands->setToolChecked(kBand, "vseVelocityRotary", true);
-    mBands->setToolChecked(kBand, "vseVelocityLinear", false);
-}
-
-void ProfileWindow::mSubCheckLinearMotionTool() {
-    mBands->setToolChecked(kBand, "vseVelocityLinear", true);
-    mBands->setToolChecked(kBand, "vseVelocityRotary", false);
+    mSegments->mSubWriteSegmentTable(true);
+    mSubSetMotionMode(n, static_cast<int16_t>(mode));
+    mTools->mSubShowMotionMode(mode);
+    mSubShowGraphs();
+    mSubNotifyProfileChanged();
 }
 
 void ProfileWindow::mSubUpdateScreenToUnitClass() {
     if (mOption1->isChecked()) {
         mSubSetQuickSetupTable();
-        mSubWriteSegmentTable(true);
-        mbFctCheckQuickSetup();
+        mSegments->mSubWriteSegmentTable(true);
+        mQuickSetupPanel->mbFctCheckQuickSetup();
         mSubDisplaySecondGraph(true);
         mSubDisplayVelocityGraph(true);
     } else {
@@ -489,35 +322,126 @@ void ProfileWindow::mSubUpdateScreenToUnitClass() {
     noteRefresh("mSubUpdateScreenToUnitClass");
 }
 
+void ProfileWindow::mSubSetQuickSetupTable() { mQuickSetupPanel->mSubSetQuickSetupTable(); }
+
+void ProfileWindow::vseTransfer_Click() {
+    if (!mQuickSetupPanel->mbFctTransfer()) return;
+    mSubShowSegmentsAndGraphs();
+    mSubNotifyProfileChanged();
+}
+
+void ProfileWindow::mSubShowSegmentsAndGraphs() {
+    mSegments->mSubWriteSegmentTable(true);
+    mSubShowGraphs();
+}
+
+void ProfileWindow::mSubShowGraphs() {
+    mSubDisplayVelocityGraph(true);
+    mSubDisplaySecondGraph(true);
+}
+
+void ProfileWindow::mSubNotifyProfileChanged() { mSubNotifyAxisChanged(axis(), AxisChange::Profile, this); }
+
+// ---- graphs ----
+
+void ProfileWindow::mSubDisplayVelocityGraph(bool draw) {
+    std::vector<double> groups;
+    const std::string shown = fills::msFctSegmentVelocityUnit(axis());
+    std::string title = shown;
+    try {
+        mSubGetVelocityGroups(groups, title);
+    } catch (const std::exception&) {
+        // A profile the engine cannot solve yet draws an empty graph with its titles.
+        groups.clear();
+    }
+    // Groups scaled to the motor shaft come with a title of their own.
+    if (title == shown) fills::mSubShowGroupsAsTheSegments(axis(), groups);
+    fills::mSubFillVelocityGraph(axis(), grpVelocity()->model(), groups, title, draw);
+}
+
+void ProfileWindow::mSubDisplaySecondGraph(bool draw) {
+    if (!mbJerkActive) {
+        mSubUpdateStepGraph(grpSecond()->model(), draw);
+        return;
+    }
+    std::vector<double> shares, values, durations;
+    std::vector<int16_t> segmentOfPoint;
+    mnFctGetSegmentValues(axis(), shares);
+    int16_t unit = -1;
+    try {
+        mSubGetJerkLimitedGraphSeries(values, durations, unit, chkTorque()->isChecked(), segmentOfPoint);
+    } catch (const std::exception&) {
+        // An axis the engine cannot compute yet draws an empty graph with its titles.
+        values.clear();
+        durations.clear();
+    }
+    mSubUpdateJerkLimitedGraph(grpSecond()->model(), values, durations, shares, unit, draw, segmentOfPoint);
+}
+
+void ProfileWindow::mSubUpdateVelocityGraph(platform::view::ChartModel& chart, const std::vector<double>& values,
+                                            bool draw) {
+    fills::mSubUpdateVelocityGraph(axis(), chart, values, draw);
+}
+
+void ProfileWindow::mSubShowGroupsAsTheGrid(std::vector<double>& groups) const {
+    fills::mSubShowGroupsAsTheSegments(axis(), groups);
+}
+
+void ProfileWindow::mSubUpdateStepGraph(platform::view::ChartModel& chart, bool draw) {
+    fills::mSubUpdateStepGraph(axis(), mbRotary(), chart, chkTorque()->isChecked(), draw);
+}
+
+void ProfileWindow::mSubUpdateJerkLimitedGraph(platform::view::ChartModel& chart, const std::vector<double>& values,
+                                               const std::vector<double>& durations,
+                                               const std::vector<double>& segmentValues, int16_t unitId, bool draw,
+                                               const std::vector<int16_t>& segmentOfPoint) {
+    fills::mSubUpdateJerkLimitedGraph(axis(), chart, values, durations, segmentValues, unitId, draw, segmentOfPoint);
+}
+
+void ProfileWindow::mSubGetJerkLimitedGraphSeries(std::vector<double>& values, std::vector<double>& durations,
+                                                  int16_t& unitId, bool include,
+                                                  std::vector<int16_t>& segmentOfPoint) const {
+    fills::mSubGetJerkLimitedGraphSeries(axis(), mbRotary(), values, durations, unitId, include, segmentOfPoint);
+}
+
+void ProfileWindow::mSubTorqueBoxClicked() {
+    fills::mSubSetPlainGraphIncludesInertia(axis(), chkTorque()->isChecked());
+    mSubDisplaySecondGraph(true);
+}
+
+void ProfileWindow::mSubVelocityBoxClicked() {
+    if (!mOption0->isChecked()) {
+        mOption0->setChecked(true);
+        mSubMotionModeClick(MotionMode::Rotary);
+    } else {
+        mSubDisplayVelocityGraph(true);
+    }
+    const bool ticked = chkVelocity()->isChecked();
+    mTools->mSubEnableLinearTool(!ticked);
+    mOption1->setEnabled(!ticked);
+}
+
 // ---- tools ----
 
 void ProfileWindow::mSubToolClick(const QString& key) {
-    // The tools show the window's states, not Qt's own toggling.
-    const bool rotary = mBands->toolChecked(kBand, "vseVelocityRotary") != (key == "vseVelocityRotary");
-    const bool linear = mBands->toolChecked(kBand, "vseVelocityLinear") != (key == "vseVelocityLinear");
-    const bool brake = mBands->toolChecked(kBand, "vseBrakeOption") != (key == "vseBrakeOption");
-    mBands->setToolChecked(kBand, "vseVelocityRotary", rotary);
-    mBands->setToolChecked(kBand, "vseVelocityLinear", linear);
-    mBands->setToolChecked(kBand, "vseBrakeOption", brake);
-    mBands->setToolChecked(kBand, "vseJerkLimitation", mbJerkActive);
+    mTools->mSubTakeClick(key, mbJerkActive);
     if (mbFctExecuteProfileTool(key)) return;
     const std::string band = profile::msFctPopupBandTool(key.toStdString(), mbRotary());
     if (band == "Dummy") {
-        mChkVelocity->click();
+        chkVelocity()->click();
     } else if (!band.empty()) {
         mbFctExecuteProfileTool(qs(band));
     }
 }
 
 bool ProfileWindow::mbFctExecuteProfileTool(const QString& key) {
-    const int16_t n = axis();
     if (key == "vseVelocityClear") {
         mSubClearProfile();
     } else if (key == "vseVelocityRotary" || key == "vseVelocityLinear") {
-        const int i = key == "vseVelocityRotary" ? 0 : 1;
-        (i == 0 ? mOption0 : mOption1)->setChecked(true);
-        mSubMotionModeClick(i);
-        if (mnFctGetMotionMode(n) == i) mSubSelectOptionQuietly(i);
+        const MotionMode mode = key == "vseVelocityRotary" ? MotionMode::Rotary : MotionMode::Linear;
+        (mode == MotionMode::Rotary ? mOption0 : mOption1)->setChecked(true);
+        mSubMotionModeClick(mode);
+        if (storedMotionMode(axis()) == mode) mSubSelectOptionQuietly(mode);
     } else if (key == "vseJerkLimitation") {
         mSubToggleJerkLimitation();
     } else if (key == "vseVelocityHelp") {
@@ -529,35 +453,12 @@ bool ProfileWindow::mbFctExecuteProfileTool(const QString& key) {
 }
 
 void ProfileWindow::mSubToggleJerkLimitation() {
-    const int16_t n = axis();
-    if (mbJerkActive) {
-        mbJerkActive = false;
-        mBands->setToolChecked(kBand, "vseJerkLimitation", false);
-        mJerkInput->setEnabled(false);
-        mPercentAction->setEnabled(false);
-        mSubSetAxisJerkLimitation(n, mdFctVal(msJerkPercentage), false);
-        mSubSetGraphsJerkLimitation(false);
-    } else {
-        mbJerkActive = true;
-        mBands->setToolChecked(kBand, "vseJerkLimitation", true);
-        mJerkInput->setEnabled(true);
-        mPercentAction->setEnabled(true);
-        const std::string box = profile::msFctPercentOnSwitch(mJerkInput->text().toStdString());
-        if (box != mJerkInput->text().toStdString()) {
-            mJerkInput->setText(qs(box));
-            msJerkPercentage = box;
-        }
-        mSubSetAxisJerkLimitation(n, mdFctVal(msJerkPercentage), true);
-        mSubSetGraphsJerkLimitation(true);
-    }
-    mSubDisplayVelocityGraph(true);
-    mSubDisplaySecondGraph(true);
-}
-
-void ProfileWindow::mSubSetGraphsJerkLimitation(bool on) {
-    QObject* graphs = mFctFindAxisWindow(mbRotary(), AxisView::Graphs, Tag());
-    if (graphs != nullptr)
-        QMetaObject::invokeMethod(graphs, "mSubSetJerkLimitation", Qt::DirectConnection, Q_ARG(bool, on));
+    mbJerkActive = !mbJerkActive;
+    mTools->mSubShowJerkState(mbJerkActive);
+    if (mbJerkActive) mTools->mSubPercentOnSwitch();
+    mSubSetAxisJerkLimitation(axis(), mdFctVal(mTools->msPercentage()), mbJerkActive);
+    mSubNotifyProfileChanged();
+    mSubShowGraphs();
 }
 
 void ProfileWindow::mSubClearProfile() {
@@ -565,59 +466,48 @@ void ProfileWindow::mSubClearProfile() {
     const int16_t old = mnFctGetMotionMode(n);
     mSubInitMotionSegments(n);
     mSubInitQuickSetup(n, false);
-    if (old == 1) {
+    if (old == static_cast<int16_t>(MotionMode::Linear)) {
         mSubConvertQuickSetupUnits(n);
         mSubSetQuickSetupTable();
-        mbFctCheckQuickSetup();
+        mQuickSetupPanel->mbFctCheckQuickSetup();
         mSubConvertMotionSegmentUnits(n);
-        mSubWriteSegmentTable(true);
+        mSegments->mSubWriteSegmentTable(true);
         mSubSetMotionMode(n, old);
     } else {
-        mSubWriteSegmentTable(true);
+        mSegments->mSubWriteSegmentTable(true);
         mSubSetQuickSetupTable();
     }
-    mSubDisplayVelocityGraph(true);
-    mSubDisplaySecondGraph(true);
+    mSubShowGraphs();
+    mSubNotifyProfileChanged();
 }
 
 void ProfileWindow::mSubSetBrakeOption(bool on) {
-    mBands->setToolChecked(kBand, "vseBrakeOption", on);
+    mTools->mSubShowBrake(on);
     mSubSetBrakeAppliedAtZeroSpeed(axis(), on);
     mSubDisplaySecondGraph(true);
 }
 
-void ProfileWindow::mSubNormalisePercentBox() {
-    mJerkInput->setText(qs(profile::msFctNormalisePercent(mJerkInput->text().toStdString())));
-    msJerkPercentage = mJerkInput->text().toStdString();
-}
+void ProfileWindow::mSubNormalisePercentBox() { mTools->mSubNormalisePercentBox(); }
 
 void ProfileWindow::mSubTakeOverPercentBox() {
-    if (!mJerkInput->isEnabled()) return;
-    mJerkInput->setText(qs(profile::msFctTakeOverPercent(mJerkInput->text().toStdString())));
-    msJerkPercentage = mJerkInput->text().toStdString();
-    mSubSetAxisJerkLimitation(axis(), mdFctVal(msJerkPercentage), true);
-    mSubDisplayVelocityGraph(true);
-    mSubDisplaySecondGraph(true);
+    if (!mTools->mbPercentBoxEnabled()) return;
+    mTools->mSubTakeOverPercentBox();
+    bool active = false;
+    const double before = mdFctGetJerkLimitation(axis(), active);
+    const double percent = mdFctVal(mTools->msPercentage());
+    mSubSetAxisJerkLimitation(axis(), percent, true);
+    // A box left as it was (its focus lost) changes nothing the other windows show.
+    if (percent != before || !active) mSubNotifyProfileChanged();
+    mSubShowGraphs();
 }
 
-void ProfileWindow::mSubProfileModeChanged(int index) {
+void ProfileWindow::mSubProfileModeChanged(QuickSetupShape shape) {
     if (mbInitialize) return;
-    mSubSetQuickSetupMode(axis(), static_cast<int16_t>(index));
+    mSubSetQuickSetupMode(axis(), static_cast<int16_t>(shape));
     mSubSetQuickSetupTable();
-    mbFctCheckQuickSetup();
-    vseTransfer_Click();
-}
-
-void ProfileWindow::mSubVelocityBoxClicked() {
-    if (!mOption0->isChecked()) {
-        mOption0->setChecked(true);
-        mSubMotionModeClick(0);
-    } else {
-        mSubDisplayVelocityGraph(true);
-    }
-    const bool ticked = mChkVelocity->isChecked();
-    mBands->setToolEnabled(kBand, "vseVelocityLinear", !ticked);
-    mOption1->setEnabled(!ticked);
+    mQuickSetupPanel->mbFctCheckQuickSetup();
+    if (mQuickSetupPanel->mbFctTransfer()) mSubShowSegmentsAndGraphs();
+    mSubNotifyProfileChanged();
 }
 
 // ---- events and layout ----
@@ -630,83 +520,33 @@ void ProfileWindow::resizeEvent(QResizeEvent* event) {
 void ProfileWindow::mSubLayout() {
     if (mForm == nullptr) return;
     const QSize inner = mForm->size();
-    // What the segment grid's texts need beyond its width, with a scroll bar's room.
-    int need = 2 * mVelProfile->frameWidth() + style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, mVelProfile);
-    for (int w : mVelProfile->mnFctNeededWidths()) need += w;
-    const int extra = std::max(need * kTwipsPerPixel - mDesign.segmentGrid.width, 0);
+    // What the segment grid's texts need beyond its width.
+    const int extra = std::max(mSegments->mnNeededWidth() * kTwipsPerPixel - mDesign.segmentGrid.width, 0);
     const profile::ProfileLayout l = profile::mFctLayoutProfile(mDesign, inner.width() * kTwipsPerPixel,
                                                                 inner.height() * kTwipsPerPixel, isMinimized(), extra);
-    mToolBar->setGeometry(0, 0, inner.width(), 450 / kTwipsPerPixel);
+    mTools->mSubLayout(inner.width());
     mQuickSetupPanel->setGeometry(px(l.quickSetup));
-    const int qw = mQuickSetupPanel->width();
-    mQuickSetupCaption->setGeometry(4, 2, qw - 8, 18);
-    mProfileMode->setGeometry(4, 22, 160, 22);
-    mStatus->setGeometry(170, 22, 22, 22);
-    mQuickSetup->setGeometry(4, 48, qw - 8, mQuickSetupPanel->height() - 52);
-    mVelProfilePanel->setGeometry(px(l.segmentPanel));
-    mVelProfileCaption->setGeometry(4, 2, mVelProfilePanel->width() - 8, 16);
-    mVelProfile->setGeometry(px(l.segmentGrid));
+    mQuickSetupPanel->mSubLayout();
+    mSegments->setGeometry(px(l.segmentPanel));
+    mSegments->mSubLayout(px(l.segmentGrid));
     mGraphs->setGeometry(px(l.graphs));
-    mVelocityPanel->setGeometry(px(l.velocityPanel));
-    mSecondPanel->setGeometry(px(l.torquePanel));
-    mVelocityCaption->setGeometry(4, 2, mVelocityPanel->width() / 2, 18);
-    mSecondCaption->setGeometry(4, 2, mSecondPanel->width() / 2, 18);
-    const int vw = mVelocityPanel->width(), tw = mSecondPanel->width();
-    // A check box that does not fit beside its panel's caption shows its text shortened.
-    auto placeBox = [](QCheckBox* box, const QString& full, int panelWidth, int captionWidth) {
-        box->setText(full);
-        box->adjustSize();
-        const int room = panelWidth - captionWidth - 12;
-        if (box->width() > room) {
-            const int textRoom = std::max(room - (box->width() - box->fontMetrics().horizontalAdvance(full)), 10);
-            box->setText(box->fontMetrics().elidedText(full, Qt::ElideRight, textRoom));
-            box->adjustSize();
-        }
-        box->setToolTip(full);
-        box->move(std::max(panelWidth - box->width() - 6, 0), 1);
-    };
-    placeBox(mChkVelocity, mbRotary() ? text(kTextVelocityAtMotorShaft) : QString(), vw,
-             mVelocityCaption->sizeHint().width());
-    placeBox(mChkTorque, text(mbRotary() ? kTextIncludeMotorInertia : kTextIncludeForcerMass), tw,
-             mSecondCaption->sizeHint().width());
-    // The captions end where the check boxes begin.
-    mVelocityCaption->setFixedWidth(std::max((mChkVelocity->isVisibleTo(this) ? mChkVelocity->x() : vw) - 8, 0));
-    mSecondCaption->setFixedWidth(std::max(mChkTorque->x() - 8, 0));
-    mGrpVelocity->setGeometry(px(l.velocityChart));
-    mGrpSecond->setGeometry(px(l.torqueChart));
+    mGraphs->mSubLayout(px(l.velocityPanel), px(l.torquePanel), px(l.velocityChart), px(l.torqueChart));
     mSubSizeColumns();
 }
 
 void ProfileWindow::mSubSizeColumns() {
     // Fractions of each grid's width, widened where a text would be cut.
-    mQuickSetup->mSubFitColumns({0.4, 0.2, 0.2, 0.2});
-    mVelProfile->mSubFitColumns({0.06, 0.35, 0.19, 0.19, 0.22});
+    mQuickSetupPanel->mSubSizeColumns();
+    mSegments->mSubSizeColumns();
 }
 
 bool ProfileWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == mJerkInput) {
-        if (event->type() == QEvent::FocusIn) mSubNormalisePercentBox();
-        if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Tab) {
-            mQuickSetup->setFocus();
-            return true;
-        }
-        if (event->type() == QEvent::KeyRelease) {
-            auto* key = static_cast<QKeyEvent*>(event);
-            int code = key->key() == Qt::Key_Backspace ? 8 : key->key() == Qt::Key_Delete ? 46 : key->key();
-            const profile::PercentBox b = profile::mFctPercentKey(mJerkInput->text().toStdString(), msJerkPercentage,
-                                                                  key->text().toStdString(), code);
-            if (qs(b.text) != mJerkInput->text()) mJerkInput->setText(qs(b.text));
-            msJerkPercentage = b.saved;
-        }
-        return false;
-    }
     if (event->type() == QEvent::MouseButtonPress) {
-        if (watched == mQuickSetupPanel) mQuickSetup->setFocus();
-        if (watched == mVelProfilePanel) mVelProfile->setFocus();
+        if (watched == mQuickSetupPanel) vsfQuickSetup()->setFocus();
+        if (watched == mSegments) vsfVelProfile()->setFocus();
     }
-    if (event->type() == QEvent::ContextMenu && (watched == mGrpVelocity || watched == mGrpSecond)) {
-        const QString chosen = mBands->popupMenu(kPopup, static_cast<QContextMenuEvent*>(event)->globalPos());
-        (void)chosen;
+    if (event->type() == QEvent::ContextMenu && (watched == grpVelocity() || watched == grpSecond())) {
+        mTools->mSubPopUp(static_cast<QContextMenuEvent*>(event)->globalPos());
         return true;
     }
     return AxisWindow::eventFilter(watched, event);
@@ -726,8 +566,8 @@ void ProfileWindow::updateData(AxisChange what) {
         // The torque graph follows the load and the chain, without being drawn.
         case AxisChange::Load:
         case AxisChange::Mechanism: mSubDisplaySecondGraph(false); break;
+        case AxisChange::Profile: mSubShowProfileAnew(); break;
         case AxisChange::Motor:
-        case AxisChange::MotorAndBrake:
-        case AxisChange::Profile: break;
+        case AxisChange::MotorAndBrake: break;
     }
 }

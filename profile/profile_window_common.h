@@ -1,9 +1,12 @@
 #pragma once
-// What the profile window's source files share: texts as QStrings, the twips of the layout, the
-// names of the tool bands, the row height of the grids.
+// What the profile window and its panels share: the twips of the layout, the names of the tool
+// bands, the row height of the grids, the panels' frame and bold caption.
 #include <QString>
 
-#include <string>
+class QColor;
+class QFrame;
+class QLabel;
+class QWidget;
 
 namespace profile_window {
 
@@ -12,6 +15,11 @@ inline const QString kBand = QStringLiteral("vseVelocityTools");
 inline const QString kPopup = QStringLiteral("MnuBand1");
 inline constexpr int kRowPixels = 270 / kTwipsPerPixel;
 
-inline QString qs(const std::string& s) { return QString::fromStdString(s); }
+// A panel's look: a styled frame that fills its background.
+void mSubStylePanel(QFrame* panel, const char* objectName);
+// A panel's bold caption.
+QLabel* mFctBoldCaption(QWidget* parent);
+// Window and button colour of a widget, its background filled.
+void mSubFillBackground(QWidget* widget, const QColor& colour);
 
 }  // namespace profile_window

@@ -27,11 +27,12 @@
 #include "core/startup.h"
 #include "core/text_ids.h"
 #include "core/texts.h"
-#include "graphs/graphs_window.h"
+#include "core/ui/ui_text.h"
+#include "fills/performance_plot.h"
+#include "fills/profile_fills.h"
 #include "platform/qt/chart_view.h"
 #include "platform/qt/print_preview.h"
 #include "platform/qt/tool_bands.h"
-#include "profile/profile_window.h"
 #include "report/logic/report_body.h"
 #include "report/logic/report_document.h"
 #include "report/logic/report_graph_pages.h"
@@ -53,6 +54,7 @@ constexpr char kPdfFilter[] = "PDF (*.pdf)|*.pdf";
 constexpr int16_t kMessageNoWriter = 1009;
 constexpr int16_t kMessageNotWritten = 1008;
 constexpr int16_t kMessageNotOpened = 2026;
+constexpr int kOptionsReportTab = 2;  // the options dialog's report tab, shown first
 // The charts' colours of the time graphs (velocity, torque or force).
 constexpr int16_t kVelocityColour = 9;
 constexpr int16_t kTorqueColour = 2;
@@ -64,24 +66,24 @@ struct ToolText {
     int index;  // the preview tool's index; -1 for a top tool
 };
 const ToolText kTools[] = {
-    {"vseTopReportTools", "vseToolShow", 39, -1},
-    {"vseTopReportTools", "vseToolPrint", 199, -1},
-    {"vseTopReportTools", "vseToolWordDoc", 38, -1},
+    {"vseTopReportTools", "vseToolShow", kTextShowReport, -1},
+    {"vseTopReportTools", "vseToolPrint", kTextPrintReport, -1},
+    {"vseTopReportTools", "vseToolWordDoc", kTextCreateWordDocument, -1},
     {"vseTopReportTools", "vseToolPdf", kTextSavePdf, -1},
-    {"vseTopReportTools", "vseToolOptions", 112, -1},
-    {"vseTopReportTools", "vseToolHelp", 453, -1},
-    {"vseBottonReportTools", "vseToolZoomIn", 301, report::kZoomIn},
-    {"vseBottonReportTools", "vseToolZoomOut", 302, report::kZoomOut},
-    {"vseBottonReportTools", "vseToolZoomDefault", 308, report::kZoomDefault},
-    {"vseBottonReportTools", "FirstPage", 538, report::kFirstPage},
-    {"vseBottonReportTools", "LastPage", 539, report::kLastPage},
-    {"vseBottonReportTools", "vseToolPrevPage", 303, report::kPrevPage},
-    {"vseBottonReportTools", "vseToolNextPage", 304, report::kNextPage},
+    {"vseTopReportTools", "vseToolOptions", kTextOptionsTitle, -1},
+    {"vseTopReportTools", "vseToolHelp", kTextHelp, -1},
+    {"vseBottonReportTools", "vseToolZoomIn", kTextZoomIn, report::kZoomIn},
+    {"vseBottonReportTools", "vseToolZoomOut", kTextZoomOut, report::kZoomOut},
+    {"vseBottonReportTools", "vseToolZoomDefault", kTextZoomDefault, report::kZoomDefault},
+    {"vseBottonReportTools", "FirstPage", kTextFirstPage, report::kFirstPage},
+    {"vseBottonReportTools", "LastPage", kTextLastPage, report::kLastPage},
+    {"vseBottonReportTools", "vseToolPrevPage", kTextPrevPage, report::kPrevPage},
+    {"vseBottonReportTools", "vseToolNextPage", kTextNextPage, report::kNextPage},
 };
 
-QString text(int16_t id) { return QString::fromStdString(msFctGetResText(id)); }
-
 }  // namespace
+
+using ui::text;
 
 ReportWindow::ReportWindow(bool bRotary, const char* objectName) : AxisWindow(bRotary, AxisView::Report, objectName) {
     mSubBuildControls();
@@ -101,13 +103,9 @@ void ReportWindow::mSubBuildControls() {
         mBands->addTool(QString::fromLatin1(t.band), QString::fromLatin1(t.key), QString());
     mBands->addTool(kTop, kPage, QString());
     mBands->setToolVisible(kTop, kPage, false);
+    // Nothing may escape into the event loop; a failing command says what failed.
     mBands->setClickHandler([this](const QString&, const QString& tool) {
-        // Nothing may escape into the event loop; a failing command says what failed.
-        try {
-            mSubToolClick(tool);
-        } catch (const std::exception& e) {
-            mSubShowCommandFailure(mnFctFailedAxis(e, mnAxisNumber()), e.what());
-        }
+        mbFctRunWindowCommand(mnAxisNumber(), [&] { mSubToolClick(tool); });
     });
     layout->addWidget(top);
     layout->addWidget(bottom);
@@ -147,8 +145,8 @@ void ReportWindow::Form_Load() {
 }
 
 void ReportWindow::mSubSetCaptions() {
-    msFooterText = text(305);
-    msHeaderText = text(306) + text(26);
+    msFooterText = text(kTextReportFooter);
+    msHeaderText = text(kTextReportHeader) + text(kTextVersion);
     for (const ToolText& t : kTools) {
         const QString band = QString::fromLatin1(t.band), key = QString::fromLatin1(t.key);
         // The zoom and paging tools have no pictures of their own: their tips are their captions too.
@@ -163,7 +161,7 @@ void ReportWindow::mSubSetReportColors() {
     mtxtReport->setStyleSheet(QStringLiteral("QTextEdit { background: rgb(245,245,245); }"));
 }
 
-void ReportWindow::mSubSetFormCaption() { mSubSetCaptionFromText(37); }
+void ReportWindow::mSubSetFormCaption() { mSubSetCaptionFromText(kTextReportGenerator); }
 
 void ReportWindow::mSubUpdateScreenToUnitClass() { noteRefresh("mSubUpdateScreenToUnitClass"); }
 
@@ -213,7 +211,7 @@ void ReportWindow::mSubToolClick(const QString& key) {
 void ReportWindow::mSubShowReport() { mSubPreviewReport(); }
 
 void ReportWindow::mSubShowOptions() {
-    if (gpfnShowReportOptions != nullptr) gpfnShowReportOptions(mnOptionsOpenedFrom(), 2);
+    if (gpfnShowReportOptions != nullptr) gpfnShowReportOptions(mnOptionsOpenedFrom(), kOptionsReportTab);
     mDoc.TextColor = gnReportTextColor;
 }
 
@@ -243,6 +241,7 @@ bool ReportWindow::mbFctBuildDocument(bool showFailure) {
     mDoc.StartDoc();
     mWriter.SetDocument(&mDoc);
     mWriter.ClearPrintErrors();
+    mWriter.Skipped = {};
     mWriter.mSubSetReportPageHeader(mHeader.width() * kTwipsPerPixel, mHeader.height() * kTwipsPerPixel, kPicture);
     report::ReportRun run;
     run.Axis = axis;
@@ -254,14 +253,20 @@ bool ReportWindow::mbFctBuildDocument(bool showFailure) {
         if (!mBinding) mBinding = std::make_unique<MotorModelBinding>(mbRotary(), n);
         mBinding->mSubSetAxisNumber(n);
         mBinding->mSubTakeSupplyFromAxis();
-        return mbFctRetestSelectedMotor(mbRotary(), n, *mBinding);
+        // A re-test that fails leaves the motor not checked in the report; it is said after the build.
+        try {
+            return mbFctRetestSelectedMotor(mbRotary(), n, *mBinding);
+        } catch (const std::exception& e) {
+            mWriter.Skipped.Note(std::string("The catalog re-test: ") + e.what());
+            return false;
+        }
     };
     // The report keeps what it could write, and says what failed once the window is usable again.
     bool failed = false;
     std::string failure;
     int16_t failedAxis = axis;
     try {
-        report::mSubCalcAxisForReport(mbRotary(), axis);
+        mWriter.Skipped.Take(report::mSubCalcAxisForReport(mbRotary(), axis));
         report::mSubBuildAxisReport(mWriter, mbRotary(), run);
         mSubWriteGraphPages();
     } catch (const std::exception& e) {
@@ -286,7 +291,11 @@ bool ReportWindow::mbFctBuildDocument(bool showFailure) {
         gMessageSystem.sExtraText = "\r\n" + mWriter.msFirstPrintError;
         gMessageSystem.nFctDisplay();
     }
-    if (failed) mSubShowCommandFailure(failedAxis, failure);
+    // A failed build, else the first step the report had to pass over, is said once.
+    if (failed)
+        mSubShowCommandFailure(failedAxis, failure);
+    else if (mWriter.Skipped.Count > 0)
+        mSubShowCommandFailure(axis, mWriter.Skipped.First);
     return true;
 }
 
@@ -320,7 +329,7 @@ void ReportWindow::mSubSetPreviewView(int index) {
 void ReportWindow::mSubUpdatePageLabel(bool hide) {
     const QString label =
         hide ? QString()
-             : QString::fromStdString(report::msFctPageLabel(msFctGetResText(309), mState.Page, mState.Count));
+             : QString::fromStdString(report::msFctPageLabel(msFctGetResText(kTextPageOf), mState.Page, mState.Count));
     mBands->setToolVisible(kTop, kPage, !hide);
     mBands->setToolCaption(kTop, kPage, label);
     mBands->recalcLayout();
@@ -413,26 +422,27 @@ void ReportWindow::mSubRenderReportGraphs(int16_t kind) {
     platform::view::ChartModel& chart = mGraphs[kind == report::kGraphPerformance ? 0 : 1];
     try {
         if (kind == report::kGraphPerformance) {
-            auto* graphs = qobject_cast<GraphsWindow*>(mFctFindAxisWindow(mbRotary(), AxisView::Graphs, Tag()));
-            if (graphs == nullptr) return;
-            graphs->mSubUpdatePerformanceGraph(chart, -1, true, true, true, true, true);
+            // Both curves and demands with the safety factor, torque over speed, the legend in the
+            // chart; line width and drawing are set here.
+            fills::PerformancePlotOptions options;
+            options.ChartLegend = true;
+            options.Draw = false;
+            if (!mCurveBinding) mCurveBinding = std::make_unique<MotorModelBinding>(mbRotary(), axis);
+            const fills::PerformancePlotValues v = fills::mSubUpdatePerformanceGraph(
+                chart, mbRotary(), axis, fills::mFctAxisCurveSource(*mCurveBinding, axis), options);
+            for (const fills::PlotFailure& f : v.Failures) mWriter.Skipped.Note(fills::msFctPlotFailureText(f));
         } else {
-            auto* profile = qobject_cast<ProfileWindow*>(mFctFindAxisWindow(mbRotary(), AxisView::Profile, Tag()));
-            if (profile == nullptr) return;
+            // The time graphs are drawn while the axis's profile window is open.
+            if (mFctFindAxisWindow(mbRotary(), AxisView::Profile, Tag()) == nullptr) return;
             if (kind == report::kGraphVelocity) {
                 std::vector<double> points;
                 mSubGetVelocityPoints(axis, jerkLimited, points);
-                profile->mSubUpdateVelocityGraph(chart, points, false);
+                fills::mSubUpdateVelocityGraph(axis, chart, points, false);
             } else if (jerkLimited) {
-                // The profile window's series with the segment of each sample.
-                std::vector<double> shares, values, durations;
-                std::vector<int16_t> segmentOfPoint;
-                int16_t unit = -1;
-                mnFctGetSegmentValues(axis, shares);
-                profile->mSubGetJerkLimitedGraphSeries(values, durations, unit, true, segmentOfPoint);
-                profile->mSubUpdateJerkLimitedGraph(chart, values, durations, shares, unit, false, segmentOfPoint);
+                // The series with the segment of each sample.
+                fills::mSubUpdateJerkLimitedGraph(axis, mbRotary(), chart, false);
             } else {
-                profile->mSubUpdateStepGraph(chart, false);
+                fills::mSubUpdateStepGraph(axis, mbRotary(), chart, fills::mbFctPlainGraphIncludesInertia(axis), false);
             }
             chart.setThisSet(1);
             chart.setThisPoint(1);
@@ -443,16 +453,17 @@ void ReportWindow::mSubRenderReportGraphs(int16_t kind) {
         mPictures[key] = platform::qt::ChartView::mFctRenderImage(
             chart, QSize(report::kGraphPictureWidth / kTwipsPerPixel, report::kGraphPictureHeight / kTwipsPerPixel),
             report::kGraphPictureDpi / kScreenDpi);
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        // The page shows the empty frame with its note; the failure is said after the build.
         mPictures[key] = QImage();
+        mWriter.Skipped.Note(e.what());
     }
 }
 
 void ReportWindow::mSubWriteGraphPages() {
     const int16_t axis = mnAxisNumber();
     const report::GraphPageTitles titles = report::mFctGraphPageTitles(report::msFctAxisTitle(axis), mbRotary());
-    gsVelocityGraphTitle = titles.Velocity;
-    gsTorqueGraphTitle = titles.Torque;
+    mGraphTitles = titles;
     std::array<bool, 3> drawn{};
     for (int16_t kind = 0; kind < 3; ++kind) {
         mSubRenderReportGraphs(kind);
@@ -473,7 +484,7 @@ void ReportWindow::mSubCreateWordDocument() {
         gMessageSystem.nFctDisplay();
         return;
     }
-    if (!mbFctCreateReportDocument()) return;
+    if (!mbFctCreateReportDocument(msWordDocument)) return;
     // The report and its pictures are built anew, the page shown kept; an axis that fails the
     // check shows why and nothing is written.
     mSubRefreshPreview(mbPreviewShown());
@@ -481,26 +492,25 @@ void ReportWindow::mSubCreateWordDocument() {
     QApplication::processEvents();
     report::ReportDocumentContent content;
     content.ReportText = mWriter.msReportCopy;
-    content.VelocityTitle = gsVelocityGraphTitle;
-    content.TorqueTitle = gsTorqueGraphTitle;
-    content.PerformanceHeading =
-        report::mFctGraphPageTitles(report::msFctAxisTitle(mnAxisNumber()), mbRotary()).Performance;
+    content.VelocityTitle = mGraphTitles.Velocity;
+    content.TorqueTitle = mGraphTitles.Torque;
+    content.PerformanceHeading = mGraphTitles.Performance;
     for (std::size_t i = 0; i < content.CapturedLines.size(); ++i)
         content.CapturedLines[i] = mWriter.msCapturedLines[i];
     std::string error;
-    if (!mbFctWriteReportDocument(gsWordDocument, report::mFctReportDocumentBlocks(content), mPictures, error)) {
+    if (!mbFctWriteReportDocument(msWordDocument, report::mFctReportDocumentBlocks(content), mPictures, error)) {
         gMessageSystem.nTextID = kTextDocumentNotWritten;
         gMessageSystem.nStyle = kStyleCritical;
         gMessageSystem.nMessageNumber = kMessageNotWritten;
-        gMessageSystem.sExtraText = "\r\n" + gsWordDocument + (error.empty() ? "" : "\r\n" + error);
+        gMessageSystem.sExtraText = "\r\n" + msWordDocument + (error.empty() ? "" : "\r\n" + error);
         gMessageSystem.nFctDisplay();
         return;
     }
-    if (!mbFctOpenReportDocument(gsWordDocument)) {
+    if (!mbFctOpenReportDocument(msWordDocument)) {
         gMessageSystem.nTextID = kTextDocumentNotOpened;
         gMessageSystem.nStyle = kStyleWarning;
         gMessageSystem.nMessageNumber = kMessageNotOpened;
-        gMessageSystem.sExtraText = "\r\n" + gsWordDocument;
+        gMessageSystem.sExtraText = "\r\n" + msWordDocument;
         gMessageSystem.nFctDisplay();
     }
 }

@@ -14,6 +14,7 @@
 
 #include "platform/view/chart_model.h"
 #include "platform/view/page_model.h"
+#include "report/logic/report_graph_pages.h"
 #include "report/logic/report_paging.h"
 #include "report/logic/report_writer.h"
 #include "windows/axis_window.h"
@@ -38,7 +39,7 @@ public:
     ~ReportWindow() override;
 
     void Form_Activate() override;
-    // Text 37 "Report Generator", " - " and the axis title (or the tag text).
+    // "Report Generator", " - " and the axis title (or the tag text).
     void mSubSetFormCaption() override;
     // Nothing: the report takes the units when it is built.
     void mSubUpdateScreenToUnitClass();
@@ -74,6 +75,9 @@ public:
     // build by key (a null picture: not drawn).
     const platform::view::ChartModel& grpGraph(int index) const { return mGraphs[index == 0 ? 0 : 1]; }
     QImage picture(const std::string& key) const;
+    // The graph pages' titles of the last build, and the word-processor document written last.
+    const report::GraphPageTitles& graphTitles() const { return mGraphTitles; }
+    const std::string& wordDocument() const { return msWordDocument; }
 
 protected:
     void Form_Load() override;
@@ -111,11 +115,14 @@ private:
     platform::view::PageDocument mDoc;
     report::ReportWriter mWriter;
     report::PreviewState mState;
-    std::unique_ptr<MotorModelBinding> mBinding;
+    std::unique_ptr<MotorModelBinding> mBinding;       // the selected motor's re-test
+    std::unique_ptr<MotorModelBinding> mCurveBinding;  // the performance graph's model curves
     QImage mHeader;
     std::array<platform::view::ChartModel, 2> mGraphs;
     std::map<std::string, QImage> mPictures;
     bool mbLastBuildOk = false;
+    report::GraphPageTitles mGraphTitles;
+    std::string msWordDocument;
     QString msHeaderText, msFooterText;
 
     QStackedWidget* mViews = nullptr;

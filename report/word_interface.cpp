@@ -12,6 +12,7 @@
 #include <QTextImageFormat>
 #include <QUrl>
 
+#include "core/message_box.h"
 #include "core/message_system.h"
 #include "core/number_helpers.h"
 #include "core/settings.h"
@@ -20,10 +21,6 @@
 #include "core/texts.h"
 #include "report/logic/report_graph_pages.h"
 #include "windows/axis_tree.h"
-
-std::string gsWordDocument;
-std::string gsVelocityGraphTitle;
-std::string gsTorqueGraphTitle;
 
 namespace {
 
@@ -56,7 +53,7 @@ std::optional<std::string> askWithFileDialog(const std::string& folder, const st
 
 bool mbFctDocumentWriterAvailable() { return QTextDocumentWriter::supportedDocumentFormats().contains("ODF"); }
 
-bool mbFctCreateReportDocument() {
+bool mbFctCreateReportDocument(std::string& document) {
     const std::string reserved = msFctGetResText(kTextTemplateName);
     const std::string name = report::msFctDefaultDocumentName(gsAppFile, msFctGetResText(kTextDefaultDocumentName),
                                                               kReportDocumentExtension);
@@ -70,7 +67,7 @@ bool mbFctCreateReportDocument() {
     hooks.Exists = [](const std::string& path) { return QFileInfo::exists(QString::fromStdString(path)); };
     hooks.ConfirmReplace = [](const std::string& path) {
         gMessageSystem.nStyle = kStyleQuery;
-        gMessageSystem.nButtons = 4;
+        gMessageSystem.nButtons = kMbYesNo;
         gMessageSystem.nTextID = kTextReplaceDocument;
         gMessageSystem.sExtraText = "\r\n" + path;
         gMessageSystem.nMessageNumber = kMessageReplace;
@@ -84,7 +81,7 @@ bool mbFctCreateReportDocument() {
     };
     const std::optional<std::string> file = report::mFctChooseDocumentFile(gsLastDocPath, name, reserved, hooks);
     if (!file) return false;
-    gsWordDocument = *file;
+    document = *file;
     gsLastDocPath = msFctGetPath(*file);
     return true;
 }

@@ -14,12 +14,6 @@
 
 #include "report/logic/report_document.h"
 
-// The document chosen last (full path), and the two picture titles of the last graph pages of
-// any report window.
-extern std::string gsWordDocument;
-extern std::string gsVelocityGraphTitle;
-extern std::string gsTorqueGraphTitle;
-
 inline constexpr const char* kReportDocumentExtension = ".odt";
 
 // The save dialog (folder, proposed name, title, filter) -> the chosen path, nullopt when
@@ -32,10 +26,10 @@ inline std::function<bool(const std::string& path)> gpfnOpenDocument;
 
 // Whether the document writer of this machine is there.
 bool mbFctDocumentWriterAvailable();
-// Asks for the document file: True when one is chosen (then in gsWordDocument, its folder in
+// Asks for the document file: True when one is chosen (then in document, its folder in
 // gsLastDocPath); the reserved name is refused with a message and the dialog asked again, an
 // existing file is replaced only when the user agrees. Cancel gives False without a message.
-bool mbFctCreateReportDocument();
+bool mbFctCreateReportDocument(std::string& document);
 // Writes the blocks as an OpenDocument text file; pictures by key (a null picture is written as
 // the note that the graph could not be drawn). False with the reason when it could not.
 bool mbFctWriteReportDocument(const std::string& path, const std::vector<report::DocumentBlock>& blocks,

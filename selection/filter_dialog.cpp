@@ -13,10 +13,11 @@
 
 #include "core/startup.h"
 #include "core/text_ids.h"
-#include "core/texts.h"
+#include "core/ui/ui_text.h"
 
 namespace {
-QString res(int16_t id) { return QString::fromStdString(msFctGetResText(id)); }
+using ui::qs;
+using ui::text;
 
 std::vector<std::string> selectedNames(QListWidget* list) {
     std::vector<std::string> names;
@@ -26,24 +27,25 @@ std::vector<std::string> selectedNames(QListWidget* list) {
 
 void showSide(QListWidget* list, const std::vector<std::string>& names) {
     list->clear();
-    for (const std::string& n : names) list->addItem(QString::fromStdString(n));
+    for (const std::string& n : names) list->addItem(qs(n));
 }
 }  // namespace
 
-FilterMotorListDialog::FilterMotorListDialog(bool rotary, QWidget* parent, selection::FilterSource source)
-    : QDialog(parent), mbRotary(rotary), mState(rotary, std::move(source)) {
+FilterMotorListDialog::FilterMotorListDialog(bool rotary, selection::FilterRequest request, QWidget* parent,
+                                             selection::FilterSource source)
+    : QDialog(parent), mbRotary(rotary), mLists(std::move(request.Lists)), mState(rotary, std::move(source)) {
     setObjectName(rotary ? "frmFilterMotorList" : "frmFilterLinearMotorList");
-    setWindowTitle(res(kTextFilterMotorList));
+    setWindowTitle(text(kTextFilterMotorList));
     auto* layout = new QVBoxLayout(this);
     if (rotary) {
         mMotorType = new QComboBox(this);
         mMotorType->setObjectName("cboMotorType");
-        for (int16_t id : {kTextStepperMotor, kTextServoMotor, kTextDirectDrive}) mMotorType->addItem(res(id));
+        for (int16_t id : {kTextStepperMotor, kTextServoMotor, kTextDirectDrive}) mMotorType->addItem(text(id));
         layout->addWidget(mMotorType, 0, Qt::AlignLeft);
     }
     auto frame = [&](const char* name, int16_t caption, std::array<QListWidget*, 2>& lists, int k,
                      const char* listName) {
-        auto* box = new QGroupBox(QStringLiteral(" %1 ").arg(res(caption)), this);
+        auto* box = new QGroupBox(QStringLiteral(" %1 ").arg(text(caption)), this);
         box->setObjectName(name);
         auto* row = new QHBoxLayout(box);
         auto* buttons = new QVBoxLayout;
@@ -56,7 +58,7 @@ FilterMotorListDialog::FilterMotorListDialog(bool rotary, QWidget* parent, selec
                     [this, k, i] { mSubMove(k, i == 1); });
         }
         auto button = [&](int16_t id, std::array<QPushButton*, 4>& array, int index, bool toIncluded) {
-            auto* b = new QPushButton(res(id), box);
+            auto* b = new QPushButton(text(id), box);
             b->setObjectName(QStringLiteral("%1_%2").arg(toIncluded ? "cmdInclude" : "cmdExclude").arg(index));
             array[static_cast<std::size_t>(index)] = b;
             buttons->addWidget(b);
@@ -79,9 +81,9 @@ FilterMotorListDialog::FilterMotorListDialog(bool rotary, QWidget* parent, selec
     mLogo->setObjectName("imgLogo");
     commands->addWidget(mLogo);
     commands->addStretch();
-    mCancel = new QPushButton(res(kTextCancel), this);
+    mCancel = new QPushButton(text(kTextCancel), this);
     mCancel->setObjectName("cmdCancel");
-    mDone = new QPushButton(res(kTextOkay), this);
+    mDone = new QPushButton(text(kTextOkay), this);
     mDone->setObjectName("cmdDone");
     commands->addWidget(mCancel);
     commands->addWidget(mDone);
@@ -95,7 +97,7 @@ FilterMotorListDialog::FilterMotorListDialog(bool rotary, QWidget* parent, selec
 
     if (rotary) {
         const QSignalBlocker block(mMotorType);
-        mMotorType->setCurrentIndex(gnFilterMotorType >= 0 && gnFilterMotorType < 3 ? gnFilterMotorType : 0);
+        mMotorType->setCurrentIndex(request.MotorType >= 0 && request.MotorType < 3 ? request.MotorType : 0);
         connect(mMotorType, &QComboBox::currentIndexChanged, this, [this] { mSubShowLists(); });
     }
     mSubShowLists();
@@ -107,7 +109,7 @@ void FilterMotorListDialog::mSubSetLogo(const QPixmap& logo) { mLogo->setPixmap(
 
 void FilterMotorListDialog::mSubShowLists() {
     const int t = technology();
-    mState.Show(t, gFilterExchange);
+    mState.Show(t, mLists);
     for (int i = 0; i < 2; ++i) {
         showSide(mFamilies[static_cast<std::size_t>(i)], mState.Families(t).Side(i == 0));
         showSide(mDrives[static_cast<std::size_t>(i)], mState.Drives(t).Side(i == 0));
@@ -124,7 +126,8 @@ void FilterMotorListDialog::mSubMove(int k, bool toIncluded) {
 }
 
 void FilterMotorListDialog::cmdDone_Click() {
-    (mbRotary ? gbFilterCancelled : gbLinearFilterCancelled) = false;
-    mState.WriteBack(gFilterExchange);
+    selection::ExclusionSet lists = mLists;
+    mState.WriteBack(lists);
+    mResult = std::move(lists);
     accept();
 }

@@ -1,12 +1,13 @@
 #pragma once
 // The filter dialogs: per technology the included and excluded motor families and drives, moved
-// with Include, Exclude, Include All, Exclude All or a double-click. Okay clears the dialog's
-// cancelled flag and writes the lists built in this showing into the exchange area; Cancel and
-// the close box write nothing. frmFilterMotorList holds the three rotary technologies,
+// with Include, Exclude, Include All, Exclude All or a double-click. The dialog is handed the
+// window's lists; Okay gives them back with the lists built in this showing written in, Cancel
+// and the close box give nothing. frmFilterMotorList holds the three rotary technologies,
 // frmFilterLinearMotorList the linear one.
 #include <QDialog>
 
 #include <array>
+#include <optional>
 
 #include "selection/logic/filter_lists.h"
 
@@ -20,7 +21,8 @@ class QPushButton;
 class FilterMotorListDialog : public QDialog {
     Q_OBJECT
 public:
-    FilterMotorListDialog(bool rotary, QWidget* parent, selection::FilterSource source);
+    FilterMotorListDialog(bool rotary, selection::FilterRequest request, QWidget* parent,
+                          selection::FilterSource source);
 
     QComboBox* cboMotorType() const { return mMotorType; }  // rotary only
     QListWidget* lstMotorFamilies(int i) const { return mFamilies[static_cast<std::size_t>(i)]; }
@@ -31,6 +33,8 @@ public:
     QPushButton* cmdCancel() const { return mCancel; }
     // The main window's logo, shown beside the buttons.
     void mSubSetLogo(const QPixmap& logo);
+    // The lists of Okay; nothing before Okay.
+    const std::optional<selection::ExclusionSet>& mFctResult() const { return mResult; }
 
 private:
     int technology() const;
@@ -39,6 +43,8 @@ private:
     void cmdDone_Click();
 
     bool mbRotary;
+    selection::ExclusionSet mLists;
+    std::optional<selection::ExclusionSet> mResult;
     selection::FilterState mState;
     QComboBox* mMotorType = nullptr;
     std::array<QListWidget*, 2> mFamilies{}, mDrives{};
@@ -51,15 +57,15 @@ private:
 class frmFilterMotorList : public FilterMotorListDialog {
     Q_OBJECT
 public:
-    explicit frmFilterMotorList(QWidget* parent = nullptr,
+    explicit frmFilterMotorList(selection::FilterRequest request = {}, QWidget* parent = nullptr,
                                 selection::FilterSource source = selection::CatalogFilterSource())
-        : FilterMotorListDialog(true, parent, std::move(source)) {}
+        : FilterMotorListDialog(true, std::move(request), parent, std::move(source)) {}
 };
 
 class frmFilterLinearMotorList : public FilterMotorListDialog {
     Q_OBJECT
 public:
-    explicit frmFilterLinearMotorList(QWidget* parent = nullptr,
+    explicit frmFilterLinearMotorList(selection::FilterRequest request = {}, QWidget* parent = nullptr,
                                       selection::FilterSource source = selection::CatalogFilterSource())
-        : FilterMotorListDialog(false, parent, std::move(source)) {}
+        : FilterMotorListDialog(false, std::move(request), parent, std::move(source)) {}
 };

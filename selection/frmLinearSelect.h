@@ -8,8 +8,4 @@ class frmLinearSelect : public SelectWindow {
     Q_OBJECT
 public:
     frmLinearSelect();
-
-protected:
-    void mSubWriteDesignMotorTable(bool withBrake, bool afterRun) override;
-    int16_t mnFctFindDesignWindow() const override;
 };

@@ -6,7 +6,8 @@
 #include <QWidget>
 
 #include "calc/axis_data.h"
-#include "design/frmAxisDesign.h"
+#include "core/text_ids.h"
+#include "core/ui/ui_text.h"
 
 frmSelect::frmSelect() : SelectWindow(true, "frmSelect") {
     QVBoxLayout* layout = searchLayout();
@@ -26,7 +27,8 @@ void frmSelect::Form_Load() {
 void frmSelect::mSubSetTechnologyCaptions() {
     const QSignalBlocker block(mMotorType);
     mMotorType->clear();
-    for (int16_t id : {547, 260, 257, 548}) mMotorType->addItem(text(id));
+    for (int16_t id : {kTextAllMotorTypes, kTextStepperMotor, kTextServoMotor, kTextDirectDrive})
+        mMotorType->addItem(ui::text(id));
     mMotorType->setCurrentIndex(-1);
     // Setting the index runs the list's handling.
     mMotorType->blockSignals(false);
@@ -65,17 +67,6 @@ void frmSelect::cboMotorType_Click() {
 
 QWidget* frmSelect::mFctAfterEnterFocus() const { return mMotorType; }
 
-void frmSelect::mSubPrepareFilterDialog() {
-    gnFilterMotorType = selection::mnFctFilterMotorType(mnFctGetMotorTypeComboListIndex());
-}
-
-int16_t frmSelect::mnFctFindDesignWindow() const { return mnFctFindCompanionWindow(true, AxisView::Design, Tag()); }
-
-void frmSelect::mSubWriteDesignMotorTable(bool withBrake, bool afterRun) {
-    frmAxisDesign* w = qobject_cast<frmAxisDesign*>(mFctAxisWindowAt(true, AxisView::Design, mnDesignWindowIndex()));
-    if (w == nullptr) return;
-    if (afterRun)
-        w->mSubWriteMotorDataToTable(withBrake, false, true);
-    else
-        w->mSubWriteMotorDataToTable(false, false, true);
+int16_t frmSelect::mnFctFilterMotorType() const {
+    return selection::mnFctFilterMotorType(mnFctGetMotorTypeComboListIndex());
 }

@@ -20,9 +20,7 @@ protected:
     void mSubRestoreTechnology() override;
     int16_t mnFctSearchMotorType() const override { return mnFctGetMotorTypeComboListIndex(); }
     QWidget* mFctAfterEnterFocus() const override;
-    void mSubPrepareFilterDialog() override;
-    void mSubWriteDesignMotorTable(bool withBrake, bool afterRun) override;
-    int16_t mnFctFindDesignWindow() const override;
+    int16_t mnFctFilterMotorType() const override;
 
 private:
     void cboMotorType_Click();

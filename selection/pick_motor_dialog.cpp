@@ -11,16 +11,16 @@
 
 #include "core/startup.h"
 #include "core/text_ids.h"
-#include "core/texts.h"
-#include "design/design_links.h"
+#include "core/ui/ui_text.h"
 
 namespace {
-QString res(int16_t id) { return QString::fromStdString(msFctGetResText(id)); }
+using ui::qs;
+using ui::text;
 
 void fill(QComboBox* box, const std::vector<std::string>& names, int current) {
     const QSignalBlocker block(box);
     box->clear();
-    for (const std::string& n : names) box->addItem(QString::fromStdString(n));
+    for (const std::string& n : names) box->addItem(qs(n));
     box->setCurrentIndex(current);
 }
 }  // namespace
@@ -28,11 +28,11 @@ void fill(QComboBox* box, const std::vector<std::string>& names, int current) {
 PickMotorDialog::PickMotorDialog(bool rotary, int16_t motorTypeIndex, QWidget* parent, selection::PickSource source)
     : QDialog(parent), mCascade(std::move(source)) {
     setObjectName(rotary ? "frmPickMotor" : "frmPickLinearMotor");
-    setWindowTitle(res(kTextPickMotorCaption));
+    setWindowTitle(text(kTextPickMotorCaption));
     auto* grid = new QGridLayout(this);
     const int16_t captions[] = {kTextDatabase, kTextManufacturer, kTextProductFamily, kTextProductKey};
     for (int i = 0; i < 4; ++i) {
-        auto* label = new QLabel(res(captions[i]), this);
+        auto* label = new QLabel(text(captions[i]), this);
         label->setObjectName(QStringLiteral("lblLabel_%1").arg(i));
         grid->addWidget(label, i, 0, Qt::AlignTop);
     }
@@ -54,7 +54,7 @@ PickMotorDialog::PickMotorDialog(bool rotary, int16_t motorTypeIndex, QWidget* p
     buttons->addWidget(mLogo);
     buttons->addStretch();
     for (int i = 0; i < 2; ++i) {
-        mCommand[static_cast<std::size_t>(i)] = new QPushButton(res(i == 0 ? kTextOkay : kTextCancel), this);
+        mCommand[static_cast<std::size_t>(i)] = new QPushButton(text(i == 0 ? kTextOkay : kTextCancel), this);
         mCommand[static_cast<std::size_t>(i)]->setObjectName(QStringLiteral("cmdCommand_%1").arg(i));
         buttons->addWidget(mCommand[static_cast<std::size_t>(i)]);
         connect(mCommand[static_cast<std::size_t>(i)], &QPushButton::clicked, this, [this, i] { cmdCommand_Click(i); });
@@ -99,7 +99,7 @@ void PickMotorDialog::mSubFillLists() {
     {
         const QSignalBlocker block(mMotors);
         mMotors->clear();
-        for (const std::string& k : mCascade.Products()) mMotors->addItem(QString::fromStdString(k));
+        for (const std::string& k : mCascade.Products()) mMotors->addItem(qs(k));
         mMotors->setCurrentRow(mCascade.Product());
     }
     mbFilling = false;
@@ -110,11 +110,8 @@ void PickMotorDialog::mSubSetLogo(const QPixmap& logo) { mLogo->setPixmap(logo);
 void PickMotorDialog::cmdCommand_Click(int index) {
     if (index == 0) {
         const selection::PickResult r = mCascade.Okay();
-        gsPickDatabase = r.Database;
-        gsPickManufacturer = r.Manufacturer;
-        gsPickProductFamily = r.Family;
-        gsPickProductKey = r.ProductKey;
-        gnPickMotorType = r.MotorType;
+        // Without a product key nothing is picked.
+        if (!r.ProductKey.empty()) mPick = MotorPick{r.Database, r.Manufacturer, r.Family, r.ProductKey, r.MotorType};
         accept();
     } else {
         reject();

@@ -1,14 +1,16 @@
 #pragma once
 // The pick motor dialogs: catalog, manufacturer, product family and product key chosen from top
-// to bottom; Okay (or a double-click on a key) leaves the choice in the gsPick... hand-over and
-// gnPickMotorType, Cancel and the close box leave it as it was. frmPickMotor offers the rotary
+// to bottom; Okay (or a double-click on a key) makes the choice the dialog's pick, Cancel and
+// the close box pick nothing. frmPickMotor offers the rotary
 // catalogs of the serving axis's motor-type choice, frmPickLinearMotor the linear catalog.
 #include <QDialog>
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 #include "selection/logic/pick_cascade.h"
+#include "windows/motor_pick.h"
 
 class QComboBox;
 class QLabel;
@@ -29,11 +31,14 @@ public:
     void cmdCommand_Click(int index);
     // The main window's logo, shown beside the buttons.
     void mSubSetLogo(const QPixmap& logo);
+    // The motor picked by Okay; nothing before Okay or when no product key was chosen.
+    const std::optional<MotorPick>& mFctPick() const { return mPick; }
 
 private:
     void mSubFillLists();
 
     selection::PickCascade mCascade;
+    std::optional<MotorPick> mPick;
     bool mbFilling = false;
     QComboBox* mDatabase = nullptr;
     QComboBox* mManufacturer = nullptr;

@@ -7,9 +7,10 @@
 
 #include <cstdint>
 #include <functional>
-#include <string>
+#include <optional>
 
-#include "design/design_links.h"
+#include "selection/logic/filter_exchange.h"
+#include "windows/motor_pick.h"
 
 class QWidget;
 
@@ -18,11 +19,14 @@ struct SelectionServices {
     std::function<void(const QString& text)> StatusText;
     // The options dialog, modal, on its safety-factor tab; openedFrom 1 rotary, 2 linear window.
     std::function<void(int16_t openedFrom)> SafetyFactors;
-    // The filter dialog of the window's kind, modal, over the exchange area (gbFilterCancelled /
-    // gbLinearFilterCancelled tell how it closed).
-    std::function<void(bool rotary, QWidget* parent)> FilterDialog;
-    // The pick dialog of the window's kind, modal; a pick fills the gsPick… hand-over.
-    std::function<void(bool rotary, QWidget* parent)> PickDialog;
+    // The filter dialog of the window's kind, modal, over the window's lists: the lists of Okay,
+    // nothing when cancelled.
+    std::function<std::optional<selection::ExclusionSet>(bool rotary, const selection::FilterRequest& request,
+                                                         QWidget* parent)>
+        FilterDialog;
+    // The pick dialog of the window's kind, modal: the pick, nothing when cancelled. The rotary
+    // dialog offers the catalogs of the motor-type choice of parent's axis.
+    std::function<std::optional<MotorPick>(bool rotary, QWidget* parent)> PickDialog;
     // The spec-sheet export's save dialog (the chosen path, empty when cancelled) and the
     // opening of the written workbook for the user; unset: the file dialog and the desktop.
     std::function<QString(QWidget* parent, const QString& title, const QString& proposedPath, const QString& filter)>
@@ -31,7 +35,3 @@ struct SelectionServices {
 };
 
 SelectionServices& gSelectionServices();
-
-// The window that asked for a pick; the pick itself is in the gsPick… hand-over of the design
-// windows.
-extern std::string gsPickCallerTag;

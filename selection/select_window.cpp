@@ -4,22 +4,16 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QContextMenuEvent>
 #include <QElapsedTimer>
-#include <QFocusEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTableWidget>
 #include <QToolBar>
 #include <QVBoxLayout>
 
-#include <cmath>
 #include <exception>
 
 #include "calc/axis_data.h"
@@ -34,21 +28,22 @@
 #include "core/startup.h"
 #include "core/text_ids.h"
 #include "core/texts.h"
+#include "core/ui/ui_text.h"
 #include "platform/qt/tool_bands.h"
+#include "selection/motor_list_grid.h"
 #include "selection/select_services.h"
+#include "selection/supply_settings.h"
+#include "windows/axis_notifier.h"
 #include "windows/axis_tree.h"
+#include "windows/command_failure.h"
 
 namespace {
 
 constexpr int16_t kMessageSelectWarning = 2017;
-constexpr int kGridMargin = 12;  // 180 twips
-constexpr int kRowHeight = 18;   // 270 twips
 constexpr const char* kHelpTopic = "Motor_Selection.htm";
 
-QString qs(const std::string& s) { return QString::fromStdString(s); }
-std::string ss(const QString& s) { return s.toStdString(); }
-
-// Texts the window is designed with.
+using ui::qs;
+using ui::text;
 
 // The bottom tools saved and restored by a run, in their order.
 constexpr std::array<const char*, 7> kRunTools = {"vseToolSelect",        "vseToolAutoSelect", "vseToolCalculate",
@@ -57,8 +52,7 @@ constexpr std::array<const char*, 7> kRunTools = {"vseToolSelect",        "vseTo
 constexpr std::array<const char*, 4> kSortTools = {"SortTorque", "SortProductKey", "SortDriveAmp", "SortVoltage"};
 
 // A tool caption: a line feed and carriage return break it into two lines.
-QString toolCaption(const std::string& text) {
-    QString s = qs(text);
+QString toolCaption(QString s) {
     s.remove(QChar('\r'));
     return s;
 }
@@ -68,16 +62,18 @@ QString toolCaption(const std::string& text) {
 SelectWindow::SelectWindow(bool bRotary, const char* objectName)
     : AxisWindow(bRotary, AxisView::Selection, objectName),
       mBinding(std::make_unique<MotorModelBinding>(bRotary, int16_t{0})),
-      mCandidates(selection::mFctCreateCandidateList(bRotary)) {
+      mCandidates(selection::mFctCreateCandidateList(bRotary)),
+      mExport(bRotary, this) {
     mSubBuildControls();
     // The window is never smaller than what its controls need.
     picClient()->setMinimumSize(picClient()->layout()->minimumSize());
     resize(840, 600);
 }
 
-SelectWindow::~SelectWindow() = default;
-
-QString SelectWindow::text(int16_t id) const { return qs(msFctGetResText(id)); }
+SelectWindow::~SelectWindow() {
+    // The list outlives the candidates it shows: the window's children go after its members.
+    mGrid->setCandidates(nullptr);
+}
 
 MotorModelBinding& SelectWindow::binding() {
     mBinding->mSubSetAxisNumber(axis());
@@ -95,7 +91,30 @@ void SelectWindow::mSubBuildControls() {
     QWidget* client = picClient();
     auto* outer = new QVBoxLayout(client);
     outer->setContentsMargins(4, 4, 4, 4);
+    outer->addLayout(mFctBuildOptionRow(client));
 
+    mTabMain = new QFrame(client);
+    mTabMain->setObjectName("vseTabMain");
+    auto* tabLayout = new QVBoxLayout(mTabMain);
+    tabLayout->setContentsMargins(0, 0, 0, 0);
+    mOverview = new RequirementsOverview(mbRotary(), mTabMain);
+    mOverview->setStatusText([this](const QString& s) { mSubShowStatusText(s); });
+    tabLayout->addWidget(mOverview);
+
+    mTable = new QFrame(mTabMain);
+    mTable->setObjectName("vseTable");
+    auto* tableLayout = new QHBoxLayout(mTable);
+    tableLayout->setContentsMargins(2, 2, 2, 2);
+    tableLayout->addWidget(mFctBuildSearchParameters(mTable));
+    tableLayout->addWidget(mFctBuildMotorList(mTable), 1);
+    tabLayout->addWidget(mTable, 1);
+    outer->addWidget(mTabMain, 1);
+    outer->addWidget(mFctBuildToolBands(client));
+
+    mSubConnectControls();
+}
+
+QLayout* SelectWindow::mFctBuildOptionRow(QWidget* client) {
     auto* top = new QHBoxLayout;
     for (int i = 0; i < 2; ++i) {
         mSelection[static_cast<std::size_t>(i)] = new QRadioButton(client);
@@ -108,98 +127,44 @@ void SelectWindow::mSubBuildControls() {
         mShowMode[static_cast<std::size_t>(i)]->setObjectName(QStringLiteral("optShowMode%1").arg(i));
         top->addWidget(mShowMode[static_cast<std::size_t>(i)]);
     }
-    outer->addLayout(top);
     // The two option pairs are exclusive each among themselves.
     for (auto* pair : {&mSelection, &mShowMode}) {
         auto* group = new QButtonGroup(client);
         group->addButton((*pair)[0], 0);
         group->addButton((*pair)[1], 1);
     }
+    return top;
+}
 
-    mTabMain = new QFrame(client);
-    mTabMain->setObjectName("vseTabMain");
-    auto* tabLayout = new QVBoxLayout(mTabMain);
-    tabLayout->setContentsMargins(0, 0, 0, 0);
-    mOverview = new QFrame(mTabMain);
-    mOverview->setObjectName("fraOverview");
-    mOverview->setFrameShape(QFrame::StyledPanel);
-    mSubBuildOverview();
-    tabLayout->addWidget(mOverview);
-
-    mTable = new QFrame(mTabMain);
-    mTable->setObjectName("vseTable");
-    auto* tableLayout = new QHBoxLayout(mTable);
-    tableLayout->setContentsMargins(2, 2, 2, 2);
-
-    mSearch = new QGroupBox(mTable);
+QGroupBox* SelectWindow::mFctBuildSearchParameters(QWidget* parent) {
+    mSearch = new QGroupBox(parent);
     mSearch->setObjectName("fraSearch");
     auto* searchLayout = new QVBoxLayout(mSearch);
     mFilter = new QPushButton(mSearch);
     mFilter->setObjectName("cmdFilter");
     searchLayout->addWidget(mFilter);
 
-    mServo = new QGroupBox(mSearch);
-    mServo->setObjectName("fraServo");
-    auto* servoLayout = new QVBoxLayout(mServo);
-    for (int i = 0; i < 2; ++i) {
-        mPriority[static_cast<std::size_t>(i)] = new QCheckBox(mServo);
-        mPriority[static_cast<std::size_t>(i)]->setObjectName(QStringLiteral("chkPriority%1").arg(i));
-        servoLayout->addWidget(mPriority[static_cast<std::size_t>(i)]);
-    }
-    mPowerSupplyLabel = new QLabel(mServo);
-    mPowerSupplyLabel->setObjectName("lblPowerSupply");
-    servoLayout->addWidget(mPowerSupplyLabel);
-    mPowerSupply = new QComboBox(mServo);
-    mPowerSupply->setObjectName("cboPowerSupply");
-    servoLayout->addWidget(mPowerSupply);
-    mUserDefined = new QCheckBox(mServo);
-    mUserDefined->setObjectName("chkUserDefined");
-    servoLayout->addWidget(mUserDefined);
-    auto* voltageRow = new QHBoxLayout;
-    mVoltage = new QLineEdit(mServo);
-    mVoltage->setObjectName("txtVoltage");
-    mVoltage->setMaximumWidth(70);
-    voltageRow->addWidget(mVoltage);
-    auto* powerGroup = new QButtonGroup(mServo);
-    for (int i = 0; i < 2; ++i) {
-        mPower[static_cast<std::size_t>(i)] = new QRadioButton(mServo);
-        mPower[static_cast<std::size_t>(i)]->setObjectName(QStringLiteral("optPower%1").arg(i));
-        powerGroup->addButton(mPower[static_cast<std::size_t>(i)], i);
-        voltageRow->addWidget(mPower[static_cast<std::size_t>(i)]);
-    }
-    voltageRow->addStretch();
-    servoLayout->addLayout(voltageRow);
-    mAmbTempLabel = new QLabel(mServo);
-    mAmbTempLabel->setObjectName("lblAmbTemp");
-    servoLayout->addWidget(mAmbTempLabel);
-    mAmbTemp = new QLineEdit(mServo);
-    mAmbTemp->setObjectName("txtAmbTemp");
-    mAmbTemp->setMaximumWidth(70);
-    servoLayout->addWidget(mAmbTemp);
+    mServo = new SupplySettings(mSearch);
+    mServo->setAxis([this] { return axis(); });
+    mServo->setAfterEnterFocus([this] { return mFctAfterEnterFocus(); });
+    connect(mServo, &SupplySettings::ambientRefused, this, [this] { mSubShowWarning(kTextAmbientNotANumber, "", 0); });
     searchLayout->addWidget(mServo);
     mSearchLayout = searchLayout;
     mMotorsFound = new QLabel(mSearch);
     mMotorsFound->setObjectName("lblMotorsFound");
     searchLayout->addWidget(mMotorsFound);
     searchLayout->addStretch();
-    tableLayout->addWidget(mSearch);
+    return mSearch;
+}
 
-    mGrid = new QTableWidget(mTable);
-    mGrid->setObjectName("vsfMotorList");
-    mGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    mGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    mGrid->setSelectionMode(QAbstractItemView::SingleSelection);
-    mGrid->verticalHeader()->setVisible(false);
-    mGrid->verticalHeader()->setDefaultSectionSize(kRowHeight);
-    mGrid->horizontalHeader()->setStretchLastSection(true);
-    mGrid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);  // the columns share the width
-    mGrid->setContextMenuPolicy(Qt::DefaultContextMenu);
-    mGrid->installEventFilter(this);
-    mGrid->viewport()->installEventFilter(this);
-    tableLayout->addWidget(mGrid, 1);
-    tabLayout->addWidget(mTable, 1);
-    outer->addWidget(mTabMain, 1);
+MotorListGrid* SelectWindow::mFctBuildMotorList(QWidget* parent) {
+    mGrid = new MotorListGrid(parent);
+    mGrid->setCandidates(mCandidates.get());
+    connect(mGrid, &MotorListGrid::menuRequested, this, [this](const QPoint& at) { mSubShowListMenu(at); });
+    return mGrid;
+}
 
+QToolBar* SelectWindow::mFctBuildToolBands(QWidget* client) {
     mBands = new platform::qt::ToolBands(client);
     mToolBar = mBands->addToolBarBand(kBottomBand);
     mToolBar->setParent(client);
@@ -216,57 +181,38 @@ void SelectWindow::mSubBuildControls() {
         mBands->addTool(kStatusBand, QString::fromLatin1(name), QString());
     mBands->setToolSubBand(kBottomBand, "Products", kStatusBand);
     mBands->setClickHandler([this](const QString&, const QString& tool) { ActiveBar1_ToolClick(tool); });
-    outer->addWidget(mToolBar);
+    return mToolBar;
+}
 
-    for (const char* s : kPowerSupplyList) mPowerSupply->addItem(QString::fromLatin1(s));
-
-    connect(mPowerSupply, &QComboBox::currentIndexChanged, this, [this](int) { cboPowerSupply_Click(); });
-    connect(mUserDefined, &QCheckBox::toggled, this, [this](bool) { chkUserDefined_Click(); });
+void SelectWindow::mSubConnectControls() {
     for (int i = 0; i < 2; ++i) {
-        connect(mPower[static_cast<std::size_t>(i)], &QRadioButton::toggled, this, [this, i](bool on) {
-            if (on) optPower_Click(i);
-        });
         connect(mSelection[static_cast<std::size_t>(i)], &QRadioButton::toggled, this, [this, i](bool on) {
             if (on) optSelection_Click(i);
         });
-        connect(mPriority[static_cast<std::size_t>(i)], &QCheckBox::toggled, this,
-                [this, i](bool) { chkPriority_Click(i); });
+        connect(mServo->chkPriority(i), &QCheckBox::toggled, this, [this, i](bool) { chkPriority_Click(i); });
     }
     connect(mFilter, &QPushButton::clicked, this, [this] { cmdFilter_Click(); });
-    mVoltage->installEventFilter(this);
-    mAmbTemp->installEventFilter(this);
-    connect(mGrid, &QTableWidget::cellDoubleClicked, this, [this](int, int) { mSubRunSelectionCommand(0); });
+    connect(mGrid, &QTableWidget::cellDoubleClicked, this,
+            [this](int, int) { mSubRunSelectionCommand(SelectionCommand::Select); });
     connect(mGrid, &QTableWidget::currentCellChanged, this, [this](int, int, int, int) {
-        if (!mbFirstActive && mGridTag.isEmpty()) mSubUpdateReqOverviewTable();
-        mSubSetHighlight(mbListFocused);
+        if (!mbFirstActive && !mGrid->mbFctFilling()) mSubUpdateReqOverviewTable();
+        mGrid->mSubSetHighlight();
     });
 }
 
 void SelectWindow::Form_Load() {
     mMotorsFound->clear();
-    mSubSetToolEnabled(3);
+    mSubSetToolEnabled(SelectionTool::AutoSelectOff);
     mbFirstActive = true;
     // A window loaded again for another axis starts as a new one.
     mCandidates = selection::mFctCreateCandidateList(mbRotary());
+    mGrid->setCandidates(mCandidates.get());
     mReport = SelectionRunReport{};
     mStatus = selection::ProductStatus{};
     mExclusions = selection::ExclusionSet{};
-    mnDesignWindow = -1;
-    {
-        const QSignalBlocker b0(mUserDefined), b1(mPower[0]), b2(mPower[1]), b3(mPriority[0]), b4(mPriority[1]);
-        mUserDefined->setChecked(false);
-        mPower[0]->setChecked(true);
-        mVoltage->setText(QStringLiteral("230"));
-        mAmbTemp->clear();
-        mPriority[0]->setChecked(true);
-        mPriority[1]->setChecked(false);
-        mShowMode[1]->setChecked(true);  // only the motors that meet the requirements
-    }
-    mVoltage->setEnabled(false);
-    mPower[0]->setEnabled(false);
-    mPower[1]->setEnabled(false);
-    mPowerSupply->setEnabled(true);
-    mPowerSupplyLabel->setEnabled(true);
+    mPick = MotorPick{};
+    mServo->mSubReset();
+    mShowMode[1]->setChecked(true);  // only the motors that meet the requirements
     mBands->setToolChecked(kStatusBand, "P_Featured", true);
     mBands->setToolChecked(kStatusBand, "P_Active", false);
     mBands->setToolChecked(kStatusBand, "P_Mature", false);
@@ -281,7 +227,7 @@ void SelectWindow::Form_Load() {
     mSubSetColorScheme();
     mSubSetCaptions();
     setWindowIcon(QApplication::windowIcon());
-    mSubSetToolEnabled(3);
+    mSubSetToolEnabled(SelectionTool::AutoSelectOff);
 }
 
 void SelectWindow::mSubSetColorScheme() {
@@ -297,8 +243,9 @@ void SelectWindow::mSubSetColorScheme() {
     const QColor panel(205, 205, 205);
     paint(picClient(), window);
     paint(mTabMain, window);
-    for (QWidget* w : std::initializer_list<QWidget*>{mShowMode[0], mShowMode[1], mTable, mSearch, mServo, mUserDefined,
-                                                      mPower[0], mPower[1], mFilter, mPriority[0], mPriority[1]})
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             mShowMode[0], mShowMode[1], mTable, mSearch, mServo, mServo->chkUserDefined(), mServo->optPower(0),
+             mServo->optPower(1), mFilter, mServo->chkPriority(0), mServo->chkPriority(1)})
         paint(w, panel);
     QPalette p = mGrid->palette();
     p.setColor(QPalette::Base, panel);
@@ -306,22 +253,13 @@ void SelectWindow::mSubSetColorScheme() {
 }
 
 void SelectWindow::mSubSetCaptions() {
-    mShowMode[0]->setText(text(344));
-    mShowMode[1]->setText(text(345));
+    mShowMode[0]->setText(text(kTextShowAllMotors));
+    mShowMode[1]->setText(text(kTextShowMatchingMotors));
     mSelection[0]->setText(text(kTextUseSelectedMotor));
     mSelection[1]->setText(text(kTextAccessCatalog));
-    mFilter->setText(text(563));
+    mFilter->setText(text(kTextFilterMotorList));
     mSearch->setTitle(text(kTextSearchParameters));
-    // A linear axis's settings are those of its own motor type.
-    mServo->setTitle(mbRotary() ? text(kTextServoSettings)
-                                : QStringLiteral(" %1 - Settings ").arg(text(kTextLinearMotor)));
-    mPriority[0]->setText(text(kTextFeaturedProducts));
-    mPriority[1]->setText(text(kTextActiveProducts));
-    mPower[0]->setText(text(kTextVac));
-    mPower[1]->setText(text(kTextVdc));
-    mUserDefined->setText(text(kTextUserDefined));
-    mPowerSupplyLabel->setText(text(545));
-    mAmbTempLabel->setText(text(546));
+    mServo->mSubSetCaptions(mbRotary());
     mSubSetTechnologyCaptions();
     struct Caption {
         const char* band;
@@ -329,22 +267,31 @@ void SelectWindow::mSubSetCaptions() {
         int16_t id;
     };
     const Caption captions[] = {
-        {kBottomBand, "vseToolSelect", 342},      {kBottomBand, "vseToolAutoSelect", 343},
-        {kBottomBand, "vseToolCalculate", 381},   {kBottomBand, "vseToolSafetyFactors", 312},
-        {kBottomBand, "vseAccessCatalog", 331},   {kBottomBand, "vseSelectedMotor", 330},
-        {kBottomBand, "Database", 562},           {kBottomBand, "vseToolHelp", 453},
-        {kBottomBand, "Products", kTextProducts}, {kListBand, "OptimumMotor", 560},
-        {kListBand, "SelectedMotor", 442},        {kListBand, "SortTorque", int16_t(mbRotary() ? 444 : 594)},
-        {kListBand, "SortProductKey", 557},       {kListBand, "SortDriveAmp", 558},
-        {kListBand, "SortVoltage", 559},          {kStatusBand, "P_Featured", kTextFeatured},
-        {kStatusBand, "P_Active", kTextActive},   {kStatusBand, "P_Mature", kTextMature},
+        {kBottomBand, "vseToolSelect", kTextSelectTool},
+        {kBottomBand, "vseToolAutoSelect", kTextAutoSelectTool},
+        {kBottomBand, "vseToolCalculate", kTextCalculateTool},
+        {kBottomBand, "vseToolSafetyFactors", kTextSafetyFactorsTab},
+        {kBottomBand, "vseAccessCatalog", kTextAccessDatabasesTool},
+        {kBottomBand, "vseSelectedMotor", kTextUseSelectedMotorTool},
+        {kBottomBand, "Database", kTextSelectFromDatabase},
+        {kBottomBand, "vseToolHelp", kTextHelp},
+        {kBottomBand, "Products", kTextProducts},
+        {kListBand, "OptimumMotor", kTextSwitchToOptimum},
+        {kListBand, "SelectedMotor", kTextSwitchToSelected},
+        {kListBand, "SortTorque", mbRotary() ? kTextSortByTorque : kTextSortByForce},
+        {kListBand, "SortProductKey", kTextSortByProductKey},
+        {kListBand, "SortDriveAmp", kTextSortByDrive},
+        {kListBand, "SortVoltage", kTextSortByVoltage},
+        {kStatusBand, "P_Featured", kTextFeatured},
+        {kStatusBand, "P_Active", kTextActive},
+        {kStatusBand, "P_Mature", kTextMature},
     };
-    for (const Caption& c : captions) mBands->setToolCaption(c.band, c.tool, toolCaption(msFctGetResText(c.id)));
+    for (const Caption& c : captions) mBands->setToolCaption(c.band, c.tool, toolCaption(text(c.id)));
 }
 
 void SelectWindow::mSubSetFormCaption() { mSubSetCaptionFromText(kTextMotorSelection); }
 
-void SelectWindow::mSubUpdateMotorLabel(const std::string& productKey) { mMotorLabel->setText(qs(productKey)); }
+void SelectWindow::mSubUpdateMotorLabel(const std::string& productKey) { mOverview->mSubUpdateMotorLabel(productKey); }
 
 // ---------------------------------------------------------------- activation
 
@@ -357,45 +304,15 @@ void SelectWindow::Form_Activate() {
         mSubSetMousePointer(11);
         mSubSetFormCaption();
         mSubBuildManufacturerList();
-        {
-            const QSignalBlocker block(mPowerSupply);
-            mPowerSupply->clear();
-            for (const char* s : kPowerSupplyList) mPowerSupply->addItem(QString::fromLatin1(s));
-        }
-        const int16_t index = mnFctGetVoltageIndex(n);
-        mPowerSupply->setCurrentIndex(index >= 0 && index < mPowerSupply->count() ? index : 0);
-        // An ambient temperature is a number, 0 °C included; an unset one is no number.
-        const double ambient = mvFctGetAmbientTemperature(n);
-        if (!std::isfinite(ambient)) {
-            mAmbTemp->setText(QStringLiteral("25"));
-            mSubSetAmbientTemperature(n, selection::kDefaultAmbientTemperature);
-        } else {
-            mAmbTemp->setText(qs(msFctFormatNumber(ambient)));
-        }
-        if (mnFctGetOptPowerIndex(n) != 0)
-            mPower[1]->setChecked(true);
-        else
-            mPower[0]->setChecked(true);
-        const double voltage = mdFctGetDriveVoltage(n);
-        if (voltage == 0) {
-            mVoltage->setText(QStringLiteral("230"));
-            mSubSetDriveVoltage(n, selection::kDefaultDriveVoltage);
-        } else {
-            mVoltage->setText(qs(msFctFormatNumber(voltage)));
-        }
-        const bool userDefined = mnFctGetChkUserDefinedValue(n) != 0;
-        if (mUserDefined->isChecked() == userDefined)
-            chkUserDefined_Click();  // the box keeps its value: its handling runs all the same
-        else
-            mUserDefined->setChecked(userDefined);
+        mServo->mSubRestoreFromAxis(n);
         mSubRestoreTechnology();
-        mSubInitializeMotorListGrid();
+        mGrid->mSubInitializeMotorListGrid();
         const std::string key = msFctGetMotorProductKey(n);
         if (key.empty()) {
             mSelection[0]->setEnabled(false);
             mSelection[1]->setEnabled(true);
             mSelection[1]->setChecked(true);
-            mSubSetSelectionMethodTools(1);
+            mSubSetSelectionMethodTools(SelectionMethod::Catalog);
         } else {
             mSelection[0]->setEnabled(true);
             mSelection[1]->setEnabled(true);
@@ -403,9 +320,9 @@ void SelectWindow::Form_Activate() {
                 optSelection_Click(0);
             else
                 mSelection[0]->setChecked(true);
-            mSubSetSelectionMethodTools(0);
+            mSubSetSelectionMethodTools(SelectionMethod::SelectedMotor);
             mSubUpdateMotorLabel(key);
-            mSubSetCurrentRow(1);
+            mGrid->mSubSetCurrentRow(1);
             mSubUpdateReqOverviewTable();
         }
         mSubSetMousePointer(0);
@@ -420,12 +337,7 @@ void SelectWindow::Form_Activate() {
 // ---------------------------------------------------------------- supply and ambient
 
 void SelectWindow::mSubSyncBindingSupply() {
-    SupplyChoice& s = mBinding->Supply;
-    s.PowerSupplyIndex = static_cast<int16_t>(mPowerSupply->currentIndex());
-    s.UserDefined = mUserDefined->isChecked();
-    s.Alternating = mPower[0]->isChecked();
-    s.VoltageText = ss(mVoltage->text());
-    mBinding->AmbientTemperatureText = ss(mAmbTemp->text());
+    mServo->mSubReadSupply(mBinding->Supply, mBinding->AmbientTemperatureText);
 }
 
 double SelectWindow::mdFctDetermineAmpVoltage(double defaultVoltage, int16_t& kind) {
@@ -438,90 +350,30 @@ std::string SelectWindow::msFctGetAmpVoltage(const std::string& defaultText) {
     return binding().msFctGetAmpVoltage(defaultText);
 }
 bool SelectWindow::mbFctCheckAmpVoltage(int16_t& driveIndex) { return binding().mbFctCheckAmpVoltage(driveIndex); }
-double SelectWindow::mdFctGetAmbTemp() const { return mdFctVal(ss(mAmbTemp->text())); }
+double SelectWindow::mdFctGetAmbTemp() const { return mServo->mdFctGetAmbTemp(); }
 
 int16_t SelectWindow::mnFctProvideDatabaseList(std::vector<std::string>& asDatabases) {
     SearchEntries entries;
     return ::mnFctProvideDatabaseList(mbRotary(), entries, asDatabases);
 }
 
-void SelectWindow::cboPowerSupply_Click() {
-    if (mbFirstActive) return;
-    mSubSetVoltageIndex(axis(), static_cast<int16_t>(mPowerSupply->currentIndex()));
-}
-
-void SelectWindow::chkUserDefined_Click() {
-    const bool checked = mUserDefined->isChecked();
-    mVoltage->setEnabled(checked);
-    mPower[0]->setEnabled(checked);
-    mPower[1]->setEnabled(checked);
-    mPowerSupply->setEnabled(!checked);
-    mPowerSupplyLabel->setEnabled(!checked);
-    // The option that is set is the kind stored (a DC supply reopens as DC).
-    if (checked) optPower_Click(mPower[1]->isChecked() ? 1 : 0);
-    mSubSetChkUserDefinedValue(axis(), checked ? 1 : 0);
-}
-
-void SelectWindow::optPower_Click(int index) {
-    if (!mUserDefined->isChecked()) return;
-    mVoltage->setText(qs(selection::msFctClampSupplyVoltage(ss(mVoltage->text()), mPower[0]->isChecked())));
-    mSubSetOptPowerIndex(axis(), static_cast<int16_t>(index));
-    mSubSetDriveVoltage(axis(), mdFctVal(ss(mVoltage->text())));
-}
-
-void SelectWindow::mSubCommitVoltageBox(bool enter) {
-    // Every commit clamps the box to the range of the option set.
-    mVoltage->setText(qs(selection::msFctClampSupplyVoltage(ss(mVoltage->text()), mPower[0]->isChecked())));
-    mSubSetDriveVoltage(axis(), mdFctVal(ss(mVoltage->text())));
-    if (enter) {
-        if (QWidget* next = mFctAfterEnterFocus()) next->setFocus();
-    }
-}
-
-void SelectWindow::mSubCommitAmbientBox(bool enter) {
-    double value = 0;
-    if (!selection::mbFctReadAmbientTemperature(ss(mAmbTemp->text()), value)) {
-        // No number: the axis keeps its temperature and the box shows it again.
-        mAmbTemp->setText(qs(msFctFormatNumber(mvFctGetAmbientTemperature(axis()))));
-        mSubShowWarning(kTextAmbientNotANumber, "", 0);
-        return;
-    }
-    mAmbTemp->setText(qs(msFctFormatNumber(value)));
-    mSubSetAmbientTemperature(axis(), value);
-    if (enter) {
-        if (QWidget* next = mFctAfterEnterFocus()) next->setFocus();
-    }
-}
-
 QWidget* SelectWindow::mFctAfterEnterFocus() const { return mFilter; }
 
-std::array<bool, 8> SelectWindow::mFctSupplyControlStates() const {
-    return {mPowerSupply->isEnabled(), mPowerSupplyLabel->isEnabled(), mAmbTempLabel->isEnabled(),
-            mAmbTemp->isEnabled(),     mUserDefined->isEnabled(),      mVoltage->isEnabled(),
-            mPower[0]->isEnabled(),    mPower[1]->isEnabled()};
-}
+std::array<bool, 8> SelectWindow::mFctSupplyControlStates() const { return mServo->mFctSupplyControlStates(); }
 
-void SelectWindow::mSubSetSupplyControlStates(const std::array<bool, 8>& s) {
-    QWidget* controls[] = {mPowerSupply, mPowerSupplyLabel, mAmbTempLabel, mAmbTemp,
-                           mUserDefined, mVoltage,          mPower[0],     mPower[1]};
-    for (std::size_t i = 0; i < s.size(); ++i) controls[i]->setEnabled(s[i]);
-}
+void SelectWindow::mSubSetSupplyControlStates(const std::array<bool, 8>& s) { mServo->mSubSetSupplyControlStates(s); }
 
-void SelectWindow::mSubSetSupplyControlsEnabled(bool enabled) {
-    if (!enabled) mSubSetSupplyControlStates({});
-    mPriority[0]->setEnabled(enabled);
-    mPriority[1]->setEnabled(enabled);
-}
+void SelectWindow::mSubSetSupplyControlsEnabled(bool enabled) { mServo->mSubSetSupplyControlsEnabled(enabled); }
 
 // ---------------------------------------------------------------- product status and filters
 
 void SelectWindow::chkPriority_Click(int index) {
     if (!mPriorityTags[static_cast<std::size_t>(index)].isEmpty()) return;
-    mStatus.mSubFromBoxes(mPriority[0]->isChecked(), mPriority[1]->isChecked());
+    mStatus.mSubFromBoxes(mServo->chkPriority(0)->isChecked(), mServo->chkPriority(1)->isChecked());
     mBands->setToolChecked(kStatusBand, "P_Featured", mStatus.Featured);
     mBands->setToolChecked(kStatusBand, "P_Active", mStatus.Active);
     mBands->setToolChecked(kStatusBand, "P_Mature", mStatus.Mature);
-    if (mStatus.Featured && !mPriority[0]->isChecked()) mSubMirrorStatusToBoxes();
+    if (mStatus.Featured && !mServo->chkPriority(0)->isChecked()) mSubMirrorStatusToBoxes();
 }
 
 void SelectWindow::mSubStatusToolClick(const QString& tool) {
@@ -536,29 +388,21 @@ void SelectWindow::mSubStatusToolClick(const QString& tool) {
 
 void SelectWindow::mSubMirrorStatusToBoxes() {
     mPriorityTags = {QStringLiteral("x"), QStringLiteral("x")};
-    mPriority[0]->setChecked(mStatus.Featured);
-    mPriority[1]->setChecked(mStatus.Active);
+    mServo->chkPriority(0)->setChecked(mStatus.Featured);
+    mServo->chkPriority(1)->setChecked(mStatus.Active);
     mPriorityTags = {QString(), QString()};
-}
-
-void SelectWindow::mSubCopyFilterListsToDialog() {
-    selection::mSubCopyExclusionSet(mExclusions, gFilterExchange, mbRotary());
-}
-
-void SelectWindow::mSubTakeFilterListsFromDialog() {
-    selection::mSubCopyExclusionSet(gFilterExchange, mExclusions, mbRotary());
 }
 
 void SelectWindow::cmdFilter_Click() {
     const auto& dialog = gSelectionServices().FilterDialog;
     if (!dialog) return;
-    mSubPrepareFilterDialog();
-    mSubCopyFilterListsToDialog();
-    bool& cancelled = mbRotary() ? gbFilterCancelled : gbLinearFilterCancelled;
-    cancelled = true;
-    dialog(mbRotary(), this);
+    selection::FilterRequest request;
+    selection::mSubCopyExclusionSet(mExclusions, request.Lists, mbRotary());
+    request.MotorType = mnFctFilterMotorType();
+    const std::optional<selection::ExclusionSet> lists = dialog(mbRotary(), request, this);
     QApplication::processEvents();
-    if (!cancelled) mSubTakeFilterListsFromDialog();
+    // Okay hands the window's kind of lists back; Cancel keeps them.
+    if (lists) selection::mSubCopyExclusionSet(*lists, mExclusions, mbRotary());
 }
 
 void SelectWindow::keyPressEvent(QKeyEvent* event) {
@@ -569,166 +413,16 @@ void SelectWindow::keyPressEvent(QKeyEvent* event) {
     AxisWindow::keyPressEvent(event);
 }
 
-bool SelectWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (mGrid == nullptr) return AxisWindow::eventFilter(watched, event);
-    const QEvent::Type type = event->type();
-    if (watched == mVoltage || watched == mAmbTemp) {
-        auto commit = [&](bool enter) {
-            if (watched == mVoltage)
-                mSubCommitVoltageBox(enter);
-            else
-                mSubCommitAmbientBox(enter);
-        };
-        if (type == QEvent::KeyPress) {
-            const int key = static_cast<QKeyEvent*>(event)->key();
-            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-                commit(true);
-                return true;
-            }
-        } else if (type == QEvent::FocusOut) {
-            commit(false);
-        } else if (type == QEvent::FocusIn) {
-            auto* box = static_cast<QLineEdit*>(watched);
-            QMetaObject::invokeMethod(
-                box, [box] { box->selectAll(); }, Qt::QueuedConnection);
-        }
-    }
-    if (watched == mGrid) {
-        if (type == QEvent::FocusIn) {
-            mbListFocused = true;
-            mSubSetHighlight(true);
-        } else if (type == QEvent::FocusOut) {
-            mbListFocused = false;
-            mSubSetHighlight(false);
-        }
-    }
-    // The columns share the width the list is given.
-    if (watched == mGrid->viewport() && type == QEvent::Resize) mSubSizeMotorListColumns();
-    if ((watched == mGrid || watched == mGrid->viewport()) && type == QEvent::ContextMenu) {
-        mSubShowListMenu(static_cast<QContextMenuEvent*>(event)->globalPos());
-        return true;
-    }
-    return AxisWindow::eventFilter(watched, event);
-}
+// ---------------------------------------------------------------- the candidate list
 
-// ---------------------------------------------------------------- the candidate grid
+int16_t SelectWindow::mnFctCandidateAtRow(int row) const { return mGrid->mnFctCandidateAtRow(row); }
 
-void SelectWindow::mSubInitializeMotorListGrid() {
-    mGridTag = QStringLiteral("x");
-    mGrid->clear();
-    mGrid->setRowCount(0);
-    QStringList headers;
-    const QStringList columns = text(kTextListHeader).split(QChar('|'));
-    mGrid->setColumnCount(static_cast<int>(columns.size()));
-    for (int c = 0; c < columns.size(); ++c) {
-        QString h = columns[c];
-        Qt::Alignment align = Qt::AlignLeft;
-        if (h.startsWith('^')) align = Qt::AlignHCenter;
-        if (h.startsWith('^') || h.startsWith('<') || h.startsWith('>')) h.remove(0, 1);
-        auto* item = new QTableWidgetItem(h);
-        item->setTextAlignment(align | Qt::AlignVCenter);
-        mGrid->setHorizontalHeaderItem(c, item);
-    }
-    mSubSizeMotorListColumns();
-    mGrid->setCurrentCell(-1, -1);
-    mGrid->clearSelection();
-    mGridTag.clear();
-}
-
-void SelectWindow::mSubSizeMotorListColumns() {
-    const std::array<int, 4> widths = selection::mFctMotorListColumnWidths(mGrid->viewport()->width() - kGridMargin);
-    for (int c = 0; c < 4 && c < mGrid->columnCount(); ++c)
-        mGrid->setColumnWidth(c, std::max(widths[static_cast<std::size_t>(c)], 8));
-    // A verdict is never cut: its column is at least as wide as its longest text.
-    if (mGrid->columnCount() < 2) return;
-    int widest = 0;
-    for (int r = 0; r < mGrid->rowCount(); ++r)
-        if (const QTableWidgetItem* item = mGrid->item(r, 1))
-            widest = std::max(widest, mGrid->fontMetrics().horizontalAdvance(item->text()));
-    mGrid->setColumnWidth(1, std::max(mGrid->columnWidth(1), widest + kGridMargin));
-}
-
-int16_t SelectWindow::mnFctCandidateAtRow(int row) const {
-    if (row < 1 || row > mCandidates->Count()) return -1;
-    return mCandidates->mnFctFindMotorRow(static_cast<int16_t>(row - 1));
-}
-
-int SelectWindow::mnFctCurrentRow() const { return mGrid->currentRow() + 1; }
-
-void SelectWindow::mSubSetCurrentRow(int row) {
-    if (row < 1 || row > mGrid->rowCount()) {
-        mGrid->setCurrentCell(-1, -1);
-        return;
-    }
-    mGrid->setCurrentCell(row - 1, 0);
-}
+int SelectWindow::mnFctCurrentRow() const { return mGrid->mnFctCurrentRow(); }
 
 int16_t SelectWindow::mnFctFillMotorList(int16_t mode) {
     (void)mode;  // the list's first-row fallback belongs to the runs; a re-sort stores nothing
-    const int16_t n = mCandidates->Count();
-    mSubInitializeMotorListGrid();
-    mGridTag = QStringLiteral("x");
-    mMotorsFound->setText(qs(selection::msFctMotorsFoundText(n)));
-    mGrid->setRowCount(selection::mnFctMotorListRowCount(n) - 1);
-    for (int r = 1; r <= n; ++r) {
-        const int16_t k = mnFctCandidateAtRow(r);
-        if (k < 0) continue;
-        const selection::CandidateRowTexts t = mCandidates->RowTexts(k);
-        const QString cells[] = {QString::number(r), qs(t.Verdict), qs(t.ProductKey), qs(t.Drive), qs(t.Voltage)};
-        for (int c = 0; c < 5; ++c) {
-            auto* item = new QTableWidgetItem(cells[c]);
-            item->setTextAlignment((c < 2 ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter);
-            mGrid->setItem(r - 1, c, item);
-        }
-    }
-    mGridTag.clear();
-    mSubSizeMotorListColumns();
-    bool fallback = false;
-    return mCandidates->mnFctOptimumRow(fallback);
-}
-
-void SelectWindow::mSubPaintRow(int row, const QColor& color) {
-    if (row < 1 || row > mGrid->rowCount()) return;
-    for (int c = 0; c < mGrid->columnCount(); ++c) {
-        QTableWidgetItem* item = mGrid->item(row - 1, c);
-        if (item == nullptr) {
-            item = new QTableWidgetItem;
-            mGrid->setItem(row - 1, c, item);
-        }
-        if (color.isValid())
-            item->setBackground(color);
-        else
-            item->setBackground(QBrush());
-    }
-}
-
-void SelectWindow::mSubFormatMotorList() {
-    const int optimumRow = mCandidates->mnFctRowOf(mCandidates->Optimum());
-    const int selectedRow = mCandidates->mnFctRowOf(mCandidates->Selected());
-    if (selectedRow != -1 && selectedRow != optimumRow) mSubPaintRow(selectedRow + 1, SelectedColor());
-    if (optimumRow != -1) mSubPaintRow(optimumRow + 1, OptimumColor());
-    mSubSetHighlight(mbListFocused);
-}
-
-void SelectWindow::mSubSetHighlight(bool focused) {
-    QColor c = FocusHighlightColor();
-    if (!focused) {
-        const int row = mnFctCurrentRow();
-        const int optimumRow = mCandidates->mnFctRowOf(mCandidates->Optimum()) + 1;
-        const int selectedRow = mCandidates->mnFctRowOf(mCandidates->Selected()) + 1;
-        if (row > 0 && row == optimumRow)
-            c = OptimumColor();
-        else if (row > 0 && row == selectedRow)
-            c = SelectedColor();
-        else
-            c = mGrid->palette().color(QPalette::Base);
-    }
-    QPalette p = mGrid->palette();
-    p.setColor(QPalette::Active, QPalette::Highlight, c);
-    p.setColor(QPalette::Inactive, QPalette::Highlight, c);
-    p.setColor(QPalette::Active, QPalette::HighlightedText, Qt::black);
-    p.setColor(QPalette::Inactive, QPalette::HighlightedText, Qt::black);
-    mGrid->setPalette(p);
+    mMotorsFound->setText(qs(selection::msFctMotorsFoundText(mCandidates->Count())));
+    return mGrid->mnFctFillMotorList();
 }
 
 void SelectWindow::mSubSortMotorList(int16_t order) {
@@ -740,21 +434,11 @@ void SelectWindow::mSubSortMotorList(int16_t order) {
     const int16_t r = mnFctFillMotorList(-1);
     if (r != -1) {
         mGrid->scrollToTop();
-        mSubSetCurrentRow(1);
+        mGrid->mSubSetCurrentRow(1);
     }
-    mSubFormatMotorList();
+    mGrid->mSubFormatMotorList();
     QApplication::processEvents();
     mSubSetMousePointer(0);
-}
-
-void SelectWindow::mSubLocateMotor(int16_t k) {
-    if (k < 0 || mCandidates->SortOrder() < 0 || mCandidates->SortOrder() > 3) return;
-    const int16_t r = mCandidates->mnFctRowOf(k);
-    if (r < 0 || r >= mGrid->rowCount()) return;
-    QTableWidgetItem* item = mGrid->item(r, 0);
-    if (item != nullptr) mGrid->scrollToItem(item, QAbstractItemView::PositionAtTop);
-    const int top = mGrid->rowAt(0);
-    mGrid->setCurrentCell(top >= 0 ? top : r, 0);
 }
 
 void SelectWindow::mSubShowListMenu(const QPoint& globalPosition) {
@@ -766,22 +450,20 @@ void SelectWindow::mSubShowListMenu(const QPoint& globalPosition) {
 
 // ---------------------------------------------------------------- tools
 
-void SelectWindow::mSubSetToolEnabled(int16_t code) {
+void SelectWindow::mSubSetToolEnabled(SelectionTool code) {
     switch (code) {
-        case 0: mBands->setToolEnabled(kBottomBand, "vseToolSelect", true); break;
-        case 1: mBands->setToolEnabled(kBottomBand, "vseToolAutoSelect", true); break;
-        case 2: mBands->setToolEnabled(kBottomBand, "vseToolSelect", false); break;
-        case 3: mBands->setToolEnabled(kBottomBand, "vseToolAutoSelect", false); break;
-        case 4: mBands->setToolEnabled(kBottomBand, "vseSelectedMotor", false); break;
-        case 5: mBands->setToolEnabled(kBottomBand, "vseSelectedMotor", true); break;
-        default: break;
+        case SelectionTool::SelectOn: mBands->setToolEnabled(kBottomBand, "vseToolSelect", true); break;
+        case SelectionTool::AutoSelectOn: mBands->setToolEnabled(kBottomBand, "vseToolAutoSelect", true); break;
+        case SelectionTool::SelectOff: mBands->setToolEnabled(kBottomBand, "vseToolSelect", false); break;
+        case SelectionTool::AutoSelectOff: mBands->setToolEnabled(kBottomBand, "vseToolAutoSelect", false); break;
+        case SelectionTool::SelectedMotorOff: mBands->setToolEnabled(kBottomBand, "vseSelectedMotor", false); break;
+        case SelectionTool::SelectedMotorOn: mBands->setToolEnabled(kBottomBand, "vseSelectedMotor", true); break;
     }
 }
 
-void SelectWindow::mSubSetSelectionMethodTools(int16_t code) {
-    if (code != 0 && code != 1) return;
-    mBands->setToolChecked(kBottomBand, "vseAccessCatalog", code == 1);
-    mBands->setToolChecked(kBottomBand, "vseSelectedMotor", code == 0);
+void SelectWindow::mSubSetSelectionMethodTools(SelectionMethod code) {
+    mBands->setToolChecked(kBottomBand, "vseAccessCatalog", code == SelectionMethod::Catalog);
+    mBands->setToolChecked(kBottomBand, "vseSelectedMotor", code == SelectionMethod::SelectedMotor);
 }
 
 void SelectWindow::mSubDisableBottomTools() {
@@ -815,17 +497,17 @@ bool SelectWindow::mbFctProfileDefined() {
 
 void SelectWindow::ActiveBar1_ToolClick(const QString& tool) {
     if (tool == "vseToolSelect") {
-        mSubRunSelectionCommand(0);
+        mSubRunSelectionCommand(SelectionCommand::Select);
     } else if (tool == "vseToolAutoSelect") {
-        if (mbFctProfileDefined()) mSubRunSelectionCommand(1);
+        if (mbFctProfileDefined()) mSubRunSelectionCommand(SelectionCommand::AutoSelect);
     } else if (tool == "vseToolCalculate") {
-        mSubRunSelectionCommand(2);
+        mSubRunSelectionCommand(SelectionCommand::Calculate);
     } else if (tool == "vseToolSafetyFactors") {
-        mSubRunSelectionCommand(3);
+        mSubRunSelectionCommand(SelectionCommand::SafetyFactors);
     } else if (tool == "vseAccessCatalog") {
         mSelection[0]->setChecked(false);
         mSelection[1]->setChecked(true);
-        mSubSetSelectionMethodTools(1);
+        mSubSetSelectionMethodTools(SelectionMethod::Catalog);
         mCandidates->mSubClear();
     } else if (tool == "vseSelectedMotor") {
         mSubUpdateSelectedMotor();
@@ -834,9 +516,9 @@ void SelectWindow::ActiveBar1_ToolClick(const QString& tool) {
     } else if (tool == "vseToolHelp") {
         mSubShowHelpTopic(kHelpTopic);
     } else if (tool == "OptimumMotor") {
-        mSubLocateMotor(mCandidates->Optimum());
+        mGrid->mSubLocateMotor(mCandidates->Optimum());
     } else if (tool == "SelectedMotor") {
-        mSubLocateMotor(mCandidates->Selected());
+        mGrid->mSubLocateMotor(mCandidates->Selected());
     } else if (tool.startsWith("Sort")) {
         for (std::size_t i = 0; i < kSortTools.size(); ++i)
             if (tool == kSortTools[i]) mSubSortMotorList(static_cast<int16_t>(i));
@@ -848,20 +530,20 @@ void SelectWindow::ActiveBar1_ToolClick(const QString& tool) {
     }
     // A click toggles a ticked tool by itself: the ticks follow the method that is set.
     if (tool == "vseAccessCatalog" || tool == "vseSelectedMotor" || tool == "Database")
-        mSubSetSelectionMethodTools(mSelection[0]->isChecked() ? 0 : 1);
+        mSubSetSelectionMethodTools(mSelection[0]->isChecked() ? SelectionMethod::SelectedMotor
+                                                               : SelectionMethod::Catalog);
     QApplication::processEvents();
 }
 
 void SelectWindow::mSubDatabaseTool() {
     const auto& dialog = gSelectionServices().PickDialog;
     if (!mbFctProfileDefined() || !dialog) return;
-    gsPickProductKey.clear();
-    gsPickCallerTag = ss(Tag());
-    dialog(mbRotary(), this);
-    if (gsPickProductKey.empty()) return;
+    const std::optional<MotorPick> pick = dialog(mbRotary(), this);
+    if (!pick || pick->sProductKey.empty()) return;
+    mPick = *pick;
     mSelection[0]->setChecked(false);
     mSelection[1]->setChecked(true);
-    mSubSetSelectionMethodTools(1);
+    mSubSetSelectionMethodTools(SelectionMethod::Catalog);
     mCandidates->mSubClear();
     mSubAutoSelectMotor(true, false);
 }
@@ -871,17 +553,17 @@ void SelectWindow::mSubDatabaseTool() {
 void SelectWindow::optSelection_Click(int index) {
     if (index == 0) {
         mSelection[1]->setChecked(false);
-        mSubSetToolEnabled(2);
-        mSubSetToolEnabled(3);
-        mSubInitializeMotorListGrid();
+        mSubSetToolEnabled(SelectionTool::SelectOff);
+        mSubSetToolEnabled(SelectionTool::AutoSelectOff);
+        mGrid->mSubInitializeMotorListGrid();
         mGrid->setRowCount(selection::mnFctMotorListRowCount(0) - 1);
         mGrid->scrollToTop();
-        mSubSetCurrentRow(1);
+        mGrid->mSubSetCurrentRow(1);
         mSubUpdateReqOverviewTable();
     } else {
         mSelection[0]->setChecked(false);
-        mSubSetToolEnabled(1);
-        mSubSetToolEnabled(mCandidates->Count() > 0 ? 0 : 2);
+        mSubSetToolEnabled(SelectionTool::AutoSelectOn);
+        mSubSetToolEnabled(mCandidates->Count() > 0 ? SelectionTool::SelectOn : SelectionTool::SelectOff);
     }
 }
 
@@ -891,23 +573,22 @@ void SelectWindow::mSubUpdateSelectedMotor() {
         optSelection_Click(0);
     else
         mSelection[0]->setChecked(true);
-    mSubSetSelectionMethodTools(0);
+    mSubSetSelectionMethodTools(SelectionMethod::SelectedMotor);
     mMotorsFound->clear();
 }
 
-void SelectWindow::mSubFindAxisDesignWindow() { mnDesignWindow = mnFctFindDesignWindow(); }
-
-void SelectWindow::mSubRunSelectionCommand(int16_t mode) {
-    // Nothing may escape into the event loop.
-    try {
+void SelectWindow::mSubRunSelectionCommand(SelectionCommand mode) {
+    // Nothing may escape into the event loop: a failure puts the tools, the progress and the
+    // status text back and is told.
+    auto command = [this, mode] {
         switch (mode) {
-            case 0: mSubSelectCommand(); break;
-            case 1: mSubAutoSelectMotor(false, false); break;
-            case 2:
+            case SelectionCommand::Select: mSubSelectCommand(); break;
+            case SelectionCommand::AutoSelect: mSubAutoSelectMotor(false, false); break;
+            case SelectionCommand::Calculate:
                 mSubDisableBottomTools();
                 if (mSelection[0]->isChecked()) {
-                    mSubInitializeMotorListGrid();
-                    mSubSetCurrentRow(1);
+                    mGrid->mSubInitializeMotorListGrid();
+                    mGrid->mSubSetCurrentRow(1);
                     mSubUpdateReqOverviewTable();
                 } else {
                     mSubSearchMotorsByPriority();
@@ -915,17 +596,20 @@ void SelectWindow::mSubRunSelectionCommand(int16_t mode) {
                 }
                 mSubRestoreBottomTools();
                 break;
-            case 3:
+            case SelectionCommand::SafetyFactors:
                 if (const auto& open = gSelectionServices().SafetyFactors) open(mbRotary() ? 1 : 2);
                 break;
-            default: break;
         }
-    } catch (const std::exception& e) {
+    };
+    mbFctRunWindowCommand(axis(), command, [this] {
         mSubRestoreBottomTools();
         gProgress().mSubHideProgress();
         mSubShowStatusText(QString());
-        mSubShowWarning(0, e.what(), 0);
-    }
+    });
+}
+
+void SelectWindow::mSubNotifyMotorTaken(bool withBrake, bool afterRun) {
+    mSubNotifyAxisChanged(axis(), withBrake && afterRun ? AxisChange::MotorAndBrake : AxisChange::Motor, this);
 }
 
 void SelectWindow::mSubSelectCommand() {
@@ -938,23 +622,22 @@ void SelectWindow::mSubSelectCommand() {
     if (k < 0) return;
     const int16_t previous = mCandidates->Selected();
     if (previous != -1 && previous != mCandidates->Optimum())
-        mSubPaintRow(mCandidates->mnFctRowOf(previous) + 1, QColor());
+        mGrid->mSubPaintRow(mCandidates->mnFctRowOf(previous) + 1, QColor());
     mCandidates->setSelected(k);
     mCandidates->mSubTakeIntoAxis(n, k, false);
     // The stored motor shows and its method is offered, with or without an optimum.
     mSubUpdateMotorLabel(mCandidates->ProductKey(k));
     mSelection[0]->setEnabled(true);
-    mSubFindAxisDesignWindow();
-    mSubWriteDesignMotorTable(false, false);
+    mSubNotifyMotorTaken(false, false);
     std::string findings;
     const int16_t found = mCandidates->mnFctCheckAxisMotor(n, findings);
     const std::string warning =
         selection::msFctSelectWarning(findings, found, mCandidates->Flags(k), gdMinTorqueFactor);
     if (!warning.empty()) mSubShowWarning(0, warning, kMessageSelectWarning);
     mSubUpdateReqOverviewTable();
-    mSubFormatMotorList();
+    mGrid->mSubFormatMotorList();
     mGrid->setFocus();
-    mSubSetToolEnabled(5);
+    mSubSetToolEnabled(SelectionTool::SelectedMotorOn);
 }
 
 SelectionRunSettings SelectWindow::mFctRunSettings() const {
@@ -963,11 +646,11 @@ SelectionRunSettings SelectWindow::mFctRunSettings() const {
     s.Status = mStatus.Codes();
     s.UseSelectedMotor = mSelection[0]->isChecked();
     s.ShowAllMotors = mShowMode[0]->isChecked();
-    s.Exclusions = selection::mFctSearchExclusions(gFilterExchange);
-    s.PickDatabase = gsPickDatabase;
-    s.PickManufacturer = gsPickManufacturer;
-    s.PickFamily = gsPickProductFamily;
-    s.PickProductKey = gsPickProductKey;
+    s.Exclusions = selection::mFctSearchExclusions(mExclusions);
+    s.PickDatabase = mPick.sDatabase;
+    s.PickManufacturer = mPick.sManufacturer;
+    s.PickFamily = mPick.sProductFamily;
+    s.PickProductKey = mPick.sProductKey;
     s.Statistics = mStatistics;
     return s;
 }
@@ -995,7 +678,6 @@ void SelectWindow::mSubSearchMotorsByPriority() {
         gProgress().mSubHideProgress();
         mSubShowStatusText(QString());
     });
-    mSubCopyFilterListsToDialog();
     if (!mSelection[0]->isChecked()) mSubShowStatusText(text(kTextAccessingDatabases));
     mCandidates->mSubSearch(binding(), mFctRunSettings(), mReport);
 }
@@ -1009,7 +691,6 @@ void SelectWindow::mSubAutoSelectMotor(bool picked, bool withBrake) {
             gProgress().mSubHideProgress();
             mSubShowStatusText(QString());
         });
-        mSubCopyFilterListsToDialog();
         if (!mSelection[0]->isChecked()) mSubShowStatusText(text(kTextAccessingDatabases));
         mCandidates->mSubAutoSelect(binding(), picked, withBrake, mFctRunSettings(), mReport);
     }
@@ -1023,20 +704,18 @@ void SelectWindow::mSubAutoSelectMotor(bool picked, bool withBrake) {
     if (mCandidates->Optimum() != -1) {
         mSubUpdateMotorLabel(mCandidates->ProductKey(mCandidates->Optimum()));
         mSelection[0]->setEnabled(true);
-        mSubFindAxisDesignWindow();
-        mSubWriteDesignMotorTable(withBrake, true);
+        mSubNotifyMotorTaken(withBrake, true);
         mSubRestoreBottomTools();
-        mSubSetToolEnabled(0);
-        mSubSetToolEnabled(5);
+        mSubSetToolEnabled(SelectionTool::SelectOn);
+        mSubSetToolEnabled(SelectionTool::SelectedMotorOn);
     } else {
         mSelection[0]->setEnabled(false);
-        mSubFindAxisDesignWindow();
-        mSubWriteDesignMotorTable(withBrake, true);
+        mSubNotifyMotorTaken(withBrake, true);
         mSubRestoreBottomTools();
-        mSubSetToolEnabled(mCandidates->Count() > 0 ? 0 : 2);
-        mSubSetToolEnabled(4);
-        mMotorLabel->clear();
-        mSubSetCurrentRow(1);
+        mSubSetToolEnabled(mCandidates->Count() > 0 ? SelectionTool::SelectOn : SelectionTool::SelectOff);
+        mSubSetToolEnabled(SelectionTool::SelectedMotorOff);
+        mOverview->lblMotor()->clear();
+        mGrid->mSubSetCurrentRow(1);
         mGrid->scrollToTop();
     }
 }
@@ -1045,15 +724,53 @@ void SelectWindow::mSubAfterSearch() {
     // The method "Use Selected Motor" searched nothing and changed nothing.
     if (!mReport.Searched && !mReport.AxisCheckFailed) return;
     const int16_t r = mnFctFillMotorList(0);
-    mSubSetCurrentRow(mReport.OptimumRow > 0 ? mReport.OptimumRow : r);
+    mGrid->mSubSetCurrentRow(mReport.OptimumRow > 0 ? mReport.OptimumRow : r);
     if (mReport.Found > 0 && r > 0) {
         QTableWidgetItem* item = mGrid->item(r - 1, 0);
         if (item != nullptr) mGrid->scrollToItem(item);
     }
-    mSubFormatMotorList();
+    mGrid->mSubFormatMotorList();
     mGrid->setFocus();
-    mSubSetToolEnabled(mReport.Found > 0 ? 0 : 2);
+    mSubSetToolEnabled(mReport.Found > 0 ? SelectionTool::SelectOn : SelectionTool::SelectOff);
 }
+
+// ---------------------------------------------------------------- overview and export
+
+void SelectWindow::mSubUpdateReqOverviewTable() {
+    const int16_t n = axis();
+    mOverview->mSubShowRequirements(n);
+    const bool motorEmpty = msFctGetMotorProductKey(n).empty();
+    if (motorEmpty) mSubSetToolEnabled(SelectionTool::SelectedMotorOff);
+    const int row = mnFctCurrentRow();
+    const int16_t count = mCandidates->Count();
+    if (mSelection[1]->isChecked() && row > 0 && row < count + 1) {
+        const int16_t k = mnFctCandidateAtRow(row);
+        if (k >= 0) mOverview->mSubShowCandidateView(n, mCandidates->OverviewValues(k));
+    } else if (mSelection[0]->isChecked() && !motorEmpty && row == 1) {
+        if (const auto compared = mOverview->mFctShowSelectedView(n, binding(), !mbFirstActive))
+            mGrid->mSubWriteComparisonRow(*compared);
+    } else {
+        mOverview->mSubShowEmptyView();
+        if (mSelection[0]->isChecked() && motorEmpty && row == 1) {
+            optSelection_Click(1);
+            mGrid->mSubInitializeMotorListGrid();
+            mSubSetSelectionMethodTools(SelectionMethod::Catalog);
+            mSubSetToolEnabled(SelectionTool::SelectedMotorOff);
+            mSubSetToolEnabled(SelectionTool::AutoSelectOn);
+            mSubSetToolEnabled(SelectionTool::SelectOff);
+            mMotorsFound->setText(QString());
+        }
+    }
+    noteRefresh("mSubUpdateReqOverviewTable");
+}
+
+void SelectWindow::mSubCompareSelectedMotor(int16_t n, bool updateList) {
+    if (mbFirstActive) return;
+    if (const auto compared = mOverview->mFctCompareSelectedMotor(n, binding(), updateList))
+        mGrid->mSubWriteComparisonRow(*compared);
+}
+
+void SelectWindow::mSubExportExcelSpecSheet() { mExport.mSubExport(axis(), binding()); }
 
 void SelectWindow::updateData(AxisChange what) {
     switch (what) {

@@ -2,10 +2,11 @@
 // What the rotary and linear motor selection windows share: the search parameters (supply,
 // ambient temperature, product statuses, filter button), the candidate list with its four
 // orders and row colours, the bottom tools with their pop-up bands, the selection method and
-// the commands Select, Auto Select, Calculate and Safety Factors. The window owns the motor model
-// binding of its axis and hands it to the searches. The requirements overview has its place
-// (fraOverview) and its refresh operation; it is filled elsewhere. The twins differ through the
-// hooks at the end.
+// the commands Select, Auto Select, Calculate and Safety Factors. The window owns and wires its
+// panels (the supply settings fraServo, the candidate list vsfMotorList, the requirements overview
+// fraOverview) and its spec-sheet export, and the motor model binding of its axis, which it hands
+// to the searches. Taking a candidate into the axis tells the axis's other windows through the
+// axis notifier. The twins differ through the hooks at the end.
 #include <QColor>
 #include <QString>
 
@@ -22,7 +23,12 @@
 #include "selection/logic/candidate_list.h"
 #include "selection/logic/filter_exchange.h"
 #include "selection/logic/selection_rules.h"
+#include "selection/motor_list_grid.h"
+#include "selection/requirements_overview.h"
+#include "selection/spec_sheet_export.h"
+#include "selection/supply_settings.h"
 #include "windows/axis_window.h"
+#include "windows/motor_pick.h"
 
 class MotorModelBinding;
 class QCheckBox;
@@ -30,10 +36,10 @@ class QComboBox;
 class QFrame;
 class QGroupBox;
 class QLabel;
+class QLayout;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
-class QTableWidget;
 class QToolBar;
 class QVBoxLayout;
 
@@ -41,9 +47,12 @@ namespace platform::qt {
 class ToolBands;
 }
 
-// Raised whenever a setting that a re-test reads changes (the options dialog's Okay): the selection
-// windows then re-test their axis's motor again.
-extern int32_t gnSelectionRetestGeneration;
+// The commands of the bottom tools and the list's double-click.
+enum class SelectionCommand { Select, AutoSelect, Calculate, SafetyFactors };
+// The switches of mSubSetToolEnabled, one tool each.
+enum class SelectionTool { SelectOn, AutoSelectOn, SelectOff, AutoSelectOff, SelectedMotorOff, SelectedMotorOn };
+// The selection method whose tool is ticked.
+enum class SelectionMethod { SelectedMotor, Catalog };
 
 class SelectWindow : public AxisWindow {
     Q_OBJECT
@@ -56,9 +65,9 @@ public:
     static constexpr const char* kListBand = "MnuBand1";
     static constexpr const char* kStatusBand = "MnuBand2";
     // Row colours of the candidate list.
-    static QColor OptimumColor() { return QColor(204, 255, 153); }
-    static QColor SelectedColor() { return QColor(204, 200, 153); }
-    static QColor FocusHighlightColor() { return QColor(224, 224, 224); }
+    static QColor OptimumColor() { return MotorListGrid::OptimumColor(); }
+    static QColor SelectedColor() { return MotorListGrid::SelectedColor(); }
+    static QColor FocusHighlightColor() { return MotorListGrid::FocusHighlightColor(); }
 
     void Form_Activate() override;
     // Text 329 "Motor Selection", " - " and the axis title (or its number).
@@ -67,7 +76,8 @@ public:
     // axis's selected motor or neither.
     void mSubUpdateReqOverviewTable();
     // Re-tests the axis's selected motor and drive into the check record of the window's kind
-    // and shows the outcome in the overview; with updateList also in row 1 of the list.
+    // and shows the outcome in the overview; with updateList also in row 1 of the list. A failed
+    // re-test is told and shows the motor as not found.
     void mSubCompareSelectedMotor(int16_t axisNumber, bool updateList);
     // The motor label shows a product key.
     void mSubUpdateMotorLabel(const std::string& productKey);
@@ -90,7 +100,7 @@ public:
     MotorModelBinding& binding();
 
     // Commands and handlers, as the controls run them.
-    void mSubRunSelectionCommand(int16_t mode);
+    void mSubRunSelectionCommand(SelectionCommand mode);
     void ActiveBar1_ToolClick(const QString& tool);
     void optSelection_Click(int index);
     void mSubSortMotorList(int16_t order);
@@ -101,29 +111,28 @@ public:
     int16_t mnOptimumMotor() const;
     int16_t mnSelectedMotor() const;
     int16_t mnSortOrder() const;
-    int16_t mnDesignWindowIndex() const { return mnDesignWindow; }
     bool mbFirstActivation() const { return mbFirstActive; }
     const selection::ProductStatus& productStatus() const { return mStatus; }
     selection::ExclusionSet& exclusionLists() { return mExclusions; }
     platform::qt::ToolBands* ActiveBar1() const { return mBands; }
-    QTableWidget* vsfMotorList() const { return mGrid; }
-    QComboBox* cboPowerSupply() const { return mPowerSupply; }
-    QCheckBox* chkUserDefined() const { return mUserDefined; }
-    QRadioButton* optPower(int i) const { return mPower[static_cast<std::size_t>(i)]; }
-    QLineEdit* txtVoltage() const { return mVoltage; }
-    QLineEdit* txtAmbTemp() const { return mAmbTemp; }
-    QCheckBox* chkPriority(int i) const { return mPriority[static_cast<std::size_t>(i)]; }
+    MotorListGrid* vsfMotorList() const { return mGrid; }
+    QComboBox* cboPowerSupply() const { return mServo->cboPowerSupply(); }
+    QCheckBox* chkUserDefined() const { return mServo->chkUserDefined(); }
+    QRadioButton* optPower(int i) const { return mServo->optPower(i); }
+    QLineEdit* txtVoltage() const { return mServo->txtVoltage(); }
+    QLineEdit* txtAmbTemp() const { return mServo->txtAmbTemp(); }
+    QCheckBox* chkPriority(int i) const { return mServo->chkPriority(i); }
     QRadioButton* optSelection(int i) const { return mSelection[static_cast<std::size_t>(i)]; }
     QRadioButton* optShowMode(int i) const { return mShowMode[static_cast<std::size_t>(i)]; }
     QPushButton* cmdFilter() const { return mFilter; }
     QLabel* lblMotorsFound() const { return mMotorsFound; }
-    QLabel* lblMotor() const { return mMotorLabel; }
-    QFrame* fraOverview() const { return mOverview; }
+    QLabel* lblMotor() const { return mOverview->lblMotor(); }
+    RequirementsOverview* fraOverview() const { return mOverview; }
     // The overview's value cells (nullptr for a cell the window has not) and check pictures.
-    QLabel* lblData(int k) const;
-    QLabel* imgResult(int i) const { return mImages[static_cast<std::size_t>(i)]; }
-    QLabel* lblPowerSupply() const { return mPowerSupplyLabel; }
-    QLabel* lblAmbTemp() const { return mAmbTempLabel; }
+    QLabel* lblData(int k) const { return mOverview->lblData(k); }
+    QLabel* imgResult(int i) const { return mOverview->imgResult(i); }
+    QLabel* lblPowerSupply() const { return mServo->lblPowerSupply(); }
+    QLabel* lblAmbTemp() const { return mServo->lblAmbTemp(); }
     // The candidate shown at a grid row (from 1); -1 none.
     int16_t mnFctCandidateAtRow(int row) const;
     // The grid's current row (from 1; 0 none).
@@ -140,7 +149,6 @@ signals:
 protected:
     void Form_Load() override;
     void updateData(AxisChange what) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
     // ---- Hooks of the twins ----
@@ -151,16 +159,11 @@ protected:
     virtual int16_t mnFctSearchMotorType() const { return 0; }
     // Where Enter in a supply box moves the focus.
     virtual QWidget* mFctAfterEnterFocus() const;
-    // The filter dialog's technology before it opens (rotary only).
-    virtual void mSubPrepareFilterDialog() {}
-    // The design window of the axis rewrites its motor table.
-    virtual void mSubWriteDesignMotorTable(bool withBrake, bool afterRun) = 0;
-    // The design windows of the window's kind: the index of the first whose tag is this tag.
-    virtual int16_t mnFctFindDesignWindow() const = 0;
+    // The technology the filter dialog opens on (rotary: 0 stepper, 1 servo, 2 direct drive).
+    virtual int16_t mnFctFilterMotorType() const { return 0; }
 
     int16_t axis() const { return mnAxisNumber(); }
-    QString text(int16_t id) const;
-    QGroupBox* fraServo() const { return mServo; }
+    SupplySettings* fraServo() const { return mServo; }
     // The search parameters' layout, for a twin's own controls: they go after fraServo.
     QVBoxLayout* searchLayout() const { return mSearchLayout; }
     // Saved and restored enabled states of the supply and ambient controls.
@@ -170,41 +173,26 @@ protected:
 
 private:
     void mSubBuildControls();
-    void mSubBuildOverview();
-    void mSubShowCandidateView(int16_t k, const std::string& unitClass);
-    void mSubShowSelectedView(const std::string& unitClass);
-    void mSubShowEmptyView();
-    void mSubSetCell(int k, const std::string& text);
-    void mSubSetCellMargin(int k, std::optional<selection::Margin> margin);
-    void mSubSetImage(int i, selection::CheckImage image);
-    void mSubSetFrameBackground(int k, bool white);
+    QLayout* mFctBuildOptionRow(QWidget* client);
+    QGroupBox* mFctBuildSearchParameters(QWidget* parent);
+    MotorListGrid* mFctBuildMotorList(QWidget* parent);
+    QToolBar* mFctBuildToolBands(QWidget* client);
+    void mSubConnectControls();
     void mSubSetColorScheme();
     void mSubSetCaptions();
-    void mSubInitializeMotorListGrid();
-    void mSubSizeMotorListColumns();
     int16_t mnFctFillMotorList(int16_t mode);
-    void mSubFormatMotorList();
-    void mSubPaintRow(int row, const QColor& color);
-    void mSubSetCurrentRow(int row);
-    void mSubSetHighlight(bool focused);
-    void mSubLocateMotor(int16_t k);
     void mSubShowListMenu(const QPoint& globalPosition);
 
-    void cboPowerSupply_Click();
-    void chkUserDefined_Click();
-    void optPower_Click(int index);
-    void mSubCommitVoltageBox(bool enter);
-    void mSubCommitAmbientBox(bool enter);
     void chkPriority_Click(int index);
     void mSubStatusToolClick(const QString& tool);
     void mSubMirrorStatusToBoxes();
-    void mSubCopyFilterListsToDialog();
-    void mSubTakeFilterListsFromDialog();
 
     void mSubSelectCommand();
     void mSubAutoSelectMotor(bool picked, bool withBrake);
     void mSubSearchMotorsByPriority();
     void mSubAfterSearch();
+    // The axis's other windows show the motor taken into the axis (after a run: with its brake).
+    void mSubNotifyMotorTaken(bool withBrake, bool afterRun);
     void mSubDatabaseTool();
     bool mbFctProfileDefined();
     SelectionRunSettings mFctRunSettings() const;
@@ -213,9 +201,8 @@ private:
 
     void mSubDisableBottomTools();
     void mSubRestoreBottomTools();
-    void mSubSetToolEnabled(int16_t code);
-    void mSubSetSelectionMethodTools(int16_t code);
-    void mSubFindAxisDesignWindow();
+    void mSubSetToolEnabled(SelectionTool code);
+    void mSubSetSelectionMethodTools(SelectionMethod code);
     void mSubShowWarning(int16_t textId, const std::string& extraText, int16_t number, int16_t buttons = 0);
 
     std::unique_ptr<MotorModelBinding> mBinding;
@@ -224,46 +211,24 @@ private:
     SearchStatistics* mStatistics = nullptr;
     selection::ProductStatus mStatus;
     selection::ExclusionSet mExclusions;
+    // The pick of the last Database tool, which the picked run searches.
+    MotorPick mPick;
     bool mbFirstActive = true;
-    // The last re-test of the axis's motor: kept while neither the axis nor the settings changed.
-    struct RetestCache {
-        bool Valid = false;
-        int32_t Generation = 0;
-        AxisRecord Axis;
-        bool Found = false;
-        std::vector<RotaryCandidateRecord> Rotary;
-        std::vector<LinearCandidateRecord> Linear;
-    };
-    RetestCache mRetest;
-    bool mbFctRetestSelectedMotorOnce(int16_t n);
-    int16_t mnDesignWindow = -1;
     std::array<bool, 7> mnToolStates{};
-    QString mGridTag;
     std::array<QString, 2> mPriorityTags;
-    bool mbListFocused = false;
 
     platform::qt::ToolBands* mBands = nullptr;
     QToolBar* mToolBar = nullptr;
     QFrame* mTabMain = nullptr;
-    QFrame* mOverview = nullptr;
-    QLabel* mMotorLabel = nullptr;
-    std::array<QLabel*, 14> mCells{};
-    std::array<QLabel*, 2> mImages{};
+    RequirementsOverview* mOverview = nullptr;
+    SpecSheetExport mExport;
     QFrame* mTable = nullptr;
     QGroupBox* mSearch = nullptr;
-    QGroupBox* mServo = nullptr;
+    SupplySettings* mServo = nullptr;
     QVBoxLayout* mSearchLayout = nullptr;
     QPushButton* mFilter = nullptr;
     QLabel* mMotorsFound = nullptr;
-    std::array<QCheckBox*, 2> mPriority{};
-    std::array<QRadioButton*, 2> mPower{};
-    QLineEdit* mVoltage = nullptr;
-    QCheckBox* mUserDefined = nullptr;
-    QLineEdit* mAmbTemp = nullptr;
-    QComboBox* mPowerSupply = nullptr;
-    QLabel* mAmbTempLabel = nullptr;
-    QLabel* mPowerSupplyLabel = nullptr;
     std::array<QRadioButton*, 2> mShowMode{};
     std::array<QRadioButton*, 2> mSelection{};
-    QTableWidget* mGrid = nullptr;
+    MotorListGrid* mGrid = nullptr;
 };

@@ -43,6 +43,7 @@
 #include "core/ui/frmProgress.h"
 #include "core/ui/frmStartup.h"
 #include "core/ui/startup_wait.h"
+#include "core/ui/ui_text.h"
 #include "platform/qt/help_viewer.h"
 #include "platform/qt/parameter_grid.h"
 #include "platform/qt/tool_bands.h"
@@ -150,7 +151,6 @@ constexpr int16_t kMaxAxes = 5;
 int16_t toTwips(int pixels) { return static_cast<int16_t>(std::clamp(pixels * kTwipsPerPixel, -32768, 32767)); }
 
 QString menuText(const std::string& text) { return QString::fromStdString(text).replace('&', QStringLiteral("&&")); }
-QString resText(int16_t id) { return QString::fromStdString(msFctGetResText(id)); }
 
 // Switches the program's own state flag on for a block and off again however it ends.
 class FlagScope {
@@ -615,7 +615,7 @@ int MDIMain::mnFctDefaultTreeWidth() const {
     int width = px(kTreeWidth);
     for (int16_t id :
          {kTextAxisDesign, kTextVelocityProfile, kTextMotorSelection, kTextReportGenerator, kTextPerformanceCurves})
-        width = std::max(width, outTree_->mnFctWidthFor(resText(id), 2) + 4);
+        width = std::max(width, outTree_->mnFctWidthFor(ui::text(id), 2) + 4);
     return width;
 }
 
@@ -662,7 +662,7 @@ void MDIMain::MDIForm_Activate() {
     QCoreApplication::processEvents();
     mSubSetMousePointer(11);
     mSubCreateWindowArrays();
-    lblMessage_->setText(resText(kTextLoadingDatabases));
+    lblMessage_->setText(ui::text(kTextLoadingDatabases));
     QCoreApplication::processEvents();
 
     // Each loader shows its own critical message; the program then ends at once.
@@ -861,36 +861,36 @@ void MDIMain::mSubUpdateCaption() {
 }
 
 void MDIMain::mSubSetLanguageCaptions() {
-    msCaption = resText(kTextMainWindowCaption);
+    msCaption = ui::text(kTextMainWindowCaption);
     mSubUpdateCaption();
-    if (outTree_->ListCount() == 0) outTree_->AddItem(resText(kTextProgramName), 0);
+    if (outTree_->ListCount() == 0) outTree_->AddItem(ui::text(kTextProgramName), 0);
     const QString top = QString::fromLatin1(kTopBand);
-    activeBar_->setToolCaption(top, "vseToolNew", resText(kTextNew));
-    activeBar_->setToolCaption(top, "vseToolOpen", resText(kTextOpen));
-    activeBar_->setToolCaption(top, "vseToolSave", resText(kTextSave));
-    activeBar_->setToolCaption(top, "vseToolHelp", resText(kTextHelp));
+    activeBar_->setToolCaption(top, "vseToolNew", ui::text(kTextNew));
+    activeBar_->setToolCaption(top, "vseToolOpen", ui::text(kTextOpen));
+    activeBar_->setToolCaption(top, "vseToolSave", ui::text(kTextSave));
+    activeBar_->setToolCaption(top, "vseToolHelp", ui::text(kTextHelp));
     gsDecimalSeparator = msFctGetDecimalSeparator();
     platform::qt::ParameterGrid::mSubSetDefaultDecimalSeparator(gsDecimalSeparator);
 
-    mnuFile_->setTitle(resText(kTextMenuFile));
+    mnuFile_->setTitle(ui::text(kTextMenuFile));
     const std::pair<int, int16_t> file[] = {{kFileNew, kTextMenuNew},         {kFileOpen, kTextMenuOpen},
                                             {kFileSave, kTextMenuSave},       {kFileSaveAs, kTextMenuSaveAs},
                                             {kFileOptions, kTextMenuOptions}, {kExitItem, kTextMenuExit}};
-    for (const auto& [i, id] : file) mnuFileFunction_[static_cast<std::size_t>(i)]->setText(resText(id));
-    mnuAxis_->setTitle(resText(kTextMenuAxis));
+    for (const auto& [i, id] : file) mnuFileFunction_[static_cast<std::size_t>(i)]->setText(ui::text(id));
+    mnuAxis_->setTitle(ui::text(kTextMenuAxis));
     const std::pair<int, int16_t> axis[] = {{0, kTextMenuNewAxis},    {1, kTextMenuOpenAxis},  {2, kTextMenuCloseAxis},
                                             {3, kTextMenuDeleteAxis}, {5, kTextMenuAxisTitle}, {7, kTextMenuStacking}};
-    for (const auto& [i, id] : axis) mnuAxisSub_[static_cast<std::size_t>(i)]->setText(resText(id));
-    mnuUnits_->setTitle(resText(kTextMenuUnits));
+    for (const auto& [i, id] : axis) mnuAxisSub_[static_cast<std::size_t>(i)]->setText(ui::text(id));
+    mnuUnits_->setTitle(ui::text(kTextMenuUnits));
     const std::pair<int, int16_t> units[] = {
         {0, kTextMenuEnglishEngineering}, {1, kTextMenuMetric}, {3, kTextMenuUnitsSetup}};
-    for (const auto& [i, id] : units) mnuUnitsFunction_[static_cast<std::size_t>(i)]->setText(resText(id));
-    mnuWindowList_->setTitle(resText(kTextMenuWindow));
+    for (const auto& [i, id] : units) mnuUnitsFunction_[static_cast<std::size_t>(i)]->setText(ui::text(id));
+    mnuWindowList_->setTitle(ui::text(kTextMenuWindow));
     for (int i = 0; i < 4; ++i)
-        mnuWindowsFunction_[static_cast<std::size_t>(i)]->setText(resText(static_cast<int16_t>(kTextMenuCascade + i)));
-    mnuHelp_->setTitle(resText(kTextMenuHelp));
-    mnuHelpFunction_[0]->setText(resText(kTextMenuContents));
-    mnuHelpFunction_[1]->setText(resText(kTextMenuAbout));
+        mnuWindowsFunction_[static_cast<std::size_t>(i)]->setText(ui::text(static_cast<int16_t>(kTextMenuCascade + i)));
+    mnuHelp_->setTitle(ui::text(kTextMenuHelp));
+    mnuHelpFunction_[0]->setText(ui::text(kTextMenuContents));
+    mnuHelpFunction_[1]->setText(ui::text(kTextMenuAbout));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -918,7 +918,10 @@ void MDIMain::mnuAxisSub_Click(int16_t index) {
         int16_t text;
         const char* tag;
     };
-    static constexpr Manager managers[] = {{1, 101, "1"}, {2, 102, "2"}, {3, 103, "3"}, {5, 104, "5"}};
+    static constexpr Manager managers[] = {{1, kTextOpenAxisTitle, "1"},
+                                           {2, kTextCloseAxisTitle, "2"},
+                                           {3, kTextDeleteAxisTitle, "3"},
+                                           {5, kTextSetModifyTitle, "5"}};
     if (index == 0) {
         mSubNewAxis();
         return;

@@ -20,6 +20,7 @@
 #include "core/startup.h"
 #include "core/text_ids.h"
 #include "core/texts.h"
+#include "core/ui/ui_text.h"
 #include "shell/MDIMain.h"
 #include "shell/frmOptions.h"
 #include "shell/main_menu_entries.h"
@@ -115,7 +116,7 @@ std::string MDIMain::msFctShowFileDialog(bool bSave) {
     request.sFolder = gsLastUsedPath;
     request.sDefaultSuffix = "Dat";
     // "Name|pattern|Name|pattern": the names already carry their patterns.
-    const QStringList parts = QString::fromStdString(msFctGetResText(kTextFileFilter)).split('|');
+    const QStringList parts = ui::text(kTextFileFilter).split('|');
     QStringList names;
     for (qsizetype i = 0; i < parts.size(); i += 2) names << parts[i];
     request.sFilter = names.join(QStringLiteral(";;")).toStdString();
@@ -184,6 +185,9 @@ void MDIMain::mSubOpenAppFile(const std::string& sFile) {
                 mSubActivateAxisDesign(true);
             }
         } catch (const std::exception&) {
+            // The previous application whose windows fail to open again stays without windows
+            // (its axes stay in the tree); the caller tells of the first failure.
+            mSubCloseAllAxisWindows();
         }
         gAxes = before.axes;
         gAxesSaved = before.saved;

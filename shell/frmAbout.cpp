@@ -5,18 +5,16 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include <exception>
-
 #include "catalog/catalog_databases.h"
 #include "core/catalog_lists.h"
 #include "core/text_ids.h"
 #include "core/texts.h"
+#include "core/ui/ui_text.h"
 #include "motormodel/motor_model_acx.h"
 #include "platform/qt/window_sizing.h"
+#include "windows/command_failure.h"
 
-namespace {
-QString text(int16_t id) { return QString::fromStdString(msFctGetResText(id)); }
-}  // namespace
+using ui::text;
 
 frmAbout::frmAbout(QWidget* parent) : QDialog(parent) {
     setObjectName("frmAbout");
@@ -56,19 +54,17 @@ void frmAbout::Form_Load() {
     mlblDisclaimer->setText(text(kTextDisclaimer) + text(kTextDisclaimerResponsibility));
     mlblStatement->setText(text(kTextCopyrightStatement) + QStringLiteral("\r\n") + text(kTextLegalNotice));
     static constexpr const char* catalogs[] = {"CorvaneServos.UDB", "CorvaneSteppers.UDB", "CorvaneDirectDrive.UDB"};
+    // A catalog or library whose version cannot be read is told; its label keeps its design text.
     for (int i = 0; i < 3; ++i) {
-        try {
+        mbFctRunWindowCommand(0, [this, i] {
             mlblDBVersion[static_cast<std::size_t>(i)]->setText(
                 text(static_cast<int16_t>(kTextServoDatabaseVersion + i)) +
                 QString::fromStdString(msFctGetDBVersion(catalogs[i], gsUserDatabases, goUserDatabases)));
-        } catch (const std::exception&) {
-            // The label keeps its design text.
-        }
+        });
     }
     // The library's own instance: no selection window has to exist or be loaded for it.
-    try {
+    mbFctRunWindowCommand(0, [this] {
         const Dynastrel_V4::MotorModelACX model;
         mlblDBVersion[3]->setText(text(kTextSizingControlVersion) + QString::fromStdString(model.GetVersionNumber()));
-    } catch (const std::exception&) {
-    }
+    });
 }

@@ -19,18 +19,21 @@
 #include "core/startup.h"
 #include "core/text_ids.h"
 #include "core/texts.h"
+#include "core/ui/ui_text.h"
 #include "platform/qt/window_sizing.h"
+#include "shell/dialog_frame.h"
 #include "shell/frmMultiAxes.h"
 #include "shell/window_sets.h"
 #include "windows/axis_tree.h"
 #include "windows/axis_window.h"
+#include "windows/command_failure.h"
+
+using ui::text;
 
 namespace {
 
 constexpr int px(int twips) { return twips / 15; }
 const QColor kTitleGrey(224, 224, 224);
-
-QString text(int16_t id) { return QString::fromStdString(msFctGetResText(id)); }
 
 // The five windows of an axis in the order the commands visit them.
 constexpr AxisView kActionOrder[] = {AxisView::Report, AxisView::Selection, AxisView::Profile, AxisView::Design,
@@ -69,25 +72,17 @@ frmAxisControl::frmAxisControl(QWidget* parent, const QPixmap& logo) : QDialog(p
     setBase(mtxtTitle, kTitleGrey);
     mtxtTitle->installEventFilter(this);
 
+    const DialogFrame frame =
+        mFctBuildDialogFrame(*this, {&logo, true, this}, mcmdCommand, [this](int i) { cmdCommand_Click(i); });
     const int tops[] = {1890, 2310, 2730};
-    for (int i = 0; i < 3; ++i) {
-        auto* b = new QPushButton(this);
-        b->setObjectName(QString("cmdCommand%1").arg(i));
-        b->setGeometry(px(5220), px(tops[i]), px(1305), px(390));
-        b->setAutoDefault(false);
-        b->installEventFilter(this);
-        connect(b, &QPushButton::clicked, this, [this, i] { cmdCommand_Click(i); });
-        mcmdCommand[static_cast<std::size_t>(i)] = b;
-    }
+    for (int i = 0; i < 3; ++i)
+        mcmdCommand[static_cast<std::size_t>(i)]->setGeometry(px(5220), px(tops[i]), px(1305), px(390));
     mcmdCommand[0]->setDefault(true);
     mcmdCommand[2]->setVisible(false);
 
-    mlblHelp = new QLabel(this);
-    mlblHelp->setObjectName("lblHelp");
+    mlblHelp = frame.lblHelp;
     mlblHelp->setGeometry(px(5220), px(1530), px(1335), px(255));
-    mimgLogo = new QLabel(this);
-    mimgLogo->setObjectName("imgLogo");
-    mimgLogo->setPixmap(logo);
+    mimgLogo = frame.imgLogo;
     mimgLogo->setGeometry(px(5280), px(120), px(1200), px(405));
     Form_Load();
 }
@@ -180,90 +175,91 @@ void frmAxisControl::mSubCommitTitle() {
 }
 
 void frmAxisControl::cmdCommand_Click(int index) {
-    try {
-        int16_t number = 0;
-        if (QListWidgetItem* item = mlstAxes->currentItem()) {
-            bool ok = false;
-            number = static_cast<int16_t>(item->text().section(QLatin1Char('-'), 0, 0).trimmed().toInt(&ok));
-            if (!ok) number = 0;
-        }
-        const bool rotary = mnFctGetMotorIdentifier(number) != kMotorLinear;
-        const int16_t slot = mvFctFindAxisSlot(number, rotary);
-        auto window = [&](AxisView v, int16_t s) -> AxisWindow* {
-            return s < 1 ? nullptr : mFctAxisWindowIfAny(rotary, v, s);
-        };
+    // A failing step says what failed; the dialog stays as it is.
+    mbFctRunWindowCommand(0, [this, index] { mSubRunCommand(index); });
+}
 
-        if (index == 0) {
-            switch (mode()) {
-                case 1:
-                case 2:
-                    for (AxisView v : kActionOrder)
-                        if (AxisWindow* w = window(v, slot)) {
-                            if (mode() == 1)
-                                w->showNormal();
-                            else
-                                w->showMinimized();
-                        }
-                    accept();
-                    break;
-                case 3: {
-                    int16_t answer = kAnswerYes;
-                    if (gbPromptForDeleteAxis) {
-                        gMessageSystem.nButtons = 4;
-                        gMessageSystem.nTextID = kTextDeleteAxisQuestion;
-                        gMessageSystem.sExtraText =
-                            mlstAxes->currentItem() != nullptr ? mlstAxes->currentItem()->text().toStdString() : "";
-                        gMessageSystem.nMessageNumber = 4002;
-                        gMessageSystem.bShowError = false;
-                        gMessageSystem.nStyle = kStyleQuery;
-                        answer = gMessageSystem.nFctDisplay();
+void frmAxisControl::mSubRunCommand(int index) {
+    int16_t number = 0;
+    if (QListWidgetItem* item = mlstAxes->currentItem()) {
+        bool ok = false;
+        number = static_cast<int16_t>(item->text().section(QLatin1Char('-'), 0, 0).trimmed().toInt(&ok));
+        if (!ok) number = 0;
+    }
+    const bool rotary = mnFctGetMotorIdentifier(number) != kMotorLinear;
+    const int16_t slot = mvFctFindAxisSlot(number, rotary);
+    auto window = [&](AxisView v, int16_t s) -> AxisWindow* {
+        return s < 1 ? nullptr : mFctAxisWindowIfAny(rotary, v, s);
+    };
+
+    if (index == 0) {
+        switch (mode()) {
+            case 1:
+            case 2:
+                for (AxisView v : kActionOrder)
+                    if (AxisWindow* w = window(v, slot)) {
+                        if (mode() == 1)
+                            w->showNormal();
+                        else
+                            w->showMinimized();
                     }
-                    if (answer != kAnswerYes) return;
-                    for (AxisView v : kActionOrder) {
-                        if (AxisWindow* w = window(v, slot)) w->mSubUnload();
-                        QCoreApplication::processEvents();
-                    }
-                    if (number > 0) {
-                        mSubRemoveAxisFromStack(number);
-                        mSubDeleteAxis(number);
-                    }
-                    mSubBuildAxisTree();
-                    accept();
-                    break;
+                accept();
+                break;
+            case 3: {
+                int16_t answer = kAnswerYes;
+                if (gbPromptForDeleteAxis) {
+                    gMessageSystem.nButtons = 4;
+                    gMessageSystem.nTextID = kTextDeleteAxisQuestion;
+                    gMessageSystem.sExtraText =
+                        mlstAxes->currentItem() != nullptr ? mlstAxes->currentItem()->text().toStdString() : "";
+                    gMessageSystem.nMessageNumber = 4002;
+                    gMessageSystem.bShowError = false;
+                    gMessageSystem.nStyle = kStyleQuery;
+                    answer = gMessageSystem.nFctDisplay();
                 }
-                case 5:
-                    if (mlstAxes->currentRow() < 0) {
-                        if (mlstAxes->count() > 0) mlstAxes->setCurrentRow(0);
-                        lstAxes_Click();
-                    }
-                    mtxtTitle->setEnabled(true);
-                    setBase(mtxtTitle, Qt::white);
-                    mtxtTitle->setText(mlstAxes->currentItem() != nullptr ? mlstAxes->currentItem()->text().mid(5)
-                                                                          : QString());
-                    mtxtTitle->setFocus();
-                    mtxtTitle->selectAll();
-                    mnEditIndex = mlstAxes->currentRow();
-                    break;
-                default: break;
+                if (answer != kAnswerYes) return;
+                for (AxisView v : kActionOrder) {
+                    if (AxisWindow* w = window(v, slot)) w->mSubUnload();
+                    QCoreApplication::processEvents();
+                }
+                if (number > 0) {
+                    mSubRemoveAxisFromStack(number);
+                    mSubDeleteAxis(number);
+                }
+                mSubBuildAxisTree();
+                accept();
+                break;
             }
-        } else if (index == 1) {
-            reject();
-        } else if (index == 2) {
-            mSubCommitTitle();
-            for (std::size_t i = 0; i + 1 < msAxisTitles.size(); ++i) {
-                const int16_t n = mnAxisNumbers[i];
-                mSubSetAxisDescription(n, msAxisTitles[i]);
-                const bool r = mnFctGetMotorIdentifier(n) != kMotorLinear;
-                const int16_t s = mvFctFindAxisSlot(n, r);
-                if (s < 1) continue;
-                for (AxisView v : kCaptionOrder)
-                    if (AxisWindow* w = mFctAxisWindowIfAny(r, v, s)) w->mSubSetFormCaption();
-            }
-            mSubBuildAxisTree();
-            accept();
+            case 5:
+                if (mlstAxes->currentRow() < 0) {
+                    if (mlstAxes->count() > 0) mlstAxes->setCurrentRow(0);
+                    lstAxes_Click();
+                }
+                mtxtTitle->setEnabled(true);
+                setBase(mtxtTitle, Qt::white);
+                mtxtTitle->setText(mlstAxes->currentItem() != nullptr ? mlstAxes->currentItem()->text().mid(5)
+                                                                      : QString());
+                mtxtTitle->setFocus();
+                mtxtTitle->selectAll();
+                mnEditIndex = mlstAxes->currentRow();
+                break;
+            default: break;
         }
-    } catch (const std::exception&) {
-        // A failing step is passed over.
+    } else if (index == 1) {
+        reject();
+    } else if (index == 2) {
+        mSubCommitTitle();
+        for (std::size_t i = 0; i + 1 < msAxisTitles.size(); ++i) {
+            const int16_t n = mnAxisNumbers[i];
+            mSubSetAxisDescription(n, msAxisTitles[i]);
+            const bool r = mnFctGetMotorIdentifier(n) != kMotorLinear;
+            const int16_t s = mvFctFindAxisSlot(n, r);
+            if (s < 1) continue;
+            for (AxisView v : kCaptionOrder)
+                if (AxisWindow* w = mFctAxisWindowIfAny(r, v, s)) w->mSubSetFormCaption();
+        }
+        mSubBuildAxisTree();
+        accept();
     }
 }
 

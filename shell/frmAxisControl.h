@@ -48,6 +48,8 @@ private:
     void mSubSetColorScheme();
     void mSubCommitTitle();
     void mSubEndTitleEdit();
+    // The work of cmdCommand_Click.
+    void mSubRunCommand(int index);
 
     QString msTag;
     bool mbFirstActivate = true;

@@ -8,7 +8,9 @@
 
 #include "core/text_ids.h"
 #include "core/texts.h"
+#include "core/ui/ui_text.h"
 #include "platform/qt/window_sizing.h"
+#include "shell/dialog_frame.h"
 
 int16_t gnMotorTechnology = 0;
 
@@ -22,15 +24,11 @@ frmMotorTechnologySelection::frmMotorTechnologySelection(QWidget* parent) : QDia
     mlblMessage->setTextFormat(Qt::PlainText);
     mlblMessage->setWordWrap(true);
 
+    mFctBuildDialogFrame(*this, {nullptr, false}, mcmdCommand, [this](int i) { cmdCommand_Click(i); });
     auto* buttons = new QHBoxLayout;
-    for (int i = 0; i < 3; ++i) {
-        auto* b = new QPushButton(this);
-        b->setObjectName(QString("cmdCommand%1").arg(i));
-        b->setAutoDefault(false);
+    for (QPushButton* b : mcmdCommand) {
         b->setMinimumWidth(1305 / 15);
-        connect(b, &QPushButton::clicked, this, [this, i] { cmdCommand_Click(i); });
         buttons->addWidget(b);
-        mcmdCommand[static_cast<std::size_t>(i)] = b;
     }
     mcmdCommand[0]->setDefault(true);
 
@@ -47,10 +45,10 @@ void frmMotorTechnologySelection::Form_Load() {
     QPalette palette = mcmdCommand[0]->palette();
     palette.setColor(QPalette::Button, QColor(205, 205, 205));
     for (QPushButton* b : mcmdCommand) b->setPalette(palette);
-    mcmdCommand[0]->setText(QString::fromStdString(msFctGetResText(kTextRotary)));
-    mcmdCommand[1]->setText(QString::fromStdString(msFctGetResText(kTextLinear)));
-    mcmdCommand[2]->setText(QString::fromStdString(msFctGetResText(kTextCancel)));
-    mlblMessage->setText(QString::fromStdString(msFctGetResText(kTextSelectMotorTechnology)));
+    mcmdCommand[0]->setText(ui::text(kTextRotary));
+    mcmdCommand[1]->setText(ui::text(kTextLinear));
+    mcmdCommand[2]->setText(ui::text(kTextCancel));
+    mlblMessage->setText(ui::text(kTextSelectMotorTechnology));
 }
 
 void frmMotorTechnologySelection::cmdCommand_Click(int index) {

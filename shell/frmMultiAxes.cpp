@@ -25,9 +25,12 @@
 #include "core/startup.h"
 #include "core/text_ids.h"
 #include "core/texts.h"
+#include "core/ui/ui_text.h"
 #include "core/units.h"
 #include "platform/qt/window_sizing.h"
 #include "shell/axis_refresh.h"
+#include "shell/dialog_frame.h"
+#include "windows/command_failure.h"
 
 namespace {
 
@@ -166,21 +169,12 @@ frmMultiAxes::frmMultiAxes(QWidget* parent, const QPixmap& logo) : QDialog(paren
         (i == 0 ? weightGrid : selGrid)->addWidget(b, kRows, 1);
         mcmdReset[static_cast<std::size_t>(i)] = b;
     }
-    auto* bottom = new QHBoxLayout;
-    mimgLogo = new QLabel(this);
-    mimgLogo->setObjectName("imgLogo");
-    mimgLogo->setPixmap(logo);
-    bottom->addWidget(mimgLogo);
-    bottom->addStretch();
+    const DialogFrame frame =
+        mFctBuildDialogFrame(*this, {&logo, false}, mcmdCommand, [this](int i) { cmdCommand_Click(i); });
+    mimgLogo = frame.imgLogo;
     const char* commandTexts[] = {"Okay", "Cancel"};
-    for (int i = 0; i < 2; ++i) {
-        auto* b = new QPushButton(QString::fromLatin1(commandTexts[i]), this);
-        b->setObjectName(QString("cmdCommand%1").arg(i));
-        b->setAutoDefault(false);
-        connect(b, &QPushButton::clicked, this, [this, i] { cmdCommand_Click(i); });
-        bottom->addWidget(b);
-        mcmdCommand[static_cast<std::size_t>(i)] = b;
-    }
+    for (int i = 0; i < 2; ++i) mcmdCommand[static_cast<std::size_t>(i)]->setText(QString::fromLatin1(commandTexts[i]));
+    QHBoxLayout* bottom = mFctDialogFrameRow(frame, {mcmdCommand[0], mcmdCommand[1]});
     auto* frames = new QHBoxLayout;
     frames->addWidget(selection);
     frames->addWidget(weight);
@@ -213,7 +207,7 @@ void frmMultiAxes::Form_Load() {
         QComboBox* c = mcboAxisTitle[static_cast<std::size_t>(k)];
         c->setEnabled(true);
         c->clear();
-        c->addItem(QString::fromStdString(msFctGetResText(kTextNotSelected)), 0);
+        c->addItem(ui::text(kTextNotSelected), 0);
         for (int16_t i = 0; i < used; ++i) {
             const int16_t n = numbers[static_cast<std::size_t>(i)];
             c->addItem(QString::fromStdString(" " + std::to_string(n) + " - " + msFctGetAxisDescription(n)), n);
@@ -279,11 +273,11 @@ void frmMultiAxes::cmdCommand_Click(int index) {
         if (!seen.insert(a).second) twice = true;
     }
     if (n > 0) {
-        if (twice) return warn(629, 2021);
-        if (!assigned[0]) return warn(631, 2022);
-        if (n < 2) return warn(632, 2023);
+        if (twice) return warn(kTextAxesAssignedTwice, 2021);
+        if (!assigned[0]) return warn(kTextNoBaseAxis, 2022);
+        if (n < 2) return warn(kTextStackingNeedsTwoAxes, 2023);
         for (int k = 0; k < n; ++k)
-            if (!assigned[static_cast<std::size_t>(k)]) return warn(633, 2024);
+            if (!assigned[static_cast<std::size_t>(k)]) return warn(kTextAxesNotConsecutive, 2024);
     }
     gnNumberOfAxes = static_cast<int16_t>(n);
     gdAxisWeight.fill(0);
@@ -294,10 +288,8 @@ void frmMultiAxes::cmdCommand_Click(int index) {
             mdFctVal(mtxtWeight[static_cast<std::size_t>(k)]->text().toStdString()) * toBasic;
         gnCboIndex[static_cast<std::size_t>(k)] = mnFctRowAxis(k);
     }
-    try {
-        mSubApplyStacking();
-    } catch (const std::exception&) {
-    }
+    // A stacking that fails is told; the weights taken stay and the dialog closes.
+    mbFctRunWindowCommand(0, [this] { mSubApplyStacking(); });
     accept();
 }
 

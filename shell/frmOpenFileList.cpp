@@ -16,6 +16,8 @@
 #include "core/startup.h"
 #include "core/text_ids.h"
 #include "core/texts.h"
+#include "core/ui/ui_text.h"
+#include "shell/dialog_frame.h"
 
 namespace {
 constexpr int px(int twips) { return twips / 15; }
@@ -34,21 +36,15 @@ frmOpenFileList::frmOpenFileList(std::function<void(const std::string&, int16_t)
     connect(mlstFiles, &QListWidget::itemDoubleClicked, this, [this] { lstFiles_DblClick(); });
     mlstFiles->installEventFilter(this);
 
+    const DialogFrame frame =
+        mFctBuildDialogFrame(*this, {nullptr, true, this}, mcmdCommand, [this](int i) { cmdCommand_Click(i); });
     const int tops[] = {1800, 2220, 2640};
-    for (int i = 0; i < 3; ++i) {
-        auto* b = new QPushButton(this);
-        b->setObjectName(QString("cmdCommand%1").arg(i));
-        b->setGeometry(px(5730), px(tops[i]), px(1305), px(390));
-        b->setAutoDefault(false);
-        b->installEventFilter(this);
-        connect(b, &QPushButton::clicked, this, [this, i] { cmdCommand_Click(i); });
-        mcmdCommand[static_cast<std::size_t>(i)] = b;
-    }
+    for (int i = 0; i < 3; ++i)
+        mcmdCommand[static_cast<std::size_t>(i)]->setGeometry(px(5730), px(tops[i]), px(1305), px(390));
     mcmdCommand[0]->setEnabled(false);
     mcmdCommand[0]->setDefault(true);
 
-    mlblHelp = new QLabel(this);
-    mlblHelp->setObjectName("lblHelp");
+    mlblHelp = frame.lblHelp;
     mlblHelp->setGeometry(px(5700), px(1530), px(1335), px(255));
     Form_Load();
 }
@@ -79,7 +75,7 @@ void frmOpenFileList::mSubSetColorScheme() {
 }
 
 void frmOpenFileList::mSubSetOpenFileListCaptions() {
-    auto text = [](int16_t id) { return QString::fromStdString(msFctGetResText(id)); };
+    using ui::text;
     setWindowTitle(text(kTextOpenExistingFileTitle));
     mcmdCommand[0]->setText(text(kTextOkay));
     mcmdCommand[1]->setText(text(kTextBrowse));

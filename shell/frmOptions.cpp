@@ -16,7 +16,6 @@
 #include <QVBoxLayout>
 
 #include <cmath>
-#include <exception>
 
 #include "core/help.h"
 #include "core/number_helpers.h"
@@ -25,13 +24,18 @@
 #include "core/startup.h"
 #include "core/text_ids.h"
 #include "core/texts.h"
+#include "core/ui/ui_text.h"
 #include "platform/qt/window_sizing.h"
-#include "selection/frmLinearSelect.h"
-#include "selection/frmSelect.h"
-#include "shell/window_arrays.h"
+#include "selection/select_window.h"
+#include "shell/dialog_frame.h"
+#include "windows/axis_window.h"
+#include "windows/command_failure.h"
+#include "windows/window_slots.h"
 
 int16_t gnOptionsOpenedFrom = 0;
 std::function<bool(int32_t& colour)> gfnChooseColor;
+
+using ui::text;
 
 namespace {
 
@@ -43,8 +47,6 @@ constexpr int16_t kDataTexts[kBoxes] = {
     kTextMinMargin,       kTextMaxMargin,          kTextMinInertiaRatio,        kTextWarnInertiaRatio,
     kTextMaxInertiaRatio, kTextTravelRangeWarning, kTextTerminalVelocityWarning};
 constexpr int32_t kWhite = 16777215;
-
-QString text(int16_t id) { return QString::fromStdString(msFctGetResText(id)); }
 
 QColor toQColor(int32_t rgb) { return QColor(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF); }
 int32_t fromQColor(const QColor& c) { return c.red() + 256 * c.green() + 65536 * c.blue(); }
@@ -138,26 +140,13 @@ frmOptions::frmOptions(std::function<void()> onApplied, QWidget* parent, const Q
     mtxtSample->setFont(QFont(QStringLiteral("Courier New")));
     report->addWidget(mtxtSample, 0, 1, 5, 1);
 
-    auto* bottom = new QHBoxLayout;
-    mimgLogo = new QLabel(this);
-    mimgLogo->setObjectName("imgLogo");
-    mimgLogo->setPixmap(logo);
-    mlblHelp = new QLabel(this);
-    mlblHelp->setObjectName("lblHelp");
-    bottom->addWidget(mimgLogo);
-    bottom->addWidget(mlblHelp);
-    bottom->addStretch();
-    for (int i = 0; i < 3; ++i) {
-        auto* b = new QPushButton(this);
-        b->setObjectName(QString("cmdCommand%1").arg(i));
-        b->setAutoDefault(false);
-        connect(b, &QPushButton::clicked, this, [this, i] { cmdCommand_Click(i); });
-        mcmdCommand[static_cast<std::size_t>(i)] = b;
-    }
+    const DialogFrame frame =
+        mFctBuildDialogFrame(*this, {&logo, true}, mcmdCommand, [this](int i) { cmdCommand_Click(i); });
+    mimgLogo = frame.imgLogo;
+    mlblHelp = frame.lblHelp;
     // Set Defaults belongs to the safety-factor page.
     safety->addWidget(mcmdCommand[2], 2 * kBoxes, 0);
-    bottom->addWidget(mcmdCommand[0]);
-    bottom->addWidget(mcmdCommand[1]);
+    QHBoxLayout* bottom = mFctDialogFrameRow(frame, {mcmdCommand[0], mcmdCommand[1]});
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(mtabMain);
@@ -286,11 +275,8 @@ void frmOptions::cmdCommand_Click(int index) {
         gnReportBackColor = mnBackColor;
         gnReportTextColor = mnTextColor;
         gnReportFontSize = static_cast<int16_t>(std::lround(mdFontSize));
-        try {
-            ++gnSelectionRetestGeneration;
-            mSubUpdateAllReqOverviewTables();
-        } catch (const std::exception&) {
-        }
+        ++gnSelectionRetestGeneration;
+        mSubUpdateAllReqOverviewTables();
         if (mOnApplied) mOnApplied();
         accept();
     } else if (index == 1) {
@@ -324,22 +310,19 @@ void frmOptions::cmdReport_Click(int index) {
         mSubSetSample(mnBackColor, colour, mdFontSize);
 }
 
-namespace {
-template <typename Window>
-void updateOverviews(const std::vector<WindowSlotRecord>& taken, const std::vector<QPointer<Window>>& windows) {
-    for (std::size_t i = 1; i < taken.size(); ++i) {
-        if (taken[i].SlotState != 0 || i >= windows.size() || windows[i].isNull()) continue;
-        try {
-            windows[i]->mSubUpdateReqOverviewTable();
-        } catch (const std::exception&) {
+void frmOptions::mSubUpdateAllReqOverviewTables() {
+    // A window whose table fails does not stop the others; the first failure is told once.
+    CommandFailureCollector failures;
+    for (const bool rotary : {true, false}) {
+        const std::vector<WindowSlotRecord>& taken = mFctSlotArray(rotary, AxisView::Selection);
+        for (std::size_t i = 1; i < taken.size(); ++i) {
+            if (taken[i].SlotState != kSlotTaken) continue;
+            auto* window =
+                qobject_cast<SelectWindow*>(mFctAxisWindowAt(rotary, AxisView::Selection, static_cast<int16_t>(i)));
+            if (window == nullptr) continue;
+            mbFctRunWindowCommand(window->mnAxisNumber(), [window] { window->mSubUpdateReqOverviewTable(); });
         }
     }
-}
-}  // namespace
-
-void frmOptions::mSubUpdateAllReqOverviewTables() {
-    updateOverviews(gSelectSlots, gfrmSelect);
-    updateOverviews(gLinearSelectSlots, gfrmLinearSelect);
 }
 
 bool frmOptions::Form_KeyDown(int key) {

@@ -19,9 +19,13 @@
 #include "core/startup.h"
 #include "core/text_ids.h"
 #include "core/texts.h"
+#include "core/ui/ui_text.h"
 #include "core/units.h"
 #include "platform/qt/window_sizing.h"
 #include "shell/axis_refresh.h"
+#include "shell/dialog_frame.h"
+
+using ui::text;
 
 namespace {
 
@@ -55,14 +59,12 @@ const UnitRow kRows[19] = {
     {kTextQuantityKt, kUnitTypeTorqueConstant, "M", &gnMKt},
 };
 
-QString text(int16_t id) { return QString::fromStdString(msFctGetResText(id)); }
-
 // Fills a list through the engine's combo service; position is updated as it resolves.
 void fillList(QComboBox* list, const UnitRow& row, int16_t& position) {
     UnitComboEntries entries;
     mbFctFillUnitCombo(entries, row.type, row.unitClass, position);
     list->clear();
-    for (const std::string& t : entries.texts) list->addItem(QString::fromStdString(t));
+    for (const std::string& t : entries.texts) list->addItem(ui::qs(t));
     list->setCurrentIndex(entries.listIndex);
 }
 
@@ -116,23 +118,11 @@ frmUnits::frmUnits(std::function<void()> onReloadFailed, QWidget* parent, const 
         mtabMain->addTab(page, QString());
     }
 
-    auto* bottom = new QHBoxLayout;
-    mimgLogo = new QLabel(this);
-    mimgLogo->setObjectName("imgLogo");
-    mimgLogo->setPixmap(logo);
-    mlblHelp = new QLabel(this);
-    mlblHelp->setObjectName("lblHelp");
-    bottom->addWidget(mimgLogo);
-    bottom->addWidget(mlblHelp);
-    bottom->addStretch();
-    for (int i = 0; i < 3; ++i) {
-        auto* b = new QPushButton(this);
-        b->setObjectName(QString("cmdCommand%1").arg(i));
-        b->setAutoDefault(false);
-        connect(b, &QPushButton::clicked, this, [this, i] { cmdCommand_Click(i); });
-        bottom->addWidget(b);
-        mcmdCommand[static_cast<std::size_t>(i)] = b;
-    }
+    const DialogFrame frame =
+        mFctBuildDialogFrame(*this, {&logo, true}, mcmdCommand, [this](int i) { cmdCommand_Click(i); });
+    mimgLogo = frame.imgLogo;
+    mlblHelp = frame.lblHelp;
+    QHBoxLayout* bottom = mFctDialogFrameRow(frame, {mcmdCommand[0], mcmdCommand[1], mcmdCommand[2]});
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);

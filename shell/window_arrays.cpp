@@ -16,40 +16,45 @@
 #include "shell/window_links.h"
 #include "windows/axis_window.h"
 
-std::vector<QPointer<frmProfile>> gfrmProfile(1);
-std::vector<QPointer<frmAxisDesign>> gfrmAxisDesign(1);
-std::vector<QPointer<frmReport>> gfrmReport(1);
-std::vector<QPointer<frmSelect>> gfrmSelect(1);
-std::vector<QPointer<frmGraphs>> gfrmGraphs(1);
-std::vector<QPointer<frmLinearProfile>> gfrmLinearProfile(1);
-std::vector<QPointer<frmLinearAxisDesign>> gfrmLinearAxisDesign(1);
-std::vector<QPointer<frmLinearReport>> gfrmLinearReport(1);
-std::vector<QPointer<frmLinearSelect>> gfrmLinearSelect(1);
-std::vector<QPointer<frmLinearGraphs>> gfrmLinearGraphs(1);
+constinit const AxisWindowArray<frmProfile> gfrmProfile{true, AxisView::Profile};
+constinit const AxisWindowArray<frmAxisDesign> gfrmAxisDesign{true, AxisView::Design};
+constinit const AxisWindowArray<frmReport> gfrmReport{true, AxisView::Report};
+constinit const AxisWindowArray<frmSelect> gfrmSelect{true, AxisView::Selection};
+constinit const AxisWindowArray<frmGraphs> gfrmGraphs{true, AxisView::Graphs};
+constinit const AxisWindowArray<frmLinearProfile> gfrmLinearProfile{false, AxisView::Profile};
+constinit const AxisWindowArray<frmLinearAxisDesign> gfrmLinearAxisDesign{false, AxisView::Design};
+constinit const AxisWindowArray<frmLinearReport> gfrmLinearReport{false, AxisView::Report};
+constinit const AxisWindowArray<frmLinearSelect> gfrmLinearSelect{false, AxisView::Selection};
+constinit const AxisWindowArray<frmLinearGraphs> gfrmLinearGraphs{false, AxisView::Graphs};
 
 namespace {
 
 constexpr int16_t kMaxAxes = 5;
 
 template <class W>
-void growTo(std::vector<QPointer<W>>& windows, std::size_t size) {
-    if (windows.size() < size) windows.resize(size);
+AxisWindow* create() {
+    return new W();
 }
+
+// The factories of the table, [rotary][view] as the table.
+struct Factory {
+    bool bRotary;
+    AxisView view;
+    AxisWindow* (*create)();
+};
+constexpr Factory kFactories[] = {
+    {true, AxisView::Design, &create<frmAxisDesign>},      {true, AxisView::Profile, &create<frmProfile>},
+    {true, AxisView::Selection, &create<frmSelect>},       {true, AxisView::Report, &create<frmReport>},
+    {true, AxisView::Graphs, &create<frmGraphs>},          {false, AxisView::Design, &create<frmLinearAxisDesign>},
+    {false, AxisView::Profile, &create<frmLinearProfile>}, {false, AxisView::Selection, &create<frmLinearSelect>},
+    {false, AxisView::Report, &create<frmLinearReport>},   {false, AxisView::Graphs, &create<frmLinearGraphs>},
+};
 
 // The five window arrays of a kind grown to size elements.
 void growWindows(bool bRotary, std::size_t size) {
-    if (bRotary) {
-        growTo(gfrmProfile, size);
-        growTo(gfrmAxisDesign, size);
-        growTo(gfrmReport, size);
-        growTo(gfrmSelect, size);
-        growTo(gfrmGraphs, size);
-    } else {
-        growTo(gfrmLinearProfile, size);
-        growTo(gfrmLinearAxisDesign, size);
-        growTo(gfrmLinearReport, size);
-        growTo(gfrmLinearSelect, size);
-        growTo(gfrmLinearGraphs, size);
+    for (AxisView view : kAxisViews) {
+        auto& windows = mFctWindowSet(bRotary, view).Windows;
+        if (windows.size() < size) windows.resize(size);
     }
 }
 
@@ -68,36 +73,10 @@ void takeSlot(const std::array<std::vector<WindowSlotRecord>*, 5>& records, int1
     }
 }
 
-template <class W>
-AxisWindow* windowIn(const std::vector<QPointer<W>>& windows, int16_t slot) {
-    return slot >= 0 && static_cast<std::size_t>(slot) < windows.size() ? windows[static_cast<std::size_t>(slot)].data()
-                                                                        : nullptr;
-}
-
-// Runs f on the array of a kind and view.
-template <class F>
-auto withArray(bool bRotary, AxisView view, F f) {
-    switch (view) {
-        case AxisView::Design: return bRotary ? f(gfrmAxisDesign) : f(gfrmLinearAxisDesign);
-        case AxisView::Profile: return bRotary ? f(gfrmProfile) : f(gfrmLinearProfile);
-        case AxisView::Selection: return bRotary ? f(gfrmSelect) : f(gfrmLinearSelect);
-        case AxisView::Report: return bRotary ? f(gfrmReport) : f(gfrmLinearReport);
-        case AxisView::Graphs: break;
-    }
-    return bRotary ? f(gfrmGraphs) : f(gfrmLinearGraphs);
-}
-
-AxisWindow* windowAt(bool bRotary, AxisView view, int16_t slot) {
-    return withArray(bRotary, view, [slot](const auto& windows) { return windowIn(windows, slot); });
-}
-
-int16_t upperBound(bool bRotary, AxisView view) {
-    return withArray(bRotary, view, [](const auto& windows) { return mnFctUpperBound(windows); });
-}
-
-// The windows reach their companions through the arrays from the program's start on.
-const bool gbArraysInstalled = [] {
-    mSubSetAxisWindowArrays({&windowAt, &upperBound});
+// The windows are made by the table and reach their companions through it from the program's
+// start on.
+const bool gbTableInstalled = [] {
+    for (const Factory& f : kFactories) mFctWindowSet(f.bRotary, f.view).Create = f.create;
     mSubLinkWindows();
     return true;
 }();
@@ -106,16 +85,7 @@ const bool gbArraysInstalled = [] {
 
 void mSubCreateWindowArrays() {
     mSubResetWindowSlots();
-    gfrmProfile.assign(1, {});
-    gfrmAxisDesign.assign(1, {});
-    gfrmReport.assign(1, {});
-    gfrmSelect.assign(1, {});
-    gfrmGraphs.assign(1, {});
-    gfrmLinearProfile.assign(1, {});
-    gfrmLinearAxisDesign.assign(1, {});
-    gfrmLinearReport.assign(1, {});
-    gfrmLinearSelect.assign(1, {});
-    gfrmLinearGraphs.assign(1, {});
+    mSubResetWindowElements();
 }
 
 int16_t mnFctTakeWindowSlot(bool bTake, bool bRotary, int16_t nAxis) {
@@ -136,7 +106,7 @@ int16_t mnFctTakeWindowSlot(bool bTake, bool bRotary, int16_t nAxis) {
 
 bool mbFctIsAnyWindowSlotFree() {
     for (bool rotary : {true, false}) {
-        const int16_t n = rotary ? mnFctUpperBound(gfrmProfile) : mnFctUpperBound(gfrmLinearProfile);
+        const int16_t n = mnFctAxisWindowUpperBound(rotary, AxisView::Profile);
         const auto records = mFctKindSlots(rotary);
         for (int16_t i = 1; i <= n; ++i)
             if (slotFree(records, i)) return true;

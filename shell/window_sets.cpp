@@ -4,25 +4,9 @@
 #include <QMdiArea>
 
 #include "core/startup.h"
-#include "design/frmAxisDesign.h"
-#include "design/frmLinearAxisDesign.h"
-#include "graphs/frmGraphs.h"
-#include "graphs/frmLinearGraphs.h"
-#include "profile/frmLinearProfile.h"
-#include "profile/frmProfile.h"
-#include "report/frmLinearReport.h"
-#include "report/frmReport.h"
-#include "selection/frmLinearSelect.h"
-#include "selection/frmSelect.h"
 #include "windows/axis_window.h"
 
 namespace {
-
-template <class W>
-void deleteAll(std::vector<QPointer<W>>& windows) {
-    for (auto& w : windows) delete w.data();
-    windows.assign(1, {});
-}
 
 // Clears the creation flag and the hourglass again however the creation ends.
 struct CreationScope {
@@ -38,44 +22,10 @@ struct CreationScope {
 
 }  // namespace
 
-AxisWindow* mFctAxisWindow(bool bRotary, AxisView view, int16_t slot) {
-    switch (view) {
-        case AxisView::Design:
-            return bRotary ? static_cast<AxisWindow*>(mFctSlotWindow(gfrmAxisDesign, slot))
-                           : mFctSlotWindow(gfrmLinearAxisDesign, slot);
-        case AxisView::Profile:
-            return bRotary ? static_cast<AxisWindow*>(mFctSlotWindow(gfrmProfile, slot))
-                           : mFctSlotWindow(gfrmLinearProfile, slot);
-        case AxisView::Selection:
-            return bRotary ? static_cast<AxisWindow*>(mFctSlotWindow(gfrmSelect, slot))
-                           : mFctSlotWindow(gfrmLinearSelect, slot);
-        case AxisView::Report:
-            return bRotary ? static_cast<AxisWindow*>(mFctSlotWindow(gfrmReport, slot))
-                           : mFctSlotWindow(gfrmLinearReport, slot);
-        case AxisView::Graphs: break;
-    }
-    return bRotary ? static_cast<AxisWindow*>(mFctSlotWindow(gfrmGraphs, slot))
-                   : mFctSlotWindow(gfrmLinearGraphs, slot);
-}
+AxisWindow* mFctAxisWindow(bool bRotary, AxisView view, int16_t slot) { return mFctSlotWindow(bRotary, view, slot); }
 
 AxisWindow* mFctAxisWindowIfAny(bool bRotary, AxisView view, int16_t slot) {
-    switch (view) {
-        case AxisView::Design:
-            return bRotary ? static_cast<AxisWindow*>(mFctSlotWindowIfAny(gfrmAxisDesign, slot))
-                           : mFctSlotWindowIfAny(gfrmLinearAxisDesign, slot);
-        case AxisView::Profile:
-            return bRotary ? static_cast<AxisWindow*>(mFctSlotWindowIfAny(gfrmProfile, slot))
-                           : mFctSlotWindowIfAny(gfrmLinearProfile, slot);
-        case AxisView::Selection:
-            return bRotary ? static_cast<AxisWindow*>(mFctSlotWindowIfAny(gfrmSelect, slot))
-                           : mFctSlotWindowIfAny(gfrmLinearSelect, slot);
-        case AxisView::Report:
-            return bRotary ? static_cast<AxisWindow*>(mFctSlotWindowIfAny(gfrmReport, slot))
-                           : mFctSlotWindowIfAny(gfrmLinearReport, slot);
-        case AxisView::Graphs: break;
-    }
-    return bRotary ? static_cast<AxisWindow*>(mFctSlotWindowIfAny(gfrmGraphs, slot))
-                   : mFctSlotWindowIfAny(gfrmLinearGraphs, slot);
+    return mFctSlotWindowIfAny(bRotary, view, slot);
 }
 
 int16_t mnFctOpenAxisWindows(bool bRotary, int16_t nAxis) {
@@ -111,8 +61,8 @@ void mSubActivateAxisDesign(bool bMaximise) {
             if (records[i].SlotState == kSlotTaken) return static_cast<int16_t>(i);
         return 0;
     };
-    const int16_t r = lowestTaken(gAxisDesignSlots);
-    const int16_t l = lowestTaken(gLinearAxisDesignSlots);
+    const int16_t r = lowestTaken(mFctSlotArray(true, AxisView::Design));
+    const int16_t l = lowestTaken(mFctSlotArray(false, AxisView::Design));
     AxisWindow* window = nullptr;
     if (r == 1 || (r > 0 && r < l))
         window = mFctAxisWindow(true, AxisView::Design, r);
@@ -125,7 +75,7 @@ void mSubActivateAxisDesign(bool bMaximise) {
 
 void mSubCloseAllAxisWindows() {
     for (bool rotary : {true, false}) {
-        const int16_t n = rotary ? mnFctUpperBound(gfrmProfile) : mnFctUpperBound(gfrmLinearProfile);
+        const int16_t n = mnFctAxisWindowUpperBound(rotary, AxisView::Profile);
         for (int16_t i = 1; i <= n; ++i) {
             for (AxisView view :
                  {AxisView::Profile, AxisView::Design, AxisView::Selection, AxisView::Report, AxisView::Graphs}) {
@@ -141,15 +91,9 @@ void mSubCloseAllAxisWindows() {
 }
 
 void mSubResetWindowArrays() {
-    deleteAll(gfrmProfile);
-    deleteAll(gfrmAxisDesign);
-    deleteAll(gfrmReport);
-    deleteAll(gfrmSelect);
-    deleteAll(gfrmGraphs);
-    deleteAll(gfrmLinearProfile);
-    deleteAll(gfrmLinearAxisDesign);
-    deleteAll(gfrmLinearReport);
-    deleteAll(gfrmLinearSelect);
-    deleteAll(gfrmLinearGraphs);
+    for (const bool rotary : {true, false})
+        for (AxisView view :
+             {AxisView::Profile, AxisView::Design, AxisView::Report, AxisView::Selection, AxisView::Graphs})
+            for (auto& w : mFctWindowSet(rotary, view).Windows) delete w.data();
     mSubCreateWindowArrays();
 }

@@ -15,6 +15,7 @@
 #include "core/startup.h"
 #include "core/text_ids.h"
 #include "core/texts.h"
+#include "core/ui/ui_text.h"
 
 std::string gsAppFile;
 int16_t gnActiveTreeNode = -1;
@@ -261,12 +262,13 @@ void mSubBuildAxisTree() {
         tree->AddItem(QString::fromStdString(root), 0);
         tree->SetExpanded(0, true);
         int node = 1;
-        static constexpr int16_t kViewTexts[] = {35, 36, 329, 37, 413};
+        static constexpr int16_t kViewTexts[] = {kTextAxisDesign, kTextVelocityProfile, kTextMotorSelection,
+                                                 kTextReportGenerator, kTextPerformanceCurves};
         for (int16_t k = 0; k < count; ++k) {
             tree->AddItem(QString::fromStdString(msFctTreeAxisText(used[static_cast<std::size_t>(k)])));
             tree->SetIndent(node++, 1);
             for (int16_t id : kViewTexts) {
-                tree->AddItem(QString::fromStdString(msFctGetResText(id)));
+                tree->AddItem(ui::text(id));
                 tree->SetIndent(node++, 2);
             }
         }

@@ -116,18 +116,14 @@ void AxisWindow::closeEvent(QCloseEvent* event) {
     showMinimized();
 }
 
-namespace {
-AxisWindowArrays gArrays;
-}  // namespace
-
-void mSubSetAxisWindowArrays(const AxisWindowArrays& arrays) { gArrays = arrays; }
-
 AxisWindow* mFctAxisWindowAt(bool bRotary, AxisView view, int16_t slot) {
-    return gArrays.windowAt != nullptr ? gArrays.windowAt(bRotary, view, slot) : nullptr;
+    const auto& windows = mFctWindowSet(bRotary, view).Windows;
+    return slot >= 0 && static_cast<std::size_t>(slot) < windows.size() ? windows[static_cast<std::size_t>(slot)].data()
+                                                                        : nullptr;
 }
 
 int16_t mnFctAxisWindowUpperBound(bool bRotary, AxisView view) {
-    return gArrays.upperBound != nullptr ? gArrays.upperBound(bRotary, view) : 0;
+    return mnFctUpperBound(mFctWindowSet(bRotary, view).Windows);
 }
 
 int16_t mnFctFindCompanionWindow(bool bRotary, AxisView view, const QString& tag) {

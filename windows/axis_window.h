@@ -22,13 +22,8 @@ QMdiArea* mFctAxisWindowArea();
 
 class AxisWindow;
 
-// The window arrays as the windows see them, installed by their owner above the window folders:
-// the window of a kind and view in a slot (nullptr for none) and the highest slot.
-struct AxisWindowArrays {
-    AxisWindow* (*windowAt)(bool bRotary, AxisView view, int16_t slot) = nullptr;
-    int16_t (*upperBound)(bool bRotary, AxisView view) = nullptr;
-};
-void mSubSetAxisWindowArrays(const AxisWindowArrays& arrays);
+// The window of a kind and view in a slot of the window table (nullptr for none) and the
+// highest slot.
 AxisWindow* mFctAxisWindowAt(bool bRotary, AxisView view, int16_t slot);
 int16_t mnFctAxisWindowUpperBound(bool bRotary, AxisView view);
 // The slot of the window of that kind and view whose tag is tag; -1 for none.

@@ -7,41 +7,78 @@
 
 #include <cmath>
 
-std::vector<WindowSlotRecord> gProfileSlots(1);
-std::vector<WindowSlotRecord> gAxisDesignSlots(1);
-std::vector<WindowSlotRecord> gReportSlots(1);
-std::vector<WindowSlotRecord> gSelectSlots(1);
-std::vector<WindowSlotRecord> gGraphsSlots(1);
-std::vector<WindowSlotRecord> gLinearProfileSlots(1);
-std::vector<WindowSlotRecord> gLinearAxisDesignSlots(1);
-std::vector<WindowSlotRecord> gLinearReportSlots(1);
-std::vector<WindowSlotRecord> gLinearSelectSlots(1);
-std::vector<WindowSlotRecord> gLinearGraphsSlots(1);
+#include "windows/axis_window.h"
+
+// Constant-initialised, so that the factories may be installed from any file's start-up.
+constinit AxisWindowTable gAxisWindowTable{};
+
+namespace {
+constexpr std::size_t viewIndex(AxisView view) {
+    return static_cast<std::size_t>(static_cast<int16_t>(view) - static_cast<int16_t>(AxisView::Design));
+}
+std::vector<WindowSlotRecord>& slotsOf(bool bRotary, AxisView view) {
+    return gAxisWindowTable[bRotary ? 1 : 0][viewIndex(view)].Slots;
+}
+}  // namespace
+
+std::vector<WindowSlotRecord>& gProfileSlots = gAxisWindowTable[1][viewIndex(AxisView::Profile)].Slots;
+std::vector<WindowSlotRecord>& gAxisDesignSlots = gAxisWindowTable[1][viewIndex(AxisView::Design)].Slots;
+std::vector<WindowSlotRecord>& gReportSlots = gAxisWindowTable[1][viewIndex(AxisView::Report)].Slots;
+std::vector<WindowSlotRecord>& gSelectSlots = gAxisWindowTable[1][viewIndex(AxisView::Selection)].Slots;
+std::vector<WindowSlotRecord>& gGraphsSlots = gAxisWindowTable[1][viewIndex(AxisView::Graphs)].Slots;
+std::vector<WindowSlotRecord>& gLinearProfileSlots = gAxisWindowTable[0][viewIndex(AxisView::Profile)].Slots;
+std::vector<WindowSlotRecord>& gLinearAxisDesignSlots = gAxisWindowTable[0][viewIndex(AxisView::Design)].Slots;
+std::vector<WindowSlotRecord>& gLinearReportSlots = gAxisWindowTable[0][viewIndex(AxisView::Report)].Slots;
+std::vector<WindowSlotRecord>& gLinearSelectSlots = gAxisWindowTable[0][viewIndex(AxisView::Selection)].Slots;
+std::vector<WindowSlotRecord>& gLinearGraphsSlots = gAxisWindowTable[0][viewIndex(AxisView::Graphs)].Slots;
+
+namespace {
+// Every array holds its element 0 from the start on.
+const bool gbTableSized = [] {
+    for (auto& kind : gAxisWindowTable)
+        for (AxisWindowSet& set : kind) {
+            if (set.Windows.empty()) set.Windows.resize(1);
+            if (set.Slots.empty()) set.Slots.resize(1);
+        }
+    return true;
+}();
+}  // namespace
+
+AxisWindowSet& mFctWindowSet(bool bRotary, AxisView view) { return gAxisWindowTable[bRotary ? 1 : 0][viewIndex(view)]; }
+
+AxisWindow* mFctSlotWindowIfAny(bool bRotary, AxisView view, int16_t slot) {
+    const AxisWindowSet& set = mFctWindowSet(bRotary, view);
+    if (slot < 1 || static_cast<std::size_t>(slot) >= set.Windows.size()) return nullptr;
+    return set.Windows[static_cast<std::size_t>(slot)].data();
+}
+
+AxisWindow* mFctSlotWindow(bool bRotary, AxisView view, int16_t slot) {
+    AxisWindowSet& set = mFctWindowSet(bRotary, view);
+    if (slot < 1 || static_cast<std::size_t>(slot) >= set.Windows.size()) return nullptr;
+    QPointer<AxisWindow>& element = set.Windows[static_cast<std::size_t>(slot)];
+    if (element.isNull() && set.Create != nullptr) element = set.Create();
+    return element.data();
+}
 
 bool gbRefreshTimeGraphs = true;
 
 std::array<std::vector<WindowSlotRecord>*, 5> mFctKindSlots(bool bRotary) {
-    if (bRotary) return {&gProfileSlots, &gAxisDesignSlots, &gReportSlots, &gSelectSlots, &gGraphsSlots};
-    return {&gLinearProfileSlots, &gLinearAxisDesignSlots, &gLinearReportSlots, &gLinearSelectSlots,
-            &gLinearGraphsSlots};
+    return {&slotsOf(bRotary, AxisView::Profile), &slotsOf(bRotary, AxisView::Design),
+            &slotsOf(bRotary, AxisView::Report), &slotsOf(bRotary, AxisView::Selection),
+            &slotsOf(bRotary, AxisView::Graphs)};
 }
 
 void mSubResetWindowSlots() {
-    for (bool rotary : {true, false})
-        for (auto* s : mFctKindSlots(rotary)) s->assign(1, WindowSlotRecord{});
+    for (auto& kind : gAxisWindowTable)
+        for (AxisWindowSet& set : kind) set.Slots.assign(1, WindowSlotRecord{});
 }
 
-std::vector<WindowSlotRecord>& mFctSlotArray(bool bRotary, AxisView view) {
-    const auto records = mFctKindSlots(bRotary);
-    switch (view) {
-        case AxisView::Profile: return *records[0];
-        case AxisView::Design: return *records[1];
-        case AxisView::Report: return *records[2];
-        case AxisView::Selection: return *records[3];
-        case AxisView::Graphs: break;
-    }
-    return *records[4];
+void mSubResetWindowElements() {
+    for (auto& kind : gAxisWindowTable)
+        for (AxisWindowSet& set : kind) set.Windows.assign(1, {});
 }
+
+std::vector<WindowSlotRecord>& mFctSlotArray(bool bRotary, AxisView view) { return slotsOf(bRotary, view); }
 
 int16_t mnFctFindWindowSlot(const std::vector<WindowSlotRecord>& records, int16_t nAxis) {
     for (std::size_t i = 1; i < records.size(); ++i)
@@ -50,7 +87,7 @@ int16_t mnFctFindWindowSlot(const std::vector<WindowSlotRecord>& records, int16_
 }
 
 int16_t mvFctFindAxisSlot(int16_t nAxis, bool bRotary) {
-    return mnFctFindWindowSlot(bRotary ? gAxisDesignSlots : gLinearAxisDesignSlots, nAxis);
+    return mnFctFindWindowSlot(slotsOf(bRotary, AxisView::Design), nAxis);
 }
 
 void mSubFreeWindowSlot(bool bRotary, AxisView view, int16_t nAxis) {

@@ -1,15 +1,16 @@
 #pragma once
-// The window slots of the axis windows: for each of the ten axis window classes (design,
-// profile, selection, report and graphs window, rotary and linear) an array of slot records. A
-// slot index names one axis's set of five windows of a kind; element 0 of every array is never
-// used. The arrays of the window instances are the main window's (shell/window_arrays.h). Also
-// the screen helpers of the windows.
+// The window table of the axis windows: for each axis kind (rotary, linear) and view (design,
+// profile, selection, report, graphs) the window instances beside their slot records. A slot
+// index names one axis's set of five windows of a kind; element 0 of every array is never used.
+// The windows are created through the factory of their kind and view, installed by the main
+// window's side (shell/window_arrays.h). Also the screen helpers of the windows.
 #include <QPointer>
 
 #include <array>
 #include <cstdint>
 #include <vector>
 
+class AxisWindow;
 class QWidget;
 
 inline constexpr int16_t kSlotFree = -1;
@@ -22,17 +23,36 @@ struct WindowSlotRecord {
 
 // The five views of an axis, numbered as their nodes in the axis tree (Form_Activate).
 enum class AxisView : int16_t { Design = 2, Profile = 3, Selection = 4, Report = 5, Graphs = 6 };
+inline constexpr std::size_t kAxisViewCount = 5;
+inline constexpr std::array<AxisView, kAxisViewCount> kAxisViews = {
+    AxisView::Design, AxisView::Profile, AxisView::Selection, AxisView::Report, AxisView::Graphs};
 
-extern std::vector<WindowSlotRecord> gProfileSlots;
-extern std::vector<WindowSlotRecord> gAxisDesignSlots;
-extern std::vector<WindowSlotRecord> gReportSlots;
-extern std::vector<WindowSlotRecord> gSelectSlots;
-extern std::vector<WindowSlotRecord> gGraphsSlots;
-extern std::vector<WindowSlotRecord> gLinearProfileSlots;
-extern std::vector<WindowSlotRecord> gLinearAxisDesignSlots;
-extern std::vector<WindowSlotRecord> gLinearReportSlots;
-extern std::vector<WindowSlotRecord> gLinearSelectSlots;
-extern std::vector<WindowSlotRecord> gLinearGraphsSlots;
+// The windows of one kind and view: element i the window of slot i (an instance stays in its
+// element once created, loaded again by the next axis that takes the slot), the slot records,
+// and the factory of the view's window class.
+struct AxisWindowSet {
+    std::vector<QPointer<AxisWindow>> Windows;
+    std::vector<WindowSlotRecord> Slots;
+    AxisWindow* (*Create)() = nullptr;
+};
+
+// The table, [rotary][view]: index 1 the rotary kind, 0 the linear one; the view's index its
+// place in kAxisViews.
+using AxisWindowTable = std::array<std::array<AxisWindowSet, kAxisViewCount>, 2>;
+extern AxisWindowTable gAxisWindowTable;
+AxisWindowSet& mFctWindowSet(bool bRotary, AxisView view);
+
+// The slot records by their names, as the windows of one kind and view read them.
+extern std::vector<WindowSlotRecord>& gProfileSlots;
+extern std::vector<WindowSlotRecord>& gAxisDesignSlots;
+extern std::vector<WindowSlotRecord>& gReportSlots;
+extern std::vector<WindowSlotRecord>& gSelectSlots;
+extern std::vector<WindowSlotRecord>& gGraphsSlots;
+extern std::vector<WindowSlotRecord>& gLinearProfileSlots;
+extern std::vector<WindowSlotRecord>& gLinearAxisDesignSlots;
+extern std::vector<WindowSlotRecord>& gLinearReportSlots;
+extern std::vector<WindowSlotRecord>& gLinearSelectSlots;
+extern std::vector<WindowSlotRecord>& gLinearGraphsSlots;
 
 // False only while the graphs window of a new axis is created and activated.
 extern bool gbRefreshTimeGraphs;
@@ -42,6 +62,8 @@ extern bool gbRefreshTimeGraphs;
 std::array<std::vector<WindowSlotRecord>*, 5> mFctKindSlots(bool bRotary);
 // Every slot array with the single element 0.
 void mSubResetWindowSlots();
+// Every window array with the single element 0; the instances they held are not touched.
+void mSubResetWindowElements();
 
 // The slot array of a kind and view.
 std::vector<WindowSlotRecord>& mFctSlotArray(bool bRotary, AxisView view);
@@ -61,20 +83,12 @@ int16_t mnFctFindWindowSlot(const std::vector<WindowSlotRecord>& records, int16_
 // kind and view that holds the axis.
 void mSubFreeWindowSlot(bool bRotary, AxisView view, int16_t nAxis);
 
-// The window of a slot, its instance created (not loaded) when the element holds none; nullptr
-// for an index outside 1 to the array's upper bound, so that a "no slot" answer never indexes.
-template <class W>
-W* mFctSlotWindow(std::vector<QPointer<W>>& windows, int16_t slot) {
-    if (slot < 1 || static_cast<std::size_t>(slot) >= windows.size()) return nullptr;
-    if (windows[static_cast<std::size_t>(slot)].isNull()) windows[static_cast<std::size_t>(slot)] = new W();
-    return windows[static_cast<std::size_t>(slot)].data();
-}
-// The window of a slot when its element holds an instance, else nullptr; creates nothing.
-template <class W>
-W* mFctSlotWindowIfAny(const std::vector<QPointer<W>>& windows, int16_t slot) {
-    if (slot < 1 || static_cast<std::size_t>(slot) >= windows.size()) return nullptr;
-    return windows[static_cast<std::size_t>(slot)].data();
-}
+// The window of a kind and view at a slot, its instance created by the set's factory (not
+// loaded) when the element holds none; nullptr for an index outside 1 to the array's upper
+// bound, so that a "no slot" answer never indexes.
+AxisWindow* mFctSlotWindow(bool bRotary, AxisView view, int16_t slot);
+// The same when the element holds an instance, else nullptr; creates nothing.
+AxisWindow* mFctSlotWindowIfAny(bool bRotary, AxisView view, int16_t slot);
 
 // The screen's mouse pointer: 11 the hourglass, 0 the default.
 void mSubSetMousePointer(int16_t pointer);

@@ -13,6 +13,7 @@
 
 #include "core/text_ids.h"
 #include "core/texts.h"
+#include "core/ui/ui_text.h"
 
 namespace {
 
@@ -63,7 +64,7 @@ frmProgress::frmProgress(QWidget* parent)
     mcmdCancel = new QPushButton(this);
     mcmdCancel->setObjectName("cmdCancel");
     mcmdCancel->setGeometry(tw((kClientWidth - 1215) / 2), tw(480), tw(1215), tw(345));
-    mcmdCancel->setText(QString::fromStdString(msFctGetResText(kTextCancel)));
+    mcmdCancel->setText(ui::text(kTextCancel));
     connect(mcmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
 
     mbCancel = false;

@@ -15,6 +15,7 @@
 #include "core/texts.h"
 #include "core/ui/frmMessageDisplay.h"
 #include "core/ui/startup_wait.h"
+#include "core/ui/ui_text.h"
 
 namespace {
 
@@ -57,7 +58,7 @@ frmStartup::frmStartup(QWidget* parent) : QDialog(parent, Qt::SplashScreen | Qt:
     QFont versionFont = mlblVersion->font();
     versionFont.setBold(true);
     mlblVersion->setFont(versionFont);
-    mlblVersion->setText(QString::fromStdString(msFctGetResText(kTextVersion)));
+    mlblVersion->setText(ui::text(kTextVersion));
 
     mlblCopyright = new QLabel(this);
     mlblCopyright->setObjectName("lblCopyright");
@@ -71,7 +72,7 @@ frmStartup::frmStartup(QWidget* parent) : QDialog(parent, Qt::SplashScreen | Qt:
     mcmdOkay = new QPushButton(this);
     mcmdOkay->setObjectName("cmdOkay");
     mcmdOkay->setGeometry(tw(120), tw(4440), tw(1725), tw(405));
-    mcmdOkay->setText(QString::fromStdString(msFctGetResText(kTextOkButton)));
+    mcmdOkay->setText(ui::text(kTextOkButton));
     QPalette buttonPalette = mcmdOkay->palette();
     buttonPalette.setColor(QPalette::Button, QColor(205, 205, 205));
     mcmdOkay->setPalette(buttonPalette);

@@ -49,6 +49,7 @@ bool mbFctQueryGearboxes(platform::db::Database& db, const GearboxFilter& filter
             rows.push_back({text(rs, "PartNumber"), text(rs, "Model"), text(rs, "FrameSize"), text(rs, "GearboxRatio"),
                             text(rs, "txtBacklash")});
     } catch (const platform::db::Error&) {
+        // A query the catalog refuses lists no gearbox: the picker shows its empty table.
         rows.clear();
     }
     return !rows.empty();

@@ -26,7 +26,7 @@ platform::qt::MinusRule mFctSegmentMinusRule(int p) {
 
 SegmentCursor mFctSegmentCursor(int row, int col, int rememberedRow, int rowsPerSegment, int lastSegmentRow, int topRow,
                                 int bottomRow) {
-    SegmentCursor c{row, kSegmentValueColumn, 0, true};
+    SegmentCursor c{row, kSegmentValueColumn, SegmentScroll::None, true};
     if (row > lastSegmentRow) {
         c.row = lastSegmentRow;
         c.remember = false;
@@ -37,10 +37,10 @@ SegmentCursor mFctSegmentCursor(int row, int col, int rememberedRow, int rowsPer
         c.row = 2;
     } else if (mFctDecodeSegmentRow(row, rowsPerSegment).p == 0) {
         if (rememberedRow < row) {
-            if (row == bottomRow) c.scroll = 1;
+            if (row == bottomRow) c.scroll = SegmentScroll::RowDown;
             c.row = row + 1;
         } else {
-            if (row == topRow) c.scroll = -1;
+            if (row == topRow) c.scroll = SegmentScroll::RowUp;
             c.row = row - 1;
         }
     }
@@ -49,15 +49,15 @@ SegmentCursor mFctSegmentCursor(int row, int col, int rememberedRow, int rowsPer
 
 SegmentCursor mFctSegmentFocusCursor(int row, int col, int rowsPerSegment) {
     (void)col;
-    SegmentCursor c{std::max(row, 1), kSegmentValueColumn, 0, false};
+    SegmentCursor c{std::max(row, 1), kSegmentValueColumn, SegmentScroll::None, false};
     if (mFctDecodeSegmentRow(c.row, rowsPerSegment).p == 0) c.row += 1;
     return c;
 }
 
 EnterMove mFctSegmentEnter(int row, bool inEditor, int lastSegmentRow, int bottomRow) {
-    if (row < lastSegmentRow) return {row + 1, row + 1 > bottomRow - 1 ? 1 : 0};
-    if (inEditor) return {row, 0};
-    return {1, -2};
+    if (row < lastSegmentRow) return {row + 1, row + 1 > bottomRow - 1 ? SegmentScroll::RowDown : SegmentScroll::None};
+    if (inEditor) return {row, SegmentScroll::None};
+    return {1, SegmentScroll::ToTop};
 }
 
 GridCell mFctQuickSetupCursor(int row, int col, int rowsShown) {

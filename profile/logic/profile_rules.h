@@ -9,6 +9,11 @@
 
 namespace profile {
 
+// The motion mode of an axis's profile (its stored MotionMode): values in rotary or linear units.
+enum class MotionMode : int16_t { Rotary = 0, Linear = 1 };
+// The quick setup's profile shape (its stored QuickSetupMode, the place in the profile-mode list).
+enum class QuickSetupShape : int16_t { Triangular = 0, Trapezoidal = 1 };
+
 // Segment table geometry: R rows per segment (7 rotary, 6 linear), 25 segments, row 0 the
 // header; segment i (from 0) parameter p on row R·i + p + 1.
 inline constexpr int kSegmentCount = 25;
@@ -23,22 +28,26 @@ bool mbFctIsFlagParameter(int p);  // p 5 and 6
 // The minus rule of a segment value cell: never in a time row, else into an empty text.
 platform::qt::MinusRule mFctSegmentMinusRule(int p);
 
-// The cursor after a row or column change of the segment table. scroll: -1 one row up, 0
-// none, +1 one row down. remember: the new row becomes the remembered current row.
+// How the segment table scrolls after a cursor move.
+enum class SegmentScroll { None, RowUp, RowDown, ToTop };
+
+// The cursor after a row or column change of the segment table. remember: the new row becomes
+// the remembered current row.
 struct SegmentCursor {
     int row = 0;
     int col = 0;
-    int scroll = 0;
+    SegmentScroll scroll = SegmentScroll::None;
     bool remember = true;
 };
 SegmentCursor mFctSegmentCursor(int row, int col, int rememberedRow, int rowsPerSegment, int lastSegmentRow, int topRow,
                                 int bottomRow);
 // Where the focus puts the cursor: column 2, and off a start-velocity row one row down.
 SegmentCursor mFctSegmentFocusCursor(int row, int col, int rowsPerSegment);
-// Enter in the segment table. scroll +1 one row down, -2 to the top.
+// Enter in the segment table: the next row (one row down where it is the last shown), or at
+// the end back to the top.
 struct EnterMove {
     int row = 0;
-    int scroll = 0;
+    SegmentScroll scroll = SegmentScroll::None;
 };
 EnterMove mFctSegmentEnter(int row, bool inEditor, int lastSegmentRow, int bottomRow);
 

@@ -22,6 +22,7 @@
 #include "core/number_helpers.h"
 #include "core/settings.h"
 #include "core/startup.h"
+#include "core/text_ids.h"
 #include "core/texts.h"
 #include "core/units.h"
 #include "report/logic/report_lines.h"
@@ -35,9 +36,9 @@ std::string ReportLines::Number(const std::vector<double>& values, int i) {
 
 void ReportLines::PowerSuffix(double power) {
     if (power > 0)
-        w.WriteText(kColumnUnit, 287, kModeEndLine);
+        w.WriteText(kColumnUnit, kTextMotoring, kModeEndLine);
     else if (power < 0)
-        w.WriteText(kColumnUnit, 288, kModeEndLine);
+        w.WriteText(kColumnUnit, kTextGenerating, kModeEndLine);
     else
         w.Write(kColumnText, "", kModeEndLine);
 }
@@ -64,24 +65,25 @@ void addComparisonFindings(const Record& r, bool rotary, std::string& text, int1
         ++n;
     };
     const bool curveFailed = (r.PeakCurveFound && !r.PeakCurveOk) || (r.ContCurveFound && !r.ContCurveOk);
-    if (curveFailed) add("    " + msFctGetResText(rotary ? 570 : 601));
+    if (curveFailed) add("    " + msFctGetResText(rotary ? kTextTorqueSpeedNotMet : kTextForceSpeedNotMet));
     if (!rotary || r.MotorTypeID == kMotorDcServoBrushless) {
         if (!r.PretestOk) add("   " + r.PretestText);
         if (!r.ThermalOk) add("   " + r.ThermalText);
     }
     if (gdMinTorqueFactor > 1 && curveFailed)
-        text += "\r\n    " + msFctGetResText(rotary ? 429 : 602) + " " + msFctFormatNumber(gdMinTorqueFactor);
+        text += "\r\n    " + msFctGetResText(rotary ? kTextFactorNote : kTextForceFactorNote) + " " +
+                msFctFormatNumber(gdMinTorqueFactor);
 }
 
 void writeDateFileAndAxis(ReportWriter& w, ReportLines& out, bool rotary, const ReportRun& run) {
     w.Write(kColumnText, "Date :", kModeAppend);
     w.Write(kColumnLabel, run.Date, kModeEndLine);
-    w.WriteText(kColumnText, 183, kModeAppend);
+    w.WriteText(kColumnText, kTextFileLabel, kModeAppend);
     std::string path = run.AppFile;
     int16_t maxLength = 70;
     w.Write(kColumnLabel, path.empty() ? std::string() : msFctShortenPath(path, maxLength), kModeEndLine);
     out.Blank();
-    w.WriteText(kColumnText, 184, kModeAppend);
+    w.WriteText(kColumnText, kTextAxisLabel, kModeAppend);
     std::string tag = run.Tag;
     tag.erase(0, tag.find_first_not_of(' '));
     tag.erase(tag.find_last_not_of(' ') + 1);
@@ -95,36 +97,37 @@ void writeDateFileAndAxis(ReportWriter& w, ReportLines& out, bool rotary, const 
         w.Write(kColumnText, "", kModeEndLine);
     }
     out.Converted(
-        638, [&] { return rotary ? mdFctGetAxisTotalWeight(run.Axis, true) : mdFctGetAxisLoadWeight(run.Axis, true); },
-        11, kUnitWeight, msFctReportUnitClass());
+        kTextAxisWeightInclLoad,
+        [&] { return rotary ? mdFctGetAxisTotalWeight(run.Axis, true) : mdFctGetAxisLoadWeight(run.Axis, true); }, 11,
+        kUnitWeight, msFctReportUnitClass());
 }
 
 void writeSelectedMotor(ReportWriter& w, ReportLines& out, bool rotary, int16_t axis, int16_t motorId) {
-    auto orNA = [](const std::string& s) { return s.empty() ? msFctGetResText(263) : s; };
+    auto orNA = [](const std::string& s) { return s.empty() ? msFctGetResText(kTextNotAvailable) : s; };
     const std::string manufacturer = msFctGetMotorManufacturer(axis);
     const std::string family = msFctGetMotorProductFamily(axis);
     const std::string key = msFctGetMotorProductKey(axis);
     const std::string drive = msFctGetDrive(axis);
     out.Blank();
-    out.Heading(216);
-    out.LabelValue(261, orNA(manufacturer));
-    out.LabelValue(437, orNA(family));
-    out.LabelValue(262, orNA(key));
+    out.Heading(kTextSelectedMotorHeading);
+    out.LabelValue(kTextManufacturer, orNA(manufacturer));
+    out.LabelValue(kTextProductFamily, orNA(family));
+    out.LabelValue(kTextProductKey, orNA(key));
     if (motorId == kMotorDcServoBrushless) {
-        out.LabelValue(546, msFctFormatNumber(mvFctGetAmbientTemperature(axis)));
+        out.LabelValue(kTextMotorAmbientTemperature, msFctFormatNumber(mvFctGetAmbientTemperature(axis)));
     } else {
         const double voltage = mdFctGetVoltageValue(axis);
-        if (voltage > 0) out.Value(219, msFctFormatNumber(voltage), "Volt");
+        if (voltage > 0) out.Value(kTextVoltage, msFctFormatNumber(voltage), "Volt");
     }
     out.Blank();
     // The drive line always ends: an empty drive reads "N/A".
-    out.LabelValue(397, orNA(drive));
+    out.LabelValue(kTextDriveModule, orNA(drive));
     if (!drive.empty() && motorId == kMotorDcServoBrushless) {
         const std::string supply = msFctGetVoltageText(axis);
         if (mnFctGetChkUserDefinedValue(axis) == 0) {
-            if (!supply.empty()) out.LabelValue(545, supply);
+            if (!supply.empty()) out.LabelValue(kTextPowerSource, supply);
         } else {
-            w.WriteText(kColumnLabel, 549, kModeAppend);
+            w.WriteText(kColumnLabel, kTextUserDefinedPowerSource, kModeAppend);
             w.Write(kColumnValue, msFctFormatNumber(mdFctGetDriveVoltage(axis)), kModeAppend);
             w.Write(kColumnText, mnFctGetOptPowerIndex(axis) == 0 ? " VAC" : " VDC", kModeEndLine);
         }
@@ -135,11 +138,14 @@ void writeSelectedMotor(ReportWriter& w, ReportLines& out, bool rotary, int16_t 
         int16_t k, label;
         bool whenPositive;
     };
-    static const std::vector<Row> kRotaryRows = {{0, 251, false}, {1, 252, false}, {2, 253, false},
-                                                 {3, 220, false}, {4, 53, true},   {6, 361, true},
-                                                 {7, 362, true},  {8, 363, true},  {5, 50, true}};
-    static const std::vector<Row> kLinearRows = {{0, 251, false}, {1, 582, false}, {2, 583, false}, {3, 585, false},
-                                                 {4, 587, false}, {5, 586, false}, {6, 50, false}};
+    static const std::vector<Row> kRotaryRows = {
+        {0, kTextRatedSpeed, false},        {1, kTextReportRatedTorque, false}, {2, kTextMaxPeakTorque, false},
+        {3, kTextMotorRotorInertia, false}, {4, kTextQuantityKt, true},         {6, kTextBrakeInertia, true},
+        {7, kTextGearRatio, true},          {8, kTextGearInertia, true},        {5, kTextWeight, true}};
+    static const std::vector<Row> kLinearRows = {{0, kTextRatedSpeed, false},    {1, kTextReportRatedForce, false},
+                                                 {2, kTextMaxForce, false},      {3, kTextForcerMass, false},
+                                                 {4, kTextFrictionForce, false}, {5, kTextQuantityKf, false},
+                                                 {6, kTextWeight, false}};
     for (const Row& row : rotary ? kRotaryRows : kLinearRows) {
         ParameterRecord p;
         if (!mbFctGetMotorParameter(axis, row.k, p)) p = ParameterRecord{};
@@ -150,12 +156,12 @@ void writeSelectedMotor(ReportWriter& w, ReportLines& out, bool rotary, int16_t 
 
 void writeMotorPerformance(ReportWriter& w, ReportLines& out, bool rotary, const ReportRun& run) {
     bool compared = false;
-    if (run.CompareSelectedMotor) attempt([&] { compared = run.CompareSelectedMotor(run.Axis); });
+    if (run.CompareSelectedMotor) attempt(w, [&] { compared = run.CompareSelectedMotor(run.Axis); });
     out.Blank();
-    out.Heading(272);
+    out.Heading(kTextMotorPerformance);
     int16_t n = 0;
     std::string text = "    -";
-    attempt([&] { text = msFctMotorPerformanceText(rotary, run.Axis, compared, n); });
+    attempt(w, [&] { text = msFctMotorPerformanceText(rotary, run.Axis, compared, n); });
     const int32_t kept = gnReportTextColor;
     if (n > 0) gnReportTextColor = kReportRed;
     w.Write(kColumnText, text, kModeEndLine);
@@ -170,7 +176,7 @@ void writeGearMotorAndNote(ReportWriter& w, ReportLines& out, int16_t axis, cons
     const double jb = mdFctGetMotorRecordValue(motor, kMotorParamBrakeInertia);
     const double i = mdFctGetMotorRecordValue(motor, kMotorParamGearRatio);
     const double jg = mdFctGetMotorRecordValue(motor, kMotorParamGearInertia);
-    attempt([&] { mSubCalcRotaryRMSTorque(axis, false); });
+    attempt(w, [&] { mSubCalcRotaryRMSTorque(axis, false); });
     if (i > 0 && jg > 0) {
         ParameterRecord rotor;
         mbFctGetMotorParameter(axis, kMotorParamInertia, rotor);
@@ -180,31 +186,32 @@ void writeGearMotorAndNote(ReportWriter& w, ReportLines& out, int16_t axis, cons
             out.Value(label, number, unit);
         };
         out.Blank();
-        out.Heading(369);
+        out.Heading(kTextGearMotorHeading);
         GearMotorInertias g = mFctGearMotorInertias(jr, jb, i, jg, 0);
-        inertia(371, g.MotorAtShaft);
-        inertia(370, g.TotalMotorAtShaft);
-        attempt([&] { mSubCalcMechanismChain(axis); });
+        inertia(kTextReflMotorInertiaAtShaft, g.MotorAtShaft);
+        inertia(kTextTotalMotorInertiaAtShaft, g.TotalMotorAtShaft);
+        attempt(w, [&] { mSubCalcMechanismChain(axis); });
         double reflected = 0;
-        attempt([&] {
+        attempt(w, [&] {
             int16_t unit = -1;
             int16_t type = 13;
             reflected = mdFctGetRotaryRequirement(axis, 1, unit);
             reflected *= mdFctGetBasicUnitFactor(type, unit);
         });
         g = mFctGearMotorInertias(jr, jb, i, jg, reflected);
-        inertia(372, g.LoadAtMotor);
-        inertia(373, g.TotalLoadAtMotor);
-        out.LabelValue(278, jr + jb > 0 ? msFctFormatNumber(g.Ratio) : "-");
-        attempt([&] { mSubCalcRotaryRMSTorque(axis, false); });
+        inertia(kTextReflLoadInertiaAtMotor, g.LoadAtMotor);
+        inertia(kTextTotalLoadInertiaAtMotor, g.TotalLoadAtMotor);
+        out.LabelValue(kTextLoadRotorInertiaRatio, jr + jb > 0 ? msFctFormatNumber(g.Ratio) : "-");
+        attempt(w, [&] { mSubCalcRotaryRMSTorque(axis, false); });
     }
     double angle = 0;
-    attempt([&] { angle = mdFctGetLastMechanismParameter(axis); });
+    attempt(w, [&] { angle = mdFctGetLastMechanismParameter(axis); });
     if (angle != 0) {
         out.Blank();
         w.mbBold = true;
-        w.WriteText(kColumnText, 505, kModeEndLine);
-        std::string note = msFctGetResText(506) + " " + msFctGetResText(508);
+        w.WriteText(kColumnText, kTextNoteLabel, kModeEndLine);
+        std::string note =
+            msFctGetResText(kTextNonHorizontalApplication) + " " + msFctGetResText(kTextNoBrakeAssumption);
         w.mSubWriteWrappedText(note, kReportRed, false);
     }
 }
@@ -222,20 +229,20 @@ void writeRotaryLoadAndSystem(ReportWriter& w, ReportLines& out, int16_t axis, i
     const double ratio = mbFctGetMotorParameter(axis, kMotorParamGearRatio, ratioRecord) ? ratioRecord.Data : 0;
     auto req = [&](int16_t label, int16_t k, int16_t type, const std::string& c) {
         std::string number = "-", unit;
-        attempt([&] {
+        attempt(w, [&] {
             int16_t u = -1;
             const double v = requirement(axis, k, u);
             number = msFctFormatReportValue(v, type, u, unit, c);
         });
         out.Value(label, number, unit);
     };
-    out.Heading(273);
-    req(78, 0, 5, "NA");
-    req(187, 2, 12, cls);
-    req(189, 3, 12, cls);
-    req(188, 4, 12, cls);
-    attempt([&] { mSubCalcMechanismChain(axis); });
-    req(186, 1, 13, cls);
+    out.Heading(kTextMotorLoadDataHeading);
+    req(kTextMaxVelocity, 0, 5, "NA");
+    req(kTextLoadConstantTorque, 2, 12, cls);
+    req(kTextLoadRmsTorque, 3, 12, cls);
+    req(kTextLoadPeakTorque, 4, 12, cls);
+    attempt(w, [&] { mSubCalcMechanismChain(axis); });
+    req(kTextLoadInertia, 1, 13, cls);
     auto loadInertia = [&] {
         int16_t u = -1;
         const double v = requirement(axis, 1, u);
@@ -245,46 +252,47 @@ void writeRotaryLoadAndSystem(ReportWriter& w, ReportLines& out, int16_t axis, i
     if (jr > 0) {
         if (ratio == 0 || motorId == kMotorStepper) {
             std::string number = "-";
-            attempt([&] {
+            attempt(w, [&] {
                 if (jr + jb != 0) number = msFctFormatNumber(loadInertia() / (jr + jb));
             });
-            out.Value(278, number, ": 1");
+            out.Value(kTextLoadRotorInertiaRatio, number, ": 1");
         }
         out.Blank();
 
-        out.Heading(274);
-        attempt([&] { mSubCalcRotaryRMSTorque(axis, true); });
+        out.Heading(kTextSystemDataHeading);
+        attempt(w, [&] { mSubCalcRotaryRMSTorque(axis, true); });
         // The torques with the motor, read before the chain is walked again.
         double torque[2] = {0, 0};
         int16_t torqueUnit[2] = {-1, -1};
         bool known[2] = {false, false};
         for (int16_t k = 0; k < 2; ++k)
-            attempt([&] {
+            attempt(w, [&] {
                 torque[k] = mdFctGetRotaryResult(axis, k, torqueUnit[k]);
                 known[k] = true;
             });
         auto result = [&](int16_t label, int16_t k, double factor) {
             std::string number = "-", unit;
             if (known[k])
-                attempt([&] { number = msFctFormatValueWithUnit(torque[k] * factor, 12, torqueUnit[k], unit, cls); });
+                attempt(w,
+                        [&] { number = msFctFormatValueWithUnit(torque[k] * factor, 12, torqueUnit[k], unit, cls); });
             out.Value(label, number, unit);
         };
-        result(189, 0, 1);
-        result(550, 0, gdMinTorqueFactor);
-        result(188, 1, 1);
-        result(551, 1, gdMinTorqueFactor);
-        attempt([&] { mSubCalcMechanismChain(axis); });
+        result(kTextLoadRmsTorque, 0, 1);
+        result(kTextRmsTorqueWithFactor, 0, gdMinTorqueFactor);
+        result(kTextLoadPeakTorque, 1, 1);
+        result(kTextPeakTorqueWithFactor, 1, gdMinTorqueFactor);
+        attempt(w, [&] { mSubCalcMechanismChain(axis); });
         // At the motor shaft: a gear motor's load reflected through its gearhead, with the gear's inertia.
         const MotorGear gear = mFctMakeMotorGear(ratio, motorValue(axis, kMotorParamGearInertia));
         out.Converted(
-            275, [&] { return jr + jb + gear.Inertia + loadInertia() / (gear.Ratio * gear.Ratio); }, 13, kUnitInertia,
-            cls);
+            kTextTotalInertia, [&] { return jr + jb + gear.Inertia + loadInertia() / (gear.Ratio * gear.Ratio); }, 13,
+            kUnitInertia, cls);
         const double kt = motorValue(axis, 4);
         if (kt > 0) {
             out.Blank();
             for (int16_t k = 0; k < 2; ++k) {
                 out.Converted(
-                    k == 0 ? 282 : 283,
+                    k == 0 ? kTextRmsCurrent : kTextPeakCurrent,
                     [&] {
                         if (!known[k]) throw std::runtime_error("no torque");
                         int16_t type = 12;
@@ -295,7 +303,7 @@ void writeRotaryLoadAndSystem(ReportWriter& w, ReportLines& out, int16_t axis, i
         }
         std::vector<double> power, speeds;
         int16_t powerUnit = 0;
-        attempt([&] { mSubGetRotaryReportValues(axis, power, powerUnit, speeds); });
+        attempt(w, [&] { mSubGetRotaryReportValues(axis, power, powerUnit, speeds); });
         double maximum = 0, minimum = 0;
         for (double p : power) {
             if (p > maximum)
@@ -303,7 +311,7 @@ void writeRotaryLoadAndSystem(ReportWriter& w, ReportLines& out, int16_t axis, i
             else if (p < minimum)
                 minimum = p;
         }
-        w.WriteText(kColumnLabel, 291, kModeAppend);
+        w.WriteText(kColumnLabel, kTextMaxPower, kModeAppend);
         w.Write(kColumnValue, msFctFormatDisplayNumber(maximum, kUnitTypePower), kModeAppend);
         w.Write(kColumnUnit, msFctGetUnitText(powerUnit), kModeAppend);
         out.PowerSuffix(maximum);
@@ -318,7 +326,7 @@ void writeRotaryLoadAndSystem(ReportWriter& w, ReportLines& out, int16_t axis, i
         MechanismRecord m;
         mnFctGetMechanism(axis, k, m);
         w.mbBold = true;
-        w.WriteText(kColumnHeading, 167, kModeAppend);
+        w.WriteText(kColumnHeading, kTextMechanismNo, kModeAppend);
         w.Write(kColumnHeading, " " + std::to_string(k + 1) + " : ", kModeAppend);
         w.WriteText(kColumnHeading, m.TextID, kModeAppend);
         w.Write(kColumnText, "", kModeEndLine);
@@ -332,8 +340,8 @@ void writeRotaryLoadAndSystem(ReportWriter& w, ReportLines& out, int16_t axis, i
         if (warned) out.Blank();
         const std::string manufacturer = msFctGetMechanismManufacturer(axis, k);
         const std::string key = msFctGetMechanismProductKey(axis, k);
-        out.LabelValue(261, manufacturer.empty() ? "-" : manufacturer);
-        out.LabelValue(262, key.empty() ? "-" : key);
+        out.LabelValue(kTextManufacturer, manufacturer.empty() ? "-" : manufacturer);
+        out.LabelValue(kTextProductKey, key.empty() ? "-" : key);
         out.Blank();
         const int16_t parameters = std::clamp<int16_t>(m.DataNumber, 0, kMaxMechanismParameters);
         for (int16_t j = 0; j < parameters; ++j) {
@@ -342,41 +350,43 @@ void writeRotaryLoadAndSystem(ReportWriter& w, ReportLines& out, int16_t axis, i
         }
         out.Blank();
         w.mbBold = true;
-        w.WriteText(kColumnLabel, 190, kModeEndLine);
+        w.WriteText(kColumnLabel, kTextCalculationResultsHeading, kModeEndLine);
         if (mbFctIsLinearMechanism(m.Identifier)) {
             std::string number = "-", unit;
-            attempt([&] {
+            attempt(w, [&] {
                 int16_t u = -1;
                 number = msFctFormatNumber(mdFctGetTravelRange(axis, u));
                 unit = msFctGetUnitText(u);
             });
-            out.Value(279, number, unit);
+            out.Value(kTextMaxTravelRange, number, unit);
         }
         auto result = [&](int16_t label, int16_t j, int16_t type, const std::string& c) {
             std::string number = "-", unit;
-            attempt([&] {
+            attempt(w, [&] {
                 int16_t u = -1;
                 const double v = mdFctGetMechanismResult(axis, k, j, u);
                 number = msFctFormatReportValue(v, type, u, unit, c);
             });
             out.Value(label, number, unit);
         };
-        result(192, 0, 5, "NA");
-        result(275, 1, 13, cls);
-        result(409, 4, 13, cls);
-        result(187, 2, 12, cls);
-        result(188, 3, 12, cls);
+        result(kTextMaxInputVelocity, 0, 5, "NA");
+        result(kTextTotalInertia, 1, 13, cls);
+        result(kTextMechanismInertia, 4, 13, cls);
+        result(kTextLoadConstantTorque, 2, 12, cls);
+        result(kTextLoadPeakTorque, 3, 12, cls);
         out.Converted(
-            50, [&] { return mdFctGetMechanismWeight(axis, k); }, 11, kUnitWeight, cls);
+            kTextWeight, [&] { return mdFctGetMechanismWeight(axis, k); }, 11, kUnitWeight, cls);
     }
     out.Blank();
 }
 
-void writeLinearLoad(ReportLines& out, int16_t axis, const std::string& cls) {
-    out.Heading(273);
-    for (auto [label, k, type] : {std::tuple<int16_t, int16_t, int16_t>{78, 0, 6}, {603, 2, 23}, {604, 3, 23}}) {
+void writeLinearLoad(ReportWriter& w, ReportLines& out, int16_t axis, const std::string& cls) {
+    out.Heading(kTextMotorLoadDataHeading);
+    for (auto [label, k, type] : {std::tuple<int16_t, int16_t, int16_t>{kTextMaxVelocity, 0, 6},
+                                  {kTextLoadRmsForce, 2, 23},
+                                  {kTextLoadPeakForce, 3, 23}}) {
         std::string number = "-", unit;
-        attempt([&, k = k, type = type] {
+        attempt(w, [&, k = k, type = type] {
             int16_t u = -1;
             const double v = mvFctGetLinearRequirement(axis, k, u);
             number = msFctFormatReportValue(v, type, u, unit, cls);
@@ -413,10 +423,12 @@ std::string msFctMotorPerformanceText(bool rotary, int16_t axis, bool compared, 
     return text;
 }
 
-void mSubCalcAxisForReport(bool rotary, int16_t axis) {
-    attempt([&] { mSubCalcMechanismChain(axis); });
-    attempt([&] { mSubCalcRotaryRMSTorque(axis, false); });
-    if (!rotary) attempt([&] { mSubCalcLinearAxis(axis); });
+SkippedSteps mSubCalcAxisForReport(bool rotary, int16_t axis) {
+    SkippedSteps skipped;
+    attempt(skipped, [&] { mSubCalcMechanismChain(axis); });
+    attempt(skipped, [&] { mSubCalcRotaryRMSTorque(axis, false); });
+    if (!rotary) attempt(skipped, [&] { mSubCalcLinearAxis(axis); });
+    return skipped;
 }
 
 void mSubBuildAxisReport(ReportWriter& w, bool rotary, const ReportRun& run) {
@@ -428,20 +440,20 @@ void mSubBuildAxisReport(ReportWriter& w, bool rotary, const ReportRun& run) {
     w.Write(kColumnText, "", kModeReset);
     w.mSubWriteReportTitle();
 
-    attempt([&] { writeDateFileAndAxis(w, out, rotary, run); });
-    attempt([&] { writeSelectedMotor(w, out, rotary, axis, motorId); });
-    attempt([&] { writeMotorPerformance(w, out, rotary, run); });
+    attempt(w, [&] { writeDateFileAndAxis(w, out, rotary, run); });
+    attempt(w, [&] { writeSelectedMotor(w, out, rotary, axis, motorId); });
+    attempt(w, [&] { writeMotorPerformance(w, out, rotary, run); });
     if (rotary) {
-        attempt([&] { writeGearMotorAndNote(w, out, axis, cls); });
+        attempt(w, [&] { writeGearMotorAndNote(w, out, axis, cls); });
         out.Blank();
-        attempt([&] { writeRotaryLoadAndSystem(w, out, axis, motorId, cls); });
+        attempt(w, [&] { writeRotaryLoadAndSystem(w, out, axis, motorId, cls); });
     } else {
         out.Blank();
-        attempt([&] { writeLinearLoad(out, axis, cls); });
+        attempt(w, [&] { writeLinearLoad(w, out, axis, cls); });
     }
     // A failing section leaves no item pending for the next one.
     auto section = [&](auto&& write) {
-        attempt(write);
+        attempt(w, write);
         if (!w.PendingLine().empty()) w.Write(kColumnText, "", kModeEndLine);
     };
     section([&] { mSubWriteLoadParameters(w, rotary, axis); });
@@ -451,13 +463,13 @@ void mSubBuildAxisReport(ReportWriter& w, bool rotary, const ReportRun& run) {
         const double percent = mdFctGetJerkLimitation(axis, active);
         if (!gbJerkLimitation || !active) return;
         w.mbBold = true;
-        w.WriteText(kColumnHeading, 461, kModeAppend);
+        w.WriteText(kColumnHeading, kTextSCurve, kModeAppend);
         w.Write(kColumnHeading, " :", kModeEndLine);
-        out.Value(509, msFctFormatNumber(percent), "%");
+        out.Value(kTextSCurveSetting, msFctFormatNumber(percent), "%");
         out.Blank();
     });
     section([&] { mSubWriteVelocityProfile(w, rotary, axis); });
-    std::string disclaimer = msFctGetResText(27) + msFctGetResText(28);
+    std::string disclaimer = msFctGetResText(kTextDisclaimer) + msFctGetResText(kTextDisclaimerResponsibility);
     w.mSubWriteWrappedText(disclaimer, kReportRed, true);
     w.Write(kColumnText, "", kModeEndReport);
 }

@@ -6,7 +6,8 @@
 // in place of torque and no mechanism chain.
 //
 // Every value that cannot be computed is left out of its line (or written as "-" where a label
-// needs a value), and the report always reaches its end.
+// needs a value), its failure noted in the writer's skipped steps, and the report always reaches
+// its end.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -30,9 +31,6 @@ struct ReportRun {
     std::function<bool(int16_t axis)> CompareSelectedMotor;
 };
 
-// Text of the note that the selected motor and drive were not re-tested.
-inline constexpr int16_t kTextNotChecked = 590;
-
 // The sections, each with the axis number.
 void mSubWriteLoadParameters(ReportWriter& w, bool rotary, int16_t axis);
 void mSubWriteQuickSetupData(ReportWriter& w, int16_t axis);
@@ -49,8 +47,9 @@ struct GearMotorInertias {
 GearMotorInertias mFctGearMotorInertias(double jr, double jb, double i, double jg, double reflectedLoad);
 
 // The axis computed before its report is built: the chain and the demand without the motor,
-// and for a linear axis also its force demand, which the linear report's load data read.
-void mSubCalcAxisForReport(bool rotary, int16_t axis);
+// and for a linear axis also its force demand, which the linear report's load data read. The
+// steps that failed are returned for the report's skipped steps.
+SkippedSteps mSubCalcAxisForReport(bool rotary, int16_t axis);
 
 // The whole report, from the reset of the pending line to the end mode.
 void mSubBuildAxisReport(ReportWriter& w, bool rotary, const ReportRun& run);

@@ -31,15 +31,15 @@ inline constexpr const char* kGraphPictureKeys[3] = {"VelocityGraph", "TorqueGra
 // The key of a kind; empty for any other number.
 std::string msFctGraphPictureKey(int16_t kind);
 
-// The axis's description, or text 204 and the axis number after a blank when it is empty.
+// The axis's description, or "Axis #" and the axis number after a blank when it is empty.
 std::string msFctAxisTitle(int16_t axis);
 
 // The headings of the graph pages of an axis title.
 struct GraphPageTitles {
-    std::string Velocity;       // title - text 250
-    std::string Torque;         // title - text 249 (linear: 581)
-    std::string TorqueHeading;  // the torque (force) title and text 552
-    std::string Performance;    // title - text 553
+    std::string Velocity;       // title - "Velocity Graph"
+    std::string Torque;         // title - "Torque Graph" (linear: "Force Graph")
+    std::string TorqueHeading;  // the torque (force) title and " without minimum torque margin applied"
+    std::string Performance;    // title - "Performance Curves (with minimum torque margin applied)"
 };
 GraphPageTitles mFctGraphPageTitles(const std::string& axisTitle, bool rotary);
 

@@ -4,6 +4,7 @@
 #include <exception>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/units.h"
@@ -11,13 +12,19 @@
 
 namespace report {
 
-// Runs one step of the report; a step that fails is passed over and the report goes on.
+// Runs one step of the report; a step that fails is passed over, noted in skipped, and the
+// report goes on.
 template <typename F>
-void attempt(F&& step) {
+void attempt(SkippedSteps& skipped, F&& step) {
     try {
         step();
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        skipped.Note(e.what());
     }
+}
+template <typename F>
+void attempt(ReportWriter& w, F&& step) {
+    attempt(w.Skipped, std::forward<F>(step));
 }
 
 class ReportLines {
@@ -49,7 +56,7 @@ public:
     void Converted(int16_t label, const std::function<double()>& value, int16_t unitType, int16_t storedUnit,
                    const std::string& unitClass) {
         std::string number = "-", unit;
-        attempt([&] { number = msFctFormatReportValue(value(), unitType, storedUnit, unit, unitClass); });
+        attempt(w, [&] { number = msFctFormatReportValue(value(), unitType, storedUnit, unit, unitClass); });
         Value(label, number, unit);
     }
     // Element i of a computed array as number text; "-" when the array has no such element.

@@ -36,7 +36,7 @@ void mSubKeepView(PreviewState& s, int page, double zoom);
 // A zoom or paging tool; another index does nothing. Paging stays within 1 and the count.
 void mSubSetPreviewView(PreviewState& s, int index, bool largeScreen);
 
-// The page label from text 309 ("Page   of "): the page number from the second blank of the
+// The page label from "Page   of " (kTextPageOf): the page number from the second blank of the
 // first gap on, one blank kept after it, then the count and two blanks ("Page 3 of 12  ").
 std::string msFctPageLabel(const std::string& pattern, int page, int count);
 

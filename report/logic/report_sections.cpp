@@ -17,6 +17,7 @@
 #include "core/number_helpers.h"
 #include "core/settings.h"
 #include "core/settings_database.h"
+#include "core/text_ids.h"
 #include "core/texts.h"
 #include "core/units.h"
 #include "report/logic/report_body.h"
@@ -29,20 +30,20 @@ namespace {
 int16_t loadTypeText(bool rotary, int16_t load) {
     if (rotary) {
         switch (load) {
-            case -1: return 119;
-            case 20: return 120;
-            case 21: return 121;
-            case 22: return 122;
-            case 23: return 123;
-            case 24: return 411;
+            case -1: return kTextLoadNoneEntry;
+            case 20: return kTextLoadWeightOnly;
+            case 21: return kTextLoadSolidCylinder;
+            case 22: return kTextLoadHollowCylinder;
+            case 23: return kTextLoadSolidRectangular;
+            case 24: return kTextLoadEnterInertia;
             default: return 0;
         }
     }
     switch (load) {
-        case 25: return 588;
-        case 26: return 121;
-        case 27: return 122;
-        case 28: return 123;
+        case 25: return kTextLoadMassFriction;
+        case 26: return kTextLoadSolidCylinder;
+        case 27: return kTextLoadHollowCylinder;
+        case 28: return kTextLoadSolidRectangular;
         default: return 0;
     }
 }
@@ -54,7 +55,7 @@ std::string stackedAxisText(int16_t axis) {
         if (gnCboIndex[q] != axis || axis <= 0) continue;
         const int16_t s = gnCboIndex[q + 1];
         if (s <= 0 || mFctFindAxis(s) == nullptr) return {};
-        return msFctGetResText(204) + std::to_string(s) + ": " + msFctGetAxisDescription(s);
+        return msFctGetResText(kTextAxisNumber) + std::to_string(s) + ": " + msFctGetAxisDescription(s);
     }
     return {};
 }
@@ -68,24 +69,24 @@ void mSubWriteLoadParameters(ReportWriter& w, bool rotary, int16_t axis) {
     const std::string cls = msFctReportUnitClass();
 
     w.mbBold = true;
-    w.WriteText(kColumnHeading, 93, kModeAppend);
+    w.WriteText(kColumnHeading, kTextLoadParameters, kModeAppend);
     w.Write(kColumnHeading, " :", kModeEndLine);
 
     bool complete = true;
-    attempt([&] { complete = rotary ? mbFctCheckLoadData(axis, true) : mbFctCheckLinearLoadData(axis); });
+    attempt(w, [&] { complete = rotary ? mbFctCheckLoadData(axis, true) : mbFctCheckLinearLoadData(axis); });
     if (!complete) {
-        std::string insufficient = msFctGetResText(410);
+        std::string insufficient = msFctGetResText(kTextInsufficientLoad);
         if (insufficient.size() >= 2) insufficient.resize(insufficient.size() - 2);
-        std::string warning = msFctGetResText(215) + insufficient;
+        std::string warning = msFctGetResText(kTextWarningPrefix) + insufficient;
         w.mSubWriteWrappedText(warning, kReportRed, true);
     }
 
-    w.WriteText(kColumnLabel, 193, kModeAppend);
+    w.WriteText(kColumnLabel, kTextLoadTypeLabel, kModeAppend);
     std::string type = stackedAxisText(axis);
     if (type.empty()) {
         // A load type without a text of this kind of axis reads "None", so the line is closed.
         const int16_t id = loadTypeText(rotary, load);
-        type = msFctGetResText(id != 0 ? id : 119);
+        type = msFctGetResText(id != 0 ? id : kTextLoadNoneEntry);
     }
     w.Write(kColumnValue, type, kModeEndLine);
 
@@ -98,11 +99,11 @@ void mSubWriteLoadParameters(ReportWriter& w, bool rotary, int16_t axis) {
         if (load == 21 || load == 22 || load == 23) {
             out.Blank();
             out.Converted(
-                186, [&] { return mdFctGetLoadInertia(axis); }, 13, 59, cls);
+                kTextLoadInertia, [&] { return mdFctGetLoadInertia(axis); }, 13, 59, cls);
         }
         out.Blank();
         out.Converted(
-            50, [&] { return mdFctGetLoadWeight(axis); }, 11, 51, cls);
+            kTextWeight, [&] { return mdFctGetLoadWeight(axis); }, 11, 51, cls);
     }
     out.Blank();
 }
@@ -110,13 +111,15 @@ void mSubWriteLoadParameters(ReportWriter& w, bool rotary, int16_t axis) {
 void mSubWriteQuickSetupData(ReportWriter& w, int16_t axis) {
     if (mbFctIsQuickSetupEmpty(axis)) return;
     ReportLines out(w);
-    w.WriteText(kColumnHeading, 197, kModeEndLine);
+    w.WriteText(kColumnHeading, kTextQuickSetupHeading, kModeEndLine);
     const int16_t mode = mnFctGetQuickSetupMode(axis);
     if (mode == 0 || mode == 1) {
-        w.WriteText(kColumnLabel, 198, kModeAppend);
-        w.WriteText(kColumnValue, mode == 0 ? 130 : 131, kModeEndLine);
-        static const std::vector<int16_t> kTriangular = {147, 139, 136, 148};
-        static const std::vector<int16_t> kTrapezoidal = {147, 139, 136, 137, 138, 148};
+        w.WriteText(kColumnLabel, kTextQuickSetupModeLabel, kModeAppend);
+        w.WriteText(kColumnValue, mode == 0 ? kTextTriangular : kTextTrapezoidal, kModeEndLine);
+        static const std::vector<int16_t> kTriangular = {kTextQuickVelocity, kTextQuickTotalTime, kTextDistance,
+                                                         kTextDwellTime};
+        static const std::vector<int16_t> kTrapezoidal = {kTextQuickVelocity, kTextQuickTotalTime, kTextDistance,
+                                                          kTextAccelTime,     kTextDecelTime,      kTextDwellTime};
         const std::vector<int16_t>& labels = mode == 0 ? kTriangular : kTrapezoidal;
         for (std::size_t k = 0; k < labels.size(); ++k) {
             ParameterRecord record;
@@ -137,7 +140,7 @@ void mSubWriteVelocityProfile(ReportWriter& w, bool rotary, int16_t axis) {
     ParameterRecord units[5];
     for (int16_t p = 0; p < 5; ++p) mSubGetSegmentParameter(axis, 0, p, units[p]);
     std::vector<double> v;
-    attempt([&] {
+    attempt(w, [&] {
         if (rotary)
             mSubCalcMotionProfile(axis, -1, v, false, false);
         else
@@ -149,7 +152,7 @@ void mSubWriteVelocityProfile(ReportWriter& w, bool rotary, int16_t axis) {
 
     std::vector<double> demand;
     int16_t demandUnit = 0;
-    attempt([&] {
+    attempt(w, [&] {
         double peakSpeed = 0;
         if (rotary)
             mdFctCalcRotaryAxis(axis, demand, demandUnit, peakSpeed, true, false, true);
@@ -166,17 +169,18 @@ void mSubWriteVelocityProfile(ReportWriter& w, bool rotary, int16_t axis) {
 
     std::vector<double> power, speeds;
     int16_t powerUnit = 0;
-    if (rotary) attempt([&] { mSubGetRotaryReportValues(axis, power, powerUnit, speeds); });
+    if (rotary) attempt(w, [&] { mSubGetRotaryReportValues(axis, power, powerUnit, speeds); });
 
     w.mbBold = true;
-    w.WriteText(kColumnHeading, 126, kModeAppend);
+    w.WriteText(kColumnHeading, kTextVelocityProfileCaption, kModeAppend);
     w.Write(kColumnHeading, " :", kModeEndLine);
     for (int16_t i = 0; i < c; ++i) {
         w.mbBold = true;
         w.mbItalic = true;
-        w.WriteText(kColumnLabel, 194, kModeAppend);
+        w.WriteText(kColumnLabel, kTextSegmentNumber, kModeAppend);
         w.Write(kColumnLabel, " " + std::to_string(i + 1), kModeEndLine);
-        static const int16_t kLabels[5] = {132, 133, 134, 135, 136};
+        static const int16_t kLabels[5] = {kTextInitialVelocity, kTextFinalVelocity, kTextDuration, kTextAcceleration,
+                                           kTextDistance};
         for (int j = 0; j < 5; ++j) {
             const std::size_t at = static_cast<std::size_t>(5 * i + j);
             if (at < v.size()) {
@@ -189,23 +193,26 @@ void mSubWriteVelocityProfile(ReportWriter& w, bool rotary, int16_t axis) {
         }
         ParameterRecord flag;
         mSubGetSegmentParameter(axis, i, 5, flag);
-        w.WriteText(kColumnLabel, flag.Data != 0 ? 196 : 195, kModeEndLine);
+        w.WriteText(kColumnLabel, flag.Data != 0 ? kTextLoadWeightApplied : kTextLoadWeightNotApplied, kModeEndLine);
         if (rotary) {
             mSubGetSegmentParameter(axis, i, 6, flag);
-            w.WriteText(kColumnLabel, flag.Data != 0 ? 395 : 396, kModeEndLine);
+            w.WriteText(kColumnLabel, flag.Data != 0 ? kTextThrustForcesApplied : kTextThrustForcesNotApplied,
+                        kModeEndLine);
         }
         out.Blank();
         const bool hasDemand = i < static_cast<int16_t>(demand.size());
         const double t = hasDemand ? demand[static_cast<std::size_t>(i)] * f : 0;
-        out.Value(rotary ? 284 : 605, hasDemand ? msFctFormatDisplayNumber(t, unitType) : "-", displayText);
-        if (rotary) out.Value(290, out.Number(speeds, i), msFctGetUnitText(11));
+        out.Value(rotary ? kTextSystemTotalTorque : kTextSystemTotalForce,
+                  hasDemand ? msFctFormatDisplayNumber(t, unitType) : "-", displayText);
+        if (rotary) out.Value(kTextMaxVelocityAtMotorShaft, out.Number(speeds, i), msFctGetUnitText(11));
         if (k > 0)
-            out.Value(286, hasDemand ? msFctFormatDisplayNumber(std::fabs(t * b / k), kUnitTypeCurrent) : "-",
+            out.Value(kTextSystemCurrent,
+                      hasDemand ? msFctFormatDisplayNumber(std::fabs(t * b / k), kUnitTypeCurrent) : "-",
                       msFctGetUnitText(66));
         if (rotary) {
             const bool hasPower = i < static_cast<int16_t>(power.size());
             const double p = hasPower ? power[static_cast<std::size_t>(i)] : 0;
-            w.WriteText(kColumnLabel, 289, kModeAppend);
+            w.WriteText(kColumnLabel, kTextSystemPower, kModeAppend);
             w.Write(kColumnValue, hasPower ? msFctFormatDisplayNumber(p, kUnitTypePower) : "-", kModeAppend);
             w.Write(kColumnUnit, msFctGetUnitText(powerUnit), kModeAppend);
             out.PowerSuffix(p);

@@ -31,6 +31,20 @@ inline constexpr int16_t kModeEndLine = 2;
 inline constexpr int16_t kModeEndReport = 3;
 
 inline constexpr int32_t kReportRed = 255;
+
+// The steps of a report that failed and were passed over (the report goes on, their lines left
+// out or reading "-"): how many, and the first one's description, for the window to say once.
+struct SkippedSteps {
+    int Count = 0;
+    std::string First;
+    void Note(const std::string& what) {
+        if (Count++ == 0) First = what;
+    }
+    void Take(const SkippedSteps& other) {
+        if (other.Count > 0 && Count == 0) First = other.First;
+        Count += other.Count;
+    }
+};
 inline constexpr int kCapturedLineSlots = 11;
 
 // The line followed by as many spaces as make it column characters long; unchanged when it is
@@ -66,7 +80,7 @@ public:
     // space before the width, and a word with no space before the width is cut at the width.
     // On return text holds the last piece.
     void mSubWriteWrappedText(std::string& text, int32_t colour, bool blankLineFirst);
-    // Six empty lines, the notice line (text 298), one empty line.
+    // Six empty lines, the notice line (kTextCopyrightStatement), one empty line.
     void mSubWriteReportTitle();
     // The header picture (width and height in twips) centred between the margins at the top
     // margin, the text margin at 1650 twips and a rule 100 twips under the picture.
@@ -90,6 +104,8 @@ public:
         mnPrintErrors = 0;
         msFirstPrintError.clear();
     }
+    // The report's steps that failed since the window last cleared them.
+    SkippedSteps Skipped;
 
 private:
     void mSubPrintPreviewLine(const std::string& line);

@@ -2,18 +2,6 @@
 
 #include <algorithm>
 
-selection::ExclusionSet gFilterExchange;
-int16_t gnFilterMotorType = 0;
-bool gbFilterCancelled = false;
-bool gbLinearFilterCancelled = false;
-
-void mSubResetFilterExchange() {
-    gFilterExchange = selection::ExclusionSet{};
-    gnFilterMotorType = 0;
-    gbFilterCancelled = false;
-    gbLinearFilterCancelled = false;
-}
-
 namespace selection {
 
 namespace {

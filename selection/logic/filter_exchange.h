@@ -1,7 +1,7 @@
 #pragma once
-// The exchange area between a selection window, its filter dialog and its searches: one pair of
-// exclusion lists per technology, holding one window's lists at a time. Each list is a count and
-// the names 0 to count - 1 with one empty element after them.
+// The exclusion lists of a selection window, which its filter dialog edits and its searches
+// read: one pair per technology. Each list is a count and the names 0 to count - 1 with one
+// empty element after them.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -29,11 +29,11 @@ void mSubCopyExclusionSet(const ExclusionSet& source, ExclusionSet& target, bool
 // The lists as the searches read them.
 ExclusionLists mFctSearchExclusions(const ExclusionSet& set);
 
-}  // namespace selection
+// What a filter dialog is handed: the window's lists and the technology it opens on (rotary:
+// 0 stepper, 1 servo, 2 direct drive).
+struct FilterRequest {
+    ExclusionSet Lists;
+    int16_t MotorType = 0;
+};
 
-// The exchange area (gnExcl…/gsExcl… pairs) and the dialogs' hand-back flags.
-extern selection::ExclusionSet gFilterExchange;
-extern int16_t gnFilterMotorType;  // 0 stepper, 1 servo, 2 direct drive
-extern bool gbFilterCancelled;
-extern bool gbLinearFilterCancelled;
-void mSubResetFilterExchange();
+}  // namespace selection

@@ -5,8 +5,9 @@
 #include "calc/axis_records.h"
 #include "calc/axis_store.h"
 #include "catalog/catalog_fixture.h"
+#include "core/text_ids.h"
 #include "core/texts.h"
-#include "graphs/logic/performance_plot.h"
+#include "fills/performance_plot.h"
 
 using namespace catalog_test;
 
@@ -73,12 +74,12 @@ TEST_F(CatalogCurves, OneBusVoltageOrderedBySpeedAndTheNearestOneSaid) {
         {48, false, {{0, 0.7}, {2000, 0.3}}, 48, false},
         {75, false, {{0, 0.7}, {2000, 0.3}}, 48, false},  // the one voltage of the continuous rows
     };
-    graphs::PerformanceCurveSource source{nullptr, {"Test.UDB"}};
+    fills::PerformanceCurveSource source{nullptr, {"Test.UDB"}};
     for (const Case& c : cases) {
         stepper(c.motorVoltage);
         std::vector<CurvePointRecord> curve;
-        graphs::CurveVoltage voltage;
-        const int16_t n = graphs::mnFctGetTorqueSpeedCurve(true, 1, source, curve, c.peak, &voltage);
+        fills::CurveVoltage voltage;
+        const int16_t n = fills::mnFctGetTorqueSpeedCurve(true, 1, source, curve, c.peak, &voltage);
         SCOPED_TRACE(testing::Message() << c.motorVoltage << " " << c.peak);
         ASSERT_EQ(n, static_cast<int16_t>(c.points.size()));
         for (std::size_t i = 0; i < c.points.size(); ++i) {
@@ -93,16 +94,17 @@ TEST_F(CatalogCurves, OneBusVoltageOrderedBySpeedAndTheNearestOneSaid) {
 
 TEST_F(CatalogCurves, NearestVoltageIsSaidInTheCurveLegends) {
     stepper(60);
-    graphs::PerformanceCurveSource source{nullptr, {"Test.UDB"}};
+    fills::PerformanceCurveSource source{nullptr, {"Test.UDB"}};
     platform::view::ChartModel chart;
-    graphs::PerformanceLegend legend;
-    const auto v = graphs::mSubUpdatePerformanceGraph(chart, true, 1, source, {}, &legend);
+    fills::PerformanceLegend legend;
+    const auto v = fills::mSubUpdatePerformanceGraph(chart, true, 1, source, {}, &legend);
     EXPECT_TRUE(v.PeakVoltage.Nearest);
-    EXPECT_EQ(legend.Caption[0], msFctGetResText(414) + " (" + msFctGetResText(436) + " 48 V)");
-    EXPECT_EQ(legend.Caption[1], msFctGetResText(415));  // its rows have the one voltage
+    EXPECT_EQ(legend.Caption[0],
+              msFctGetResText(kTextMotorPeakPerformance) + " (" + msFctGetResText(kTextNearestVoltage) + " 48 V)");
+    EXPECT_EQ(legend.Caption[1], msFctGetResText(kTextMotorRatedPerformance));  // its rows have the one voltage
     stepper(48);
-    graphs::mSubUpdatePerformanceGraph(chart, true, 1, source, {}, &legend);
-    EXPECT_EQ(legend.Caption[0], msFctGetResText(414));
+    fills::mSubUpdatePerformanceGraph(chart, true, 1, source, {}, &legend);
+    EXPECT_EQ(legend.Caption[0], msFctGetResText(kTextMotorPeakPerformance));
 }
 
 // A linear motor without a product key has no curve and leaves the array alone.
@@ -113,7 +115,7 @@ TEST_F(CatalogCurves, LinearMotorWithoutProductKeyHasNoCurve) {
     m.MotorDataNumber = 1;
     mSubSetMotorRecord(2, m, false);
     std::vector<CurvePointRecord> curve(3, CurvePointRecord{1, 2, 3, 4});
-    graphs::PerformanceCurveSource source{nullptr, {"Test.UDB"}};
-    EXPECT_EQ(graphs::mnFctGetTorqueSpeedCurve(false, 2, source, curve, true), 0);
+    fills::PerformanceCurveSource source{nullptr, {"Test.UDB"}};
+    EXPECT_EQ(fills::mnFctGetTorqueSpeedCurve(false, 2, source, curve, true), 0);
     EXPECT_EQ(curve.size(), 3u);
 }

@@ -1,7 +1,7 @@
 // The performance graph written into a chart model: set layout, maxima, spacing, colours and
 // legends from worked curves and demand, and the whole graph of the sample axes through the
 // motor model and the shipped catalogs.
-#include "graphs/logic/performance_plot.h"
+#include "fills/performance_plot.h"
 
 #include <gtest/gtest.h>
 
@@ -9,9 +9,9 @@
 #include <cmath>
 #include <vector>
 
-using graphs::PerformanceLegend;
-using graphs::PerformancePlotData;
-using graphs::PerformancePlotOptions;
+using fills::PerformanceLegend;
+using fills::PerformancePlotData;
+using fills::PerformancePlotOptions;
 using platform::view::ChartModel;
 using platform::view::ChartPoint;
 using P = std::vector<ChartPoint>;
@@ -86,7 +86,7 @@ TEST(PerformanceChart, SetsFollowTheCurvesAndCloseTheDemandRectangles) {
     for (const Case& c : cases) {
         ChartModel chart;
         chart.DataReset();
-        graphs::mSubWritePerformanceChart(chart, worked(), options(c.cont, c.peak, c.torqueOverSpeed), nullptr);
+        fills::mSubWritePerformanceChart(chart, worked(), options(c.cont, c.peak, c.torqueOverSpeed), nullptr);
         SCOPED_TRACE(testing::Message() << c.cont << c.peak << c.torqueOverSpeed);
         ASSERT_EQ(chart.NumSets(), static_cast<int>(c.sets.size()));
         EXPECT_EQ(chart.NumPoints(), 4);
@@ -120,8 +120,8 @@ TEST(PerformanceChart, PeakDemandEntersTheMaximaWhenItIsDrawn) {
         d.PeakSpeed = 4000;
         ChartModel chart;
         double maxTorque = 0, maxSpeed = 0;
-        graphs::mSubWritePerformanceChart(chart, d, options(true, c.peak, c.torqueOverSpeed), nullptr, &maxTorque,
-                                          &maxSpeed);
+        fills::mSubWritePerformanceChart(chart, d, options(true, c.peak, c.torqueOverSpeed), nullptr, &maxTorque,
+                                         &maxSpeed);
         EXPECT_FLOAT_EQ(chart.YAxisMax, c.yMax) << c.peak << c.torqueOverSpeed;
         EXPECT_EQ(chart.LabelEvery, c.labelEvery);
     }
@@ -137,7 +137,7 @@ TEST(PerformanceChart, LabelSpacingIsTheWholeTenthAboveTwenty) {
         d.ContinuousPoints = 2;
         d.RmsSpeed = d.PeakSpeed = maxSpeed / 2;
         ChartModel chart;
-        graphs::mSubWritePerformanceChart(chart, d, options(true, true), nullptr);
+        fills::mSubWritePerformanceChart(chart, d, options(true, true), nullptr);
         EXPECT_EQ(chart.LabelEvery, spacing) << maxSpeed;
     }
 }
@@ -167,7 +167,7 @@ TEST(PerformanceChart, SpeedAxisEndsAtTheCurvesDropAndTheDemand) {
         d.ContinuousPoints = 4;
         d.PeakSpeed = c.peakSpeed;
         ChartModel chart;
-        graphs::mSubWritePerformanceChart(chart, d, options(c.cont, c.peak, c.torqueOverSpeed), nullptr);
+        fills::mSubWritePerformanceChart(chart, d, options(c.cont, c.peak, c.torqueOverSpeed), nullptr);
         EXPECT_NEAR(chart.XAxisMax, c.axisEnd, 1e-9) << c.name;
         // Every point is still there: the first curve runs on to 10000 rpm.
         double furthest = 0;
@@ -176,7 +176,7 @@ TEST(PerformanceChart, SpeedAxisEndsAtTheCurvesDropAndTheDemand) {
     }
     // Curves that end with torque: the axis follows the points.
     ChartModel chart;
-    graphs::mSubWritePerformanceChart(chart, worked(), options(true, true), nullptr);
+    fills::mSubWritePerformanceChart(chart, worked(), options(true, true), nullptr);
     EXPECT_EQ(chart.XAxisMax, 0);
 }
 
@@ -189,7 +189,7 @@ TEST(PerformanceChart, CurvesStartAtStandstillAndLongCurvesAreCutAtAHundredPoint
     d.Peak.emplace_back();
     d.PeakPoints = 101;
     ChartModel chart;
-    graphs::mSubWritePerformanceChart(chart, d, options(true, true), nullptr);
+    fills::mSubWritePerformanceChart(chart, d, options(true, true), nullptr);
     EXPECT_EQ(chart.NumPoints(), 100);
     const P peak = chart.Series(1);
     EXPECT_EQ(peak.front(), (ChartPoint{0, 3}));
@@ -209,7 +209,7 @@ TEST(PerformanceChart, NothingToScaleWritesNoDataButTitlesColoursAndLegend) {
     ChartModel chart;
     chart.YAxisMax = 7;
     PerformanceLegend legend;
-    graphs::mSubWritePerformanceChart(chart, d, options(true, true), &legend);
+    fills::mSubWritePerformanceChart(chart, d, options(true, true), &legend);
     EXPECT_EQ(chart.NumPoints(), 4);
     EXPECT_EQ(chart.YAxisMax, 7);
     for (int s = 1; s <= 4; ++s) EXPECT_EQ(chart.Series(s), P(4)) << s;
@@ -225,7 +225,7 @@ TEST(PerformanceChart, LegendGoesIntoTheChartOrThePanelForTheShownSets) {
     o.ChartLegend = true;
     ChartModel chart;
     PerformanceLegend legend;
-    graphs::mSubWritePerformanceChart(chart, worked(), o, &legend);
+    fills::mSubWritePerformanceChart(chart, worked(), o, &legend);
     EXPECT_EQ(chart.SetLegend(1), "Rated");
     EXPECT_EQ(chart.SetLegend(2), "App RMS 0.6 Nm / 900 rpm");
     EXPECT_EQ(legend.Visible, (std::array<bool, 4>{false, true, false, true}));
@@ -233,7 +233,7 @@ TEST(PerformanceChart, LegendGoesIntoTheChartOrThePanelForTheShownSets) {
 
     ChartModel none;
     PerformanceLegend hidden;
-    graphs::mSubWritePerformanceChart(none, worked(), options(false, false), &hidden);
+    fills::mSubWritePerformanceChart(none, worked(), options(false, false), &hidden);
     EXPECT_EQ(none.NumSets(), 0);
     EXPECT_EQ(none.SetLegend(1), "");
     EXPECT_EQ(hidden.Visible, (std::array<bool, 4>{}));
@@ -243,7 +243,7 @@ TEST(PerformanceChart, DrawSwitchOffLeavesLineStyleAndDrawingAlone) {
     PerformancePlotOptions o = options(true, true);
     o.Draw = false;
     ChartModel chart;
-    graphs::mSubWritePerformanceChart(chart, worked(), o, nullptr);
+    fills::mSubWritePerformanceChart(chart, worked(), o, nullptr);
     EXPECT_EQ(chart.ThickLines, 0);
     EXPECT_EQ(chart.DrawCount(), 0);
 }
@@ -255,5 +255,5 @@ TEST(BusVoltage, TheAxisVoltageOrTheNearestOne) {
     };
     const Case cases[] = {{{48, 75}, 75, 75},   {{48, 75}, 70, 75}, {{48, 75}, 50, 48},
                           {{75, 48}, 61.5, 48}, {{325}, 0, 325},    {{}, 48, 0}};
-    for (const Case& c : cases) EXPECT_EQ(graphs::mdFctChooseBusVoltage(c.voltages, c.target), c.chosen) << c.target;
+    for (const Case& c : cases) EXPECT_EQ(fills::mdFctChooseBusVoltage(c.voltages, c.target), c.chosen) << c.target;
 }

@@ -8,7 +8,7 @@
 #include "catalog/motor_model_binding.h"
 #include "catalog/shipped_program.h"
 #include "core/settings.h"
-#include "graphs/logic/performance_plot.h"
+#include "fills/performance_plot.h"
 
 using namespace shipped_test;
 using platform::view::ChartModel;
@@ -18,10 +18,10 @@ namespace {
 class SampleGraph : public ShippedProgram {
 protected:
     void select(MotorModelBinding& binding, int16_t motorType = 0) { ASSERT_TRUE(mbFctAutoSelect(binding, motorType)); }
-    graphs::PerformancePlotValues plot(ChartModel& chart, bool rotary, MotorModelBinding& binding,
-                                       graphs::PerformancePlotOptions o = {}) {
-        graphs::PerformanceCurveSource source{&binding, graphs::mFctCurveCatalogs(rotary)};
-        return graphs::mSubUpdatePerformanceGraph(chart, rotary, rotary ? kRotaryAxis : kLinearAxis, source, o);
+    fills::PerformancePlotValues plot(ChartModel& chart, bool rotary, MotorModelBinding& binding,
+                                      fills::PerformancePlotOptions o = {}) {
+        fills::PerformanceCurveSource source{&binding, fills::mFctCurveCatalogs(rotary)};
+        return fills::mSubUpdatePerformanceGraph(chart, rotary, rotary ? kRotaryAxis : kLinearAxis, source, o);
     }
 };
 
@@ -47,7 +47,7 @@ TEST_F(SampleGraph, RotaryModelCurvesOfAHundredPointsAgainstTheDemand) {
     gdMinTorqueFactor = 1.5;
     for (bool transposed : {false, true}) {
         ChartModel chart;
-        graphs::PerformancePlotOptions o;
+        fills::PerformancePlotOptions o;
         o.TorqueOverSpeed = !transposed;
         const auto v = plot(chart, true, binding, o);
         SCOPED_TRACE(transposed);
@@ -83,7 +83,7 @@ TEST_F(SampleGraph, SafetyFactorScalesBothDemandsAndLeavesTheCurves) {
     select(binding, 2);
     gdMinTorqueFactor = 1.5;
     ChartModel with, without;
-    graphs::PerformancePlotOptions o;
+    fills::PerformancePlotOptions o;
     const auto a = plot(with, true, binding, o);
     o.IncludeSafetyFactor = false;
     const auto b = plot(without, true, binding, o);
@@ -99,11 +99,11 @@ TEST_F(SampleGraph, ContinuousOnlyShowsTheRatedCurveAndTheRmsDemand) {
     MotorModelBinding binding(true, kRotaryAxis);
     select(binding);
     ChartModel chart;
-    graphs::PerformancePlotOptions o;
+    fills::PerformancePlotOptions o;
     o.ShowPeak = false;
-    graphs::PerformanceLegend legend;
-    graphs::PerformanceCurveSource source{&binding, graphs::mFctCurveCatalogs(true)};
-    const auto v = graphs::mSubUpdatePerformanceGraph(chart, true, kRotaryAxis, source, o, &legend);
+    fills::PerformanceLegend legend;
+    fills::PerformanceCurveSource source{&binding, fills::mFctCurveCatalogs(true)};
+    const auto v = fills::mSubUpdatePerformanceGraph(chart, true, kRotaryAxis, source, o, &legend);
     EXPECT_EQ(chart.NumSets(), 2);
     EXPECT_EQ(chart.SetColour(2), platform::view::mFctPaletteColour(10));
     EXPECT_EQ(chart.Series(2)[1], (platform::view::ChartPoint{v.RmsSpeed, v.RmsTorque}));
@@ -118,11 +118,11 @@ TEST_F(SampleGraph, StepperTakesItsCatalogCurveForBothSets) {
     MotorRecord motor;
     mnFctGetMotorRecord(kRotaryAxis, motor);
     ASSERT_EQ(motor.MotorIdentifier, kMotorStepper);
-    graphs::PerformanceCurveSource source{nullptr, graphs::mFctCurveCatalogs(true)};
+    fills::PerformanceCurveSource source{nullptr, fills::mFctCurveCatalogs(true)};
     std::vector<CurvePointRecord> peak, cont;
-    graphs::CurveVoltage voltage;
-    EXPECT_EQ(graphs::mnFctGetTorqueSpeedCurve(true, kRotaryAxis, source, peak, true), 0);
-    const int16_t n = graphs::mnFctGetTorqueSpeedCurve(true, kRotaryAxis, source, cont, false, &voltage);
+    fills::CurveVoltage voltage;
+    EXPECT_EQ(fills::mnFctGetTorqueSpeedCurve(true, kRotaryAxis, source, peak, true), 0);
+    const int16_t n = fills::mnFctGetTorqueSpeedCurve(true, kRotaryAxis, source, cont, false, &voltage);
     ASSERT_GT(n, 3);
     // The stepper's record names no voltage; its pairing has the one bus voltage of its drive.
     EXPECT_EQ(motor.Drive, "CSD-48-06");
@@ -130,7 +130,7 @@ TEST_F(SampleGraph, StepperTakesItsCatalogCurveForBothSets) {
     EXPECT_FALSE(voltage.Nearest);  // the pairing has curves of that one voltage only
     for (int16_t i = 1; i < n; ++i) EXPECT_GT(cont[i].Speed, cont[i - 1].Speed) << i;
     ChartModel chart;
-    const auto v = graphs::mSubUpdatePerformanceGraph(chart, true, kRotaryAxis, source, {});
+    const auto v = fills::mSubUpdatePerformanceGraph(chart, true, kRotaryAxis, source, {});
     EXPECT_EQ(v.PeakPoints, n);
     EXPECT_EQ(chart.Series(1), chart.Series(2));
     EXPECT_EQ(chart.NumPoints(), n + 1);
@@ -165,7 +165,7 @@ TEST_F(SampleGraph, LinearGraphHonoursTheChosenForceUnitAndConvertsTheRmsSpeed) 
 // its value rather than turning 0.
 TEST_F(SampleGraph, EachCurvePointIsConvertedWithItsOwnUnits) {
     std::vector<CurvePointRecord> c = {{1000, 11, 1, 55}, {2000, 11, 100, 57}, {3000, 11, 7, 0}, {}};
-    graphs::mSubConvertCurve(c, 3, 57, 11);
+    fills::mSubConvertCurve(c, 3, 57, 11);
     EXPECT_NEAR(c[0].Torque, 141.6119, 1e-3);  // 1 N·m in oz-in
     EXPECT_EQ(c[1].Torque, 100);
     EXPECT_EQ(c[2].Torque, 7);

@@ -164,6 +164,7 @@ TEST_F(ModelBounds, RandomAndExtremeParameterSetsEndInAResultOrAModelError) {
             th.IsThermallyStable();
             ++completed;
         } catch (const MotorModelError&) {
+            // A random set that the model refuses is an expected outcome.
         }
     }
     EXPECT_GT(rounds, 0);

@@ -3,12 +3,12 @@
 
 #include <vector>
 
+#include "fills/profile_graphs.h"
 #include "platform/view/chart_model.h"
-#include "profile/logic/profile_graphs.h"
 
 using platform::view::ChartModel;
 using platform::view::ChartPoint;
-using namespace profile;
+using namespace fills;
 
 namespace {
 std::vector<double> groupsOf(std::initializer_list<std::array<double, 5>> groups) {

@@ -28,15 +28,16 @@ TEST(SegmentRows, RowsOfSegmentsAndParametersBothWays) {
 TEST(SegmentRows, CursorStaysOffStartVelocityRows) {
     // rotary, last segment row 175, rows 1..20 visible.
     const struct {
-        int row, col, remembered, newRow, scroll;
+        int row, col, remembered, newRow;
+        SegmentScroll scroll;
         bool remember;
     } cases[] = {
-        {1, 2, 2, 2, 0, true},     // row 1 is never current
-        {3, 4, 2, 3, 0, true},     // column back to 2
-        {8, 2, 7, 9, 0, true},     // down onto a start velocity: one further
-        {8, 2, 9, 7, 0, true},     // up onto it: the previous segment's last row
-        {20, 2, 19, 20, 0, true},  // p of row 20 is 5
-        {176, 2, 175, 175, 0, false}, {190, 2, 3, 175, 0, false},
+        {1, 2, 2, 2, SegmentScroll::None, true},     // row 1 is never current
+        {3, 4, 2, 3, SegmentScroll::None, true},     // column back to 2
+        {8, 2, 7, 9, SegmentScroll::None, true},     // down onto a start velocity: one further
+        {8, 2, 9, 7, SegmentScroll::None, true},     // up onto it: the previous segment's last row
+        {20, 2, 19, 20, SegmentScroll::None, true},  // p of row 20 is 5
+        {176, 2, 175, 175, SegmentScroll::None, false}, {190, 2, 3, 175, SegmentScroll::None, false},
     };
     for (const auto& c : cases) {
         const SegmentCursor k = mFctSegmentCursor(c.row, c.col, c.remembered, 7, 175, 1, 20);
@@ -46,8 +47,8 @@ TEST(SegmentRows, CursorStaysOffStartVelocityRows) {
         EXPECT_EQ(k.remember, c.remember) << c.row;
     }
     // Scrolling at the edges of the visible rows: down on the bottom row, up on the top row.
-    EXPECT_EQ(mFctSegmentCursor(15, 2, 14, 7, 175, 1, 15).scroll, 1);
-    EXPECT_EQ(mFctSegmentCursor(15, 2, 16, 7, 175, 15, 30).scroll, -1);
+    EXPECT_EQ(mFctSegmentCursor(15, 2, 14, 7, 175, 1, 15).scroll, SegmentScroll::RowDown);
+    EXPECT_EQ(mFctSegmentCursor(15, 2, 16, 7, 175, 15, 30).scroll, SegmentScroll::RowUp);
     EXPECT_EQ(mFctSegmentCursor(13, 2, 12, 6, 150, 1, 13).row, 14);  // linear segment 3 starts on 13
 }
 
@@ -59,8 +60,13 @@ TEST(SegmentRows, FocusAndEnter) {
     const struct {
         int row;
         bool editor;
-        int newRow, scroll;
-    } cases[] = {{2, false, 3, 0}, {2, true, 3, 0}, {19, false, 20, 1}, {175, false, 1, -2}, {175, true, 175, 0}};
+        int newRow;
+        SegmentScroll scroll;
+    } cases[] = {{2, false, 3, SegmentScroll::None},
+                 {2, true, 3, SegmentScroll::None},
+                 {19, false, 20, SegmentScroll::RowDown},
+                 {175, false, 1, SegmentScroll::ToTop},
+                 {175, true, 175, SegmentScroll::None}};
     for (const auto& c : cases) {
         const EnterMove m = mFctSegmentEnter(c.row, c.editor, 175, 20);
         EXPECT_EQ(m.row, c.newRow) << c.row << " " << c.editor;

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "catalog/motor_model_binding.h"
 #include "catalog/selected_motor_check.h"
 #include "catalog/shipped_program.h"
+#include "core/text_ids.h"
 #include "core/texts.h"
 #include "platform/view/page_model.h"
 #include "report/logic/report_body.h"
@@ -100,10 +102,11 @@ protected:
         run.CompareSelectedMotor = std::move(compare);
         doc.StartDoc();
         ReportWriter w(&doc);
-        mSubCalcAxisForReport(rotary, axis);
+        w.Skipped.Take(mSubCalcAxisForReport(rotary, axis));
         mSubBuildAxisReport(w, rotary, run);
         doc.EndDoc();
         EXPECT_EQ(w.PendingLine(), "");
+        skipped = w.Skipped;
         return splitCopy(w.msReportCopy);
     }
 
@@ -122,9 +125,10 @@ protected:
     }
 
     platform::view::PageDocument doc;
+    SkippedSteps skipped;  // of the last build
 };
 
-std::vector<std::string> titleBlock() { return {"", "", "", "", "", "", msFctGetResText(298), ""}; }
+std::vector<std::string> titleBlock() { return {"", "", "", "", "", "", msFctGetResText(kTextCopyrightStatement), ""}; }
 
 }  // namespace
 
@@ -430,7 +434,7 @@ TEST_F(ReportBody, PerformanceFindingsFollowTheComparisonRecord) {
     mSubCalcAxisForReport(true, kRotaryAxis);
     std::string meets;
     ASSERT_EQ(mnFctCheckRotaryMotor(kRotaryAxis, meets, 4, false, 1), 0);
-    ASSERT_EQ(meets, "    " + msFctGetResText(264));
+    ASSERT_EQ(meets, "    " + msFctGetResText(kTextMeetsAll));
     struct Case {
         bool brake, peakFound, peakOk, contFound, contOk, pretest, thermal;
         double factor;
@@ -439,9 +443,9 @@ TEST_F(ReportBody, PerformanceFindingsFollowTheComparisonRecord) {
     } cases[] = {
         {true, true, true, true, true, true, true, 1.5, meets, 0},
         {false, true, false, true, false, false, false, 1.5, meets, 0},
-        {true, true, false, false, false, true, true, 1, "    " + msFctGetResText(570), 1},
+        {true, true, false, false, false, true, true, 1, "    " + msFctGetResText(kTextTorqueSpeedNotMet), 1},
         {true, false, false, true, false, true, true, 1.5,
-         "    " + msFctGetResText(570) + "\r\n    " + msFctGetResText(429) + " 1.5", 1},
+         "    " + msFctGetResText(kTextTorqueSpeedNotMet) + "\r\n    " + msFctGetResText(kTextFactorNote) + " 1.5", 1},
         {true, true, true, true, true, false, false, 1, "   P\r\n   T", 2},
     };
     for (const Case& c : cases) {
@@ -470,6 +474,22 @@ TEST_F(ReportBody, AnAxisThatIsNotThereStillGetsTheWholeReport) {
     EXPECT_TRUE(contains(lines, "    Motor Load Data :"));
     EXPECT_TRUE(contains(lines, labelLine("Type", "None")));
     EXPECT_EQ(lines.back(), "to confirm the final selection.");
+}
+
+// A step that fails is passed over and named: the sample's axes pass nothing over; a re-test
+// that throws leaves the motor not checked, is the one step passed over, and the report ends.
+TEST_F(ReportBody, AFailingStepIsPassedOverAndNamed) {
+    for (bool rotary : {true, false}) {
+        const int16_t axis = rotary ? kRotaryAxis : kLinearAxis;
+        build(rotary, axis, [](int16_t) { return false; });
+        EXPECT_EQ(skipped.Count, 0) << skipped.First;
+        const std::vector<std::string> lines =
+            build(rotary, axis, [](int16_t) -> bool { throw std::runtime_error("the motor model is gone"); });
+        EXPECT_EQ(skipped.Count, 1);
+        EXPECT_EQ(skipped.First, "the motor model is gone");
+        EXPECT_TRUE(contains(lines, "    " + msFctGetResText(kTextNotChecked)));
+        EXPECT_EQ(lines.back(), "to confirm the final selection.");
+    }
 }
 
 TEST_F(ReportBody, TheMotorOfTheSampleIsRetestedAndAnAxisWithoutMotorIsNot) {

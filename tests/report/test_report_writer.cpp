@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/settings.h"
+#include "core/text_ids.h"
 #include "core/texts.h"
 #include "platform/view/page_model.h"
 #include "report/logic/report_writer.h"
@@ -154,7 +155,8 @@ TEST_F(ReportWriterTest, ShortWrappedTextIsOneTrimmedLineAndLineBreaksStay) {
 
 TEST_F(ReportWriterTest, TitleBlockIsSixEmptyLinesTheNoticeAndAnEmptyLine) {
     w.mSubWriteReportTitle();
-    EXPECT_EQ(copyLines(), (std::vector<std::string>{"", "", "", "", "", "", msFctGetResText(298), ""}));
+    EXPECT_EQ(copyLines(),
+              (std::vector<std::string>{"", "", "", "", "", "", msFctGetResText(kTextCopyrightStatement), ""}));
 }
 
 TEST_F(ReportWriterTest, PageHeaderCentresThePictureAndRulesUnderIt) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "core/startup.h"
+#include "core/text_ids.h"
 #include "core/texts.h"
 #include "selection/logic/candidate_list.h"
 #include "selection/logic/filter_exchange.h"
@@ -66,7 +67,7 @@ TEST(SelectionRules, GridGeometry) {
     EXPECT_EQ(mFctMotorListColumnWidths(610), (std::array<int, 4>{43, 73, 214, 214}));
     const std::pair<int, int> rows[] = {{0, 24}, {23, 24}, {24, 25}, {30, 31}};
     for (auto [n, count] : rows) EXPECT_EQ(mnFctMotorListRowCount(n), count) << n;
-    EXPECT_EQ(msFctMotorsFoundText(7), "7 " + msFctGetResText(365) + "   ");
+    EXPECT_EQ(msFctMotorsFoundText(7), "7 " + msFctGetResText(kTextMotorsFound) + "   ");
 }
 
 TEST(SelectionRules, AtLeastOneProductStatusStaysChosen) {
@@ -86,8 +87,8 @@ TEST(SelectionRules, AtLeastOneProductStatusStaysChosen) {
 
 TEST(SelectionRules, SelectWarningTellsFindingsVoltageCurvesAndTheFactor) {
     const std::string lb = "\r\n";
-    const std::string t427 = msFctGetResText(427), t428 = msFctGetResText(428), t429 = msFctGetResText(429),
-                      t430 = msFctGetResText(430);
+    const std::string t427 = msFctGetResText(kTextRatedCurve), t428 = msFctGetResText(kTextPeakCurve),
+                      t429 = msFctGetResText(kTextFactorNote), t430 = msFctGetResText(kTextCurveVoltage);
     struct Case {
         const char* what;
         std::string findings;
@@ -147,17 +148,17 @@ TEST(CandidateVerdicts, FirstMatchingLineWins) {
         return msFctRotaryVerdict(c);
     };
     const std::string q = " ?";
-    EXPECT_EQ(rotary(true, true, true, true, true, true, true), msFctGetResText(383));
-    EXPECT_EQ(rotary(true, false, false, true, true, true, true), msFctGetResText(384));
-    EXPECT_EQ(rotary(true, false, true, true, true, true, true), msFctGetResText(9) + q);
-    EXPECT_EQ(rotary(false, false, false, false, false, false, false), msFctGetResText(367));
-    EXPECT_EQ(rotary(false, false, false, true, false, false, false), msFctGetResText(435) + q);
-    EXPECT_EQ(rotary(false, false, false, true, false, true, false), msFctGetResText(431) + q);
-    EXPECT_EQ(rotary(false, false, false, true, true, false, false), msFctGetResText(432) + q);
-    EXPECT_EQ(rotary(false, false, false, true, true, true, false), msFctGetResText(219) + q);
-    EXPECT_EQ(rotary(false, false, false, true, true, true, true), msFctGetResText(385));
+    EXPECT_EQ(rotary(true, true, true, true, true, true, true), msFctGetResText(kTextOkButton));
+    EXPECT_EQ(rotary(true, false, false, true, true, true, true), msFctGetResText(kTextMarkTorqueQuery));
+    EXPECT_EQ(rotary(true, false, true, true, true, true, true), msFctGetResText(kTextGearbox) + q);
+    EXPECT_EQ(rotary(false, false, false, false, false, false, false), msFctGetResText(kTextNoBrake));
+    EXPECT_EQ(rotary(false, false, false, true, false, false, false), msFctGetResText(kTextSize) + q);
+    EXPECT_EQ(rotary(false, false, false, true, false, true, false), msFctGetResText(kTextLength) + q);
+    EXPECT_EQ(rotary(false, false, false, true, true, false, false), msFctGetResText(kTextFlange) + q);
+    EXPECT_EQ(rotary(false, false, false, true, true, true, false), msFctGetResText(kTextVoltage) + q);
+    EXPECT_EQ(rotary(false, false, false, true, true, true, true), msFctGetResText(kTextMarkFailed));
     LinearCandidateRecord l;
-    EXPECT_EQ(msFctLinearVerdict(l), msFctGetResText(385));
+    EXPECT_EQ(msFctLinearVerdict(l), msFctGetResText(kTextMarkFailed));
     l.Passed = true;
-    EXPECT_EQ(msFctLinearVerdict(l), msFctGetResText(383));
+    EXPECT_EQ(msFctLinearVerdict(l), msFctGetResText(kTextOkButton));
 }

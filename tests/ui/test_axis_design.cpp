@@ -1,6 +1,7 @@
 // The rotary and linear axis design windows driven through their tools and clicks: the chain
 // editor with its rules, refusals and clipboard between two axes, the chain pictures, the motor
-// panel, the Database tool's refusals, the analysis window, and the linear window.
+// panel, the Database tool's refusals, the analysis window, the linear window, and the edits the
+// axis's other windows are told of through the notifier.
 #include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
@@ -45,11 +46,15 @@
 #include "design/frmAxisDesign.h"
 #include "design/frmLinearAxisDesign.h"
 #include "design/logic/chain_rules.h"
+#include "design/pick_list_box.h"
+#include "platform/qt/chart_view.h"
 #include "platform/qt/parameter_grid.h"
 #include "platform/qt/tool_bands.h"
+#include "profile/profile_window.h"
 #include "shell/window_arrays.h"
 #include "shell/window_sets.h"
 #include "support/temp_dir.h"
+#include "windows/axis_notifier.h"
 
 namespace {
 
@@ -102,19 +107,18 @@ void whenModal(std::function<void(D&)> f) {
 
 // Pickers that answer Okay: the reducer or the actuator (with its load) into the clipboard.
 void installPickers(double actuatorLoad) {
-    gDesignWindowLinks().showGearPicker = [](QWidget*, const std::string& tag) {
-        QCOMPARE(tag, std::string("1"));
+    gDesignWindowLinks().showGearPicker = [](QWidget*, const std::string& tag, const GearOffer&) {
+        [&] { QCOMPARE(tag, std::string("1")); }();
         MechanismRecord reducer;
         reducer.Identifier = 66;
         mSubSetMechanismBuffer(reducer);
-        gnGearAction = 0;
+        return GearAction::Okay;
     };
-    gDesignWindowLinks().showActuatorPicker = [actuatorLoad](QWidget*, const std::string&) {
+    gDesignWindowLinks().showActuatorPicker = [actuatorLoad](QWidget*, const std::string&, bool) {
         MechanismRecord actuator;
         actuator.Identifier = 67;
         mSubSetMechanismBuffer(actuator);
-        gbActuatorOk = true;
-        gdActuatorLoad = actuatorLoad;
+        return std::optional<ActuatorPick>(ActuatorPick{actuatorLoad});
     };
 }
 
@@ -147,6 +151,32 @@ int listRow(platform::qt::ParameterGrid* list, const QString& first) {
     return -1;
 }
 double physical(const ParameterRecord& p) { return p.Data * p.Factor; }
+
+// What the notifier told, as a listener on it sees it.
+struct Told {
+    int16_t axis;
+    AxisChange what;
+    const QObject* source;
+    bool operator==(const Told&) const = default;
+};
+struct NotifierListener {
+    QObject context;  // ends the connection with the listener
+    std::vector<Told> told;
+    NotifierListener() {
+        QObject::connect(&gAxisNotifier(), &AxisNotifier::axisChanged, &context,
+                         [this](int16_t axis, AxisChange what, const QObject* source) {
+                             told.push_back({axis, what, source});
+                         });
+    }
+};
+char* toString(const Told& t) {
+    return qstrdup(QString("(%1, %2, %3)")
+                       .arg(t.axis)
+                       .arg(static_cast<int>(t.what))
+                       .arg(t.source != nullptr ? t.source->objectName() : QString("none"))
+                       .toLatin1()
+                       .constData());
+}
 
 }  // namespace
 
@@ -494,7 +524,8 @@ private slots:
     }
 
     // The linear-device question: asked before a linear device at the end of a linear profile
-    // leaves, never for an edit the rules refuse; No changes nothing, Yes goes rotary.
+    // leaves, never for an edit the rules refuse; No changes nothing, Yes goes rotary and tells
+    // the profile window so.
     void linearDeviceQuestion() {
         frmAxisDesign* w = openRotary(1);
         place(*w, "Gearbox", "vseToolAppend");
@@ -512,9 +543,12 @@ private slots:
         checkConsistent(*w, {G, L});
         QCOMPARE(mnFctGetMotionMode(1), int16_t(1));
         messages.answer = kAnswerYes;
+        NotifierListener listener;
         w->mSubTopToolClick("vseToolCut");
         checkConsistent(*w, {G});
         QCOMPARE(mnFctGetMotionMode(1), int16_t(0));
+        // The profile in rotary units, then the shorter chain, are told to the axis's windows.
+        QCOMPARE(listener.told, (std::vector<Told>{{1, AxisChange::Profile, w}, {1, AxisChange::Mechanism, w}}));
     }
 
     // The picker tools hand over through the links: the gear picker's Okay puts the reducer
@@ -564,7 +598,8 @@ private slots:
     }
 
     // Database: an empty profile shows message 554 and no dialog; without a pick dialog the tool
-    // is off; a pick that cannot be read stores nothing.
+    // is off; a pick that cannot be read stores nothing; a pick stored is told as the axis's
+    // new motor.
     void databaseTool() {
         frmAxisDesign* w = openRotary(1);
         QVERIFY(!w->bands()->toolEnabled("vseTopTools", "Database"));
@@ -573,11 +608,7 @@ private slots:
         int dialogs = 0;
         gDesignWindowLinks().showPickMotor = [&dialogs](QWidget*) {
             ++dialogs;
-            gsPickDatabase = "Missing.UDB";
-            gsPickManufacturer = "Corvane";
-            gsPickProductFamily = "CSM";
-            gsPickProductKey = "CSM-060";
-            gnPickMotorType = 11;
+            return std::optional<MotorPick>(MotorPick{"Missing.UDB", "Corvane", "CSM", "CSM-060", 11});
         };
         w = openRotary(1);
         QVERIFY(w->bands()->toolEnabled("vseTopTools", "Database"));
@@ -589,21 +620,19 @@ private slots:
         mSubSetSegmentParameterValue(1, 0, 1, 10.0);
         mSubSetSegmentParameterValue(1, 0, 2, 1.0);
         QVERIFY(!mbFctIsProfileEmpty(1));
+        NotifierListener listener;
         w->bands()->clickTool("vseTopTools", "Database");
         QCOMPARE(dialogs, 1);
         QCOMPARE(mnFctGetMotorIdentifier(1), kMotorGeneric);
         QCOMPARE(msFctGetMotorProductKey(1), std::string());
+        QVERIFY(listener.told.empty());  // nothing stored, nothing told
         // A motor read from the catalog: its values in display units, no brake, and the axis's
         // own supply (the defaults 230 V and 25 degrees C for a new axis, else its values).
         gsUserDatabases = {"CorvaneServos.UDB", ""};
         gnNumberOfUserDatabases = 1;
         QVERIFY(mbFctOpenCatalogDatabases(false));
         gDesignWindowLinks().showPickMotor = [](QWidget*) {
-            gsPickDatabase = "CorvaneServos.UDB";
-            gsPickManufacturer = "Corvane";
-            gsPickProductFamily = "CSM";
-            gsPickProductKey = "CSM-060-064-230";
-            gnPickMotorType = 12;
+            return std::optional<MotorPick>(MotorPick{"CorvaneServos.UDB", "Corvane", "CSM", "CSM-060-064-230", 12});
         };
         struct Supply {
             double voltage, ambient, expectedVoltage, expectedAmbient;
@@ -611,7 +640,10 @@ private slots:
         for (const Supply& c : {Supply{0, 0, 230, 25}, Supply{400, 40, 400, 40}}) {
             mFctFindAxis(1)->dVoltage = c.voltage;
             mFctFindAxis(1)->AmbTemp = c.ambient;
+            listener.told.clear();
             w->bands()->clickTool("vseTopTools", "Database");
+            // The pick stored is told to the axis's windows (the selection window marks it).
+            QCOMPARE(listener.told, (std::vector<Told>{{1, AxisChange::Motor, w}}));
             QCOMPARE(mnFctGetMotorIdentifier(1), int16_t(12));
             QCOMPARE(msFctGetMotorProductKey(1), std::string("CSM-060-064-230"));
             QCOMPARE(mFctFindAxis(1)->dVoltage, c.expectedVoltage);
@@ -623,6 +655,57 @@ private slots:
         }
     }
 
+    // A design edit of the load or the chain is told through the notifier, naming the axis and
+    // the design window, and so reaches the profile window of the axis: the design window links
+    // no profile window. The profile's torque graph takes the new load: the load going from 0 to
+    // 600 rpm in 1 s is 10 rev/s² = 20 pi rad/s², and an inertia of 100 kg·cm² = 0.01 kg·m²
+    // needs 0.01 x 20 pi = 0.6283 N·m. A gearbox of ratio 2 and 100 % efficiency turns the motor
+    // twice as fast: the motor gives 0.6283 / 2 = 0.3142 N·m. No window of axis 2 is told.
+    void designEditsReachTheProfileThroughTheNotifier() {
+        openRotary(2);
+        frmAxisDesign* w = openRotary(1);
+        auto* profile = qobject_cast<ProfileWindow*>(mFctFindAxisWindowOfAxis(true, AxisView::Profile, 1));
+        QVERIFY(profile != nullptr);
+        mSubInitMotionSegments(1);
+        mSubSetSegmentParameterValue(1, 0, kSegParamEndVelocity, 600.0);  // rpm
+        mSubSetSegmentParameterValue(1, 0, kSegParamTime, 1.0);
+        const auto firstTorque = [profile] {
+            const std::vector<platform::view::ChartPoint> torque = profile->grpSecond()->model().Series(1);
+            return torque.empty() ? 0.0 : torque.front().y;
+        };
+        NotifierListener listener;
+        w->cboLoad()->setCurrentIndex(5);  // Enter Inertia
+        QCOMPARE(mnFctGetLoadIdentifier(1), kLoadRotaryInertia);
+        QCOMPARE(listener.told.back(), (Told{1, AxisChange::Load, w}));
+        typeInto(w->vsfLoad(), 1, keysOf("100"));
+        QCOMPARE(w->vsfLoad()->TextMatrix(1, 3), QStringLiteral("kg·cm²"));
+        QCOMPARE(listener.told.back(), (Told{1, AxisChange::Load, w}));
+        QVERIFY2(qAbs(firstTorque() - 0.6283185) < 1e-6, qPrintable(QString::number(firstTorque())));
+        const std::size_t loadEdits = listener.told.size();
+        place(*w, "Gearbox", "vseToolAppend");
+        QCOMPARE(listener.told.size(), loadEdits + 1);
+        QCOMPARE(listener.told.back(), (Told{1, AxisChange::Mechanism, w}));
+        typeInto(w->vsfMechanism(), 1, keysOf("100"));  // efficiency, %
+        typeInto(w->vsfMechanism(), 3, {"2"});          // ratio
+        QCOMPARE(listener.told.back(), (Told{1, AxisChange::Mechanism, w}));
+        QVERIFY2(qAbs(firstTorque() - 0.3141593) < 1e-6, qPrintable(QString::number(firstTorque())));
+        // A unit picked for the gearbox's inertia is an edit of the chain as well.
+        listener.told.clear();
+        QVERIFY(chooseUnit(w->vsfMechanism(), 2, "g·cm²"));
+        MechanismRecord gearbox;
+        mnFctGetMechanism(1, 0, gearbox);
+        QCOMPARE(QString::fromStdString(gearbox.Parameters[1].UnitText), QStringLiteral("g·cm²"));
+        QCOMPARE(listener.told, (std::vector<Told>{{1, AxisChange::Mechanism, w}}));
+        for (const Told& t : listener.told) QCOMPARE(t.axis, int16_t(1));
+        QVERIFY(messages.shown.empty());
+        // Without the notifier the profile window learns nothing: its graph stays as it was.
+        {
+            const QSignalBlocker silent(&gAxisNotifier());
+            typeInto(w->vsfLoad(), 1, keysOf("200"));
+        }
+        QVERIFY2(qAbs(firstTorque() - 0.3141593) < 1e-6, qPrintable(QString::number(firstTorque())));
+    }
+
     // Analyze opens the analysis of this axis modally: an incomplete axis shows only its setup
     // report; Close returns.
     void analysisOfAnIncompleteAxis() {
@@ -630,15 +713,19 @@ private slots:
         std::string report;
         QVERIFY(!mbFctCheckRotaryAxisSetup(1, report));
         QString shown;
-        whenModal<frmAnalysis>([&shown](frmAnalysis& d) {
+        int16_t analysed = 0;
+        bool rotaryChecks = false;
+        whenModal<frmAnalysis>([&](frmAnalysis& d) {
             shown = d.txtAnalysis()->toPlainText();
+            analysed = d.mnAnalysisAxis();
+            rotaryChecks = d.mbAnalysisRotary();
             QCOMPARE(d.windowTitle(), text(438));
             QVERIFY(d.cmdClose()->hasFocus());
             d.cmdClose()->click();
         });
         w->bands()->clickTool("vseTopTools", "vseToolAnalyze");
-        QCOMPARE(gnAnalysisAxis, int16_t(1));
-        QVERIFY(gbAnalysisRotary);
+        QCOMPARE(analysed, int16_t(1));
+        QVERIFY(rotaryChecks);
         QCOMPARE(shown, QString::fromStdString(report).replace("\r\n", "\n"));
         QVERIFY(!shown.contains(text(272)));
     }
@@ -663,12 +750,14 @@ private slots:
                 mnFctCheckLinearMotor(axis, motor, 0, true, 2);
             QVERIFY(!motor.empty());
             QString shown;
-            whenModal<frmAnalysis>([&shown](frmAnalysis& d) {
+            bool rotaryChecks = !rotary;
+            whenModal<frmAnalysis>([&](frmAnalysis& d) {
                 shown = d.txtAnalysis()->toPlainText();
+                rotaryChecks = d.mbAnalysisRotary();
                 d.cmdClose()->click();
             });
             w->bands()->clickTool("vseTopTools", "vseToolAnalyze");
-            QCOMPARE(gbAnalysisRotary, rotary);
+            QCOMPARE(rotaryChecks, rotary);
             const QString performance = "\n\n" + text(272) + "\n\n";
             QVERIFY(shown.endsWith(performance + QString::fromStdString(motor).replace("\r\n", "\n")));
             const int warnings = shown.count(text(215));
@@ -700,7 +789,7 @@ private slots:
         QCOMPARE(help.pages.size(), std::size_t(1));
         bool linear = true;
         whenModal<frmAnalysis>([&linear](frmAnalysis& d) {
-            linear = !gbAnalysisRotary;
+            linear = !d.mbAnalysisRotary();
             d.cmdClose()->click();
         });
         w->bands()->clickTool("vseTopTools", "vseToolAnalyze");

@@ -530,8 +530,8 @@ private slots:
             {"frmMultiAxes", [] { gMainWindowDialogs.showStackingDialog(); }},
             {"frmPickMotor", [] { gSelectionServices().PickDialog(true, nullptr); }},
             {"frmPickLinearMotor", [] { gSelectionServices().PickDialog(false, nullptr); }},
-            {"frmFilterMotorList", [] { gSelectionServices().FilterDialog(true, nullptr); }},
-            {"frmFilterLinearMotorList", [] { gSelectionServices().FilterDialog(false, nullptr); }},
+            {"frmFilterMotorList", [] { gSelectionServices().FilterDialog(true, {}, nullptr); }},
+            {"frmFilterLinearMotorList", [] { gSelectionServices().FilterDialog(false, {}, nullptr); }},
         };
         for (const auto& [name, open] : openers) {
             QString seen;

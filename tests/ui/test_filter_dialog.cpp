@@ -1,5 +1,5 @@
-// The filter dialogs over a small fake catalog: the first technology from the exchange area,
-// moves by button and double-click, Okay writes back, Cancel writes nothing.
+// The filter dialogs over a small fake catalog: the first technology from the request, moves by
+// button and double-click, Okay returns the lists, Cancel returns nothing.
 #include <QComboBox>
 #include <QListWidget>
 #include <QPushButton>
@@ -37,16 +37,12 @@ selection::ExclusionList one(const std::string& name) {
 class TestFilterDialog : public QObject {
     Q_OBJECT
 private slots:
-    void init() {
-        mSubResetFilterExchange();
-        gbFilterCancelled = true;
-        gbLinearFilterCancelled = true;
-    }
-
     void rotaryOpensOnTheWindowsTechnologyAndWritesBackOnOkay() {
-        gnFilterMotorType = 1;
-        gFilterExchange.ServoFamilies = one("Servo2");
-        frmFilterMotorList d(nullptr, fake());
+        selection::FilterRequest request;
+        request.MotorType = 1;
+        request.Lists.ServoFamilies = one("Servo2");
+        request.Lists.StepperFamilies = one("Step1");
+        frmFilterMotorList d(request, nullptr, fake());
         QCOMPARE(d.cboMotorType()->currentIndex(), 1);
         QCOMPARE(texts(d.lstMotorFamilies(0)), QStringList{"Servo1"});
         QCOMPARE(texts(d.lstMotorFamilies(1)), QStringList{"Servo2"});
@@ -58,29 +54,32 @@ private slots:
         emit d.lstMotorFamilies(0)->itemDoubleClicked(d.lstMotorFamilies(0)->item(0));  // nothing selected
         QCOMPARE(texts(d.lstMotorFamilies(1)), QStringList{});
         d.cmdDone()->click();
-        QVERIFY(!gbFilterCancelled);
-        QCOMPARE(gFilterExchange.ServoFamilies.Count, int16_t(0));
-        QCOMPARE(gFilterExchange.ServoDrives.Names, (Names{"AmpY", ""}));
+        QVERIFY(d.mFctResult().has_value());
+        const selection::ExclusionSet& lists = *d.mFctResult();
+        QCOMPARE(lists.ServoFamilies.Count, int16_t(0));
+        QCOMPARE(lists.ServoDrives.Names, (Names{"AmpY", ""}));
+        // A technology not shown in this showing keeps the lists it was handed.
+        QCOMPARE(lists.StepperFamilies.Names, (Names{"Step1", ""}));
     }
 
     void cancelWritesNothing() {
-        gFilterExchange.LinearFamilies = one("LinA");
-        frmFilterLinearMotorList d(nullptr, fake());
+        selection::FilterRequest request;
+        request.Lists.LinearFamilies = one("LinA");
+        frmFilterLinearMotorList d(request, nullptr, fake());
+        QCOMPARE(texts(d.lstMotorFamilies(1)), QStringList{"LinA"});
         d.cmdInclude(2)->click();
         d.cmdExclude(3)->click();
         d.cmdCancel()->click();
-        QVERIFY(gbLinearFilterCancelled);
-        QCOMPARE(gFilterExchange.LinearFamilies.Names, (Names{"LinA", ""}));
-        QCOMPARE(gFilterExchange.LinearDrives.Count, int16_t(0));
+        QVERIFY(!d.mFctResult().has_value());
     }
 
     void linearOkayWritesItsTwoLists() {
-        frmFilterLinearMotorList d(nullptr, fake());
+        frmFilterLinearMotorList d({}, nullptr, fake());
         QCOMPARE(texts(d.lstMotorFamilies(0)), (QStringList{"LinA", "LinB"}));
         d.cmdExclude(2)->click();
         d.cmdDone()->click();
-        QVERIFY(!gbLinearFilterCancelled);
-        QCOMPARE(gFilterExchange.LinearFamilies.Names, (Names{"LinB", "LinA", ""}));  // catalog order
+        QVERIFY(d.mFctResult().has_value());
+        QCOMPARE(d.mFctResult()->LinearFamilies.Names, (Names{"LinB", "LinA", ""}));  // catalog order
     }
 };
 

@@ -3,12 +3,15 @@
 // orientation shared by the windows of a kind, the S-curve hand-over, close and unit changes.
 #include <QApplication>
 #include <QCheckBox>
+#include <QFileInfo>
 #include <QFrame>
 #include <QLabel>
 #include <QtTest/QtTest>
 
 #include <cstdlib>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "calc/axis_data.h"
 #include "calc/axis_records.h"
@@ -18,7 +21,9 @@
 #include "core/message_system.h"
 #include "core/settings.h"
 #include "core/startup.h"
+#include "core/text_ids.h"
 #include "core/texts.h"
+#include "core/ui/ui_text.h"
 #include "graphs/frmGraphs.h"
 #include "graphs/frmLinearGraphs.h"
 #include "platform/qt/chart_view.h"
@@ -26,8 +31,12 @@
 #include "profile/frmLinearProfile.h"
 #include "profile/frmProfile.h"
 #include "report/frmReport.h"
+#include "selection/frmSelect.h"
+#include "selection/select_services.h"
 #include "shell/window_arrays.h"
+#include "shell/window_links.h"
 #include "support/sample_axes.h"
+#include "support/select_windows.h"
 
 using namespace shipped_test;
 
@@ -36,8 +45,6 @@ namespace {
 struct RecordingMessages : MessagePresenter {
     int16_t mnFctShowModal(const MessageLayout&) override { return kAnswerOK; }
 };
-
-QString res(int16_t id) { return QString::fromStdString(msFctGetResText(id)); }
 
 }  // namespace
 
@@ -114,9 +121,10 @@ private slots:
         mnFctGetMotorRecord(kRotaryAxis, motor);
         QCOMPARE(QString::fromStdString(chart.GraphTitle), QString::fromStdString(motor.MotorProductKey));
         QVERIFY(checked("MnuBand1", "TorqueOverSpeed") && !checked("MnuBand1", "SpeedOverTorque"));
-        QCOMPARE(graphs->windowTitle(), res(413) + " - 1");
+        QCOMPARE(graphs->windowTitle(), ui::text(kTextPerformanceCurves) + " - 1");
         // The legend: four rows, the demand rows with their values in the display units.
-        const QStringList heads = {res(414), res(415), res(416), res(417)};
+        const QStringList heads = {ui::text(kTextMotorPeakPerformance), ui::text(kTextMotorRatedPerformance),
+                                   ui::text(kTextApplicationPeakTorque), ui::text(kTextApplicationRmsTorque)};
         for (int k = 0; k < 4; ++k) {
             QVERIFY(graphs->lblLegend(k)->isVisibleTo(graphs.get()));
             QVERIFY(graphs->LineLegend(k)->isVisibleTo(graphs.get()));
@@ -146,10 +154,10 @@ private slots:
             bool timeChartShown;
             QString title;  // of the time chart, when shown
         };
-        const QString axis = res(204) + " 1 - ";
+        const QString axis = ui::text(kTextAxisNumber) + " 1 - ";
         const Case cases[] = {
-            {"velocity", {"vseVelocity"}, true, false, false, false, true, axis + res(250)},
-            {"torque from the menu", {"Torque"}, false, true, false, false, true, axis + res(249)},
+            {"velocity", {"vseVelocity"}, true, false, false, false, true, axis + ui::text(kTextVelocityGraph)},
+            {"torque from the menu", {"Torque"}, false, true, false, false, true, axis + ui::text(kTextTorqueGraph)},
             {"velocity off again", {"vseVelocity", "vseVelocity"}, false, false, false, false, true, ""},
             {"continuous after a time view", {"vseTorque", "vseContTorque"}, false, false, true, false, false, ""},
             {"peak off", {"vsePeakTorque"}, false, false, true, false, false, ""},
@@ -181,10 +189,16 @@ private slots:
         }
     }
 
-    // Tools that change no view state draw nothing.
+    // Tools that change no view state draw nothing; Export hands the axis to the program's
+    // spec-sheet export.
     void exportUnknownNamesAndTheSameSCurveStateDrawNothing() {
         const int draws = graphs->grpGraph(0)->model().DrawCount() + graphs->grpGraph(1)->model().DrawCount();
-        graphs->mSubToolClick("Export");
+        std::vector<std::pair<bool, int16_t>> exported;
+        gpfnExportSpecSheet = [&](bool rotary, int16_t axis) { exported.emplace_back(rotary, axis); };
+        bands()->clickTool("vseTools", "Export");
+        gpfnExportSpecSheet = nullptr;
+        QCOMPARE(exported, (std::vector<std::pair<bool, int16_t>>{{true, kRotaryAxis}}));
+        graphs->mSubToolClick("Export");  // no export installed: nothing happens
         graphs->mSubToolClick("NoSuchTool");
         graphs->mSubSetJerkLimitation(false);
         QCOMPARE(graphs->grpGraph(0)->model().DrawCount() + graphs->grpGraph(1)->model().DrawCount(), draws);
@@ -194,6 +208,26 @@ private slots:
         graphs->mSubToolClick("JerkLimitation");
         QVERIFY(graphs->mbJerkLimitation());
         QCOMPARE(graphs->grpGraph(0)->model().DrawCount(), draws + 1);
+    }
+
+    // The program's link takes the Export tool to the axis's selection window: its export asks
+    // for the workbook under the selected pair's name (cancelled here).
+    void exportReachesTheAxisSelectionWindow() {
+        mSubLinkWindows();
+        std::unique_ptr<SelectWindow> select = mFctOpenSampleSelectWindow(true);
+        gfrmSelect = {nullptr, static_cast<frmSelect*>(select.get())};
+        QStringList proposed;
+        gSelectionServices().SaveFileName = [&](QWidget*, const QString&, const QString& path, const QString&) {
+            proposed << path;
+            return QString();
+        };
+        bands()->clickTool("vseTools", "Export");
+        gSelectionServices().SaveFileName = nullptr;
+        gfrmSelect.clear();
+        gpfnExportSpecSheet = nullptr;
+        QCOMPARE(proposed.size(), 1);
+        QCOMPARE(QFileInfo(proposed[0]).fileName(), QString::fromStdString(msFctGetMotorProductKey(kRotaryAxis) + "_" +
+                                                                           msFctGetDrive(kRotaryAxis) + ".xlsx"));
     }
 
     void timeViewsTakeTheProfileWindowsCurvesAndTheirOwnColours() {
@@ -298,17 +332,20 @@ private slots:
         const QString before = graphs->lblLegend(2)->text();
         const int16_t saved = gnMTorque;
         gnMTorque = gnMTorque == 1 ? 0 : 1;
-        graphs->mSubDisplayPerformanceGraph(0, -1, gbTorqueOverSpeed, 0);
+        graphs->mSubDisplayPerformanceGraph(PerformanceMode::Screen, SafetyChoice::AsTool, gbTorqueOverSpeed,
+                                            LegendChoice::Panel);
         const QString after = graphs->lblLegend(2)->text();
         gnMTorque = saved;
         QVERIFY2(before != after, qPrintable(after));
         QCOMPARE(QString::fromStdString(graphs->grpGraph(0)->model().LeftTitle), after.section(' ', -4, -4));
 
         graphs->mSubToolClick("vseVelocity");
-        graphs->mSubDisplayPerformanceGraph(0, -1, gbTorqueOverSpeed, 0);
+        graphs->mSubDisplayPerformanceGraph(PerformanceMode::Screen, SafetyChoice::AsTool, gbTorqueOverSpeed,
+                                            LegendChoice::Panel);
         QVERIFY(graphs->grpGraph(1)->isVisibleTo(graphs.get()));
         QVERIFY(!graphs->vseLegend()->isVisibleTo(graphs.get()));
-        QCOMPARE(QString::fromStdString(graphs->grpGraph(1)->model().GraphTitle), res(204) + " 1 - " + res(250));
+        QCOMPARE(QString::fromStdString(graphs->grpGraph(1)->model().GraphTitle),
+                 ui::text(kTextAxisNumber) + " 1 - " + ui::text(kTextVelocityGraph));
     }
 
     void closeMinimisesTheWindow() {
@@ -327,11 +364,12 @@ private slots:
         gfrmLinearProfile = {nullptr, linearProfile.get()};
         gfrmLinearGraphs = {nullptr, linearGraphs.get()};
         linearGraphs->Form_Activate();
-        QVERIFY(linearGraphs->lblLegend(2)->text().startsWith(res(606)));
-        QVERIFY(linearGraphs->lblLegend(3)->text().startsWith(res(607)));
+        QVERIFY(linearGraphs->lblLegend(2)->text().startsWith(ui::text(kTextApplicationPeakForce)));
+        QVERIFY(linearGraphs->lblLegend(3)->text().startsWith(ui::text(kTextApplicationRmsForce)));
         QCOMPARE(linearGraphs->grpGraph(0)->model().NumSets(), 4);
         linearGraphs->mSubToolClick("vseTorque");
-        QCOMPARE(QString::fromStdString(linearGraphs->grpGraph(1)->model().GraphTitle), res(204) + " 2 - " + res(581));
+        QCOMPARE(QString::fromStdString(linearGraphs->grpGraph(1)->model().GraphTitle),
+                 ui::text(kTextAxisNumber) + " 2 - " + ui::text(kTextForceGraph));
     }
 };
 

@@ -1,5 +1,5 @@
 // The pick motor dialogs over a small fake catalog: the catalogs offered, the preselected first
-// entries, the cascade, Okay, a double-click and Cancel with the hand-over.
+// entries, the cascade, Okay, a double-click and Cancel with the pick they return.
 #include <QComboBox>
 #include <QListWidget>
 #include <QPushButton>
@@ -39,14 +39,6 @@ QStringList items(QComboBox* box) {
 class TestPickMotor : public QObject {
     Q_OBJECT
 private slots:
-    void init() {
-        gsPickDatabase = "old.UDB";
-        gsPickManufacturer = "OldCo";
-        gsPickProductFamily = "OldFamily";
-        gsPickProductKey.clear();
-        gnPickMotorType = -7;
-    }
-
     void catalogsFollowTheMotorType() {
         frmPickMotor all(0, nullptr, fake());
         QCOMPARE(items(all.cboDatabase()),
@@ -64,11 +56,13 @@ private slots:
         QCOMPARE(d.lstMotors()->currentItem()->text(), QString("A1"));
         d.cmdCommand(0)->click();
         QCOMPARE(d.result(), int(QDialog::Accepted));
-        QCOMPARE(gsPickDatabase, std::string("CorvaneSteppers.UDB"));
-        QCOMPARE(gsPickManufacturer, std::string("Acme"));
-        QCOMPARE(gsPickProductFamily, std::string("Alpha"));
-        QCOMPARE(gsPickProductKey, std::string("A1"));
-        QCOMPARE(gnPickMotorType, int16_t(15));
+        QVERIFY(d.mFctPick().has_value());
+        const MotorPick& pick = *d.mFctPick();
+        QCOMPARE(pick.sDatabase, std::string("CorvaneSteppers.UDB"));
+        QCOMPARE(pick.sManufacturer, std::string("Acme"));
+        QCOMPARE(pick.sProductFamily, std::string("Alpha"));
+        QCOMPARE(pick.sProductKey, std::string("A1"));
+        QCOMPARE(pick.nMotorType, int16_t(15));
     }
 
     void cascadeAndDoubleClick() {
@@ -80,20 +74,20 @@ private slots:
         d.cboManufacturer()->setCurrentIndex(0);
         d.cboProductFamily()->setCurrentIndex(1);
         QCOMPARE(d.lstMotors()->item(0)->text(), QString("B1"));
+        QVERIFY(!d.mFctPick().has_value());  // nothing before Okay
         emit d.lstMotors()->itemDoubleClicked(d.lstMotors()->item(0));
-        QCOMPARE(gsPickDatabase, std::string("CorvaneServos.UDB"));
-        QCOMPARE(gsPickProductFamily, std::string("Beta"));
-        QCOMPARE(gsPickProductKey, std::string("B1"));
-        QCOMPARE(gnPickMotorType, int16_t(12));
+        QVERIFY(d.mFctPick().has_value());
+        QCOMPARE(d.mFctPick()->sDatabase, std::string("CorvaneServos.UDB"));
+        QCOMPARE(d.mFctPick()->sProductFamily, std::string("Beta"));
+        QCOMPARE(d.mFctPick()->sProductKey, std::string("B1"));
+        QCOMPARE(d.mFctPick()->nMotorType, int16_t(12));
     }
 
     void cancelWritesNothing() {
         frmPickLinearMotor d(nullptr, fake());
         d.cmdCommand(1)->click();
         QCOMPARE(d.result(), int(QDialog::Rejected));
-        QCOMPARE(gsPickProductKey, std::string());
-        QCOMPARE(gsPickDatabase, std::string("old.UDB"));
-        QCOMPARE(gnPickMotorType, int16_t(-7));
+        QVERIFY(!d.mFctPick().has_value());
     }
 
     // The program links the design window's Database tool to the rotary dialog.

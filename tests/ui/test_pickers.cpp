@@ -20,7 +20,6 @@
 #include "core/settings_database.h"
 #include "core/startup.h"
 #include "core/unit_codes.h"
-#include "design/design_links.h"
 #include "design/frmCorvaneActuators.h"
 #include "design/frmCorvaneGears.h"
 #include "support/temp_dir.h"
@@ -35,6 +34,9 @@ struct RecordingBoxes : PlainMessageBoxPresenter {
     }
 };
 
+// The chain takes the reducer at its selection in every way.
+constexpr GearOffer kEveryWay{true, true, true};
+
 }  // namespace
 
 class TestPickers : public QObject {
@@ -47,8 +49,6 @@ class TestPickers : public QObject {
     // A first opening of the picker for a new rotary axis 1.
     static void openForNewAxis(frmCorvaneActuators& w) {
         mSubAddAxis(1, kRotaryAxisKind);
-        gbActuatorRestoreState = false;
-        gbActuatorOk = false;
         QVERIFY(w.loaded());
         w.setTag(QStringLiteral("1"));
         w.show();
@@ -77,12 +77,11 @@ private slots:
         mSubResetStackingState();
         boxes = {};
         mSubSetPlainMessageBoxPresenter(&boxes);
-        gbGearInsertAllowed = gbGearAppendAllowed = gbGearReplaceAllowed = true;
     }
     void cleanup() { mSubSetPlainMessageBoxPresenter(nullptr); }
 
     void filteringNarrowsTheGearListAndOkayBuildsTheElement() {
-        frmCorvaneGears w;
+        frmCorvaneGears w(kEveryWay);
         w.show();
         const int all = w.vsfGearTable->rowCount();
         QVERIFY(all > 20);
@@ -109,7 +108,8 @@ private slots:
         before.Identifier = 3;
         mSubSetMechanismBuffer(before);
         w.tool("Append")->trigger();
-        QCOMPARE(gnGearAction, int16_t(3));
+        QCOMPARE(w.action(), GearAction::Append);
+        QCOMPARE(w.result(), int(QDialog::Accepted));
         QCOMPARE(gMechanismBuffer.Identifier, int16_t(66));
         QCOMPARE(gMechanismBuffer.ProductKey, std::string("MRA060-025-S12"));
         QCOMPARE(gMechanismBuffer.Parameters[0].Data, 25.0);
@@ -117,32 +117,34 @@ private slots:
     }
 
     void cancelAndTheFrameCloseLeaveTheClipboard() {
-        gbGearInsertAllowed = false;
+        const GearOffer noInsert{false, true, true};
         MechanismRecord before;
         before.Identifier = 3;
         mSubSetMechanismBuffer(before);
         {
-            frmCorvaneGears w;
+            frmCorvaneGears w(noInsert);
             w.show();
             QVERIFY(!w.tool("Insert")->isEnabled());
+            QVERIFY(w.tool("Append")->isEnabled());
             QVERIFY(w.tool("Okay")->isEnabled());
-            gnGearAction = 0;
             w.tool("Cancel")->trigger();
-            QCOMPARE(gnGearAction, int16_t(1));
+            QCOMPARE(w.action(), GearAction::Cancel);
+            QCOMPARE(w.result(), int(QDialog::Rejected));
+            QVERIFY(!w.isVisible());
         }
         {
-            frmCorvaneGears w;
+            frmCorvaneGears w(noInsert);
             w.show();
-            gnGearAction = 0;
             w.close();
-            QCOMPARE(gnGearAction, int16_t(1));
+            QCOMPARE(w.action(), GearAction::Cancel);
+            QCOMPARE(w.result(), int(QDialog::Rejected));
         }
         QCOMPARE(gMechanismBuffer.Identifier, int16_t(3));
     }
 
     void aMissingGearCatalogIsReportedAndListsNothing() {
         std::filesystem::remove(dir->file("Gearboxes.udb"));
-        frmCorvaneGears w;
+        frmCorvaneGears w(kEveryWay);
         w.show();
         QCOMPARE(boxes.prompts.size(), std::size_t(1));
         QVERIFY(boxes.prompts[0].find("3024 - ") == 0);
@@ -167,23 +169,21 @@ private slots:
         before.Identifier = 3;
         mSubSetMechanismBuffer(before);
         {
-            frmCorvaneGears w;
+            frmCorvaneGears w(kEveryWay);
             w.show();
             w.cboModel->setCurrentText(QStringLiteral("MRA"));
             w.cboRatio->setCurrentText(QStringLiteral("25"));
             QCOMPARE(w.vsfGearTable->rowCount(), 3);
-            gnGearAction = 1;
             w.tool("Append")->trigger();
             QCOMPARE(boxes.prompts.size(), std::size_t(1));
             QVERIFY2(boxes.prompts[0].find("380 - ") == 0, boxes.prompts[0].c_str());
             QVERIFY2(boxes.prompts[0].find("-025-S12: Weight = -1") != std::string::npos, boxes.prompts[0].c_str());
-            QCOMPARE(gnGearAction, int16_t(1));
+            QCOMPARE(w.action(), GearAction::Cancel);
             QVERIFY(w.isVisible());
         }
         mSubAddAxis(1, kRotaryAxisKind);
-        gbActuatorRestoreState = false;
-        gbActuatorOk = false;
         boxes = {};
+        std::optional<ActuatorPick> answer;
         {
             frmCorvaneActuators w;
             QVERIFY(w.loaded());
@@ -197,12 +197,14 @@ private slots:
             QVERIFY2(boxes.prompts.back().find("LBA40-0500: Efficiency = NaN") != std::string::npos,
                      boxes.prompts.back().c_str());
             QVERIFY(w.isVisible());
+            answer = w.answer();
         }
-        QVERIFY(!gbActuatorOk);
+        QVERIFY(!answer);
         QCOMPARE(gMechanismBuffer.Identifier, int16_t(3));
     }
 
     void okayHandsTheActuatorOverAndEditRestoresTheChoices() {
+        std::optional<ActuatorPick> answer;
         {
             frmCorvaneActuators w;
             openForNewAxis(w);
@@ -220,16 +222,18 @@ private slots:
             QTest::keyClick(w.txtAngle, Qt::Key_Return);
             QCOMPARE(w.txtAngle->text(), QStringLiteral("360"));
             w.tool("Okay")->trigger();
+            QCOMPARE(w.result(), int(QDialog::Accepted));
+            answer = w.answer();
         }
-        QVERIFY(gbActuatorOk);
+        QVERIFY(answer);
         QCOMPARE(gMechanismBuffer.Identifier, int16_t(67));
         QCOMPARE(gMechanismBuffer.ProductKey, std::string("LBA40-0500"));
         QCOMPARE(gMechanismBuffer.Parameters[11].Data, 360.0);
-        QCOMPARE(gdActuatorLoad, 10.0);  // kg, the metric weight unit chosen by default
+        QCOMPARE(answer->dLoad, 10.0);  // kg, the metric weight unit chosen by default
 
-        gbActuatorRestoreState = true;
         frmCorvaneActuators w;
         w.setTag(QStringLiteral("1"));
+        w.setRestoreChoices(true);
         w.show();
         QCOMPARE(w.tabMain->currentIndex(), 1);
         QCOMPARE(w.cboSel[1]->currentText(), QStringLiteral("40"));
@@ -266,9 +270,9 @@ private slots:
         w.cboSel[1]->setCurrentText(QStringLiteral("40"));
         QCOMPARE(w.vsfTable->rowCount(), 0);
         QVERIFY(!w.tool("Okay")->isEnabled());
-        gbActuatorOk = false;
         w.tool("Okay")->trigger();
-        QVERIFY(!gbActuatorOk);
+        QVERIFY(!w.answer());
+        QVERIFY(w.isVisible());
         QVERIFY(boxes.prompts.empty());
     }
 
@@ -301,11 +305,11 @@ private slots:
         w.txtThrustForce->setText(QStringLiteral("2"));
         QTest::keyClick(w.txtThrustForce, Qt::Key_Return);
         w.tool("Okay")->trigger();
-        QVERIFY(gbActuatorOk);
+        QVERIFY(w.answer());
         const ParameterRecord& thrust = gMechanismBuffer.Parameters[8];
         QVERIFY(qAbs(thrust.Data * thrust.Factor - 2 * 4.4482216152605) < 1e-6);
         // The load goes to the axis in lb, the English weight unit.
-        QVERIFY(qAbs(gdActuatorLoad - 22.046) < 1e-9);
+        QVERIFY(qAbs(w.answer()->dLoad - 22.046) < 1e-9);
     }
 
     void aMissingFamilyFileIsReportedAndItsTabLeftOut() {

@@ -1,6 +1,7 @@
 // The motion profile windows driven through their grids and tools, over the shipped settings
 // database: quick setup in both modes, segment edits with the end-velocity hand-over, key
-// refusals, unit changes, the motion-mode switch, S-curve on and off, graph points.
+// refusals, unit changes, the motion-mode switch, S-curve on and off, graph points, and what the
+// other windows of the axis are told of a profile edit and take from one written elsewhere.
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -11,6 +12,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <tuple>
+#include <utility>
+#include <vector>
 
 #include "calc/axis_data.h"
 #include "calc/axis_records.h"
@@ -24,11 +28,13 @@
 #include "core/settings.h"
 #include "core/settings_database.h"
 #include "core/startup.h"
+#include "graphs/frmGraphs.h"
 #include "platform/qt/chart_view.h"
 #include "platform/qt/parameter_grid.h"
 #include "platform/qt/tool_bands.h"
 #include "profile/frmLinearProfile.h"
 #include "profile/frmProfile.h"
+#include "windows/axis_notifier.h"
 
 using platform::qt::ParameterGrid;
 using platform::view::ChartPoint;
@@ -504,6 +510,74 @@ private slots:
         QVERIFY(curved.size() > 4);
         QVERIFY2(std::abs(curved.back().x - 2000) < 1e-3, qPrintable(QString::number(curved.back().x)));
         gnUnitType22 = chosen;
+    }
+
+    // Switching the S-curve in the window is a Profile change of its axis, from the window: the
+    // graph window of that axis takes the S-curve state, the one of another axis keeps its own.
+    void sCurveSwitchReachesTheGraphWindowOfItsAxis() {
+        open(true);
+        mSubAddAxis(2, -1);
+        frmGraphs same, other;
+        same.setTag("1");
+        other.setTag("2");
+        std::vector<std::tuple<int16_t, AxisChange, const QObject*>> told;
+        const QMetaObject::Connection listening = QObject::connect(
+            &gAxisNotifier(), &AxisNotifier::axisChanged,
+            [&told](int16_t n, AxisChange what, const QObject* source) { told.emplace_back(n, what, source); });
+        const auto toggle = [this] { w->ActiveBar1()->clickTool("vseVelocityTools", "vseJerkLimitation"); };
+        toggle();
+        const decltype(told) once = {{int16_t{1}, AxisChange::Profile, w.get()}};
+        QCOMPARE(told, once);
+        QVERIFY(w->mbJerkLimitationActive());
+        QVERIFY(same.mbJerkLimitation());
+        QVERIFY(!other.mbJerkLimitation());
+        told.clear();
+        toggle();
+        QCOMPARE(told, once);
+        QVERIFY(!same.mbJerkLimitation());
+        QObject::disconnect(listening);
+    }
+
+    // A segment edit and a quick setup that builds the segments are Profile changes of the axis.
+    void profileEditsNotifyTheirAxis() {
+        open(true);
+        std::vector<std::pair<int16_t, AxisChange>> told;
+        const QMetaObject::Connection listening =
+            QObject::connect(&gAxisNotifier(), &AxisNotifier::axisChanged,
+                             [&told](int16_t n, AxisChange what, const QObject*) { told.emplace_back(n, what); });
+        const std::vector<std::pair<int16_t, AxisChange>> once = {{int16_t{1}, AxisChange::Profile}};
+        typeInto(w->vsfVelProfile(), 2, 2, "100");
+        QCOMPARE(told, once);
+        told.clear();
+        typeInto(w->vsfQuickSetup(), 1, 1, "600");
+        QCOMPARE(told, once);  // incomplete: the quick setup's input is written
+        told.clear();
+        typeInto(w->vsfQuickSetup(), 2, 1, "2");
+        QCOMPARE(told, once);
+        QObject::disconnect(listening);
+    }
+
+    // A profile converted to rotary motion elsewhere (the design window before a linear device
+    // goes) and told as a Profile change: the window shows rotary motion and the rotary units,
+    // with the physical values kept (10 rev/s through a 5 mm lead are 0.05 m/s).
+    void profileWrittenElsewhereIsShownAnew() {
+        open(true, 5);
+        typeInto(w->vsfQuickSetup(), 1, 1, "0.05");
+        typeInto(w->vsfVelProfile(), 2, 2, "0.05");
+        QVERIFY(w->optMotionMode(1)->isChecked());
+        mSubConvertQuickSetupUnits(1);
+        mSubConvertMotionSegmentUnits(1);
+        mSubSetMotionMode(1, 0);
+        mSubNotifyAxisChanged(1, AxisChange::Profile);
+        QVERIFY(messages.shown.empty());
+        QVERIFY(w->optMotionMode(0)->isChecked());
+        QVERIFY(w->ActiveBar1()->toolChecked("vseVelocityTools", "vseVelocityRotary"));
+        QVERIFY(!w->ActiveBar1()->toolChecked("vseVelocityTools", "vseVelocityLinear"));
+        QCOMPARE(w->vsfQuickSetup()->TextMatrix(1, 1), QString("10"));
+        QCOMPARE(w->vsfQuickSetup()->TextMatrix(1, 3), QString("rev/s"));
+        QCOMPARE(w->vsfVelProfile()->TextMatrix(2, 2), QString("10"));
+        QCOMPARE(w->vsfVelProfile()->TextMatrix(2, 4), QString("rev/s"));
+        QCOMPARE(QString::fromStdString(w->grpVelocity()->model().LeftTitle), QString("rev/s"));
     }
 
     // Clear profile keeps the motion and profile modes, empties the quick setup and segments.

@@ -29,6 +29,7 @@
 #include "calc/axis_store.h"
 #include "calc/calc_error.h"
 #include "catalog/catalog_databases.h"
+#include "catalog/motor_model_binding.h"
 #include "core/catalog_lists.h"
 #include "core/message_system.h"
 #include "core/settings.h"
@@ -36,6 +37,7 @@
 #include "core/startup.h"
 #include "core/text_ids.h"
 #include "core/texts.h"
+#include "fills/performance_plot.h"
 #include "graphs/frmGraphs.h"
 #include "graphs/frmLinearGraphs.h"
 #include "platform/qt/print_preview.h"
@@ -151,7 +153,8 @@ class TestReportWindow : public QObject {
     }
     static void EXPECT_SAME(bool a, bool b) { QCOMPARE(a, b); }
 
-    // The profile and graph windows the report borrows its graphs from.
+    // The profile windows the report borrows its time graphs from, and the graph windows of the
+    // axes as the program has them open (the report draws its performance graph without them).
     std::unique_ptr<frmProfile> profile;
     std::unique_ptr<frmGraphs> graphs;
     std::unique_ptr<frmLinearProfile> linearProfile;
@@ -288,7 +291,7 @@ private slots:
         const QString copy = w->txtReportCopy()->toPlainText();
         QVERIFY(copy.contains("    Motor Load Data :"));
         // The sample's motor is found in the catalogs and re-tested.
-        QVERIFY(!copy.contains(QString::fromStdString(msFctGetResText(report::kTextNotChecked))));
+        QVERIFY(!copy.contains(QString::fromStdString(msFctGetResText(kTextNotChecked))));
         // Every copied line is in the document; beyond them only the graph pages' three headings and
         // the collected motor and drive lines.
         QCOMPARE(static_cast<int>(w->document().AllLines().size()),
@@ -305,7 +308,7 @@ private slots:
         // Built twice: the first build's graph pictures sample the motor's curves.
         for (int build = 0; build < 2; ++build) {
             w->ActiveBar1()->clickTool("vseTopReportTools", "vseToolShow");
-            const std::string label = msFctGetResText(546);
+            const std::string label = msFctGetResText(kTextMotorAmbientTemperature);
             int found = 0;
             for (const std::string& line : w->document().AllLines()) {
                 const std::size_t at = line.find(label);
@@ -343,6 +346,29 @@ private slots:
         QVERIFY2(said.find(msFctGetResText(kTextCommandFailed)) != std::string::npos, said.c_str());
         QVERIFY2(said.find("Axis #1: gear ratio 0") != std::string::npos, said.c_str());
         QVERIFY(!w->mbPreviewShown());
+        QVERIFY(w->ActiveBar1()->toolEnabled("vseTopReportTools", "vseToolShow"));
+    }
+
+    // A step of the report that fails (here the velocity graph's points) is passed over: the
+    // report and the other pictures are built, the graph leaves its frame, and the failure is said
+    // once, naming the axis, after the build.
+    void aFailingReportStepIsSaidOnceAfterTheBuild() {
+        struct FailingPoints : frmReport {
+            void mSubGetVelocityPoints(int16_t, bool, std::vector<double>&) override {
+                throw CalculationError("no velocity points");
+            }
+        };
+        auto w = open<FailingPoints>(1);
+        w->ActiveBar1()->clickTool("vseTopReportTools", "vseToolShow");
+        QVERIFY(w->mbPreviewShown());
+        QVERIFY(w->picture("VelocityGraph").isNull());
+        QVERIFY(!w->picture("TorqueGraph").isNull());
+        QVERIFY(!w->picture("PerformanceGraph").isNull());
+        QVERIFY(w->txtReportCopy()->toPlainText().contains("    Motor Load Data :"));
+        QCOMPARE(messages.shown.size(), std::size_t(1));
+        const std::string& said = messages.shown[0].sMessage;
+        QVERIFY2(said.find("Axis #1: no velocity points") != std::string::npos, said.c_str());
+        QCOMPARE(w->writer().Skipped.Count, 1);
         QVERIFY(w->ActiveBar1()->toolEnabled("vseTopReportTools", "vseToolShow"));
     }
 
@@ -475,7 +501,7 @@ private slots:
             QCOMPARE(one.Texts[1].Text, title + " - Velocity Graph");
             QCOMPARE(one.Texts[2].Text, title + (rotary ? " - Torque Graph" : " - Force Graph") +
                                             " without minimum torque margin applied");
-            QCOMPARE(gsTorqueGraphTitle, title + (rotary ? " - Torque Graph" : " - Force Graph"));
+            QCOMPARE(w->graphTitles().Torque, title + (rotary ? " - Torque Graph" : " - Force Graph"));
             QVERIFY(w->writer().mnCapturedLineCount >= 2);
             QCOMPARE(w->writer().msCapturedLines[1].substr(0, 19), std::string("        Product Key"));
 
@@ -492,8 +518,43 @@ private slots:
         }
     }
 
-    // Without the windows that own the graphs nothing can be drawn: empty frames with the note,
-    // and no picture of an earlier report.
+    // The performance graph needs no graph window: with none open it is the fill's graph of the
+    // axis (both curves and demands, safety factor, torque over speed, legend in the chart) in the
+    // curves' colours.
+    void performanceGraphNeedsNoGraphsWindow() {
+        gfrmGraphs.clear();
+        gfrmLinearGraphs.clear();
+        graphs.reset();
+        linearGraphs.reset();
+        for (bool rotary : {true, false}) {
+            std::unique_ptr<ReportWindow> w = openSample(rotary);
+            w->ActiveBar1()->clickTool("vseTopReportTools", "vseToolShow");
+            const QImage performance = w->picture("PerformanceGraph");
+            QCOMPARE(performance.size(), QSize(1875, 1041));
+            for (QRgb c : {qRgb(0, 0, 128), qRgb(0, 128, 0), qRgb(0, 0, 255), qRgb(0, 255, 0)})
+                QVERIFY2(hasColour(performance, c), qPrintable(QString::number(c, 16)));
+
+            const int16_t axis = rotary ? 1 : 2;
+            MotorModelBinding binding(rotary, axis);
+            fills::PerformancePlotOptions options;
+            options.ChartLegend = true;
+            options.Draw = false;
+            platform::view::ChartModel expected;
+            const fills::PerformancePlotValues v = fills::mSubUpdatePerformanceGraph(
+                expected, rotary, axis, fills::mFctAxisCurveSource(binding, axis), options);
+            QVERIFY(v.Failures.empty());
+            const platform::view::ChartModel& drawn = w->grpGraph(0);
+            QCOMPARE(drawn.NumSets(), 4);
+            for (int set = 1; set <= 4; ++set)
+                QVERIFY2(drawn.Series(set) == expected.Series(set), qPrintable(QString::number(set)));
+            QCOMPARE(drawn.GraphTitle, expected.GraphTitle);
+            QCOMPARE(static_cast<int>(drawn.ThickLines), 1);
+            QVERIFY(messages.shown.empty());
+        }
+    }
+
+    // Without the profile window the time graphs cannot be drawn: empty frames with the note, and
+    // no picture of an earlier report; the performance graph is drawn all the same.
     void picturesThatCannotBeDrawnLeaveFrames() {
         auto w = open<frmReport>(1);
         w->ActiveBar1()->clickTool("vseTopReportTools", "vseToolShow");
@@ -501,14 +562,16 @@ private slots:
         closeCompanions();
         w->ActiveBar1()->clickTool("vseTopReportTools", "vseToolShow");
         const platform::view::PageDocument& doc = w->document();
-        for (const char* key : {"VelocityGraph", "TorqueGraph", "PerformanceGraph"}) QVERIFY(w->picture(key).isNull());
+        for (const char* key : {"VelocityGraph", "TorqueGraph"}) QVERIFY(w->picture(key).isNull());
+        QVERIFY(!w->picture("PerformanceGraph").isNull());
         const platform::view::Page& one = *doc.page(doc.PageCount() - 1);
         QVERIFY(one.Pictures.empty());
         QCOMPARE(one.Rules.size(), std::size_t(8));
+        QCOMPARE(doc.page(doc.PageCount())->Pictures.size(), std::size_t(1));
         int notes = 0;
         for (const auto& page : doc.Pages())
             for (const auto& t : page.Texts) notes += t.Text == msFctGetResText(kTextGraphNotDrawn);
-        QCOMPARE(notes, 3);
+        QCOMPARE(notes, 2);
     }
 
     // The export of the sample's axes: every report line with its runs of spaces, the titles,
@@ -522,7 +585,7 @@ private slots:
             w->ActiveBar1()->clickTool("vseTopReportTools", "vseToolWordDoc");
             QCOMPARE(numbers(messages.shown), std::vector<int>{});
             QCOMPARE(dialog.opened, std::vector<std::string>{file});
-            QCOMPARE(gsWordDocument, file);
+            QCOMPARE(w->wordDocument(), file);
             QCOMPARE(gsLastDocPath, dir.path().toStdString() + "/");
 
             const std::map<std::string, std::string> zip = test_zip::Unzip(file);

@@ -33,7 +33,7 @@
 #include "core/texts.h"
 #include "core/unit_codes.h"
 #include "core/units.h"
-#include "graphs/logic/performance_plot.h"
+#include "fills/performance_plot.h"
 #include "platform/view/page_model.h"
 #include "report/logic/report_body.h"
 #include "report/logic/report_writer.h"
@@ -291,7 +291,8 @@ private slots:
                 QVERIFY2(!s.rows.empty() && !s.optimum.empty(), where.c_str());
                 // "Show Motors Matching Requirements" lists no failed pair.
                 for (std::size_t r = 0; r < s.rows.size(); r += 4)
-                    QVERIFY2(s.rows[r] != msFctGetResText(385), (where + ": row " + std::to_string(r / 4 + 1)).c_str());
+                    QVERIFY2(s.rows[r] != msFctGetResText(kTextMarkFailed),
+                             (where + ": row " + std::to_string(r / 4 + 1)).c_str());
                 if (a.speed != 0) {
                     QVERIFY2(near(s.speed, a.speed), (where + ": speed").c_str());
                     QVERIFY2(near(s.rated, a.rms * gdMinTorqueFactor), (where + ": rated").c_str());
@@ -314,7 +315,7 @@ private slots:
                 for (int i = 0; i < 3; ++i)
                     QVERIFY2(near(s.percent[i], s.selectedPercent[i]),
                              (where + ": percentage " + std::to_string(i)).c_str());
-                QVERIFY2(s.mark == msFctGetResText(383), (where + ": mark " + s.mark).c_str());
+                QVERIFY2(s.mark == msFctGetResText(kTextOkButton), (where + ": mark " + s.mark).c_str());
                 QVERIFY2(s.candidatePretest == s.selectedPretest, (where + ": pretest and thermal mark").c_str());
                 auto [it, added] = first.try_emplace(a.number, s);
                 if (added) continue;
@@ -443,18 +444,18 @@ private slots:
                                   w->lblData(6 + i)->text().toStdString())
                                      .c_str());
                     const std::string mark = cell(w->vsfMotorList(), 1, 1);
-                    QVERIFY2((mark == msFctGetResText(383)) == c.fits, (where + ": mark " + mark).c_str());
+                    QVERIFY2((mark == msFctGetResText(kTextOkButton)) == c.fits, (where + ": mark " + mark).c_str());
                     QVERIFY2(near(shownInBasicUnits(w->lblData(1)->text(), 12), c.rms * 1.5),
                              (where + ": required rated").c_str());
                 }
 
                 // The graph's demand, drawn at the motor shaft with the curves.
                 platform::view::ChartModel chart;
-                graphs::PerformancePlotOptions options;
+                fills::PerformancePlotOptions options;
                 options.IncludeSafetyFactor = false;
-                const graphs::PerformanceCurveSource source{&binding, graphs::mFctCurveCatalogs(true)};
-                const graphs::PerformancePlotValues v =
-                    graphs::mSubUpdatePerformanceGraph(chart, true, kHandAxis, source, options);
+                const fills::PerformanceCurveSource source{&binding, fills::mFctCurveCatalogs(true)};
+                const fills::PerformancePlotValues v =
+                    fills::mSubUpdatePerformanceGraph(chart, true, kHandAxis, source, options);
                 const double toRpm = mdFctGetConversionFactor(v.SpeedUnit, kRpmUnit);
                 const double toNm = mdFctGetBasicUnitFactor(kUnitTypeTorque, v.TorqueUnit);
                 QVERIFY2(near(v.PeakSpeed * toRpm, c.motorRpm) && near(v.RmsSpeed * toRpm, c.motorRpm),

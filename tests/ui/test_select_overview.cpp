@@ -8,7 +8,11 @@
 
 #include <cstdlib>
 #include <memory>
+#include <string>
+#include <vector>
 
+#include "calc/axis_data.h"
+#include "calc/mechanism_chain.h"
 #include "catalog/candidate_records.h"
 #include "core/message_box.h"
 #include "core/message_system.h"
@@ -31,7 +35,11 @@ using shipped_test::kRotaryAxis;
 namespace {
 
 struct SilentMessages : MessagePresenter, PlainMessageBoxPresenter {
-    int16_t mnFctShowModal(const MessageLayout&) override { return kAnswerOK; }
+    std::vector<std::string> shown;
+    int16_t mnFctShowModal(const MessageLayout& layout) override {
+        shown.push_back(layout.sMessage);
+        return kAnswerOK;
+    }
     int16_t mnFctShow(const std::string&, int32_t, const std::string&) override { return 1; }
 };
 
@@ -64,6 +72,15 @@ class TestSelectOverview : public QObject {
         gsDecimalSeparator = ".";
     }
     static AxisRecord& Axis(int16_t n) { return *mFctFindAxis(n); }
+    // The rotary window after Auto Select, switched to the axis's selected motor (its key).
+    void openOnTheSelectedMotor(std::string& key) {
+        open(true);
+        w->ActiveBar1_ToolClick("vseToolAutoSelect");
+        key = msFctGetMotorProductKey(kRotaryAxis);
+        QVERIFY(!key.empty());
+        w->optSelection(0)->setChecked(true);
+        QVERIFY(!gSelectedMotorCheck.empty());
+    }
 
 private slots:
     void initTestCase() {
@@ -137,12 +154,9 @@ private slots:
     // Switching to the selected motor re-tests it into the check record and writes row 1; a motor
     // in no catalog is marked "Not Found" and leaves no record behind.
     void comparisonOfTheSelectedMotor() {
-        open(true);
-        w->ActiveBar1_ToolClick("vseToolAutoSelect");
-        const std::string key = msFctGetMotorProductKey(kRotaryAxis);
-        QVERIFY(!key.empty());
-        w->optSelection(0)->setChecked(true);
-        QVERIFY(!gSelectedMotorCheck.empty());
+        std::string key;
+        openOnTheSelectedMotor(key);
+        if (QTest::currentTestFailed()) return;
         QCOMPARE(gSelectedMotorCheck.front().ProductKey, key);
         QCOMPARE(cell(w->vsfMotorList(), 1, 1), resText(kTextOkButton));
         QCOMPARE(cell(w->vsfMotorList(), 1, 2), QString::fromStdString(key));
@@ -183,6 +197,28 @@ private slots:
         w->mSubUpdateReqOverviewTable();
         QCOMPARE(accesses, 3);
         gSelectionServices().StatusText = nullptr;
+    }
+
+    // A re-test that fails (a gearbox whose ratio became 0: the chain cannot divide by it) is told
+    // once per change, naming the axis; the motor shows as not found, the record is emptied and
+    // the axis keeps its motor.
+    void failedReTestIsToldAndShowsNotFound() {
+        std::string key;
+        openOnTheSelectedMotor(key);
+        if (QTest::currentTestFailed()) return;
+        messages.shown.clear();
+        mSubSetMechanismParameterValue(kRotaryAxis, 0, 2, 0);  // the gearbox's ratio
+        w->mSubUpdateReqOverviewTable();
+        QCOMPARE(messages.shown.size(), std::size_t(1));
+        const std::string& said = messages.shown.front();
+        QVERIFY2(said.find(msFctGetResText(kTextCommandFailed)) != std::string::npos, said.c_str());
+        QVERIFY2(said.find(msFctGetResText(kTextAxisNumber) + std::to_string(kRotaryAxis)) != std::string::npos,
+                 said.c_str());
+        QCOMPARE(cell(w->vsfMotorList(), 1, 1), resText(kTextMarkNotFound));
+        QVERIFY(gSelectedMotorCheck.empty());
+        QCOMPARE(msFctGetMotorProductKey(kRotaryAxis), key);
+        w->mSubUpdateReqOverviewTable();  // nothing changed: not told again
+        QCOMPARE(messages.shown.size(), std::size_t(1));
     }
 
     // A linear comparison without a match clears the record instead of keeping another axis's.

@@ -21,20 +21,26 @@
 #include <limits>
 #include <memory>
 #include <set>
+#include <stdexcept>
 
 #include "core/help.h"
 #include "core/message_box.h"
 #include "core/message_system.h"
 #include "core/progress.h"
+#include "core/text_ids.h"
 #include "core/texts.h"
 #include "design/frmAxisDesign.h"
 #include "design/frmLinearAxisDesign.h"
+#include "platform/qt/parameter_grid.h"
 #include "platform/qt/tool_bands.h"
 #include "selection/frmLinearSelect.h"
 #include "selection/frmSelect.h"
+#include "selection/pick_motor_dialog.h"
 #include "selection/select_services.h"
 #include "shell/window_arrays.h"
+#include "shell/window_links.h"
 #include "support/sample_axes.h"
+#include "windows/axis_notifier.h"
 
 using shipped_test::kLinearAxis;
 using shipped_test::kRotaryAxis;
@@ -77,6 +83,22 @@ QString cell(QTableWidget* grid, int row, int col) {
     return item != nullptr ? item->text() : QString();
 }
 
+// What a design window's motor table shows, cell by cell.
+QStringList motorTable(AxisDesignWindow* design) {
+    QStringList cells;
+    platform::qt::ParameterGrid* grid = design->vsfMotor();
+    for (int r = 0; r < grid->Rows(); ++r)
+        for (int c = 0; c < grid->columnCount(); ++c) cells << grid->TextMatrix(r, c);
+    return cells;
+}
+
+struct Notice {
+    int16_t axis;
+    AxisChange what;
+    const QObject* source;
+    bool operator==(const Notice&) const = default;
+};
+
 void typeAndEnter(QLineEdit* box, const QString& text) {
     box->setFocus();
     box->setText(text);
@@ -91,6 +113,7 @@ class TestSelectWindow : public QObject {
     CancellingProgress progress;
     std::unique_ptr<SelectWindow> w;
     QStringList designRefreshes;
+    std::vector<Notice> notices;
 
     frmSelect* rotary() { return static_cast<frmSelect*>(w.get()); }
 
@@ -112,7 +135,7 @@ class TestSelectWindow : public QObject {
         const char* dir = std::getenv("CORVANE_PROGRAM_DIR");
         QVERIFY(dir != nullptr);
         QVERIFY(shipped_test::mbFctLoadShippedProgram(dir));
-        gsDecimalSeparator = ".";
+        gsDecimalSeparator.assign(1, '.');  // an assignment of "." trips GCC 12's -Wrestrict here
     }
     // Sets the axis's first activation values.
     static void setSupply(int16_t n, int16_t index, int16_t userDefined, int16_t dc, double volts, double ambient) {
@@ -144,7 +167,6 @@ private slots:
     void init() {
         reopenProgram();
         progress = CancellingProgress{};
-        mSubResetFilterExchange();
     }
     void cleanupTestCase() {
         w.reset();
@@ -288,14 +310,14 @@ private slots:
         QVERIFY(k >= 0);
         QCOMPARE(w->mnSelectedMotor(), k);
         const int row = w->candidates().mnFctRowOf(k) + 1;
-        QCOMPARE(cell(w->vsfMotorList(), row, 1), QString::fromStdString(msFctGetResText(383)));
+        QCOMPARE(cell(w->vsfMotorList(), row, 1), QString::fromStdString(msFctGetResText(kTextOkButton)));
         QCOMPARE(cellColor(w->vsfMotorList(), row, 2), SelectWindow::OptimumColor());
         QCOMPARE(w->mnFctCurrentRow(), row);
         QCOMPARE(msFctGetMotorProductKey(kRotaryAxis), w->candidates().ProductKey(k));
         QCOMPARE(w->lblMotor()->text(), QString::fromStdString(w->candidates().ProductKey(k)));
         QCOMPARE(designRefreshes, QStringList{"mSubWriteMotorDataToTable"});
         QCOMPARE(w->lblMotorsFound()->text(),
-                 QString("%1 %2   ").arg(n).arg(QString::fromStdString(msFctGetResText(365))));
+                 QString("%1 %2   ").arg(n).arg(QString::fromStdString(msFctGetResText(kTextMotorsFound))));
         QCOMPARE(w->vsfMotorList()->rowCount(), std::max<int>(n, 23));
         // Row r shows its number and the candidate of that row under the torque order.
         for (int r = 1; r <= n; ++r) QCOMPARE(cell(w->vsfMotorList(), r, 0), QString::number(r));
@@ -505,14 +527,14 @@ private slots:
         QCOMPARE(mnFctGetMotorIdentifier(kLinearAxis), int16_t(201));
         QCOMPARE(designRefreshes, QStringList{"mSubWriteMotorDataToTable"});
         for (int r = 1; r <= matching; ++r)
-            QCOMPARE(cell(w->vsfMotorList(), r, 1), QString::fromStdString(msFctGetResText(383)));
+            QCOMPARE(cell(w->vsfMotorList(), r, 1), QString::fromStdString(msFctGetResText(kTextOkButton)));
         w->optShowMode(0)->setChecked(true);
         tool("vseToolAutoSelect");
         const int16_t all = w->candidates().Count();
         QVERIFY(all > matching);
         int failed = 0;
         for (int r = 1; r <= all; ++r)
-            failed += cell(w->vsfMotorList(), r, 1) == QString::fromStdString(msFctGetResText(385));
+            failed += cell(w->vsfMotorList(), r, 1) == QString::fromStdString(msFctGetResText(kTextMarkFailed));
         QCOMPARE(failed, all - matching);
     }
 
@@ -520,9 +542,10 @@ private slots:
     // of it is listed; without a pick nothing changes.
     void databasePickRunsThePickedMotor() {
         QString caller;
-        gSelectionServices().PickDialog = [&caller](bool rotaryKind, QWidget*) {
-            QVERIFY(rotaryKind);
-            caller = QString::fromStdString(gsPickCallerTag);
+        gSelectionServices().PickDialog = [&caller](bool rotaryKind, QWidget* parent) -> std::optional<MotorPick> {
+            [&] { QVERIFY(rotaryKind); }();
+            if (auto* window = qobject_cast<AxisWindow*>(parent)) caller = window->Tag();
+            return std::nullopt;
         };
         open(true);
         tool("vseToolAutoSelect");
@@ -530,11 +553,8 @@ private slots:
         tool("Database");
         QCOMPARE(caller, QString::number(kRotaryAxis));
         QCOMPARE(w->candidates().Count(), before);  // no pick: unchanged
-        gSelectionServices().PickDialog = [](bool, QWidget*) {
-            gsPickDatabase = "CorvaneServos.UDB";
-            gsPickManufacturer = "Corvane";
-            gsPickProductFamily = "CSM";
-            gsPickProductKey = "CSM-060-064-230";
+        gSelectionServices().PickDialog = [](bool, QWidget*) -> std::optional<MotorPick> {
+            return MotorPick{"CorvaneServos.UDB", "Corvane", "CSM", "CSM-060-064-230", 0};
         };
         tool("Database");
         gSelectionServices().PickDialog = nullptr;
@@ -542,6 +562,32 @@ private slots:
         QVERIFY(n > 0);
         for (int16_t k = 0; k < n; ++k) QCOMPARE(w->candidates().ProductKey(k), std::string("CSM-060-064-230"));
         QVERIFY(w->optSelection(1)->isChecked());
+    }
+
+    // The rotary pick dialog offers the catalogs of the motor-type choice of the selection window
+    // of its axis: when that window opens it, and when the axis's design window does.
+    void pickDialogOffersTheMotorTypeOfItsAxis() {
+        mSubLinkWindows();
+        open(true);
+        int16_t stepper = 1;
+        rotary()->mSubSetMotorTechnology(stepper);
+        gfrmSelect.resize(2);
+        gfrmSelect[1] = rotary();
+        for (QWidget* opener : std::initializer_list<QWidget*>{w.get(), gfrmAxisDesign[1].data()}) {
+            QStringList offered;
+            QTimer::singleShot(0, [&offered] {
+                if (auto* d = qobject_cast<PickMotorDialog*>(QApplication::activeModalWidget())) {
+                    for (int i = 0; i < d->cboDatabase()->count(); ++i) offered << d->cboDatabase()->itemText(i);
+                    d->reject();
+                }
+            });
+            const std::optional<MotorPick> pick = gSelectionServices().PickDialog(true, opener);
+            QVERIFY(!pick.has_value());  // cancelled
+            QCOMPARE(offered, QStringList{"CorvaneSteppers.UDB"});
+        }
+        gfrmSelect[1] = nullptr;
+        gSelectionServices().PickDialog = nullptr;
+        gSelectionServices().FilterDialog = nullptr;
     }
 
     // The filter button hands the window's lists to the dialog and takes them back on Okay only;
@@ -555,11 +601,16 @@ private slots:
         int16_t openedFrom = 0;
         gSelectionServices().SafetyFactors = [&openedFrom](int16_t from) { openedFrom = from; };
         bool okay = false;
-        gSelectionServices().FilterDialog = [&okay](bool rotaryKind, QWidget*) {
-            QVERIFY(!rotaryKind);
-            QCOMPARE(gFilterExchange.LinearFamilies.Count, int16_t(1));
-            gFilterExchange.LinearFamilies = {2, {"CLF", "CLT", ""}};
-            gbLinearFilterCancelled = !okay;
+        gSelectionServices().FilterDialog = [&okay](bool rotaryKind, const selection::FilterRequest& request,
+                                                    QWidget*) -> std::optional<selection::ExclusionSet> {
+            [&] {
+                QVERIFY(!rotaryKind);
+                QCOMPARE(request.Lists.LinearFamilies.Count, int16_t(1));
+            }();
+            if (!okay) return std::nullopt;
+            selection::ExclusionSet lists = request.Lists;
+            lists.LinearFamilies = {2, {"CLF", "CLT", ""}};
+            return lists;
         };
         open(false);
         w->exclusionLists().LinearFamilies = {1, {"CLU", ""}};
@@ -577,6 +628,116 @@ private slots:
         gSelectionServices().FilterDialog = nullptr;
         gSelectionServices().SafetyFactors = nullptr;
         mSubSetHelpPresenter(nullptr);
+    }
+
+    // Taking a candidate into the axis (Auto Select, Select, a Database pick) tells that axis
+    // alone, with the window as the source: the axis's design window then shows the motor now in
+    // the axis, a design window of another axis (a copy of axis 1 as axis 3, the linear axis 2)
+    // is neither told nor redrawn.
+    void takingAMotorTellsItsAxisAlone() {
+        struct Case {
+            const char* what;
+            bool rotaryWindow;
+            std::function<void(TestSelectWindow&)> take;
+        };
+        const Case cases[] = {
+            {"rotary Auto Select", true, [](TestSelectWindow& t) { t.tool("vseToolAutoSelect"); }},
+            {"rotary Select of another row", true,
+             [](TestSelectWindow& t) {
+                 t.tool("vseToolAutoSelect");
+                 int row = 1;
+                 while (t.w->mnFctCandidateAtRow(row) == t.w->mnOptimumMotor()) ++row;
+                 t.w->vsfMotorList()->setCurrentCell(row - 1, 0);
+                 t.notices.clear();
+                 t.designRefreshes.clear();
+                 t.tool("vseToolSelect");
+             }},
+            {"rotary Database pick", true,
+             [](TestSelectWindow& t) {
+                 gSelectionServices().PickDialog = [](bool, QWidget*) -> std::optional<MotorPick> {
+                     return MotorPick{"CorvaneServos.UDB", "Corvane", "CSM", "CSM-060-064-230", 0};
+                 };
+                 t.tool("Database");
+                 gSelectionServices().PickDialog = nullptr;
+             }},
+            {"linear Auto Select", false, [](TestSelectWindow& t) { t.tool("vseToolAutoSelect"); }},
+        };
+        const QMetaObject::Connection listening = connect(&gAxisNotifier(), &AxisNotifier::axisChanged, this,
+                                                          [this](int16_t n, AxisChange what, const QObject* source) {
+                                                              notices.push_back({n, what, source});
+                                                          });
+        for (const Case& c : cases) {
+            reopenProgram();
+            const int16_t n = c.rotaryWindow ? kRotaryAxis : kLinearAxis;
+            AxisRecord copy = Axis(kRotaryAxis);
+            copy.Number = 3;
+            gAxes.push_back(copy);
+            frmAxisDesign other;
+            other.setTag(QStringLiteral("3"));
+            int otherRefreshes = 0;
+            connect(&other, &AxisWindow::refreshed, this, [&otherRefreshes](const QString&) { ++otherRefreshes; });
+            AxisDesignWindow* own = c.rotaryWindow ? static_cast<AxisDesignWindow*>(gfrmAxisDesign[1].data())
+                                                   : gfrmLinearAxisDesign[1].data();
+            AxisDesignWindow* otherKind = c.rotaryWindow
+                                              ? static_cast<AxisDesignWindow*>(gfrmLinearAxisDesign[1].data())
+                                              : gfrmAxisDesign[1].data();
+            const QStringList otherBefore = motorTable(&other);
+            const QStringList otherKindBefore = motorTable(otherKind);
+            const std::string before = msFctGetMotorProductKey(n);
+            open(c.rotaryWindow);
+            notices.clear();
+            c.take(*this);
+            QVERIFY2(msFctGetMotorProductKey(n) != before, c.what);
+            QVERIFY2(notices == (std::vector<Notice>{{n, AxisChange::Motor, w.get()}}), c.what);
+            QVERIFY2(designRefreshes == QStringList{"mSubWriteMotorDataToTable"}, c.what);
+            // What the axis's design window shows is what it writes from the axis now.
+            const QStringList shown = motorTable(own);
+            own->mSubTakeAxisChange(AxisChange::Motor);
+            QVERIFY2(motorTable(own) == shown, c.what);
+            QVERIFY2(otherRefreshes == 0 && motorTable(&other) == otherBefore, c.what);
+            QVERIFY2(motorTable(otherKind) == otherKindBefore, c.what);
+            w.reset();
+        }
+        disconnect(listening);
+    }
+
+    // A command that fails on the way (here the main window's status text, which the search
+    // writes once its tools are off) puts the bottom tools back as they were, hides the progress,
+    // clears the status text and tells the failure once as a critical message naming the axis;
+    // the axis keeps its motor.
+    void aFailingCommandRestoresTheWindowAndIsTold() {
+        const QString accessing = QString::fromStdString(msFctGetResText(kTextAccessingDatabases));
+        const char* tools[] = {"vseToolSelect",    "vseToolAutoSelect", "vseToolCalculate", "vseToolSafetyFactors",
+                               "vseAccessCatalog", "vseSelectedMotor",  "vseToolHelp"};
+        for (const char* command : {"vseToolAutoSelect", "vseToolCalculate"}) {
+            reopenProgram();  // an axis with a motor opens on the selected-motor method
+            open(true);
+            tool("vseToolAutoSelect");
+            const std::string key = msFctGetMotorProductKey(kRotaryAxis);
+            QVERIFY(!key.empty());
+            std::vector<bool> before;
+            for (const char* t : tools) before.push_back(w->ActiveBar1()->toolEnabled(SelectWindow::kBottomBand, t));
+            QString status = "unset";
+            gSelectionServices().StatusText = [&](const QString& s) {
+                if (s == accessing) throw std::runtime_error("the status bar is gone");
+                status = s;
+            };
+            messages.shown.clear();
+            tool(command);
+            gSelectionServices().StatusText = nullptr;
+            QVERIFY2(messages.shown.size() == 1, command);
+            const MessageLayout& said = messages.shown.front();
+            QVERIFY2(said.icon == MessageIcon::Critical, command);
+            for (const std::string& part :
+                 {msFctGetResText(kTextCommandFailed),
+                  msFctGetResText(kTextAxisNumber) + std::to_string(kRotaryAxis) + ": the status bar is gone"})
+                QVERIFY2(said.sMessage.find(part) != std::string::npos, said.sMessage.c_str());
+            for (std::size_t i = 0; i < before.size(); ++i)
+                QVERIFY2(w->ActiveBar1()->toolEnabled(SelectWindow::kBottomBand, tools[i]) == before[i], tools[i]);
+            QVERIFY(!progress.visible);
+            QVERIFY(status.isEmpty());
+            QVERIFY2(msFctGetMotorProductKey(kRotaryAxis) == key, command);
+        }
     }
 
     // Auto Select on an axis without a profile shows message 554 and starts nothing.

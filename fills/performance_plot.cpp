@@ -1,4 +1,4 @@
-#include "graphs/logic/performance_plot.h"
+#include "fills/performance_plot.h"
 
 #include <algorithm>
 #include <cmath>
@@ -25,7 +25,7 @@
 #include "core/texts.h"
 #include "core/units.h"
 
-namespace graphs {
+namespace fills {
 
 namespace {
 
@@ -34,8 +34,6 @@ constexpr int16_t kRotarySpeedType = 5;
 constexpr int16_t kLinearSpeedType = 6;
 constexpr int16_t kRequiredSpeedUnit = 11;  // rpm, the unit of the required motor speed
 constexpr int kMaxPoints = 100;
-
-std::string res(int16_t id) { return msFctGetResText(id); }
 
 // The factor between two units, or 1 when it is no plain proportion (no pair, a reciprocal or
 // formula pair, an unknown unit): a value is then kept rather than lost.
@@ -68,6 +66,19 @@ std::vector<std::string> mFctCurveCatalogs(bool rotary) {
     const int16_t n = mnFctProvideDatabaseList(rotary, entries, databases);
     databases.resize(static_cast<std::size_t>(std::clamp<int>(n, 0, static_cast<int>(databases.size()))));
     return databases;
+}
+
+PerformanceCurveSource mFctAxisCurveSource(MotorModelBinding& binding, int16_t axis) {
+    binding.mSubSetAxisNumber(axis);
+    binding.mSubTakeSupplyFromAxis();
+    return {&binding, mFctCurveCatalogs(binding.mbFctIsRotary())};
+}
+
+std::string msFctPlotFailureText(const PlotFailure& failure) {
+    const char* step = failure.Step == PlotStep::PeakCurve         ? "The peak curve"
+                       : failure.Step == PlotStep::ContinuousCurve ? "The continuous curve"
+                                                                   : "The demand";
+    return std::string(step) + ": " + failure.What;
 }
 
 double mdFctChooseBusVoltage(const std::vector<double>& voltages, double target) {
@@ -195,7 +206,7 @@ void mSubWritePerformanceChart(platform::view::ChartModel& chart, const Performa
     if (maxTorqueOut) *maxTorqueOut = maxTorque;
     if (maxSpeedOut) *maxSpeedOut = maxSpeed;
 
-    const std::string shaft = d.MotorShaft ? " " + res(kTextAtTheMotorShaft) : std::string();
+    const std::string shaft = d.MotorShaft ? " " + msFctGetResText(kTextAtTheMotorShaft) : std::string();
     chart.LeftTitle = (o.TorqueOverSpeed ? d.TorqueUnitText : d.SpeedUnitText) + shaft;
     chart.BottomTitle = (o.TorqueOverSpeed ? d.SpeedUnitText : d.TorqueUnitText) + shaft;
 
@@ -292,23 +303,26 @@ PerformancePlotValues mSubUpdatePerformanceGraph(platform::view::ChartModel& cha
     const bool metric = gnUnits == 1;
     const std::string unitClass = metric ? "M" : "EE";
     MotorRecord motor;
-    try {
-        mnFctGetMotorRecord(axis, motor);
-    } catch (const std::exception&) {
-    }
+    mnFctGetMotorRecord(axis, motor);
     d.Title = motor.MotorProductKey;
+    // A step that throws is drawn without; its failure is named in the result.
+    const auto step = [&v](PlotStep what, const auto& run) {
+        try {
+            run();
+        } catch (const std::exception& e) {
+            v.Failures.push_back({what, e.what()});
+        }
+    };
 
     // Curves.
-    try {
-        d.PeakPoints = mnFctGetTorqueSpeedCurve(rotary, axis, source, d.Peak, true, &v.PeakVoltage);
-    } catch (const std::exception&) {
+    step(PlotStep::PeakCurve, [&] {
         d.PeakPoints = 0;
-    }
-    try {
-        d.ContinuousPoints = mnFctGetTorqueSpeedCurve(rotary, axis, source, d.Continuous, false, &v.ContinuousVoltage);
-    } catch (const std::exception&) {
+        d.PeakPoints = mnFctGetTorqueSpeedCurve(rotary, axis, source, d.Peak, true, &v.PeakVoltage);
+    });
+    step(PlotStep::ContinuousCurve, [&] {
         d.ContinuousPoints = 0;
-    }
+        d.ContinuousPoints = mnFctGetTorqueSpeedCurve(rotary, axis, source, d.Continuous, false, &v.ContinuousVoltage);
+    });
     if (d.PeakPoints <= 0 && d.ContinuousPoints > 0) {
         d.Peak = d.Continuous;
         d.PeakPoints = d.ContinuousPoints;
@@ -332,8 +346,8 @@ PerformancePlotValues mSubUpdatePerformanceGraph(platform::view::ChartModel& cha
     mSubConvertCurve(d.Peak, d.PeakPoints, v.TorqueUnit, v.SpeedUnit);
     mSubConvertCurve(d.Continuous, d.ContinuousPoints, v.TorqueUnit, v.SpeedUnit);
 
-    // Demand, with the motor's own inertia (forcer).
-    try {
+    // Demand, with the motor's own inertia (forcer); the values reached before a failure stay.
+    step(PlotStep::Demand, [&] {
         int16_t unit = -1;
         const auto result = [&](int16_t k) {
             unit = -1;
@@ -370,17 +384,18 @@ PerformancePlotValues mSubUpdatePerformanceGraph(platform::view::ChartModel& cha
             const double f = mdFctGetBasicUnitFactor(type, v.SpeedUnit);
             d.RmsSpeed = f > 0 ? basic / f : basic;
         }
-    } catch (const std::exception&) {
-        // the values reached so far stay
-    }
+    });
 
     d.TorqueUnitText = msFctGetUnitText(v.TorqueUnit);
     d.SpeedUnitText = msFctGetUnitText(v.SpeedUnit);
     const auto note = [](const CurveVoltage& c) {
-        return c.Nearest ? " (" + res(kTextNearestVoltage) + " " + msFctFormatNumber(c.Voltage) + " V)" : std::string();
+        return c.Nearest ? " (" + msFctGetResText(kTextNearestVoltage) + " " + msFctFormatNumber(c.Voltage) + " V)"
+                         : std::string();
     };
-    d.Texts = {res(414) + note(v.PeakVoltage), res(415) + note(v.ContinuousVoltage), res(rotary ? 416 : 606),
-               res(rotary ? 417 : 607)};
+    d.Texts = {msFctGetResText(kTextMotorPeakPerformance) + note(v.PeakVoltage),
+               msFctGetResText(kTextMotorRatedPerformance) + note(v.ContinuousVoltage),
+               msFctGetResText(rotary ? kTextApplicationPeakTorque : kTextApplicationPeakForce),
+               msFctGetResText(rotary ? kTextApplicationRmsTorque : kTextApplicationRmsForce)};
 
     double maxTorque = 0, maxSpeed = 0;
     mSubWritePerformanceChart(chart, d, options, legend, &maxTorque, &maxSpeed);
@@ -395,4 +410,4 @@ PerformancePlotValues mSubUpdatePerformanceGraph(platform::view::ChartModel& cha
     return v;
 }
 
-}  // namespace graphs
+}  // namespace fills

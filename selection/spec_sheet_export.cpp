@@ -1,5 +1,5 @@
-// The spec-sheet export of the selection windows: the plan of selection/logic/spec_sheet_export,
-// the save dialog, the library's export of the selected pair and the opening of the workbook.
+#include "selection/spec_sheet_export.h"
+
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
@@ -15,14 +15,14 @@
 #include "core/startup.h"
 #include "core/text_ids.h"
 #include "core/texts.h"
+#include "core/ui/ui_text.h"
 #include "motormodel/motor_model_acx.h"
 #include "motormodel/motor_ts_model.h"
 #include "selection/logic/spec_sheet_export.h"
 #include "selection/select_services.h"
-#include "selection/select_window.h"
 
 namespace {
-QString res(int16_t id) { return QString::fromStdString(msFctGetResText(id)); }
+using ui::text;
 
 void refuse(int16_t textId) { mnFctMsgBox(msFctGetResText(textId), kMbOKOnly, ""); }
 
@@ -38,16 +38,15 @@ bool openForUser(const QString& path) {
 }
 }  // namespace
 
-void SelectWindow::mSubExportExcelSpecSheet() {
-    const int16_t n = axis();
-    const bool rotary = mbRotary();
+void SpecSheetExport::mSubExport(int16_t n, MotorModelBinding& model) {
+    const bool rotary = mbRotary;
     const selection::SpecSheetPlan plan =
         selection::mFctPlanSpecSheetExport(rotary, msFctGetMotorProductKey(n), msFctGetDrive(n));
     if (plan.RefusalText != 0) return refuse(plan.RefusalText);
 
     const std::string folder = selection::msFctExportFolder(gsLastUsedPath, gsDataPath);
-    const QString proposed = QDir(QString::fromStdString(folder)).filePath(QString::fromStdString(plan.FileName));
-    QString path = chooseFile(this, res(kTextExportTitle), proposed, res(kTextExportFilter));
+    const QString proposed = QDir(ui::qs(folder)).filePath(ui::qs(plan.FileName));
+    QString path = chooseFile(mParent, text(kTextExportTitle), proposed, text(kTextExportFilter));
     if (path.isEmpty()) return;
     if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".xlsx");
     if (QFileInfo::exists(path) &&
@@ -55,7 +54,6 @@ void SelectWindow::mSubExportExcelSpecSheet() {
         return;
 
     // The workbook shows the selected pair: both go into the model first.
-    MotorModelBinding& model = binding();
     std::string failure;
     int16_t driveIndex = plan.DriveIndex, driveCount = 0;
     Dynastrel_V4::MotorModelACX* control = model.Control();

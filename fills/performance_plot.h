@@ -28,7 +28,7 @@
 
 class MotorModelBinding;
 
-namespace graphs {
+namespace fills {
 
 // Where the motor curves come from.
 struct PerformanceCurveSource {
@@ -41,6 +41,10 @@ struct PerformanceCurveSource {
 
 // The catalogs a selection window of the kind searches (stepper, servo or linear, direct drive).
 std::vector<std::string> mFctCurveCatalogs(bool rotary);
+
+// The curve source of an axis through the caller's binding: the binding is set to the axis and
+// takes the axis's supply; the catalogs are those of the binding's kind.
+PerformanceCurveSource mFctAxisCurveSource(MotorModelBinding& binding, int16_t axis);
 
 // Which bus voltage the catalog curves were taken at.
 struct CurveVoltage {
@@ -77,6 +81,20 @@ struct PerformanceLegend {
     std::array<std::string, 4> Caption{};
 };
 
+// The steps of a graph that can fail on an axis whose data or motor model does not answer.
+enum class PlotStep { PeakCurve, ContinuousCurve, Demand };
+
+// A step that failed: the graph is drawn without what it could not compute (a curve without
+// points, the demand values reached before the failure), and the failure is handed to the caller
+// to say.
+struct PlotFailure {
+    PlotStep Step = PlotStep::Demand;
+    std::string What;
+};
+
+// "The peak curve", "The continuous curve" or "The demand", ": " and the failure's description.
+std::string msFctPlotFailureText(const PlotFailure& failure);
+
 // What one graph used, for the caller and the tests.
 struct PerformancePlotValues {
     double PeakTorque = 0, PeakSpeed = 0, RmsTorque = 0, RmsSpeed = 0;  // display units, factor applied
@@ -84,10 +102,12 @@ struct PerformancePlotValues {
     int16_t TorqueUnit = -1, SpeedUnit = -1;
     int16_t PeakPoints = 0, ContinuousPoints = 0;
     CurveVoltage PeakVoltage, ContinuousVoltage;  // catalog curves: the bus voltage taken
+    std::vector<PlotFailure> Failures;            // the steps that failed, in their order
 };
 
 // Fills the chart with the performance graph of an axis (rotary or linear). legend, when given,
-// receives the panel rows (written whatever ChartLegend says). Failing steps are passed over.
+// receives the panel rows (written whatever ChartLegend says). A failing step is drawn without
+// and named in the result's Failures.
 PerformancePlotValues mSubUpdatePerformanceGraph(platform::view::ChartModel& chart, bool rotary, int16_t axis,
                                                  const PerformanceCurveSource& source,
                                                  const PerformancePlotOptions& options,
@@ -101,7 +121,7 @@ struct PerformancePlotData {
     double PeakTorque = 0, PeakSpeed = 0, RmsTorque = 0, RmsSpeed = 0;
     std::string TorqueUnitText, SpeedUnitText, Title;
     bool MotorShaft = false;           // a gear motor: curves and demand at its motor shaft, said in the axis titles
-    std::array<std::string, 4> Texts;  // legend texts of the four rows (414, 415, 416/606, 417/607)
+    std::array<std::string, 4> Texts;  // legend texts of the four rows, top down
 };
 void mSubWritePerformanceChart(platform::view::ChartModel& chart, const PerformancePlotData& data,
                                const PerformancePlotOptions& options, PerformanceLegend* legend,
@@ -111,4 +131,4 @@ void mSubWritePerformanceChart(platform::view::ChartModel& chart, const Performa
 // factors of its own unit ids; a pair without a usable factor keeps its value.
 void mSubConvertCurve(std::vector<CurvePointRecord>& curve, int16_t n, int16_t torqueUnit, int16_t speedUnit);
 
-}  // namespace graphs
+}  // namespace fills

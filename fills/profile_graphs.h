@@ -8,7 +8,7 @@
 
 #include "platform/view/chart_model.h"
 
-namespace profile {
+namespace fills {
 
 // Number of five-value groups in an array: its upper bound / 5, to the nearest whole number.
 int mnFctGroupCount(const std::vector<double>& groups);
@@ -44,4 +44,4 @@ void mSubFillJerkLimitedChart(platform::view::ChartModel& chart, const std::vect
 void mSubScaleGroups(std::vector<double>& groups, double velocityFactor, double timeFactor, double accelerationFactor,
                      double distanceFactor);
 
-}  // namespace profile
+}  // namespace fills

@@ -1,12 +1,11 @@
-// The requirements overview of the selection windows and the comparison of the axis's selected
-// motor; the figures and marks come from selection/logic/overview_rules.
+#include "selection/requirements_overview.h"
+
 #include <QApplication>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
-#include <QRadioButton>
-#include <QTableWidget>
 
 #include "calc/axis_checks.h"
 #include "calc/axis_data.h"
@@ -17,19 +16,21 @@
 #include "calc/report_values.h"
 #include "calc/rotary_axis.h"
 #include "calc/selection_values.h"
-#include "catalog/candidate_records.h"
 #include "catalog/motor_model_binding.h"
 #include "catalog/selected_motor_check.h"
 #include "core/number_helpers.h"
 #include "core/settings.h"
 #include "core/text_ids.h"
 #include "core/texts.h"
+#include "core/ui/ui_text.h"
 #include "core/units.h"
-#include "selection/select_window.h"
+#include "windows/command_failure.h"
+
+int32_t gnSelectionRetestGeneration = 0;
 
 namespace {
 
-QString qs(const std::string& s) { return QString::fromStdString(s); }
+using ui::qs;
 
 constexpr int kCells = 14;
 constexpr int16_t kTypeRotarySpeed = 5;
@@ -62,28 +63,39 @@ std::string valueText(double value, int16_t type, int16_t unit, const std::strin
     return number + " " + unitText;
 }
 
+// The unit class of the figures: Metric or English Engineering.
+std::string unitClass() { return gnUnits == 1 ? "M" : "EE"; }
+
 }  // namespace
 
-QLabel* SelectWindow::lblData(int k) const {
+RequirementsOverview::RequirementsOverview(bool rotary, QWidget* parent) : QFrame(parent), mbRotary(rotary) {
+    setObjectName("fraOverview");
+    setFrameShape(QFrame::StyledPanel);
+    mSubBuild();
+}
+
+QLabel* RequirementsOverview::lblData(int k) const {
     if (k < 0 || k >= kCells) return nullptr;
     return mCells[static_cast<std::size_t>(k)];
 }
 
-void SelectWindow::mSubBuildOverview() {
-    auto* grid = new QGridLayout(mOverview);
+void RequirementsOverview::mSubUpdateMotorLabel(const std::string& productKey) { mMotorLabel->setText(qs(productKey)); }
+
+void RequirementsOverview::mSubBuild() {
+    auto* grid = new QGridLayout(this);
     grid->setSpacing(1);
     grid->setContentsMargins(2, 2, 2, 2);
-    mMotorLabel = new QLabel(mOverview);
+    mMotorLabel = new QLabel(this);
     mMotorLabel->setObjectName("lblMotor");
     grid->addWidget(mMotorLabel, 0, 0);
     auto caption = [&](int16_t id, int row, int column, bool blank, int span = 1) {
         // The texts double an ampersand for the menus; a label shows it once.
-        auto* label = new QLabel(qs((blank ? " " : "") + msFctFixAmpersands(msFctGetResText(id))), mOverview);
+        auto* label = new QLabel(qs((blank ? " " : "") + msFctFixAmpersands(msFctGetResText(id))), this);
         label->setObjectName(QStringLiteral("vseLabel"));
         grid->addWidget(label, row, column, 1, span);
     };
     auto cell = [&](int k, int row, int column) {
-        auto* label = new QLabel(mOverview);
+        auto* label = new QLabel(this);
         label->setObjectName(QStringLiteral("lblData_%1").arg(k));
         label->setAutoFillBackground(true);
         QPalette palette = label->palette();
@@ -95,7 +107,7 @@ void SelectWindow::mSubBuildOverview() {
         mCells[static_cast<std::size_t>(k)] = label;
         return label;
     };
-    const bool rotary = mbRotary();
+    const bool rotary = mbRotary;
     caption(kTextRequiredFromMotor, 0, 1, false);
     caption(kTextAvailableFromMotor, 0, 2, false);
     caption(kTextMeetsRequirements, 0, 3, false);
@@ -107,7 +119,7 @@ void SelectWindow::mSubBuildOverview() {
     auto markRow = [&](int16_t id, int k, int column, bool blank) {
         auto* box = new QHBoxLayout;
         // The texts double an ampersand for the menus; a label shows it once.
-        auto* label = new QLabel(qs((blank ? " " : "") + msFctFixAmpersands(msFctGetResText(id))), mOverview);
+        auto* label = new QLabel(qs((blank ? " " : "") + msFctFixAmpersands(msFctGetResText(id))), this);
         box->addWidget(label);
         QLabel* frame = cell(k, 0, 0);
         grid->removeWidget(frame);
@@ -135,11 +147,11 @@ void SelectWindow::mSubBuildOverview() {
     }
 }
 
-void SelectWindow::mSubSetCell(int k, const std::string& text) {
+void RequirementsOverview::mSubSetCell(int k, const std::string& text) {
     if (QLabel* label = lblData(k)) label->setText(qs(text));
 }
 
-void SelectWindow::mSubSetCellMargin(int k, std::optional<selection::Margin> margin) {
+void RequirementsOverview::mSubSetCellMargin(int k, std::optional<selection::Margin> margin) {
     QLabel* label = lblData(k);
     if (label == nullptr || !margin) return;
     const selection::Rgb c = selection::MarginColor(*margin);
@@ -148,7 +160,7 @@ void SelectWindow::mSubSetCellMargin(int k, std::optional<selection::Margin> mar
     label->setPalette(palette);
 }
 
-void SelectWindow::mSubSetImage(int i, selection::CheckImage image) {
+void RequirementsOverview::mSubSetImage(int i, selection::CheckImage image) {
     QLabel* label = imgResult(i);
     if (image == selection::CheckImage::None)
         label->setPixmap(QPixmap());
@@ -157,69 +169,44 @@ void SelectWindow::mSubSetImage(int i, selection::CheckImage image) {
     label->setProperty("check", static_cast<int>(image));
 }
 
-void SelectWindow::mSubSetFrameBackground(int k, bool white) {
+void RequirementsOverview::mSubSetFrameBackground(int k, bool white) {
     QLabel* label = lblData(k);
     QPalette palette = label->palette();
     palette.setColor(QPalette::Window, white ? QColor(Qt::white) : this->palette().color(QPalette::Window));
     label->setPalette(palette);
 }
 
-void SelectWindow::mSubUpdateReqOverviewTable() {
-    const int16_t n = axis();
-    const bool rotary = mbRotary();
-    const std::string unitClass = gnUnits == 1 ? "M" : "EE";
+void RequirementsOverview::mSubShowRequirements(int16_t n) {
+    const std::string units = unitClass();
     const double f = gdMinTorqueFactor;
     int16_t unit = -1;
-    if (rotary) {
+    if (mbRotary) {
         mSubCalcRotaryRMSTorque(n, false);
         double v = mdFctGetRotaryRequirement(n, 0, unit);
         mSubSetCell(0, valueText(v, kTypeRotarySpeed, unit, "NA"));
         v = mdFctGetRotaryRequirement(n, 3, unit);
-        mSubSetCell(1, valueText(v * f, kTypeTorque, unit, unitClass));
+        mSubSetCell(1, valueText(v * f, kTypeTorque, unit, units));
         v = mdFctGetRotaryRequirement(n, 4, unit);
-        mSubSetCell(2, valueText(v * f, kTypeTorque, unit, unitClass));
+        mSubSetCell(2, valueText(v * f, kTypeTorque, unit, units));
         // An axis the check finds incomplete (a gear without its ratio) is not walked.
         if (mbFctIsRotaryAxisComplete(n)) mSubCalcMechanismChain(n);
         v = mdFctGetRotaryRequirement(n, 1, unit);
-        mSubSetCell(10, valueText(v, kTypeInertia, unit, unitClass));
+        mSubSetCell(10, valueText(v, kTypeInertia, unit, units));
     } else {
         mSubCalcLinearAxis(n);
         double v = mvFctGetLinearRequirement(n, 0, unit);
-        mSubSetCell(0, valueText(v, kTypeLinearSpeed, unit, unitClass));
+        mSubSetCell(0, valueText(v, kTypeLinearSpeed, unit, units));
         v = mvFctGetLinearRequirement(n, 2, unit);
-        mSubSetCell(1, valueText(v * f, kTypeForce, unit, unitClass));
+        mSubSetCell(1, valueText(v * f, kTypeForce, unit, units));
         v = mvFctGetLinearRequirement(n, 3, unit);
-        mSubSetCell(2, valueText(v * f, kTypeForce, unit, unitClass));
+        mSubSetCell(2, valueText(v * f, kTypeForce, unit, units));
     }
-    const bool motorEmpty = msFctGetMotorProductKey(n).empty();
-    if (motorEmpty) mSubSetToolEnabled(4);
-    const int row = mnFctCurrentRow();
-    const int16_t count = mCandidates->Count();
-    if (mSelection[1]->isChecked() && row > 0 && row < count + 1) {
-        const int16_t k = mnFctCandidateAtRow(row);
-        if (k >= 0) mSubShowCandidateView(k, unitClass);
-    } else if (mSelection[0]->isChecked() && !motorEmpty && row == 1) {
-        mSubShowSelectedView(unitClass);
-    } else {
-        mSubShowEmptyView();
-        if (mSelection[0]->isChecked() && motorEmpty && row == 1) {
-            optSelection_Click(1);
-            mSubInitializeMotorListGrid();
-            mSubSetSelectionMethodTools(1);
-            mSubSetToolEnabled(4);
-            mSubSetToolEnabled(1);
-            mSubSetToolEnabled(2);
-            mMotorsFound->setText(QString());
-        }
-    }
-    noteRefresh("mSubUpdateReqOverviewTable");
 }
 
-void SelectWindow::mSubShowCandidateView(int16_t k, const std::string& unitClass) {
-    const int16_t n = axis();
-    const bool rotary = mbRotary();
+void RequirementsOverview::mSubShowCandidateView(int16_t n, const selection::OverviewCandidate& c) {
+    const std::string units = unitClass();
+    const bool rotary = mbRotary;
     const selection::OverviewLimits limits = selection::CurrentOverviewLimits();
-    const selection::OverviewCandidate c = mCandidates->OverviewValues(k);
     int16_t speedUnit = -1, demandUnit = -1, inertiaUnit = -1;
     double speedRequired = 0, loadInertia = 0;
     const int16_t forceType = rotary ? kTypeTorque : kTypeForce;
@@ -232,17 +219,17 @@ void SelectWindow::mSubShowCandidateView(int16_t k, const std::string& unitClass
         speedRequired = mvFctGetLinearRequirement(n, 0, speedUnit);
         mvFctGetLinearRequirement(n, 2, demandUnit);
         speedRequired *= mdFctGetBasicUnitFactor(kTypeLinearSpeed, speedUnit);
-        mSubSetCell(3, valueText(c.MaxSpeed, kTypeLinearSpeed, kUnitLinearSpeedResult, unitClass));
+        mSubSetCell(3, valueText(c.MaxSpeed, kTypeLinearSpeed, kUnitLinearSpeedResult, units));
     }
     const double torqueFactor = mdFctGetBasicUnitFactor(forceType, demandUnit);
-    auto demandText = [&](double basic) { return valueText(basic / torqueFactor, forceType, demandUnit, unitClass); };
+    auto demandText = [&](double basic) { return valueText(basic / torqueFactor, forceType, demandUnit, units); };
     mSubSetCell(1, demandText(c.RmsDemand * limits.MinTorqueFactor));
     mSubSetCell(2, demandText(c.PeakDemand * limits.MinTorqueFactor));
     mSubSetCell(4, demandText(c.Rated));
     mSubSetCell(5, demandText(c.Peak));
     if (rotary) {
         mSubSetCell(9, valueText(c.Inertia / mdFctGetBasicUnitFactor(kTypeInertia, inertiaUnit), kTypeInertia,
-                                 inertiaUnit, unitClass));
+                                 inertiaUnit, units));
         loadInertia *= mdFctGetBasicUnitFactor(kTypeInertia, inertiaUnit);
     }
     const selection::OverviewFigures fig = selection::CandidateFigures(c, rotary, speedRequired, loadInertia, limits);
@@ -261,9 +248,10 @@ void SelectWindow::mSubShowCandidateView(int16_t k, const std::string& unitClass
     mSubSetImage(1, fig.Pretest);
 }
 
-void SelectWindow::mSubShowSelectedView(const std::string& unitClass) {
-    const int16_t n = axis();
-    const bool rotary = mbRotary();
+std::optional<RequirementsOverview::ComparisonRow> RequirementsOverview::mFctShowSelectedView(
+    int16_t n, MotorModelBinding& binding, bool compare) {
+    const std::string units = unitClass();
+    const bool rotary = mbRotary;
     const double f = gdMinTorqueFactor;
     int16_t unit = -1;
     const int16_t forceType = rotary ? kTypeTorque : kTypeForce;
@@ -272,19 +260,20 @@ void SelectWindow::mSubShowSelectedView(const std::string& unitClass) {
     else
         mSubCalcLinearRMSForce(n);
     double v = rotary ? mdFctGetRotaryResult(n, 0, unit) : mvFctGetLinearResult(n, 0, unit);
-    mSubSetCell(1, valueText(v * f, forceType, unit, unitClass));
+    mSubSetCell(1, valueText(v * f, forceType, unit, units));
     v = rotary ? mdFctGetRotaryResult(n, 1, unit) : mvFctGetLinearResult(n, 1, unit);
-    mSubSetCell(2, valueText(v * f, forceType, unit, unitClass));
+    mSubSetCell(2, valueText(v * f, forceType, unit, units));
     ParameterRecord p;
     if (mbFctGetMotorParameter(n, 0, p))
         mSubSetCell(3, valueText(p.Data, rotary ? kTypeRotarySpeed : kTypeLinearSpeed, p.UnitID,
-                                 rotary ? std::string("NA") : unitClass));
-    if (mbFctGetMotorParameter(n, 1, p)) mSubSetCell(4, valueText(p.Data, forceType, p.UnitID, unitClass));
-    if (mbFctGetMotorParameter(n, 2, p)) mSubSetCell(5, valueText(p.Data, forceType, p.UnitID, unitClass));
+                                 rotary ? std::string("NA") : units));
+    if (mbFctGetMotorParameter(n, 1, p)) mSubSetCell(4, valueText(p.Data, forceType, p.UnitID, units));
+    if (mbFctGetMotorParameter(n, 2, p)) mSubSetCell(5, valueText(p.Data, forceType, p.UnitID, units));
     ParameterRecord rotor;
     const bool haveRotor = rotary && mbFctGetMotorParameter(n, 3, rotor);
-    if (haveRotor) mSubSetCell(9, valueText(rotor.Data, kTypeInertia, rotor.UnitID, unitClass));
-    mSubCompareSelectedMotor(n, true);
+    if (haveRotor) mSubSetCell(9, valueText(rotor.Data, kTypeInertia, rotor.UnitID, units));
+    std::optional<ComparisonRow> row;
+    if (compare) row = mFctCompareSelectedMotor(n, binding, true);
     if (haveRotor) {
         // The ratio the search uses: a gear motor's at its motor shaft.
         int16_t inertiaUnit = -1;
@@ -299,9 +288,10 @@ void SelectWindow::mSubShowSelectedView(const std::string& unitClass) {
         mSubSetCell(11, selection::RatioText(ratio));
         mSubSetCellMargin(11, selection::InertiaMargin(ratio, selection::CurrentOverviewLimits()));
     }
+    return row;
 }
 
-void SelectWindow::mSubShowEmptyView() {
+void RequirementsOverview::mSubShowEmptyView() {
     for (int k : {3, 4, 5, 9}) mSubSetCell(k, "-");
     for (int k : {6, 7, 8, 11}) mSubSetCell(k, "");
     mSubSetImage(0, selection::CheckImage::None);
@@ -310,23 +300,27 @@ void SelectWindow::mSubShowEmptyView() {
     mSubSetFrameBackground(13, false);
 }
 
-int32_t gnSelectionRetestGeneration = 0;
-
-bool SelectWindow::mbFctRetestSelectedMotorOnce(int16_t n) {
+bool RequirementsOverview::mbFctRetestSelectedMotorOnce(int16_t n, MotorModelBinding& binding) {
     const AxisRecord* axis = mFctFindAxis(n);
     if (axis != nullptr && mRetest.Valid && mRetest.Generation == gnSelectionRetestGeneration &&
         mRetest.Axis.Number == n && mbFctIsAxisRecordUnchanged(*axis, mRetest.Axis)) {
         // The check records are shared by all windows and the report: this axis's result is put back.
-        if (mbRotary())
+        if (mbRotary)
             gSelectedMotorCheck = mRetest.Rotary;
         else
             gLinearSelectedMotorCheck = mRetest.Linear;
         return mRetest.Found;
     }
-    mSubShowStatusText(qs(msFctGetResText(kTextAccessingDatabases)));
+    auto status = [this](const QString& s) {
+        if (mStatus) mStatus(s);
+    };
+    status(ui::text(kTextAccessingDatabases));
     QApplication::processEvents();
-    const bool found = mbFctRetestSelectedMotor(mbRotary(), n, binding());
-    mSubShowStatusText(QString());
+    // A re-test that fails is told; the record is emptied and the motor counts as not found.
+    bool found = false;
+    mbFctRunWindowCommand(
+        n, [&] { found = mbFctRetestSelectedMotor(mbRotary, n, binding); }, [&] { status(QString()); });
+    status(QString());
     mRetest.Valid = axis != nullptr;
     if (axis != nullptr) mRetest.Axis = *axis;
     mRetest.Generation = gnSelectionRetestGeneration;
@@ -336,12 +330,12 @@ bool SelectWindow::mbFctRetestSelectedMotorOnce(int16_t n) {
     return found;
 }
 
-void SelectWindow::mSubCompareSelectedMotor(int16_t n, bool updateList) {
-    if (mbFirstActive) return;
-    const bool rotary = mbRotary();
+std::optional<RequirementsOverview::ComparisonRow> RequirementsOverview::mFctCompareSelectedMotor(
+    int16_t n, MotorModelBinding& binding, bool markMargins) {
+    const bool rotary = mbRotary;
     MotorRecord motor;
     mnFctGetMotorRecord(n, motor);
-    const bool found = mbFctRetestSelectedMotorOnce(n);
+    const bool found = mbFctRetestSelectedMotorOnce(n, binding);
     mSubSetFrameBackground(12, false);
     mSubSetFrameBackground(13, false);
     selection::OverviewCandidate record;
@@ -388,7 +382,7 @@ void SelectWindow::mSubCompareSelectedMotor(int16_t n, bool updateList) {
     mSubSetCell(6, selection::PercentText(in.Speed));
     mSubSetCell(7, selection::PercentText(in.Rated));
     mSubSetCell(8, selection::PercentText(in.Peak));
-    if (!updateList) return;
+    if (!markMargins) return std::nullopt;
     mSubSetCellMargin(6, out.Speed);
     mSubSetCellMargin(7, out.Rated);
     mSubSetCellMargin(8, out.Peak);
@@ -400,15 +394,5 @@ void SelectWindow::mSubCompareSelectedMotor(int16_t n, bool updateList) {
         case selection::CompareMark::GearboxQuery: mark = msFctGetResText(kTextGearbox) + " ?"; break;
         case selection::CompareMark::NotFound: mark = msFctGetResText(kTextMarkNotFound); break;
     }
-    if (mGrid->rowCount() < 1) mGrid->setRowCount(1);
-    const std::string cells[] = {mark, motor.MotorProductKey, motor.Drive, voltage};
-    for (int c = 0; c < 4; ++c) {
-        QTableWidgetItem* item = mGrid->item(0, c + 1);
-        if (item == nullptr) {
-            item = new QTableWidgetItem;
-            item->setTextAlignment((c < 1 ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter);
-            mGrid->setItem(0, c + 1, item);
-        }
-        item->setText(qs(cells[c]));
-    }
+    return ComparisonRow{mark, motor.MotorProductKey, motor.Drive, voltage};
 }

@@ -1,11 +1,11 @@
-#include "profile/logic/profile_graphs.h"
+#include "fills/profile_graphs.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "calc/profile_sampling.h"
 
-namespace profile {
+namespace fills {
 
 using platform::view::ChartModel;
 using platform::view::ChartPoint;
@@ -136,4 +136,4 @@ void mSubScaleGroups(std::vector<double>& groups, double velocityFactor, double 
         }
 }
 
-}  // namespace profile
+}  // namespace fills

@@ -1,0 +1,55 @@
+#pragma once
+// The motion profile graphs of an axis as every window draws them: the velocity polyline, the
+// plain torque (force) step graph and the S-curve torque (force) graph, titled with the units the
+// profile's segments show. Rotary axes give torque, linear axes force.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/view/chart_model.h"
+
+namespace fills {
+
+// The unit texts the segment table shows for the first segment's start velocity and time
+// (every segment shares them): the velocity graph's left title and every graph's bottom title.
+std::string msFctSegmentVelocityUnit(int16_t nAxis);
+std::string msFctSegmentTimeUnit(int16_t nAxis);
+
+// Velocity groups (five values per segment) in the segments' stored units turned into the
+// units the segment table shows.
+void mSubShowGroupsAsTheSegments(int16_t nAxis, std::vector<double>& groups);
+
+// The velocity graph of the given groups, already in shown units, with its own left title;
+// draw also sets the thick lines and draws.
+void mSubFillVelocityGraph(int16_t nAxis, platform::view::ChartModel& chart, const std::vector<double>& groups,
+                           const std::string& leftTitle, bool draw);
+// The velocity graph of groups in the segments' stored units.
+void mSubUpdateVelocityGraph(int16_t nAxis, platform::view::ChartModel& chart, const std::vector<double>& values,
+                             bool draw);
+
+// The torque (force) per segment in use and its unit; include adds the motor's inertia (the
+// forcer's mass and friction).
+void mSubGetSegmentDemand(int16_t nAxis, bool bRotary, std::vector<double>& values, int16_t& unitId, bool include);
+// The plain step graph of torque (force) per segment over each segment's solved time; a demand
+// that cannot be computed yet gives steps at zero.
+void mSubUpdateStepGraph(int16_t nAxis, bool bRotary, platform::view::ChartModel& chart, bool include, bool draw);
+
+// The S-curve torque (force) series of the axis with the segment of each sample.
+void mSubGetJerkLimitedGraphSeries(int16_t nAxis, bool bRotary, std::vector<double>& values,
+                                   std::vector<double>& durations, int16_t& unitId, bool include,
+                                   std::vector<int16_t>& segmentOfPoint);
+// The S-curve torque (force) graph of a series in seconds; the time axis shows the segments'
+// time unit.
+void mSubUpdateJerkLimitedGraph(int16_t nAxis, platform::view::ChartModel& chart, const std::vector<double>& values,
+                                const std::vector<double>& durations, const std::vector<double>& segmentValues,
+                                int16_t unitId, bool draw, const std::vector<int16_t>& segmentOfPoint = {});
+// The S-curve graph of the axis's own series with the motor's inertia (as the other windows
+// draw it beside the profile window).
+void mSubUpdateJerkLimitedGraph(int16_t nAxis, bool bRotary, platform::view::ChartModel& chart, bool draw);
+
+// Whether the plain torque (force) graph of an axis includes the motor's inertia (the forcer's
+// mass and friction): the profile window's choice, which the other windows' plain graphs follow.
+bool mbFctPlainGraphIncludesInertia(int16_t nAxis);
+void mSubSetPlainGraphIncludesInertia(int16_t nAxis, bool include);
+
+}  // namespace fills
