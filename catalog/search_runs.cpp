@@ -300,6 +300,9 @@ void autoSelect(MotorModelBinding& binding, bool picked, bool withBrake, const S
     if (state.Optimum >= 0 && state.Optimum < n) {
         takeOptimum(axis, state, withBrake);
         report.MotorTaken = true;
+    } else if (settings.UseSelectedMotor) {
+        // Nothing was searched: the motor the axis has stays its motor.
+        report.MotorTaken = false;
     } else {
         state.Optimum = -1;
         mSubResetAxisMotor(axis);

@@ -104,7 +104,8 @@ void mSubSearchPickedMotor(MotorModelBinding& binding, const SelectionRunSetting
 void mSubSearchPickedMotor(MotorModelBinding& binding, const SelectionRunSettings& settings,
                            LinearSelectionState& state, SelectionRunReport& report);
 // The run driver: the search, then the optimum into the axis (withBrake for a rotary one), or the
-// axis's motor cleared when there is none.
+// axis's motor cleared when there is none. With UseSelectedMotor nothing is searched: an earlier
+// run's optimum is taken again, and without one the axis keeps its motor.
 void mSubAutoSelectMotor(MotorModelBinding& binding, bool picked, bool withBrake, const SelectionRunSettings& settings,
                          RotarySelectionState& state, SelectionRunReport& report);
 void mSubAutoSelectMotor(MotorModelBinding& binding, bool picked, bool withBrake, const SelectionRunSettings& settings,

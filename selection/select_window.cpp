@@ -701,6 +701,12 @@ void SelectWindow::mSubAutoSelectMotor(bool picked, bool withBrake) {
     clock.restart();
     if (isVisible()) mGrid->viewport()->repaint();
     emit runTimed(searchSeconds, fillSeconds, static_cast<double>(clock.nsecsElapsed()) * 1e-9);
+    if (mCandidates->Optimum() == -1 && !mReport.MotorTaken && mSelection[0]->isChecked()) {
+        // "Use Selected Motor" without an earlier run: nothing was searched, the axis keeps its
+        // motor and the window stays as it was.
+        mSubRestoreBottomTools();
+        return;
+    }
     if (mCandidates->Optimum() != -1) {
         mSubUpdateMotorLabel(mCandidates->ProductKey(mCandidates->Optimum()));
         mSelection[0]->setEnabled(true);

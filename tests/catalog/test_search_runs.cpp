@@ -222,6 +222,23 @@ TEST_F(Runs, UseSelectedMotorSearchesNothingAndKeepsTheOptimum) {
     EXPECT_EQ(msFctGetMotorProductKey(kRotaryAxis), "OLD-1");
 }
 
+// A window opened on an axis that has a motor starts in "Use Selected Motor" with no earlier
+// run: Auto Select there searches nothing and must not take the axis's motor away.
+TEST_F(Runs, UseSelectedMotorWithoutAnEarlierRunKeepsTheAxisMotor) {
+    earlierRun();
+    const AxisRecord before = Axis(kRotaryAxis);
+    RotarySelectionState fresh;
+    settings.UseSelectedMotor = true;
+    mSubAutoSelectMotor(binding, false, false, settings, fresh, report);
+    EXPECT_FALSE(report.Searched);
+    EXPECT_FALSE(report.MotorTaken);
+    EXPECT_EQ(fresh.Optimum, -1);
+    const AxisRecord& after = Axis(kRotaryAxis);
+    EXPECT_EQ(after.MotorProductKey, before.MotorProductKey);
+    EXPECT_EQ(after.MotorIdentifier, before.MotorIdentifier);
+    EXPECT_NE(after.MotorIdentifier, kMotorNone);
+}
+
 TEST_F(Runs, SearchAloneLeavesTheAxisMotorAsItWas) {
     earlierRun();
     const AxisRecord before = Axis(kRotaryAxis);

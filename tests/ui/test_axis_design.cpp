@@ -39,6 +39,7 @@
 #include "core/settings.h"
 #include "core/settings_database.h"
 #include "core/startup.h"
+#include "core/text_ids.h"
 #include "core/texts.h"
 #include "core/units.h"
 #include "design/design_links.h"
@@ -314,12 +315,12 @@ private slots:
             QCOMPARE(w->vsfMotor()->TextMatrix(1, 2), QString::fromStdString(motor.Parameters[0].UnitText));
             QCOMPARE(w->vsfMotor()->TextMatrix(n + 1, 0), QString());
             QCOMPARE(w->vsfMotor()->TextMatrix(0, 0), QStringLiteral("Parameter"));
-            QCOMPARE(w->vsfMotorInfo()->TextMatrix(0, 0), text(261));
-            QCOMPARE(w->vsfMotorInfo()->TextMatrix(1, 0), text(262));
+            QCOMPARE(w->vsfMotorInfo()->TextMatrix(0, 0), text(kTextManufacturer));
+            QCOMPARE(w->vsfMotorInfo()->TextMatrix(1, 0), text(kTextProductKey));
             QVERIFY(w->vseMotor()->isVisible());
-            QCOMPARE(w->windowTitle(), text(35) + " - Feed");
+            QCOMPARE(w->windowTitle(), text(kTextAxisDesign) + " - Feed");
             w->mSubSetFormCaption();
-            QCOMPARE(w->windowTitle(), text(35) + " - 1");
+            QCOMPARE(w->windowTitle(), text(kTextAxisDesign) + " - 1");
         }
     }
 
@@ -344,7 +345,7 @@ private slots:
         QCOMPARE(mnFctGetMotorIdentifier(1), kMotorGeneric);
         QCOMPARE(mnFctIsAxisDataModified(), int16_t(1));
         QCOMPARE(w->vsfMotorInfo()->TextMatrix(1, 1), QString());
-        QCOMPARE(w->bands()->toolCaption("Band1", "Mechanism"), text(255));
+        QCOMPARE(w->bands()->toolCaption("Band1", "Mechanism"), text(kTextGenericMotor));
     }
 
     // Append, Insert, Replace and refusals through the palette and the top bar; every refusal
@@ -463,7 +464,7 @@ private slots:
         click(*w, 0);
         QCOMPARE(w->mnSelectedPosition(), int16_t(0));
         QVERIFY(chainToolsEnabled(*w));
-        QCOMPARE(w->bands()->toolCaption("Band1", "Mechanism"), text(9));
+        QCOMPARE(w->bands()->toolCaption("Band1", "Mechanism"), text(kTextGearbox));
         w->mSubMotorPictureClick();
         QVERIFY(w->mbMotorSelected());
         QCOMPARE(w->mnSelectedPictureIndex(), int16_t(-1));
@@ -497,7 +498,7 @@ private slots:
         click(*first, 0);
         first->mSubTopToolClick("vseToolCopy");
         QCOMPARE(mnFctGetBufferMechanismID(), G);
-        const QString gearboxTip = text(13) + ": " + text(9);
+        const QString gearboxTip = text(kTextBuffer) + ": " + text(kTextGearbox);
         QCOMPARE(second->bands()->tool("Tools", "Buffer")->toolTip(), gearboxTip);
         QCOMPARE(first->bands()->tool("Tools", "Buffer")->toolTip(), gearboxTip);
         place(*second, "Buffer", "vseToolAppend");
@@ -512,7 +513,7 @@ private slots:
         checkConsistent(*first, {G});
         QCOMPARE(first->mnSelectedPosition(), int16_t(0));
         QCOMPARE(mnFctGetBufferMechanismID(), L);
-        QCOMPARE(second->bands()->tool("Tools", "Buffer")->toolTip(), text(13) + ": " + text(10));
+        QCOMPARE(second->bands()->tool("Tools", "Buffer")->toolTip(), text(kTextBuffer) + ": " + text(kTextLeadscrew));
         // Cutting the only one clears the selection and the chain tools.
         first->mSubTopToolClick("vseToolCut");
         checkConsistent(*first, {});
@@ -520,7 +521,7 @@ private slots:
         QVERIFY(!chainToolsEnabled(*first));
         // A new window shows what the clipboard holds.
         frmAxisDesign* third = openRotary(3);
-        QCOMPARE(third->bands()->tool("Tools", "Buffer")->toolTip(), text(13) + ": " + text(9));
+        QCOMPARE(third->bands()->tool("Tools", "Buffer")->toolTip(), text(kTextBuffer) + ": " + text(kTextGearbox));
     }
 
     // The linear-device question: asked before a linear device at the end of a linear profile
@@ -577,7 +578,7 @@ private slots:
         ParameterRecord load;
         QVERIFY(mbFctGetLoadParameter(1, 0, load));
         QCOMPARE(load.Data, 12.5);
-        QCOMPARE(w->cboLoad()->currentText(), text(120));
+        QCOMPARE(w->cboLoad()->currentText(), text(kTextLoadWeightOnly));
     }
 
     // A chain of seven: the reducer and the actuator stay in the clipboard with a message, the
@@ -587,12 +588,15 @@ private slots:
         frmAxisDesign* w = openRotary(1);
         for (int i = 0; i < 7; ++i) place(*w, "Gearbox", "vseToolAppend");
         w->bands()->clickTool("Tools", "CorvaneGear");
-        QCOMPARE(boxes.prompts, std::vector<std::string>{msFctGetResText(639) + "\r\n" + msFctGetResText(640) +
-                                                         "\r\n\r\n" + msFctGetResText(641)});
+        QCOMPARE(boxes.prompts, std::vector<std::string>{msFctGetResText(kTextReducerNotAttached) + "\r\n" +
+                                                         msFctGetResText(kTextTooManyMechanisms) + "\r\n\r\n" +
+                                                         msFctGetResText(kTextReducerInClipboard)});
         QCOMPARE(mnFctGetBufferMechanismID(), int16_t(66));
-        QCOMPARE(w->bands()->tool("Tools", "Buffer")->toolTip(), text(13) + ": " + text(618));
+        QCOMPARE(w->bands()->tool("Tools", "Buffer")->toolTip(),
+                 text(kTextBuffer) + ": " + text(kTextQuillmarGearReducer));
         w->bands()->clickTool("Tools", "CorvaneActuator");
-        QCOMPARE(boxes.prompts.back(), msFctGetResText(640) + "\r\n\r\n" + msFctGetResText(642));
+        QCOMPARE(boxes.prompts.back(),
+                 msFctGetResText(kTextTooManyMechanisms) + "\r\n\r\n" + msFctGetResText(kTextActuatorInClipboard));
         checkConsistent(*w, {G, G, G, G, G, G, G});
         QCOMPARE(mnFctGetLoadIdentifier(1), int16_t(-1));
     }
@@ -615,7 +619,8 @@ private slots:
         w->bands()->clickTool("vseTopTools", "Database");
         QCOMPARE(dialogs, 0);
         QCOMPARE(messages.shown.size(), std::size_t(1));
-        QVERIFY(QString::fromStdString(messages.shown[0].sMessage).startsWith(text(554).section('\n', 0, 0)));
+        QVERIFY(QString::fromStdString(messages.shown[0].sMessage)
+                    .startsWith(text(kTextDefineProfileFirst).section('\n', 0, 0)));
         mSubInitMotionSegments(1);
         mSubSetSegmentParameterValue(1, 0, 1, 10.0);
         mSubSetSegmentParameterValue(1, 0, 2, 1.0);
@@ -719,7 +724,7 @@ private slots:
             shown = d.txtAnalysis()->toPlainText();
             analysed = d.mnAnalysisAxis();
             rotaryChecks = d.mbAnalysisRotary();
-            QCOMPARE(d.windowTitle(), text(438));
+            QCOMPARE(d.windowTitle(), text(kTextAxisAnalysis));
             QVERIFY(d.cmdClose()->hasFocus());
             d.cmdClose()->click();
         });
@@ -727,7 +732,7 @@ private slots:
         QCOMPARE(analysed, int16_t(1));
         QVERIFY(rotaryChecks);
         QCOMPARE(shown, QString::fromStdString(report).replace("\r\n", "\n"));
-        QVERIFY(!shown.contains(text(272)));
+        QVERIFY(!shown.contains(text(kTextMotorPerformance)));
     }
 
     // The sample application's axes are complete: the setup report, a blank line, "Motor
@@ -758,14 +763,14 @@ private slots:
             });
             w->bands()->clickTool("vseTopTools", "vseToolAnalyze");
             QCOMPARE(rotaryChecks, rotary);
-            const QString performance = "\n\n" + text(272) + "\n\n";
+            const QString performance = "\n\n" + text(kTextMotorPerformance) + "\n\n";
             QVERIFY(shown.endsWith(performance + QString::fromStdString(motor).replace("\r\n", "\n")));
-            const int warnings = shown.count(text(215));
+            const int warnings = shown.count(text(kTextWarningPrefix));
             if (rotary) QVERIFY(warnings >= 1);
             QCOMPARE(shown.count(QString("There are %1 warning(s).").arg(warnings)), 1);
             QCOMPARE(shown.count(" warning(s)."), 1);
-            QCOMPARE(shown.contains(text(169)), warnings == 0);
-            QCOMPARE(shown.contains(text(761)), warnings > 0);
+            QCOMPARE(shown.contains(text(kTextSetupCorrect)), warnings == 0);
+            QCOMPARE(shown.contains(text(kTextSetupWithWarnings)), warnings > 0);
             QVERIFY(shown.indexOf(" warning(s).") < shown.indexOf(performance));
         }
     }
@@ -778,10 +783,10 @@ private slots:
         QVERIFY(w != nullptr);
         QCOMPARE(w->bands()->toolNames("vseTopTools"), QStringList({"vseToolAnalyze", "ClearMotor", "vseToolHelp"}));
         QCOMPARE(w->bands()->toolNames("Band1"), QStringList({"Motor"}));
-        QCOMPARE(w->bands()->toolCaption("Band1", "Motor"), text(580));
+        QCOMPARE(w->bands()->toolCaption("Band1", "Motor"), text(kTextLinearMotor));
         QVERIFY(w->vseMotor()->isVisible());
         QCOMPARE(w->widget()->palette().color(QPalette::Window), QColor(225, 225, 225));
-        QCOMPARE(w->cboLoad()->itemText(0), text(588));
+        QCOMPARE(w->cboLoad()->itemText(0), text(kTextLoadMassFriction));
         QCOMPARE(w->cboLoad()->count(), 4);
         QTest::keyClick(w, Qt::Key_F1);
         QVERIFY(help.pages.empty());
@@ -853,12 +858,12 @@ private slots:
         QVERIFY(w->bands()->toolVisible("Band1", "False"));
         QCOMPARE(w->bands()->tool("Band1", "False")->toolTip(),
                  QString::fromStdString(msFctGetAxisWarningText(1, 0, 0)));
-        QVERIFY(w->bands()->tool("Band1", "False")->toolTip().startsWith(text(215)));
+        QVERIFY(w->bands()->tool("Band1", "False")->toolTip().startsWith(text(kTextWarningPrefix)));
         mSubSetMechanismParameterValue(1, 0, kMaxVelocity, 100000);
         w->mSubWriteMechanismDataToTable(false);
         QVERIFY(w->bands()->toolVisible("Band1", "True"));
         QVERIFY(!w->bands()->toolVisible("Band1", "False"));
-        QCOMPARE(w->bands()->tool("Band1", "False")->toolTip(), text(489));
+        QCOMPARE(w->bands()->tool("Band1", "False")->toolTip(), text(kTextDataEntryIncomplete));
         gdTerminalVelocityWarning = margin;
     }
 
@@ -965,7 +970,8 @@ private slots:
         QVERIFY(chooseUnit(g, 12, "mm/s"));
         QCOMPARE(messages.shown.size(), std::size_t(1));
         QVERIFY(QString::fromStdString(messages.shown[0].sCaption).endsWith("2002"));
-        QCOMPARE(QString::fromStdString(messages.shown[0].sMessage), text(140) + "\r\n\r\n" + text(141));
+        QCOMPARE(QString::fromStdString(messages.shown[0].sMessage),
+                 text(kTextConversionImpossible) + "\r\n\r\n" + text(kTextEnterPitchFirst));
         MechanismRecord m;
         mnFctGetMechanism(1, 0, m);
         QCOMPARE(QString::fromStdString(m.Parameters[11].UnitText), QStringLiteral("rpm"));
@@ -1032,8 +1038,8 @@ private slots:
         QVERIFY(w->bands()->toolVisible("Band1", "Inertia"));
         QVERIFY(!w->bands()->toolVisible("Band1", "Edit"));
         auto* info = w->vsfMechInfo();
-        QCOMPARE(info->TextMatrix(1, 0), text(261));
-        QCOMPARE(info->TextMatrix(2, 0), text(262));
+        QCOMPARE(info->TextMatrix(1, 0), text(kTextManufacturer));
+        QCOMPARE(info->TextMatrix(2, 0), text(kTextProductKey));
         info->setCurrentCell(0, 1);
         info->mSubStartEdit();
         for (const QString& k : keysOf("Acme-1' ;x")) info->mSubTypeKey(k);
@@ -1174,7 +1180,8 @@ private slots:
         w->cboLoad()->setCurrentIndex(3);
         QCOMPARE(messages.shown.size(), std::size_t(1));
         QVERIFY(QString::fromStdString(messages.shown[0].sCaption).endsWith("2025"));
-        QCOMPARE(QString::fromStdString(messages.shown[0].sMessage), text(635) + "\r\n\r\n" + text(636));
+        QCOMPARE(QString::fromStdString(messages.shown[0].sMessage),
+                 text(kTextStackedAxisLoad) + "\r\n\r\n" + text(kTextStackingSetupHint));
         QCOMPARE(w->cboLoad()->currentIndex(), 1);
         QCOMPARE(mnFctGetLoadIdentifier(1), int16_t(20));
         typeInto(w->vsfLoad(), 1, {"5"});
@@ -1194,7 +1201,7 @@ private slots:
     void linearLoadTypes() {
         frmLinearAxisDesign* w = openLinear(1);
         QCOMPARE(mnFctGetLoadIdentifier(1), int16_t(25));
-        QCOMPARE(w->vsfLoad()->TextMatrix(1, 1), text(71));
+        QCOMPARE(w->vsfLoad()->TextMatrix(1, 1), text(kTextLoadWeight));
         QCOMPARE(w->vsfLoad()->TextMatrix(1, 0), QString());
         QCOMPARE(w->vsfLoad()->TextMatrix(2, 0), QString());
         for (int e : {1, 2, 3, 0}) {

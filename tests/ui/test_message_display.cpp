@@ -10,6 +10,7 @@
 #include "core/message_system.h"
 #include "core/settings.h"
 #include "core/startup.h"
+#include "core/text_ids.h"
 #include "core/ui/frmMessageDisplay.h"
 
 namespace {
@@ -102,7 +103,7 @@ private slots:
             textArea = window->findChild<QWidget*>("lblMsgContainer")->palette().color(QPalette::Window);
             window->cmdCommand(2)->click();
         });
-        gMessageSystem.nTextID = 96;
+        gMessageSystem.nTextID = kTextSetupModified;
         gMessageSystem.sExtraText = "Demo.Dat";
         gMessageSystem.nMessageNumber = 4001;
         gMessageSystem.nStyle = 32;

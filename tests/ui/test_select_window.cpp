@@ -23,6 +23,7 @@
 #include <set>
 #include <stdexcept>
 
+#include "catalog/motor_from_candidate.h"
 #include "core/help.h"
 #include "core/message_box.h"
 #include "core/message_system.h"
@@ -440,6 +441,27 @@ private slots:
         tool("SortTorque");
         QCOMPARE(msFctGetMotorProductKey(kRotaryAxis), key);
         gdMaxInertiaFactorWarning = 6;
+    }
+
+    // An axis that has a motor opens on "Use Selected Motor"; Auto Select there searches nothing
+    // and leaves the axis's motor and the window as they were.
+    void autoSelectOnTheSelectedMotorKeepsIt() {
+        RotaryCandidateRecord motor;
+        motor.ProductKey = "CSM-060-064-230";
+        motor.MotorTypeID = 12;
+        motor.MaxSpeed = 100;
+        motor.Inertia = 1e-5;
+        mSubSetMotorFromRotaryResult(kRotaryAxis, motor, false);
+        open(true);
+        QVERIFY(w->optSelection(0)->isChecked());
+        const QString label = w->lblMotor()->text();
+        tool("vseToolAutoSelect");
+        QVERIFY(!w->lastRunReport().Searched);
+        QCOMPARE(msFctGetMotorProductKey(kRotaryAxis), std::string("CSM-060-064-230"));
+        QVERIFY(mnFctGetMotorIdentifier(kRotaryAxis) != kMotorNone);
+        QVERIFY(w->optSelection(0)->isChecked());
+        QVERIFY(w->optSelection(0)->isEnabled());
+        QCOMPARE(w->lblMotor()->text(), label);
     }
 
     // Cancel keeps what was found: the entries after it are not searched, the progress is hidden

@@ -11,6 +11,7 @@
 #include "core/catalog_lists.h"
 #include "core/settings.h"
 #include "core/startup.h"
+#include "core/text_ids.h"
 #include "core/texts.h"
 #include "core/ui/frmStartup.h"
 #include "shell/MDIMain.h"
@@ -69,8 +70,8 @@ private slots:
         gnLanguage = 0;
         frmStartup w;
         QCOMPARE(w.lblVersion()->text(), QString::fromStdString("Version " + msFctGetProgramVersion()));
-        QCOMPARE(w.lblCopyright()->text(),
-                 QString::fromStdString(msFctGetResText(271) + "\n\n" + msFctGetResText(300)));
+        QCOMPARE(w.lblCopyright()->text(), QString::fromStdString(msFctGetResText(kTextFurtherInformation) + "\n\n" +
+                                                                  msFctGetResText(kTextCopyright)));
         QCOMPARE(w.cmdOkay()->text(), QStringLiteral("OK"));
         QCOMPARE(w.cmdOkay()->palette().color(QPalette::Button), QColor(205, 205, 205));
         QCOMPARE(w.size(), QSize(509, 430));
