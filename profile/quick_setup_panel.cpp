@@ -2,7 +2,6 @@
 
 #include <QComboBox>
 #include <QLabel>
-#include <QPainter>
 
 #include "calc/axis_data.h"
 #include "calc/linear_output.h"
@@ -17,6 +16,7 @@
 #include "core/unit_codes.h"
 #include "core/units.h"
 #include "platform/qt/parameter_grid.h"
+#include "platform/qt/status_picture.h"
 #include "profile/profile_window_common.h"
 #include "windows/command_failure.h"
 
@@ -27,21 +27,7 @@ using ui::text;
 
 namespace {
 
-QPixmap statusPicture(bool complete) {
-    QPixmap p(16, 16);
-    p.fill(Qt::transparent);
-    QPainter g(&p);
-    g.setRenderHint(QPainter::Antialiasing);
-    g.setPen(QPen(complete ? QColor(0, 140, 0) : QColor(200, 0, 0), 2.4));
-    if (complete) {
-        g.drawLine(QPointF(3, 8.5), QPointF(6.5, 12));
-        g.drawLine(QPointF(6.5, 12), QPointF(13, 4));
-    } else {
-        g.drawLine(QPointF(4, 4), QPointF(12, 12));
-        g.drawLine(QPointF(12, 4), QPointF(4, 12));
-    }
-    return p;
-}
+QPixmap statusPicture(bool complete) { return platform::qt::mFctStatusPicture(complete, 16); }
 
 // Rows of inputs and of calculated values of a shape.
 int inputRows(QuickSetupShape shape) { return shape == QuickSetupShape::Triangular ? 4 : 6; }

@@ -4,7 +4,6 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPainter>
 #include <QPixmap>
 
 #include "calc/axis_checks.h"
@@ -24,6 +23,7 @@
 #include "core/texts.h"
 #include "core/ui/ui_text.h"
 #include "core/units.h"
+#include "platform/qt/status_picture.h"
 #include "windows/command_failure.h"
 
 int32_t gnSelectionRetestGeneration = 0;
@@ -41,21 +41,7 @@ constexpr int16_t kTypeForce = 23;
 constexpr int16_t kUnitLinearSpeedResult = 22;
 
 // A green tick or a red cross, about 20 by 20 pixels.
-QPixmap checkPicture(bool checked) {
-    QPixmap pixmap(20, 20);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(checked ? QColor(0, 128, 0) : QColor(255, 0, 0), 3));
-    if (checked) {
-        p.drawLine(3, 10, 8, 16);
-        p.drawLine(8, 16, 17, 4);
-    } else {
-        p.drawLine(4, 4, 16, 16);
-        p.drawLine(16, 4, 4, 16);
-    }
-    return pixmap;
-}
+QPixmap checkPicture(bool checked) { return platform::qt::mFctStatusPicture(checked, 20); }
 
 std::string valueText(double value, int16_t type, int16_t unit, const std::string& unitClass) {
     std::string unitText;
