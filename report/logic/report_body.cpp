@@ -201,7 +201,7 @@ void writeGearMotorAndNote(ReportWriter& w, ReportLines& out, int16_t axis, cons
         g = mFctGearMotorInertias(jr, jb, i, jg, reflected);
         inertia(kTextReflLoadInertiaAtMotor, g.LoadAtMotor);
         inertia(kTextTotalLoadInertiaAtMotor, g.TotalLoadAtMotor);
-        out.LabelValue(kTextLoadRotorInertiaRatio, jr + jb > 0 ? msFctFormatNumber(g.Ratio) : "-");
+        out.LabelValue(kTextLoadRotorInertiaRatio, jr + jb > 0 ? msFctFormatDisplayNumber(g.Ratio) : "-");
         attempt(w, [&] { mSubCalcRotaryRMSTorque(axis, false); });
     }
     double angle = 0;
@@ -253,7 +253,7 @@ void writeRotaryLoadAndSystem(ReportWriter& w, ReportLines& out, int16_t axis, i
         if (ratio == 0 || motorId == kMotorStepper) {
             std::string number = "-";
             attempt(w, [&] {
-                if (jr + jb != 0) number = msFctFormatNumber(loadInertia() / (jr + jb));
+                if (jr + jb != 0) number = msFctFormatDisplayNumber(loadInertia() / (jr + jb));
             });
             out.Value(kTextLoadRotorInertiaRatio, number, ": 1");
         }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <stdexcept>
 #include <string>
@@ -329,6 +330,15 @@ TEST_F(ReportBody, StepperWithAStackedLoad) {
     const double load = valueOf(lines, "Load Inertia");
     EXPECT_FOUR_FIGURES(valueOf(lines, "Ratio Load/Rotor Inertia"), load / 2);
     EXPECT_EQ(lines[indexOfPrefix(lines, "        Ratio Load/Rotor Inertia")].substr(51), ": 1");
+    // Shown as the selection window shows the ratio: to four significant figures at most.
+    std::string shown = lines[indexOfPrefix(lines, "        Ratio Load/Rotor Inertia")].substr(38, 13);
+    shown.erase(shown.find_last_not_of(' ') + 1);
+    const std::size_t first = shown.find_first_of("123456789");
+    ASSERT_NE(first, std::string::npos);
+    std::size_t digits = 0;
+    for (std::size_t k = first; k < shown.size(); ++k)
+        digits += std::isdigit(static_cast<unsigned char>(shown[k])) ? 1 : 0;
+    EXPECT_LE(digits, 4u) << shown;
     // No Kt: no current lines; the power lines follow the total inertia.
     const std::size_t total = indexOfPrefix(lines, "        Total Inertia ");
     EXPECT_EQ(lines[total + 1].rfind("        Max. Power", 0), 0u);
