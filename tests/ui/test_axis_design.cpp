@@ -101,7 +101,11 @@ void whenModal(std::function<void(D&)> f) {
         if (d == nullptr) return;
         timer->stop();
         timer->deleteLater();
+        QPointer<D> guard(d);
         f(*d);
+        // A check that failed inside f returned before the dialog was closed: close it, so that
+        // the failure is reported instead of the test waiting on the dialog.
+        if (guard && guard->isVisible()) guard->reject();
     });
     timer->start();
 }
@@ -725,7 +729,8 @@ private slots:
             analysed = d.mnAnalysisAxis();
             rotaryChecks = d.mbAnalysisRotary();
             QCOMPARE(d.windowTitle(), text(kTextAxisAnalysis));
-            QVERIFY(d.cmdClose()->hasFocus());
+            // The focus arrives with the dialog's activation, which may come after it is shown.
+            QTRY_VERIFY(d.cmdClose()->hasFocus());
             d.cmdClose()->click();
         });
         w->bands()->clickTool("vseTopTools", "vseToolAnalyze");
