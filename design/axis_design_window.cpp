@@ -31,6 +31,7 @@
 #include "design/frmAnalysis.h"
 #include "design/load_panel.h"
 #include "design/pick_list_box.h"
+#include "platform/qt/panel_look.h"
 #include "platform/qt/parameter_grid.h"
 #include "platform/qt/tool_bands.h"
 #include "windows/axis_tree.h"
@@ -40,7 +41,7 @@ using platform::qt::ParameterGrid;
 using platform::qt::ToolBands;
 
 using design::kGridRowTwips;
-using design::mSubSetBackColour;
+using platform::qt::mSubFillBackground;
 using ui::qs;
 using ui::text;
 
@@ -186,11 +187,11 @@ void AxisDesignWindow::Form_Load() {
 
 void AxisDesignWindow::mSubSetColors() {
     if (!mbAlwaysGreyColours() && gnColorDepth < 257) return;
-    mSubSetBackColour(picClient(), kWindowGrey);
+    mSubFillBackground(picClient(), kWindowGrey);
     for (QWidget* w : {static_cast<QWidget*>(mBands->band(QStringLiteral("vseTopTools"))),
                        static_cast<QWidget*>(mBands->band(QStringLiteral("Band1"))), static_cast<QWidget*>(mvseMotor),
                        static_cast<QWidget*>(mvseLoad)})
-        mSubSetBackColour(w, kPanelGrey);
+        mSubFillBackground(w, kPanelGrey);
     for (ParameterGrid* g : {mvsfMotor, mvsfMotorInfo, vsfLoad()}) g->setGridBackColor(kPanelGrey);
     QPalette list = cboLoad()->palette();
     list.setColor(QPalette::Base, kListGrey);

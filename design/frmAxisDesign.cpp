@@ -39,6 +39,7 @@
 #include "design/logic/chain_rules.h"
 #include "design/logic/panel_rules.h"
 #include "design/mechanism_panel.h"
+#include "platform/qt/panel_look.h"
 #include "platform/qt/parameter_grid.h"
 #include "platform/qt/tool_bands.h"
 #include "windows/command_failure.h"
@@ -101,7 +102,7 @@ int16_t frmAxisDesign::mnDefaultMotorType() const { return kMotorGeneric; }
 
 void frmAxisDesign::mSubSetOwnColors(const QColor& window, const QColor& panel) {
     for (QWidget* w : {mpicActiveBar2, static_cast<QWidget*>(bands()->band(kTools))})
-        design::mSubSetBackColour(w, window);
+        platform::qt::mSubFillBackground(w, window);
     QPalette p = mvseMechanism->palette();
     p.setColor(QPalette::Window, panel);
     mvseMechanism->setPalette(p);

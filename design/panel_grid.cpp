@@ -64,14 +64,6 @@ ColumnShareKeeper* keeperOf(ParameterGrid* grid) {
 
 }  // namespace
 
-void mSubSetBackColour(QWidget* widget, const QColor& colour) {
-    QPalette p = widget->palette();
-    p.setColor(QPalette::Window, colour);
-    p.setColor(QPalette::Button, colour);
-    widget->setPalette(p);
-    widget->setAutoFillBackground(true);
-}
-
 QColor mFctStatusColour(int16_t status) {
     const int32_t rgb = mnFctGetCellColor(status);
     return QColor(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF);

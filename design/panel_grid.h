@@ -21,9 +21,6 @@ namespace design {
 
 constexpr int kGridRowTwips = 270;
 
-// A widget's background (and its buttons') in a colour of its own.
-void mSubSetBackColour(QWidget* widget, const QColor& colour);
-
 // The text colour of a value of that status.
 QColor mFctStatusColour(int16_t status);
 

@@ -9,6 +9,7 @@
 #include "core/ui/ui_text.h"
 #include "design/logic/panel_rules.h"
 #include "design/panel_grid.h"
+#include "platform/qt/panel_look.h"
 #include "platform/qt/parameter_grid.h"
 
 using platform::qt::ParameterGrid;
@@ -103,9 +104,9 @@ bool PickListBox::eventFilter(QObject* watched, QEvent* event) {
             return true;
         }
         // The panel turns dark grey while its list has the focus.
-        if (event->type() == QEvent::FocusIn) design::mSubSetBackColour(this, QColor(0x80, 0x80, 0x80));
+        if (event->type() == QEvent::FocusIn) platform::qt::mSubFillBackground(this, QColor(0x80, 0x80, 0x80));
         if (event->type() == QEvent::FocusOut)
-            design::mSubSetBackColour(this, mLists[kind]->palette().color(QPalette::Highlight));
+            platform::qt::mSubFillBackground(this, mLists[kind]->palette().color(QPalette::Highlight));
     }
     return QFrame::eventFilter(watched, event);
 }

@@ -19,12 +19,4 @@ QLabel* mFctBoldCaption(QWidget* parent) {
     return l;
 }
 
-void mSubFillBackground(QWidget* widget, const QColor& colour) {
-    QPalette p = widget->palette();
-    p.setColor(QPalette::Window, colour);
-    p.setColor(QPalette::Button, colour);
-    widget->setPalette(p);
-    widget->setAutoFillBackground(true);
-}
-
 }  // namespace profile_window

@@ -3,6 +3,8 @@
 // bands, the row height of the grids, the panels' frame and bold caption.
 #include <QString>
 
+#include "platform/qt/panel_look.h"
+
 class QColor;
 class QFrame;
 class QLabel;
@@ -19,7 +21,6 @@ inline constexpr int kRowPixels = 270 / kTwipsPerPixel;
 void mSubStylePanel(QFrame* panel, const char* objectName);
 // A panel's bold caption.
 QLabel* mFctBoldCaption(QWidget* parent);
-// Window and button colour of a widget, its background filled.
-void mSubFillBackground(QWidget* widget, const QColor& colour);
+using platform::qt::mSubFillBackground;
 
 }  // namespace profile_window

@@ -15,8 +15,8 @@
 #include "core/ui/ui_text.h"
 #include "core/unit_codes.h"
 #include "core/units.h"
+#include "platform/qt/panel_look.h"
 #include "platform/qt/parameter_grid.h"
-#include "platform/qt/status_picture.h"
 #include "profile/profile_window_common.h"
 #include "windows/command_failure.h"
 

@@ -23,7 +23,7 @@
 #include "core/texts.h"
 #include "core/ui/ui_text.h"
 #include "core/units.h"
-#include "platform/qt/status_picture.h"
+#include "platform/qt/panel_look.h"
 #include "windows/command_failure.h"
 
 int32_t gnSelectionRetestGeneration = 0;

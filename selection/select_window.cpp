@@ -29,6 +29,7 @@
 #include "core/text_ids.h"
 #include "core/texts.h"
 #include "core/ui/ui_text.h"
+#include "platform/qt/panel_look.h"
 #include "platform/qt/tool_bands.h"
 #include "selection/motor_list_grid.h"
 #include "selection/select_services.h"
@@ -232,13 +233,7 @@ void SelectWindow::Form_Load() {
 
 void SelectWindow::mSubSetColorScheme() {
     if (gnColorDepth <= 256) return;
-    auto paint = [](QWidget* w, const QColor& c) {
-        w->setAutoFillBackground(true);
-        QPalette p = w->palette();
-        p.setColor(QPalette::Window, c);
-        p.setColor(QPalette::Button, c);
-        w->setPalette(p);
-    };
+    const auto paint = &platform::qt::mSubFillBackground;
     const QColor window(225, 225, 225);
     const QColor panel(205, 205, 205);
     paint(picClient(), window);

@@ -1,6 +1,5 @@
 #include "shell/axis_refresh.h"
 
-#include <exception>
 #include <vector>
 
 #include "calc/axis_store.h"
@@ -14,16 +13,12 @@ namespace {
 // Tells the window of every taken slot of the change, kind after kind and view after view.
 void tellTakenWindows(AxisChange what) {
     for (const bool rotary : {true, false})
-        for (const AxisView view :
-             {AxisView::Design, AxisView::Profile, AxisView::Selection, AxisView::Report, AxisView::Graphs})
-            for (int16_t i = 1; i <= mnFctAxisWindowUpperBound(rotary, view); ++i) {
-                const auto& records = mFctSlotArray(rotary, view);
-                // A window whose slot is free is passed over.
-                if (static_cast<std::size_t>(i) >= records.size() ||
-                    records[static_cast<std::size_t>(i)].SlotState != kSlotTaken)
-                    continue;
-                if (AxisWindow* w = mFctAxisWindowAt(rotary, view, i)) w->mSubTakeAxisChange(what);
-            }
+        for (const AxisView view : kAxisViews) {
+            const AxisWindowSet& set = mFctWindowSet(rotary, view);
+            // A window whose slot is free is passed over.
+            for (std::size_t i = 1; i < set.Windows.size() && i < set.Slots.size(); ++i)
+                if (set.Slots[i].SlotState == kSlotTaken && set.Windows[i]) set.Windows[i]->mSubTakeAxisChange(what);
+        }
 }
 
 }  // namespace

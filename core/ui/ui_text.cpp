@@ -8,16 +8,8 @@ namespace ui {
 
 QString text(int16_t nTextID) { return QString::fromStdString(msFctGetResText(nTextID)); }
 
-int UnitChoices::mnIndexOf(int16_t nUnitID) const {
-    for (std::size_t i = 0; i < ids.size(); ++i)
-        if (ids[i] == nUnitID) return static_cast<int>(i);
-    return -1;
-}
-
-int UnitChoices::mnIndexOf(const QString& unitText) const { return static_cast<int>(texts.indexOf(unitText)); }
-
 int16_t UnitChoices::mnIdOf(const QString& unitText) const {
-    const int i = mnIndexOf(unitText);
+    const auto i = texts.indexOf(unitText);
     return i < 0 ? int16_t{-1} : ids[static_cast<std::size_t>(i)];
 }
 

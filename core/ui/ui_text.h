@@ -21,9 +21,6 @@ struct UnitChoices {
     QStringList texts;
     std::vector<int16_t> ids;
 
-    // The place of a unit id, or of a unit text, among the choices; -1 when not offered.
-    int mnIndexOf(int16_t nUnitID) const;
-    int mnIndexOf(const QString& unitText) const;
     // The id of the choice with that text; -1 when not offered.
     int16_t mnIdOf(const QString& unitText) const;
 };

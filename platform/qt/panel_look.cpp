@@ -1,9 +1,19 @@
-#include "platform/qt/status_picture.h"
+#include "platform/qt/panel_look.h"
 
 #include <QPainter>
+#include <QPalette>
 #include <QPen>
+#include <QWidget>
 
 namespace platform::qt {
+
+void mSubFillBackground(QWidget* widget, const QColor& colour) {
+    QPalette p = widget->palette();
+    p.setColor(QPalette::Window, colour);
+    p.setColor(QPalette::Button, colour);
+    widget->setPalette(p);
+    widget->setAutoFillBackground(true);
+}
 
 QPixmap mFctStatusPicture(bool ok, int size) {
     QPixmap pixmap(size, size);
