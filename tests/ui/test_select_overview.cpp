@@ -184,6 +184,12 @@ private slots:
             // Rotary speeds have no unit system: rpm in each.
             QCOMPARE(w->lblData(3)->text(), QString("7999.98 rpm"));
             QVERIFY2(w->lblData(9)->text() == QString(c.inertia), qPrintable(w->lblData(9)->text()));
+            // The longer number is shown whole.
+            w->show();
+            QCoreApplication::processEvents();
+            QLabel* inertia = w->lblData(9);
+            QVERIFY2(inertia->contentsRect().width() >= inertia->fontMetrics().horizontalAdvance(inertia->text()),
+                     c.name);
         }
         gnUnits = 1;
         gnEEInertia = -1;
