@@ -112,7 +112,7 @@ std::string msFctFormatValueWithUnit(double value, int16_t unitType, int16_t sto
         converted = x == 0 ? 0 : 1 / x;
     }
     unitText = msFctGetUnitText(target);
-    return msFctFormatDisplayNumber(converted, unitType);
+    return msFctFormatNumber(converted);
 }
 
 std::string msFctGetAxisWarningText(int16_t number, int16_t k, int16_t n) {

@@ -1,6 +1,5 @@
 #include "core/number_helpers.h"
 
-#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -60,30 +59,6 @@ std::string msFctFormatNumber(double value) {
     const int decimals = decimalsFor(std::fabs(value));
     if (decimals < 0) return "0";
     return fixedText(value, decimals);
-}
-
-int mnFctDisplayDigits(int16_t nUnitType) {
-    switch (nUnitType) {
-        case 19:  // percentages
-        case 20:  // temperatures
-            return 3;
-        default: return 4;
-    }
-}
-
-std::string msFctFormatDisplayNumber(double value, int16_t nUnitType) {
-    if (value == 0 || !std::isfinite(value)) return "0";
-    const int digits = mnFctDisplayDigits(nUnitType);
-    const double magnitude = std::fabs(value);
-    if (magnitude < 1e-12) return "0";
-    // Decimals for that many significant digits; whole numbers from 10^(digits - 1) up.
-    int decimals = digits - 1 - static_cast<int>(std::floor(std::log10(magnitude)));
-    // A value that rounds up to the next power of ten has one decimal less.
-    const double rounded =
-        std::round(magnitude * std::pow(10.0, std::max(decimals, 0))) / std::pow(10.0, std::max(decimals, 0));
-    if (decimals > 0 && rounded >= std::pow(10.0, digits - decimals)) --decimals;
-    const std::string text = fixedText(value, std::clamp(decimals, 0, 15));
-    return text == "-0" ? "0" : text;
 }
 
 double mdFctVal(const std::string& text) {

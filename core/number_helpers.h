@@ -4,12 +4,6 @@
 #include <string>
 
 std::string msFctFormatNumber(double value);
-// A number as the windows and the report show a quantity of that unit type: rounded to the
-// significant digits of the quantity (mnFctDisplayDigits: 3 for percentages and temperatures,
-// 4 for every other quantity and for ratios), whole numbers from there on, no trailing zeros.
-// The stored value keeps its full precision.
-int mnFctDisplayDigits(int16_t nUnitType);
-std::string msFctFormatDisplayNumber(double value, int16_t nUnitType = 0);
 double mdFctVal(const std::string& text);
 bool mbFctIsNumericKey(const std::string& currentText, const std::string& key);
 int32_t mnFctGetCellColor(int16_t code);

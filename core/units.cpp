@@ -1,6 +1,5 @@
 #include "core/units.h"
 
-#include "core/number_helpers.h"
 #include "core/settings.h"
 
 namespace {
@@ -159,68 +158,6 @@ void mSubConvertParameterToUnitSystem(ParameterRecord& record, int16_t nUnitSyst
     record.UnitID = newUnit;
     record.Factor = mdFctGetBasicUnitFactor(record.UnitType, newUnit);
     record.UnitText = msFctGetUnitText(newUnit);
-}
-
-int16_t mnFctGetDisplayUnit(int16_t nUnitType, int16_t nUnitID) {
-    int16_t type = nUnitType;
-    if (type == 1 || type == 4 || type == 7) {
-        const UnitListRecord* unit = findUnit(nUnitID);
-        if (unit == nullptr) return -1;
-        type = unit->Type;
-    }
-    const std::string unitClass = gnUnits == 1 ? "M" : "EE";
-    const bool fixed = type == 22 || type == 23 || type == 24;
-    int16_t position = fixed ? mnFctGetUnitCode(type) : mnFctGetCurrentUnitPosition(type, gnUnits);
-    const int16_t chosen = position;
-    int16_t unit = mnFctGetUnitIDForSystem(type, position, unitClass);
-    if (unit == -1) {
-        position = chosen;
-        unit = mnFctGetUnitIDForSystem(type, position, "NA");
-    }
-    return unit;
-}
-
-double mdFctConvertUnitValue(double value, int16_t nFromUnitID, int16_t nToUnitID) {
-    if (nFromUnitID == nToUnitID || nFromUnitID == -1 || nToUnitID == -1) return value;
-    return convertData(value, nFromUnitID, nToUnitID);
-}
-
-namespace {
-
-// The unit a record is shown in; its own unit when it keeps it.
-int16_t shownUnit(const ParameterRecord& record, bool bOtherSystemOnly) {
-    if (record.UnitID == -1) return -1;
-    if (bOtherSystemOnly) {
-        const UnitListRecord* own = findUnit(record.UnitID);
-        if (own == nullptr || own->Class == "NA" || own->Class == (gnUnits == 1 ? "M" : "EE")) return record.UnitID;
-    }
-    return mnFctGetDisplayUnit(record.UnitType, record.UnitID);
-}
-
-}  // namespace
-
-ParameterRecord mFctDisplayRecord(const ParameterRecord& record, bool bOtherSystemOnly) {
-    const int16_t unit = shownUnit(record, bOtherSystemOnly);
-    if (unit == -1 || unit == record.UnitID) return record;
-    ParameterRecord shown = record;
-    shown.Data = convertData(record.Data, record.UnitID, unit);
-    shown.UnitID = unit;
-    shown.Factor = mdFctGetBasicUnitFactor(
-        record.UnitType == 1 || record.UnitType == 4 || record.UnitType == 7 ? findUnit(unit)->Type : record.UnitType,
-        unit);
-    shown.UnitText = msFctGetUnitText(unit);
-    return shown;
-}
-
-std::string msFctShownValue(const ParameterRecord& record, bool bOtherSystemOnly) {
-    const ParameterRecord shown = mFctDisplayRecord(record, bOtherSystemOnly);
-    return msFctFormatDisplayNumber(shown.Data, shown.UnitType);
-}
-
-double mdFctDataFromDisplay(const ParameterRecord& record, double shown, bool bOtherSystemOnly) {
-    const int16_t unit = shownUnit(record, bOtherSystemOnly);
-    if (unit == -1) return shown;
-    return mdFctConvertUnitValue(shown, unit, record.UnitID);
 }
 
 double mdFctConvertLeadPitch(int16_t nFromUnitID, int16_t nToUnitID, const ParameterRecord& record) {

@@ -56,23 +56,6 @@ void mSubConvertParameterToUnitSystem(ParameterRecord& record, int16_t nUnitSyst
 // 43 <-> 45: 1 / (25.4 v)); 0 for v = 0 and for any other pair.
 double mdFctConvertLeadPitch(int16_t nFromUnitID, int16_t nToUnitID, const ParameterRecord& record);
 
-// Display at the window edge.
-// The unit a value of that type, stored in that unit, is shown in: the unit chosen for its
-// quantity in the current unit system (gnUnits); types 1, 4 and 7 take the type of the stored
-// unit (rotary or linear); types 22 to 24 their fixed position. -1 when there is none.
-int16_t mnFctGetDisplayUnit(int16_t nUnitType, int16_t nUnitID);
-// A value in one unit in another of its type (by the conversion rows, reciprocal and lead
-// pitch pairs included); unchanged when either is -1 or both are the same.
-double mdFctConvertUnitValue(double value, int16_t nFromUnitID, int16_t nToUnitID);
-// The record as shown: in its display unit, the physical value kept; unchanged without one.
-// With bOtherSystemOnly a record in a unit of the current system (or of both) keeps it: the
-// grids whose rows have a unit list show the unit chosen there.
-ParameterRecord mFctDisplayRecord(const ParameterRecord& record, bool bOtherSystemOnly = false);
-// The record's value as shown: in that unit, at the display precision of its quantity.
-std::string msFctShownValue(const ParameterRecord& record, bool bOtherSystemOnly = false);
-// A value typed in the unit the record is shown in, as Data in the record's own unit.
-double mdFctDataFromDisplay(const ParameterRecord& record, double shown, bool bOtherSystemOnly = false);
-
 // Chosen positions.
 // Types 2, 5, 8 the shared rotary position; 3, 6, 9, 10, 11, 12, 13, 17 the metric position
 // when the system is not 0, else the English one; -1 for every other type.

@@ -280,15 +280,14 @@ void AxisDesignWindow::mSubWriteMotorPanel(bool bBrake, bool bModified, bool bOn
     for (int r = 1; r < mvsfMotor->Rows(); ++r) {
         const int k = r - 1;
         if (k < n) {
-            // A catalog motor keeps its catalog's units: it is shown in the chosen ones.
-            const ParameterRecord p = mFctDisplayRecord(record.Parameters[static_cast<std::size_t>(k)]);
+            const ParameterRecord& p = record.Parameters[static_cast<std::size_t>(k)];
             mvsfMotor->setTextMatrix(r, 0, text(p.TextID));
             // A motor without a gear has a ratio of 0: it has no gear ratio at all.
             const bool noGear = p.UnitType == kUnitTypeRatio && p.Data == 0;
             mvsfMotor->setTextMatrix(r, 1,
                                      mbBrakeRowApplies() && !bBrake && k == 6 ? QStringLiteral("0")
                                      : noGear                                 ? text(kTextLoadNoneEntry)
-                                              : qs(msFctFormatDisplayNumber(p.Data, p.UnitType)));
+                                                                              : qs(msFctFormatNumber(p.Data)));
             mvsfMotor->setTextMatrix(r, 2, noGear ? QString() : qs(p.UnitText));
         } else {
             for (int c = 0; c < 3; ++c) mvsfMotor->setTextMatrix(r, c, QString());
@@ -428,10 +427,7 @@ void AxisDesignWindow::mSubPickFromList(int16_t kind, int r) {
                 found = mbFctMechanismParameterOfRow(mnPickRow, p);
             else
                 found = mbFctGetLoadParameter(mnAxisNumber(), static_cast<int16_t>(mnPickRow - 1), p);
-            // into the unit the row shows, in which the cell is read back
-            if (found)
-                factor = mdFctGetConversionFactor(design::mFctPickSource(kind, gnUnits).unitID,
-                                                  mFctDisplayRecord(p, true).UnitID);
+            if (found) factor = mdFctGetConversionFactor(design::mFctPickSource(kind, gnUnits).unitID, p.UnitID);
         }
         const std::optional<double> value = design::mFctPickValue(kind, *record, gnUnits, factor);
         if (!value) return;

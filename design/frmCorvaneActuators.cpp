@@ -13,13 +13,8 @@
 #include <QTabBar>
 #include <QTableWidget>
 #include <QTimer>
-
 #include <QToolBar>
 #include <QVBoxLayout>
-
-#include <charconv>
-#include <optional>
-#include <system_error>
 
 #include "calc/axis_data.h"
 #include "calc/mechanism_chain.h"
@@ -39,10 +34,9 @@ using ui::text;
 
 QString unitText(int16_t id) { return qs(msFctGetUnitText(id)); }
 
-constexpr int16_t kLoadUnit = 49;     // kg, the catalog's unit of the applied load
-constexpr int16_t kForceUnit = 51;    // N, the catalog's unit of the thrust force
-constexpr int16_t kInertiaUnit = 80;  // the catalog's inertia unit
-constexpr int16_t kShownForce = 95;   // N among the linear forces, whose chosen unit the thrust shows in
+constexpr int16_t kLoadUnit = 49;     // kg, the unit of the applied load input
+constexpr int16_t kForceUnit = 51;    // N, the unit of the thrust force input
+constexpr int16_t kInertiaUnit = 80;  // the catalog's inertia unit, in which the display shows
 constexpr int kTabsPerRow = 4;
 constexpr int kRowHeight = 20;
 constexpr const char* kSuppressed = "x";
@@ -102,17 +96,11 @@ frmCorvaneActuators::frmCorvaneActuators(QWidget* parent) : QDialog(parent) {
     auto* fraAppData = new QGroupBox(text(kTextApplicationData), this);
     fraAppData->setObjectName(QStringLiteral("fraAppData"));
     auto* app = new QGridLayout(fraAppData);
-    mnLoadShown = mnFctGetDisplayUnit(kUnitTypeWeight, kLoadUnit);
-    mnForceShown = mnFctGetDisplayUnit(kUnitTypeForce, kShownForce);
-    mnInertiaShown = mnFctGetDisplayUnit(kUnitTypeInertia, kInertiaUnit);
-    if (mnLoadShown == -1) mnLoadShown = kLoadUnit;
-    if (mnForceShown == -1) mnForceShown = kShownForce;
-    if (mnInertiaShown == -1) mnInertiaShown = kInertiaUnit;
     const std::tuple<QLineEdit**, QString, QString, const char*> inputs[] = {
-        {&txtLoadInput, text(kTextAppliedLoad), unitText(mnLoadShown), "txtLoadInput"},
-        {&txtThrustForce, text(kTextThrustForce), unitText(mnForceShown), "txtThrustForce"},
+        {&txtLoadInput, text(kTextAppliedLoad), unitText(kLoadUnit), "txtLoadInput"},
+        {&txtThrustForce, text(kTextThrustForce), unitText(kForceUnit), "txtThrustForce"},
         {&txtAngle, text(kTextAngle), text(kTextDegreesCaption), "txtAngle"},
-        {&txtInertia, text(kTextCalcInertia), unitText(mnInertiaShown), "txtInertia"}};
+        {&txtInertia, text(kTextCalcInertia), unitText(kInertiaUnit), "txtInertia"}};
     int column = 0;
     for (const auto& [edit, label, unit, name] : inputs) {
         app->addWidget(new QLabel(label, fraAppData), 0, column);
@@ -250,41 +238,19 @@ bool frmCorvaneActuators::mSubReadActuatorData(const std::string& partNumber, Me
     const ActuatorFileRecord& file = gActuatorFiles[static_cast<std::size_t>(tab)];
     platform::db::Database db;
     PickerFailure failure;
-    std::string inertia;
-    const ActuatorInputs inputs{msCatalogInput(txtLoadInput), msCatalogInput(txtThrustForce),
+    std::string inertia = txtInertia->text().toStdString();
+    const ActuatorInputs inputs{txtLoadInput->text().toStdString(), txtThrustForce->text().toStdString(),
                                 txtAngle->text().toStdString()};
     const bool ok = mbFctOpenActuatorFamily(gsAppPath, file, db, failure) &&
                     mbFctReadActuatorData(db, file, partNumber, inputs, element, inertia, failure);
-    // The inertia comes in the catalog's unit.
-    if (!inertia.empty())
-        txtInertia->setText(qs(msFctFormatDisplayNumber(
-            mdFctConvertUnitValue(mdFctVal(inertia), kInertiaUnit, mnInertiaShown), kUnitTypeInertia)));
+    txtInertia->setText(qs(inertia));
     if (!ok) mSubReport(failure);
     return ok || failure.number != kErrCatalogValueRefused;
 }
 
 void frmCorvaneActuators::mSubStoreActuatorElement(const MechanismRecord& element) {
     mSubSetMechanismBuffer(element);
-    mAnswer = ActuatorPick{mdFctActuatorLoadForSystem(msCatalogInput(txtLoadInput))};
-}
-
-std::string frmCorvaneActuators::msCatalogInput(const QLineEdit* input) const {
-    const int16_t shown = input == txtLoadInput ? mnLoadShown : mnForceShown;
-    const int16_t catalog = input == txtLoadInput ? kLoadUnit : kShownForce;
-    const std::string text = input->text().toStdString();
-    if (shown == catalog) return text;
-    const std::optional<double> typed = mFctParseTypedNumber(text);
-    // Anything that does not read as a number goes on as typed, for the reads to refuse.
-    if (!typed) return text;
-    // Every digit of the converted value, with the separator the reads take.
-    char buffer[64];
-    const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, mdFctConvertUnitValue(*typed, shown, catalog),
-                                         std::chars_format::fixed);
-    if (ec != std::errc()) return text;
-    std::string converted(buffer, end);
-    if (const auto point = converted.find('.'); point != std::string::npos)
-        converted.replace(point, 1, gsDecimalSeparator);
-    return converted;
+    mAnswer = ActuatorPick{mdFctActuatorLoadForSystem(txtLoadInput->text().toStdString())};
 }
 
 void frmCorvaneActuators::mSubRefreshInertia() {
@@ -348,8 +314,8 @@ void frmCorvaneActuators::showEvent(QShowEvent* event) {
         }
         ParameterRecord loadParameter;
         if (mbFctGetLoadParameter(axis, 0, loadParameter))
-            txtLoadInput->setText(qs(msFctFormatDisplayNumber(
-                mdFctConvertUnitValue(loadParameter.Data, loadParameter.UnitID, mnLoadShown), kUnitTypeWeight)));
+            txtLoadInput->setText(
+                qs(msFctFormatNumber(loadParameter.Data * mdFctGetConversionFactor(loadParameter.UnitID, kLoadUnit))));
         const int16_t n = mnFctGetNumberOfMechanisms(axis);
         if (n > 0) {
             MechanismRecord actuator;
@@ -357,11 +323,8 @@ void frmCorvaneActuators::showEvent(QShowEvent* event) {
             if (actuator.Identifier == kMechCorvaneActuator) {
                 txtAngle->setText(qs(msFctFormatNumber(actuator.Parameters[11].Data)));
                 const ParameterRecord& thrustParameter = actuator.Parameters[8];
-                // N of the weights and N of the linear forces are the same unit.
-                const double newtons =
-                    thrustParameter.Data * mdFctGetConversionFactor(thrustParameter.UnitID, kForceUnit);
-                txtThrustForce->setText(qs(msFctFormatDisplayNumber(
-                    mdFctConvertUnitValue(newtons, kShownForce, mnForceShown), kUnitTypeForce)));
+                txtThrustForce->setText(qs(msFctFormatNumber(
+                    thrustParameter.Data * mdFctGetConversionFactor(thrustParameter.UnitID, kForceUnit))));
             }
         }
         mSubFillActuatorTable(static_cast<int16_t>(tabMain->currentIndex()));

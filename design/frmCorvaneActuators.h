@@ -63,13 +63,7 @@ private:
     void mSubReport(const PickerFailure& failure);
     std::string msCurrentPart() const;
     int16_t mnAxisNumber() const;
-    // The text of an input typed in its shown unit, in the catalog's unit the reads expect.
-    std::string msCatalogInput(const QLineEdit* input) const;
 
-    // The units the inputs and the inertia are shown in: those chosen for their quantities.
-    int16_t mnLoadShown = -1;
-    int16_t mnForceShown = -1;
-    int16_t mnInertiaShown = -1;
     QString msTag;
     bool mbRestoreChoices = false;
     std::optional<ActuatorPick> mAnswer;

@@ -141,12 +141,10 @@ void LoadPanel::mSubAfterEdit(int row, int col) {
         // An edit that leaves the shown text keeps the stored value as it is, unrounded.
         ParameterRecord p;
         const bool found = mbFctGetLoadParameter(axis, static_cast<int16_t>(row - 1), p);
-        if (found && typed == msFctShownValue(p, true)) return;
+        if (found && typed == msFctFormatNumber(p.Data)) return;
         const double value = mdFctVal(typed);
-        // The value is typed in the unit the row shows.
-        mSubSetLoadParameterValue(axis, static_cast<int16_t>(row - 1),
-                                  found ? mdFctDataFromDisplay(p, value, true) : value);
-        mvsfLoad->setTextMatrix(row, 2, qs(msFctFormatDisplayNumber(value, p.UnitType)));
+        mSubSetLoadParameterValue(axis, static_cast<int16_t>(row - 1), value);
+        mvsfLoad->setTextMatrix(row, 2, qs(msFctFormatNumber(value)));
         mSubNotifyLoadChanged();
     });
 }
@@ -157,9 +155,8 @@ void LoadPanel::mSubPickIntoRow(int32_t row, const QString& value) {
 }
 
 void LoadPanel::mSubWriteRow(int row, const ParameterRecord& p) {
-    const ParameterRecord shown = mFctDisplayRecord(p, true);
-    mvsfLoad->setTextMatrix(row, 2, qs(msFctShownValue(p, true)));
-    mvsfLoad->setTextMatrix(row, 3, qs(shown.UnitText));
+    mvsfLoad->setTextMatrix(row, 2, qs(msFctFormatNumber(p.Data)));
+    mvsfLoad->setTextMatrix(row, 3, qs(p.UnitText));
 }
 
 bool LoadPanel::mbValidateUnit(int row, const QString& chosen) {

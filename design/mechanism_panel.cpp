@@ -87,8 +87,8 @@ void MechanismPanel::mSubInitializeMechanismDataGrid(int32_t n) {
 }
 
 void MechanismPanel::mSubWriteRow(int row, const ParameterRecord& p) {
-    mvsfMechanism->setTextMatrix(row, 2, qs(msFctShownValue(p, true)));
-    mvsfMechanism->setTextMatrix(row, 3, qs(mFctDisplayRecord(p, true).UnitText));
+    mvsfMechanism->setTextMatrix(row, 2, qs(msFctFormatNumber(p.Data)));
+    mvsfMechanism->setTextMatrix(row, 3, qs(p.UnitText));
 }
 
 void MechanismPanel::mSubWriteMechanism(int16_t k) {
@@ -138,7 +138,7 @@ void MechanismPanel::mSubShowMechanismInertia(int16_t axis, int16_t k) {
             int16_t position = mnFctGetUnitCode(kUnitTypeInertia);
             const int16_t u = mnFctGetUnitIDForSystem(kUnitTypeInertia, position, unitClass);
             v *= mdFctGetConversionFactor(kBasicInertiaUnit, u);
-            label = qs(msFctFormatDisplayNumber(v, kUnitTypeInertia) + " " + msFctGetUnitText(u));
+            label = qs(msFctFormatNumber(v) + " " + msFctGetUnitText(u));
         } else {
             // One ellipsis character: tool buttons drop the three dots of "..." from their text.
             label = QStringLiteral("\u2026");
@@ -202,12 +202,10 @@ void MechanismPanel::mSubAfterEdit(int row, int col) {
         const bool found = mnEditRow >= 1 && mnEditRow <= n;
         const ParameterRecord p =
             found ? record.Parameters[static_cast<std::size_t>(mnEditRow - 1)] : ParameterRecord{};
-        if (found && typed == msFctShownValue(p, true)) return;
+        if (found && typed == msFctFormatNumber(p.Data)) return;
         const double value = mdFctVal(typed);
-        // The value is typed in the unit the row shows.
-        mSubSetMechanismParameterValue(axis, k, static_cast<int16_t>(mnEditRow - 1),
-                                       found ? mdFctDataFromDisplay(p, value, true) : value);
-        mvsfMechanism->setTextMatrix(row, 2, qs(msFctFormatDisplayNumber(value, p.UnitType)));
+        mSubSetMechanismParameterValue(axis, k, static_cast<int16_t>(mnEditRow - 1), value);
+        mvsfMechanism->setTextMatrix(row, 2, qs(msFctFormatNumber(value)));
         mSubShowMechanismInertia(axis, k);
         mSubShowDataEntryStatus(axis, k);
         mSubNotifyChainChanged();

@@ -264,8 +264,7 @@ void mSubWritePerformanceChart(platform::view::ChartModel& chart, const Performa
     }
 
     const auto values = [&](double t, double s) {
-        return msFctFormatDisplayNumber(t) + " " + d.TorqueUnitText + " / " + msFctFormatDisplayNumber(s) + " " +
-               d.SpeedUnitText;
+        return msFctFormatNumber(t) + " " + d.TorqueUnitText + " / " + msFctFormatNumber(s) + " " + d.SpeedUnitText;
     };
     const std::array<std::string, 4> chartTexts = {d.Texts[0], d.Texts[1],
                                                    d.Texts[2] + " " + values(d.PeakTorque, d.PeakSpeed),

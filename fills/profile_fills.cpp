@@ -25,7 +25,7 @@ namespace {
 std::string firstSegmentUnit(int16_t nAxis, int16_t p) {
     ParameterRecord r;
     mSubGetSegmentParameter(nAxis, 0, p, r);
-    return mFctDisplayRecord(r, true).UnitText;
+    return r.UnitText;
 }
 
 void drawIf(ChartModel& chart, bool draw) {
@@ -45,18 +45,6 @@ std::string msFctSegmentVelocityUnit(int16_t nAxis) { return firstSegmentUnit(nA
 
 std::string msFctSegmentTimeUnit(int16_t nAxis) { return firstSegmentUnit(nAxis, kSegParamTime); }
 
-void mSubShowGroupsAsTheSegments(int16_t nAxis, std::vector<double>& groups) {
-    // Groups of five (start and end velocity, time, acceleration, distance) in the units of the
-    // first segment, which every segment shares.
-    ParameterRecord records[5];
-    for (int16_t p = 0; p < 5; ++p) mSubGetSegmentParameter(nAxis, 0, p, records[p]);
-    for (std::size_t i = 0; i < groups.size(); ++i) {
-        ParameterRecord r = records[i % 5];
-        r.Data = groups[i];
-        groups[i] = mFctDisplayRecord(r, true).Data;
-    }
-}
-
 void mSubFillVelocityGraph(int16_t nAxis, ChartModel& chart, const std::vector<double>& groups,
                            const std::string& leftTitle, bool draw) {
     mSubFillVelocityChart(chart, groups, leftTitle, msFctSegmentTimeUnit(nAxis));
@@ -64,9 +52,7 @@ void mSubFillVelocityGraph(int16_t nAxis, ChartModel& chart, const std::vector<d
 }
 
 void mSubUpdateVelocityGraph(int16_t nAxis, ChartModel& chart, const std::vector<double>& values, bool draw) {
-    std::vector<double> groups = values;
-    mSubShowGroupsAsTheSegments(nAxis, groups);
-    mSubFillVelocityGraph(nAxis, chart, groups, msFctSegmentVelocityUnit(nAxis), draw);
+    mSubFillVelocityGraph(nAxis, chart, values, msFctSegmentVelocityUnit(nAxis), draw);
 }
 
 void mSubGetSegmentDemand(int16_t nAxis, bool bRotary, std::vector<double>& values, int16_t& unitId, bool include) {

@@ -15,11 +15,7 @@ namespace fills {
 std::string msFctSegmentVelocityUnit(int16_t nAxis);
 std::string msFctSegmentTimeUnit(int16_t nAxis);
 
-// Velocity groups (five values per segment) in the segments' stored units turned into the
-// units the segment table shows.
-void mSubShowGroupsAsTheSegments(int16_t nAxis, std::vector<double>& groups);
-
-// The velocity graph of the given groups, already in shown units, with its own left title;
+// The velocity graph of the given groups, in the segments' stored units, with its own left title;
 // draw also sets the thick lines and draws.
 void mSubFillVelocityGraph(int16_t nAxis, platform::view::ChartModel& chart, const std::vector<double>& groups,
                            const std::string& leftTitle, bool draw);

@@ -346,16 +346,13 @@ void ProfileWindow::mSubNotifyProfileChanged() { mSubNotifyAxisChanged(axis(), A
 
 void ProfileWindow::mSubDisplayVelocityGraph(bool draw) {
     std::vector<double> groups;
-    const std::string shown = fills::msFctSegmentVelocityUnit(axis());
-    std::string title = shown;
+    std::string title = fills::msFctSegmentVelocityUnit(axis());
     try {
         mSubGetVelocityGroups(groups, title);
     } catch (const std::exception&) {
         // A profile the engine cannot solve yet draws an empty graph with its titles.
         groups.clear();
     }
-    // Groups scaled to the motor shaft come with a title of their own.
-    if (title == shown) fills::mSubShowGroupsAsTheSegments(axis(), groups);
     fills::mSubFillVelocityGraph(axis(), grpVelocity()->model(), groups, title, draw);
 }
 
@@ -381,10 +378,6 @@ void ProfileWindow::mSubDisplaySecondGraph(bool draw) {
 void ProfileWindow::mSubUpdateVelocityGraph(platform::view::ChartModel& chart, const std::vector<double>& values,
                                             bool draw) {
     fills::mSubUpdateVelocityGraph(axis(), chart, values, draw);
-}
-
-void ProfileWindow::mSubShowGroupsAsTheGrid(std::vector<double>& groups) const {
-    fills::mSubShowGroupsAsTheSegments(axis(), groups);
 }
 
 void ProfileWindow::mSubUpdateStepGraph(platform::view::ChartModel& chart, bool draw) {

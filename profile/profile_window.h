@@ -44,8 +44,6 @@ public:
 
     // Graph fills of the window's axis into any chart; draw False only fills.
     void mSubUpdateVelocityGraph(platform::view::ChartModel& chart, const std::vector<double>& values, bool draw);
-    // Velocity groups in the segments' stored units turned into the units the segment grid shows.
-    void mSubShowGroupsAsTheGrid(std::vector<double>& groups) const;
     // The plain step graph of torque (force) per segment, as the "Include" box says.
     void mSubUpdateStepGraph(platform::view::ChartModel& chart, bool draw);
     // The S-curve torque (force) series.

@@ -141,8 +141,8 @@ void QuickSetupPanel::mSubInitializeQuickSetupGrid() {
 }
 
 void QuickSetupPanel::mSubShowRow(int row, const ParameterRecord& rec) {
-    mGrid->setTextMatrix(row, 1, qs(msFctShownValue(rec, true)));
-    mGrid->setTextMatrix(row, 3, qs(mFctDisplayRecord(rec, true).UnitText));
+    mGrid->setTextMatrix(row, 1, qs(msFctFormatNumber(rec.Data)));
+    mGrid->setTextMatrix(row, 3, qs(rec.UnitText));
 }
 
 void QuickSetupPanel::mSubSetQuickSetupTable() {
@@ -167,7 +167,7 @@ bool QuickSetupPanel::mbFctCheckQuickSetup() {
     if (mValues.size() < 6) mValues.resize(6, 0.0);
     const int calculated = shown ? calculatedRows(mShape()) : 0;
     for (int r = 1; r <= calculated; ++r)
-        mGrid->setTextMatrix(r, 2, qs(msFctFormatDisplayNumber(mValues[static_cast<std::size_t>(r - 1)])));
+        mGrid->setTextMatrix(r, 2, qs(msFctFormatNumber(mValues[static_cast<std::size_t>(r - 1)])));
     const int last = shown ? inputRows(mShape()) : 0;
     if (last > 0) mGrid->setTextMatrix(last, 2, mGrid->TextMatrix(last, 1));
     mSubSizeColumns();
@@ -195,11 +195,9 @@ void QuickSetupPanel::mSubQuickSetupAfterEdit(int row, int col) {
     ParameterRecord rec;
     mSubGetQuickSetupParameter(n, static_cast<int16_t>(k), rec);
     const std::string typed = mGrid->TextMatrix(row, 1).toStdString();
-    const double value =
-        typed == msFctShownValue(rec, true) ? rec.Data : mdFctDataFromDisplay(rec, mdFctVal(typed), true);
+    const double value = typed == msFctFormatNumber(rec.Data) ? rec.Data : mdFctVal(typed);
     mSubSetQuickSetupValue(n, static_cast<int16_t>(k), value);
-    rec.Data = value;
-    mGrid->setTextMatrix(row, 1, qs(msFctShownValue(rec, true)));
+    mGrid->setTextMatrix(row, 1, qs(msFctFormatNumber(value)));
     if (mShape() == QuickSetupShape::Trapezoidal) {
         const int otherRow = k == 3 ? 5 : k == 4 ? 4 : 0;
         if (otherRow > 0) {

@@ -122,10 +122,10 @@ void SegmentTable::mSubWriteSegmentTable(bool recalculate) {
             if (profile::mbFctIsFlagParameter(p)) {
                 g->setCellChecked(row, 2, rec.Data == 1.0);
             } else {
-                g->setTextMatrix(row, 2, qs(msFctShownValue(rec, true)));
+                g->setTextMatrix(row, 2, qs(msFctFormatNumber(rec.Data)));
                 if (!recalculate) g->setTextMatrix(row, 3, "0");
             }
-            g->setTextMatrix(row, 4, qs(mFctDisplayRecord(rec, true).UnitText));
+            g->setTextMatrix(row, 4, qs(rec.UnitText));
         }
         g->setTextMatrix(profile::mnFctSegmentRow(i, 0, r), 0, QString::number(i + 1));
     }
@@ -143,14 +143,7 @@ void SegmentTable::mSubUpdateSegmentResults() {
     for (int i = 0; i < segments; ++i)
         for (int p = 0; p < 5; ++p)
             mGrid->setTextMatrix(profile::mnFctSegmentRow(i, p, r), 3,
-                                 msShownSegmentValue(i, p, values[static_cast<std::size_t>(5 * i + p)]));
-}
-
-QString SegmentTable::msShownSegmentValue(int segment, int p, double value) const {
-    ParameterRecord rec;
-    mSubGetSegmentParameter(mAxis(), static_cast<int16_t>(segment), static_cast<int16_t>(p), rec);
-    rec.Data = value;
-    return qs(msFctShownValue(rec, true));
+                                 qs(msFctFormatNumber(values[static_cast<std::size_t>(5 * i + p)])));
 }
 
 void SegmentTable::mSubSegmentAfterEdit(int row, int col) {
@@ -165,14 +158,12 @@ void SegmentTable::mSubSegmentAfterEdit(int row, int col) {
         mSubSetSegmentParameterValue(n, static_cast<int16_t>(s), static_cast<int16_t>(p),
                                      mGrid->CellChecked(row, col) ? 1.0 : 0.0);
     } else {
-        // The value is typed in the unit the row shows.
         ParameterRecord rec;
         mSubGetSegmentParameter(n, static_cast<int16_t>(s), static_cast<int16_t>(p), rec);
         // A text left as shown keeps the stored value unrounded.
         const std::string typed = mGrid->TextMatrix(row, col).toStdString();
-        const double value =
-            typed == msFctShownValue(rec, true) ? rec.Data : mdFctDataFromDisplay(rec, mdFctVal(typed), true);
-        const QString shown = msShownSegmentValue(s, p, value);
+        const double value = typed == msFctFormatNumber(rec.Data) ? rec.Data : mdFctVal(typed);
+        const QString shown = qs(msFctFormatNumber(value));
         mGrid->setTextMatrix(row, col, shown);
         const int nextStart = profile::mnFctSegmentRow(s + 1, 0, r);
         if (p == 1 && s < count - 1 && s + 1 < profile::kSegmentCount) {
@@ -185,14 +176,14 @@ void SegmentTable::mSubSegmentAfterEdit(int row, int col) {
         solved.resize(6, 0.0);
         const double end = solved[1];
         if (end != 0 && s < count - 1 && s + 1 < profile::kSegmentCount) {
-            const QString e = msShownSegmentValue(s + 1, 0, end);
+            const QString e = qs(msFctFormatNumber(end));
             mGrid->setTextMatrix(nextStart, 2, e);
             mGrid->setTextMatrix(nextStart, 3, e);
             mSubSetSegmentParameterValue(n, static_cast<int16_t>(s + 1), 0, end);
         }
         for (int k = 0; k < 5; ++k)
             mGrid->setTextMatrix(profile::mnFctSegmentRow(s, k, r), 3,
-                                 msShownSegmentValue(s, k, solved[static_cast<std::size_t>(k)]));
+                                 qs(msFctFormatNumber(solved[static_cast<std::size_t>(k)])));
     }
     mSubSizeColumns();
     if (Edited) Edited();

@@ -49,8 +49,6 @@ public:
 private:
     void mSubWireGrid();
     void mSubInitializeSegmentGrid(int rows);
-    // A value of parameter p of a segment, in the segment's stored unit, as the grid shows it.
-    QString msShownSegmentValue(int segment, int p, double value) const;
     void mSubSegmentAfterEdit(int row, int col);
 
     std::function<int16_t()> mAxis;

@@ -31,7 +31,7 @@ namespace report {
 
 std::string ReportLines::Number(const std::vector<double>& values, int i) {
     if (i < 0 || i >= static_cast<int>(values.size())) return "-";
-    return msFctFormatDisplayNumber(values[static_cast<std::size_t>(i)]);
+    return msFctFormatNumber(values[static_cast<std::size_t>(i)]);
 }
 
 void ReportLines::PowerSuffix(double power) {
@@ -201,7 +201,7 @@ void writeGearMotorAndNote(ReportWriter& w, ReportLines& out, int16_t axis, cons
         g = mFctGearMotorInertias(jr, jb, i, jg, reflected);
         inertia(kTextReflLoadInertiaAtMotor, g.LoadAtMotor);
         inertia(kTextTotalLoadInertiaAtMotor, g.TotalLoadAtMotor);
-        out.LabelValue(kTextLoadRotorInertiaRatio, jr + jb > 0 ? msFctFormatDisplayNumber(g.Ratio) : "-");
+        out.LabelValue(kTextLoadRotorInertiaRatio, jr + jb > 0 ? msFctFormatNumber(g.Ratio) : "-");
         attempt(w, [&] { mSubCalcRotaryRMSTorque(axis, false); });
     }
     double angle = 0;
@@ -253,7 +253,7 @@ void writeRotaryLoadAndSystem(ReportWriter& w, ReportLines& out, int16_t axis, i
         if (ratio == 0 || motorId == kMotorStepper) {
             std::string number = "-";
             attempt(w, [&] {
-                if (jr + jb != 0) number = msFctFormatDisplayNumber(loadInertia() / (jr + jb));
+                if (jr + jb != 0) number = msFctFormatNumber(loadInertia() / (jr + jb));
             });
             out.Value(kTextLoadRotorInertiaRatio, number, ": 1");
         }
@@ -312,10 +312,10 @@ void writeRotaryLoadAndSystem(ReportWriter& w, ReportLines& out, int16_t axis, i
                 minimum = p;
         }
         w.WriteText(kColumnLabel, kTextMaxPower, kModeAppend);
-        w.Write(kColumnValue, msFctFormatDisplayNumber(maximum, kUnitTypePower), kModeAppend);
+        w.Write(kColumnValue, msFctFormatNumber(maximum), kModeAppend);
         w.Write(kColumnUnit, msFctGetUnitText(powerUnit), kModeAppend);
         out.PowerSuffix(maximum);
-        w.Write(kColumnValue, msFctFormatDisplayNumber(minimum, kUnitTypePower), kModeAppend);
+        w.Write(kColumnValue, msFctFormatNumber(minimum), kModeAppend);
         w.Write(kColumnUnit, msFctGetUnitText(powerUnit), kModeAppend);
         out.PowerSuffix(minimum);
     }

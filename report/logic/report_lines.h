@@ -43,9 +43,9 @@ public:
         w.Write(kColumnValue, value, kModeAppend);
         w.Write(kColumnUnit, unit, kModeEndLine);
     }
-    // A stored quantity in the unit chosen for it, at its display precision; label text given.
+    // A stored value as it is held, with its own unit text; label text given.
     void Record(int16_t label, const ParameterRecord& record) {
-        Value(label, msFctShownValue(record), mFctDisplayRecord(record).UnitText);
+        Value(label, msFctFormatNumber(record.Data), record.UnitText);
     }
     // Label at 8, value at 38.
     void LabelValue(int16_t label, const std::string& value) {

@@ -188,7 +188,7 @@ void mSubWriteVelocityProfile(ReportWriter& w, bool rotary, int16_t axis) {
                 value.Data = v[at];
                 out.Record(kLabels[j], value);
             } else {
-                out.Value(kLabels[j], "-", mFctDisplayRecord(units[j]).UnitText);
+                out.Value(kLabels[j], "-", units[j].UnitText);
             }
         }
         ParameterRecord flag;
@@ -202,18 +202,17 @@ void mSubWriteVelocityProfile(ReportWriter& w, bool rotary, int16_t axis) {
         out.Blank();
         const bool hasDemand = i < static_cast<int16_t>(demand.size());
         const double t = hasDemand ? demand[static_cast<std::size_t>(i)] * f : 0;
-        out.Value(rotary ? kTextSystemTotalTorque : kTextSystemTotalForce,
-                  hasDemand ? msFctFormatDisplayNumber(t, unitType) : "-", displayText);
+        out.Value(rotary ? kTextSystemTotalTorque : kTextSystemTotalForce, hasDemand ? msFctFormatNumber(t) : "-",
+                  displayText);
         if (rotary) out.Value(kTextMaxVelocityAtMotorShaft, out.Number(speeds, i), msFctGetUnitText(11));
         if (k > 0)
-            out.Value(kTextSystemCurrent,
-                      hasDemand ? msFctFormatDisplayNumber(std::fabs(t * b / k), kUnitTypeCurrent) : "-",
+            out.Value(kTextSystemCurrent, hasDemand ? msFctFormatNumber(std::fabs(t * b / k)) : "-",
                       msFctGetUnitText(66));
         if (rotary) {
             const bool hasPower = i < static_cast<int16_t>(power.size());
             const double p = hasPower ? power[static_cast<std::size_t>(i)] : 0;
             w.WriteText(kColumnLabel, kTextSystemPower, kModeAppend);
-            w.Write(kColumnValue, hasPower ? msFctFormatDisplayNumber(p, kUnitTypePower) : "-", kModeAppend);
+            w.Write(kColumnValue, hasPower ? msFctFormatNumber(p) : "-", kModeAppend);
             w.Write(kColumnUnit, msFctGetUnitText(powerUnit), kModeAppend);
             out.PowerSuffix(p);
         }

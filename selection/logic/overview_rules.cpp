@@ -6,7 +6,6 @@
 #include "catalog/candidate_rating.h"
 #include "core/number_helpers.h"
 #include "core/settings.h"
-#include "core/unit_codes.h"
 
 namespace selection {
 
@@ -61,12 +60,8 @@ Rgb MarginColor(Margin margin) {
     return {255, 0, 0};
 }
 
-std::string PercentText(std::optional<double> p) {
-    return p ? msFctFormatDisplayNumber(*p, kUnitTypeEfficiency) + " %" : "-";
-}
-std::string RatioText(std::optional<double> r) {
-    return r ? msFctFormatDisplayNumber(*r, kUnitTypeRatio) + " : 1" : "-";
-}
+std::string PercentText(std::optional<double> p) { return p ? msFctFormatNumber(*p) + " %" : "-"; }
+std::string RatioText(std::optional<double> r) { return r ? msFctFormatNumber(*r) + " : 1" : "-"; }
 
 CheckImage CurveImage(bool peakFound, bool contFound, bool peakOk, bool contOk) {
     if (!peakFound || !contFound) return CheckImage::None;

@@ -141,7 +141,7 @@ TEST_F(ReportValues, ValueWithItsDisplayUnit) {
         {"metric default", 1000, 6, 22, "M", "1000", "mm/s"},
         {"English", 1000, 6, 22, "EE", "39.37", "in/s"},  // 1000 / 25.4
         // 0.2 rev/mm into in/rev by the formula 1 / (25.4 x 0.2) = 0.19685.
-        {"lead by formula", 0.2, 10, 43, "EE", "0.1969", "in/rev"},  // shown to four digits
+        {"lead by formula", 0.2, 10, 43, "EE", "0.196850394", "in/rev"},
         // 5 mm/rev into rev/mm, a reciprocal pair: 1 / 5.
         {"reciprocal pair", 5, 10, 41, "M", "0.2", "rev/mm"},
         {"force in lbf", 44.482216152605, 23, 95, "EE", "10", "lbf"},

@@ -56,6 +56,16 @@ TEST_F(NumberHelpers, FormatNumberChoosesDecimalsByMagnitude) {
         {123456.7, "123457", "123457"},
         {-123456.7, "-123457", "-123457"},
         {1e20, "100000000000000000000", "100000000000000000000"},
+        // Values that reach the windows and the report keep the decimals of their magnitude.
+        {0.853950896, "0.853950896", "0,853950896"},
+        {0.400290993, "0.400290993", "0,400290993"},
+        {0.99999999996, "1", "1"},
+        {7999.98, "7999.98", "7999,98"},
+        {88.18490487, "88.185", "88,185"},
+        {99.99951, "100", "100"},
+        {9999.996, "10000", "10000"},
+        {10000.06, "10000.1", "10000,1"},
+        {-0.000026, "-0.000026", "-0,000026"},
         {std::numeric_limits<double>::quiet_NaN(), "0", "0"},
         {inf, "0", "0"},
         {-inf, "0", "0"},
@@ -66,44 +76,6 @@ TEST_F(NumberHelpers, FormatNumberChoosesDecimalsByMagnitude) {
         EXPECT_EQ(msFctFormatNumber(c.value), c.dot);
         gsDecimalSeparator = ",";
         EXPECT_EQ(msFctFormatNumber(c.value), c.comma);
-    }
-}
-
-// The display precision: four significant digits for a quantity (three for percentages and
-// temperatures), whole numbers from there on, no conversion leftovers, no trailing zeros.
-TEST_F(NumberHelpers, DisplayNumberKeepsTheQuantitysSignificantDigits) {
-    struct Case {
-        double value;
-        int16_t unitType;
-        const char* dot;
-        const char* comma;
-    };
-    const Case cases[] = {
-        {0, 12, "0", "0"},
-        {0.400290993, 12, "0.4003", "0,4003"},  // a torque in lb·in
-        {0.853950896, 21, "0.854", "0,854"},    // a ratio: 0.8540 without its trailing zero
-        {7999.98, 5, "8000", "8000"},           // a speed left over from a conversion
-        {88.18490487, 11, "88.18", "88,18"},    // 40 kg in lb
-        {5.673328052, 12, "5.673", "5,673"},
-        {-12.3456, 9, "-12.35", "-12,35"},
-        {123456.7, 6, "123457", "123457"},       // whole numbers keep every digit
-        {0.000026, 13, "0.000026", "0,000026"},  // small inertias keep their digits
-        {0.00002926396, 13, "0.00002926", "0,00002926"},
-        {9.99996, 3, "10", "10"},  // rounding up to the next power of ten
-        {0.099996, 3, "0.1", "0,1"},
-        {99.96, 19, "100", "100"},  // a percentage: three digits
-        {20.04, 19, "20", "20"},
-        {25.56, 20, "25.6", "25,6"},  // a temperature: three digits
-        {1e-13, 12, "0", "0"},
-        {-1e-13, 12, "0", "0"},
-        {std::numeric_limits<double>::quiet_NaN(), 12, "0", "0"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.dot);
-        gsDecimalSeparator = ".";
-        EXPECT_EQ(msFctFormatDisplayNumber(c.value, c.unitType), c.dot);
-        gsDecimalSeparator = ",";
-        EXPECT_EQ(msFctFormatDisplayNumber(c.value, c.unitType), c.comma);
     }
 }
 

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <stdexcept>
 #include <string>
@@ -58,8 +57,18 @@ std::size_t indexOfPrefix(const std::vector<std::string>& lines, const std::stri
 }
 
 // The value text of the first line that starts with the label at column 8.
-// Values cross-checked between report lines, each printed to four significant figures.
-#define EXPECT_FOUR_FIGURES(actual, expected) EXPECT_NEAR(actual, expected, 1e-3 * std::fabs(expected) + 1e-12)
+// Half a unit of the last decimal a number of that size is shown with: 9 decimals below 1, 4
+// below 10, 3 below 100, 2 below 10000, 1 below 100000, none from there on.
+double shownRounding(double value) {
+    const double a = std::fabs(value);
+    const int decimals = a < 1 ? 9 : a < 10 ? 4 : a < 100 ? 3 : a < 10000 ? 2 : a < 100000 ? 1 : 0;
+    return 0.5 * std::pow(10.0, -decimals);
+}
+
+// A value cross-checked against one worked from other report lines: within the rounding of its
+// own line and the rounding the worked value takes from the lines it comes from.
+#define EXPECT_SHOWN(actual, expected, fromLines) \
+    EXPECT_NEAR(actual, expected, shownRounding(expected) + (fromLines) + 1e-12)
 
 double valueOf(const std::vector<std::string>& lines, const std::string& label, std::size_t from = 0) {
     for (std::size_t i = from; i < lines.size(); ++i)
@@ -143,7 +152,7 @@ TEST_F(ReportBody, RotaryAxisWithoutMotor) {
         "Axis :  1",
         // Motor none, gearbox 0.8 kg, screw pi 0.8² 50 cm³ x 7.85 g/cm³ = 0.789 kg and table 10 kg,
         // load 20 kg.
-        valueLine("Axis Weight incl. Load", "31.59", "kg"),  // 31.589 kg to four figures
+        valueLine("Axis Weight incl. Load", "31.589", "kg"),
         "",
         "    Selected Motor :",
         labelLine("Manufacturer", "N/A"),
@@ -284,13 +293,13 @@ TEST_F(ReportBody, GearedServoWithFindingsAndSafetyNote) {
         valueLine("Total Motor Inertia At Shaft", "0.51", "kg·cm²"),
     };
     const std::size_t at = expectBlock(lines, motor);
-    EXPECT_EQ(lines[at - 2], valueLine("Axis Weight incl. Load", "33.59", "kg"));  // 31.589 and the motor's 2 kg
+    EXPECT_EQ(lines[at - 2], valueLine("Axis Weight incl. Load", "33.589", "kg"));  // 31.589 and the motor's 2 kg
     // The load reflected by the chain is at the gearhead's output: at the motor shaft R / 10², with
     // the gear R / 100 + 0.5; the ratio as the selection rates it, over the rotor's 1 kg·cm².
     const double load = valueOf(lines, "Load Inertia");
-    EXPECT_FOUR_FIGURES(valueOf(lines, "Refl. Load Inertia At Motor"), load / 100);
-    EXPECT_FOUR_FIGURES(valueOf(lines, "Total Load Inertia At Motor"), load / 100 + 0.5);
-    EXPECT_FOUR_FIGURES(valueOf(lines, "Ratio Load/Rotor Inertia"), load / 100 + 0.5);
+    EXPECT_SHOWN(valueOf(lines, "Refl. Load Inertia At Motor"), load / 100, shownRounding(load) / 100);
+    EXPECT_SHOWN(valueOf(lines, "Total Load Inertia At Motor"), load / 100 + 0.5, shownRounding(load) / 100);
+    EXPECT_SHOWN(valueOf(lines, "Ratio Load/Rotor Inertia"), load / 100 + 0.5, shownRounding(load) / 100);
     // Geared, not a stepper: no ratio line in the load data; system data with the currents at
     // Kt 0.5 and the total inertia of rotor and load.
     const std::size_t system = indexOf(lines, "    System Data (incl. Rotor Inertia) :");
@@ -298,10 +307,10 @@ TEST_F(ReportBody, GearedServoWithFindingsAndSafetyNote) {
     EXPECT_EQ(lines[system - 1], "");
     EXPECT_EQ(lines[system - 2].rfind("        Load Inertia ", 0), 0u);
     const double rms = valueOf(lines, "RMS Torque", system), peak = valueOf(lines, "Peak Torque", system);
-    EXPECT_FOUR_FIGURES(valueOf(lines, "RMS Torque w/ Safety Factor"), rms * 1.5);
-    EXPECT_FOUR_FIGURES(valueOf(lines, "Peak Torque w/ Safety Factor"), peak * 1.5);
-    EXPECT_FOUR_FIGURES(valueOf(lines, "RMS Current"), rms / 0.5);
-    EXPECT_FOUR_FIGURES(valueOf(lines, "Peak Current"), peak / 0.5);
+    EXPECT_SHOWN(valueOf(lines, "RMS Torque w/ Safety Factor"), rms * 1.5, shownRounding(rms) * 1.5);
+    EXPECT_SHOWN(valueOf(lines, "Peak Torque w/ Safety Factor"), peak * 1.5, shownRounding(peak) * 1.5);
+    EXPECT_SHOWN(valueOf(lines, "RMS Current"), rms / 0.5, shownRounding(rms) / 0.5);
+    EXPECT_SHOWN(valueOf(lines, "Peak Current"), peak / 0.5, shownRounding(peak) / 0.5);
     // Rotor 1, gear 0.5 and the load through the gearhead: 1.5 + R / 100 (four figures).
     EXPECT_NEAR(valueOf(lines, "Total Inertia", system), 1.5 + load / 100, 1e-3);
     // Power: the accelerating segment motors, the braking one generates.
@@ -312,8 +321,8 @@ TEST_F(ReportBody, GearedServoWithFindingsAndSafetyNote) {
     EXPECT_NE(lines[power + 1].find("kW (Generating)"), std::string::npos);
     // Segment current = |torque| / Kt.
     const std::size_t braking = indexOf(lines, "        Segment No. 3");
-    EXPECT_FOUR_FIGURES(valueOf(lines, "System Current", braking),
-                        -valueOf(lines, "System (Total) Torque", braking) / 0.5);
+    const double braked = valueOf(lines, "System (Total) Torque", braking);
+    EXPECT_SHOWN(valueOf(lines, "System Current", braking), -braked / 0.5, shownRounding(braked) / 0.5);
 }
 
 TEST_F(ReportBody, StepperWithAStackedLoad) {
@@ -322,23 +331,26 @@ TEST_F(ReportBody, StepperWithAStackedLoad) {
     mSubSetAxisDescription(3, "Lift");
     gnCboIndex = {1, 3, 0, 0, 0};
     gnNumberOfAxes = 2;
-    setMotor(kRotaryAxis, kMotorStepper, "SD-2", {600, 1, 1.2, 2});
+    // A rated speed and a rotor inertia with more decimals than four significant figures keep.
+    setMotor(kRotaryAxis, kMotorStepper, "SD-2", {7999.98, 1, 1.2, 0.853950896});
     const std::vector<std::string> lines = build(true, kRotaryAxis);
     EXPECT_TRUE(contains(lines, labelLine("Type", "Axis #3: Lift")));
     EXPECT_TRUE(contains(lines, labelLine("Drive/Amp. Module", "SD-2")));
-    // A stepper gets the ratio line: load inertia over the 2 kg·cm² rotor.
+    // The motor's values as its record holds them, with the decimals of their size: two from
+    // 100 up to 10000, nine below 1; in an English application too.
+    EXPECT_TRUE(contains(lines, valueLine("Rated Speed", "7999.98", "rpm")));
+    EXPECT_TRUE(contains(lines, valueLine("Rotor Inertia", "0.853950896", "kg·cm²")));
+    gnUnits = 0;
+    const std::vector<std::string> english = build(true, kRotaryAxis);
+    gnUnits = 1;
+    EXPECT_TRUE(contains(english, valueLine("Rated Speed", "7999.98", "rpm")));
+    EXPECT_TRUE(contains(english, valueLine("Rotor Inertia", "0.853950896", "kg·cm²")));
+    // A stepper gets the ratio line: load inertia over the 0.853950896 kg·cm² rotor, with the
+    // decimals of its size.
     const double load = valueOf(lines, "Load Inertia");
-    EXPECT_FOUR_FIGURES(valueOf(lines, "Ratio Load/Rotor Inertia"), load / 2);
-    EXPECT_EQ(lines[indexOfPrefix(lines, "        Ratio Load/Rotor Inertia")].substr(51), ": 1");
-    // Shown as the selection window shows the ratio: to four significant figures at most.
-    std::string shown = lines[indexOfPrefix(lines, "        Ratio Load/Rotor Inertia")].substr(38, 13);
-    shown.erase(shown.find_last_not_of(' ') + 1);
-    const std::size_t first = shown.find_first_of("123456789");
-    ASSERT_NE(first, std::string::npos);
-    std::size_t digits = 0;
-    for (std::size_t k = first; k < shown.size(); ++k)
-        digits += std::isdigit(static_cast<unsigned char>(shown[k])) ? 1 : 0;
-    EXPECT_LE(digits, 4u) << shown;
+    const std::string ratioLine = lines[indexOfPrefix(lines, "        Ratio Load/Rotor Inertia")];
+    EXPECT_SHOWN(valueOf(lines, "Ratio Load/Rotor Inertia"), load / 0.853950896, shownRounding(load) / 0.853950896);
+    EXPECT_EQ(ratioLine.substr(51), ": 1");
     // No Kt: no current lines; the power lines follow the total inertia.
     const std::size_t total = indexOfPrefix(lines, "        Total Inertia ");
     EXPECT_EQ(lines[total + 1].rfind("        Max. Power", 0), 0u);
@@ -349,39 +361,43 @@ TEST_F(ReportBody, StepperWithAStackedLoad) {
     EXPECT_TRUE(contains(build(true, kRotaryAxis), labelLine("Type", "Weight Only")));
 }
 
-// The sample's linear axis, stored in metric units, reported in an English application: inputs
-// and results alike in the English units (1 in = 25.4 mm, 1 lb = 1 lbf = 4.4482216 N, 1 kg of
-// weight = 9.80665 N), at four figures.
+// The sample's linear axis, stored in metric units, reported in an English application: the
+// computed demand in the English units (1 in = 25.4 mm, 1 lbf = 4.4482216152605 N), the load
+// and segment inputs as stored, each with its own unit.
 TEST_F(ReportBody, LinearAxisInEnglishUnits) {
     gnUnits = 0;
     const std::vector<std::string> lines = build(false, kLinearAxis);
     gnUnits = 1;
     const std::vector<std::string> load = {
         "    Motor Load Data :",
-        valueLine("Max. Velocity", "39.37", "in/s"),  // 1000 mm/s / 25.4
-        valueLine("RMS Force", "8.642", "lbf"),       // 38.442 N / 4.4482216
-        valueLine("Peak Force", "20.23", "lbf"),      // 90 N / 4.4482216
+        valueLine("Max. Velocity", "39.37", "in/s"),  // 1000 mm/s / 25.4 = 39.370079
+        // The 8 kg load weighs 8 x 9.80665 N, a mass of 78.4532 / 9.8067 = 7.9999592 kg: 79.999592 N
+        // to accelerate at 10 m/s², with 10 N of friction 89.999592 N for 0.1 s, 10 N for 0.3 s,
+        // -69.999592 N for 0.1 s, 0 for 0.4 s: RMS sqrt((809.99266 + 30 + 489.99429) / 0.9) =
+        // 38.4416867 N = 8.6420350 lbf.
+        valueLine("RMS Force", "8.642", "lbf"),
+        valueLine("Peak Force", "20.233", "lbf"),  // 89.999592 N / 4.4482216 = 20.2327132
         "",
         "    Load Parameters :",
         labelLine("Type", "Mass & Friction Force"),
-        valueLine("Weight", "17.64", "lb"),  // 8 x 9.80665 / 4.4482216 = 17.637
+        valueLine("Weight", "8", "kg"),
+        valueLine("Friction Force", "10", "N"),
     };
-    const std::size_t at = expectBlock(lines, load);
-    // 10 N of friction = 2.248 in the English force unit.
-    EXPECT_EQ(lines[at + load.size()].substr(0, 43), labelLine("Friction Force", "2.248"));
+    expectBlock(lines, load);
     const std::vector<std::string> segment = {
         "        Segment No. 1",
-        valueLine("Initial Velocity", "0", "in/s"),
-        valueLine("Final Velocity", "39.37", "in/s"),
+        valueLine("Initial Velocity", "0", "mm/s"),
+        valueLine("Final Velocity", "1000", "mm/s"),
         valueLine("Duration", "0.1", "s"),
-        valueLine("Acceleration", "393.7", "in/s²"),  // 10000 mm/s² / 25.4
-        valueLine("Distance", "1.969", "in"),         // 50 mm / 25.4
+        valueLine("Acceleration", "10000", "mm/s²"),
+        valueLine("Distance", "50", "mm"),
         "        Load Weight Is Applied",
         "",
-        valueLine("System (Total) Force", "20.23", "lbf"),
+        valueLine("System (Total) Force", "20.233", "lbf"),
     };
     expectBlock(lines, segment);
-    EXPECT_EQ(valueOf(lines, "System (Total) Force", indexOf(lines, "        Segment No. 3")), -15.74);  // -70 N
+    // -69.999592 N / 4.4482216 = -15.7365343 lbf
+    EXPECT_EQ(valueOf(lines, "System (Total) Force", indexOf(lines, "        Segment No. 3")), -15.737);
 }
 
 TEST_F(ReportBody, LinearAxis) {
@@ -390,8 +406,8 @@ TEST_F(ReportBody, LinearAxis) {
         "    Motor Load Data :",
         valueLine("Max. Velocity", "1000", "mm/s"),
         // Forces 8 kg x 10 m/s² + 10 N = 90 N for 0.1 s, 10 N for 0.3 s, -70 N for 0.1 s, 0 for
-        // 0.4 s: sqrt((810 + 30 + 490) / 0.9) = 38.442 N, to four figures.
-        valueLine("RMS Force", "38.44", "N"),
+        // 0.4 s: sqrt((810 + 30 + 490) / 0.9) = 38.4418753 N.
+        valueLine("RMS Force", "38.442", "N"),
         valueLine("Peak Force", "90", "N"),
         "",
         "    Load Parameters :",

@@ -55,15 +55,18 @@ TEST(OverviewRules, ZeroDivisorGivesNoNumberAndNoColour) {
     EXPECT_EQ(RatioText(2.5), "2.5 : 1");
 }
 
-// Margins and ratios at the display precision: three figures for a percentage (whole from 100
-// on), four for a ratio.
-TEST(OverviewRules, PercentagesAndRatiosAreRounded) {
-    EXPECT_EQ(PercentText(2038.18), "2038 %");
-    EXPECT_EQ(PercentText(1417.3), "1417 %");
-    EXPECT_EQ(PercentText(99.96), "100 %");
-    EXPECT_EQ(PercentText(87.449), "87.4 %");
-    EXPECT_EQ(RatioText(0.853950896), "0.854 : 1");
-    EXPECT_EQ(RatioText(12.3456), "12.35 : 1");
+// Margins and ratios keep the decimals of their magnitude: up to 9 below 1, 4 below 10, 3 below
+// 100, 2 below 10000, 1 below 100000, none from there on.
+TEST(OverviewRules, PercentagesAndRatiosKeepTheDecimalsOfTheirMagnitude) {
+    EXPECT_EQ(PercentText(2038.18), "2038.18 %");
+    EXPECT_EQ(PercentText(7999.984), "7999.98 %");
+    EXPECT_EQ(PercentText(99.9996), "100 %");
+    EXPECT_EQ(PercentText(87.4494), "87.449 %");
+    EXPECT_EQ(PercentText(12345.67), "12345.7 %");
+    EXPECT_EQ(RatioText(0.853950896), "0.853950896 : 1");
+    EXPECT_EQ(RatioText(0.8539508964), "0.853950896 : 1");
+    EXPECT_EQ(RatioText(1.23456), "1.2346 : 1");
+    EXPECT_EQ(RatioText(12.3456), "12.346 : 1");
 }
 
 TEST(OverviewRules, ColoursAndPictures) {

@@ -342,8 +342,8 @@ private slots:
         QCOMPARE(w->vsfMotor()->TextMatrix(7, 1), QStringLiteral("0"));
         QCOMPARE(w->vsfMotorInfo()->TextMatrix(1, 1), QStringLiteral("CSM-1"));
         w->mSubWriteMotorDataToTable(true, false, false);
-        // Four significant digits of 5.123456.
-        QCOMPARE(w->vsfMotor()->TextMatrix(7, 1), QStringLiteral("5.123"));
+        // 5.123456 with at most four decimals (from 1 up to 10).
+        QCOMPARE(w->vsfMotor()->TextMatrix(7, 1), QStringLiteral("5.1235"));
         mSubSnapshotAxes();
         w->bands()->clickTool("vseTopTools", "ClearMotor");
         QCOMPARE(mnFctGetMotorIdentifier(1), kMotorGeneric);
@@ -1025,13 +1025,18 @@ private slots:
         typeInto(w->vsfMechanism(), 3, keysOf("7.85"));
         QCOMPARE(w->vsfMechanism()->TextMatrix(1, 3), QStringLiteral("mm"));
         QCOMPARE(w->vsfMechanism()->TextMatrix(3, 3), QStringLiteral("g/cm³"));
-        // 1.2334901 kg·cm² to four significant digits.
-        QCOMPARE(w->bands()->toolCaption("Band1", "Inertia"), QStringLiteral("1.233 kg·cm²"));
+        // 1.2334901 kg·cm² with at most four decimals (from 1 up to 10).
+        QCOMPARE(w->bands()->toolCaption("Band1", "Inertia"), QStringLiteral("1.2335 kg·cm²"));
         // The English system shows the English inertia unit: 1 lb·in² = 0.45359237 kg x 6.4516 cm²
-        // = 2.9263965 kg·cm², so 1.2334901 kg·cm² are 0.4215048 lb·in².
+        // = 2.9263965 kg·cm², so 1.2334901 kg·cm² are 0.4215048 lb·in², shown with up to nine
+        // decimals (below 1).
         gnUnits = 0;
         w->mSubShowMechanismInertia(1, 0);
-        QCOMPARE(w->bands()->toolCaption("Band1", "Inertia"), QStringLiteral("0.4215 lb·in²"));
+        const QString english = w->bands()->toolCaption("Band1", "Inertia");
+        QVERIFY2(english.endsWith(QStringLiteral(" lb·in²")), qPrintable(english));
+        const QString number = english.section(QLatin1Char(' '), 0, 0);
+        QVERIFY2(number.size() > 8 && number.size() <= 11, qPrintable(english));
+        QVERIFY(qAbs(number.toDouble() - 0.4215048) < 1e-7);
     }
 
     // Help per type, the actuator's Edit tool, the information grid's free text.
@@ -1062,9 +1067,9 @@ private slots:
         QVERIFY(QString::fromStdString(help.pages[0]).endsWith("/MechanismsParameters.html"));
     }
 
-    // A catalog motor stored in metric units and a load stored in kg are shown in the units
-    // chosen for their quantities: metric, English, and each with one quantity set otherwise.
-    void gridsFollowTheChosenUnits() {
+    // A catalog motor stored in metric units and a load stored in kg are shown as stored, each
+    // with its own unit, in every unit system and whatever unit is chosen for a quantity.
+    void gridsShowTheStoredUnits() {
         frmAxisDesign* w = openRotary(1);
         MotorRecord motor;
         mSubFillMotorRecord(motor, 11);  // metric: rpm, N·m, N·m, kg·cm², N·m/A, kg
@@ -1078,18 +1083,12 @@ private slots:
         struct Case {
             const char* name;
             int16_t units, mTorque, eeInertia;
-            QStringList torque, inertia, weight, load;
         };
         const Case cases[] = {
-            {"metric", 1, -1, -1, {"0.641", "N·m"}, {"0.26", "kg·cm²"}, {"1.1", "kg"}, {"40", "kg"}},
-            // N·cm chosen: 0.641 N·m = 64.1 N·cm
-            {"metric, N·cm", 1, 1, -1, {"64.1", "N·cm"}, {"0.26", "kg·cm²"}, {"1.1", "kg"}, {"40", "kg"}},
-            // 0.641 N·m / 0.1129848 N·m per lb·in = 5.6733 lb·in; 0.26 kg·cm² / 2.9263965 kg·cm²
-            // per lb·in² = 0.088846 lb·in²; 1.1 kg x 9.80665 / 4.4482216 N per lb = 2.42508 lb;
-            // 40 kg = 88.1849 lb
-            {"English", 0, -1, -1, {"5.673", "lb·in"}, {"0.08885", "lb·in²"}, {"2.425", "lb"}, {"88.18", "lb"}},
-            // oz·in² chosen (fifth English inertia): 0.088846 lb·in² x 16 = 1.42154 oz·in²
-            {"English, oz·in²", 0, -1, 4, {"5.673", "lb·in"}, {"1.422", "oz·in²"}, {"2.425", "lb"}, {"88.18", "lb"}},
+            {"metric", 1, -1, -1},
+            {"metric, N·cm chosen", 1, 1, -1},
+            {"English", 0, -1, -1},
+            {"English, oz·in² chosen", 0, -1, 4},
         };
         for (const Case& c : cases) {
             gnUnits = c.units;
@@ -1100,10 +1099,10 @@ private slots:
             const auto row = [](platform::qt::ParameterGrid* g, int r, int value) {
                 return QStringList{g->TextMatrix(r, value), g->TextMatrix(r, value + 1)};
             };
-            QVERIFY2(row(w->vsfMotor(), 2, 1) == c.torque, c.name);
-            QVERIFY2(row(w->vsfMotor(), 4, 1) == c.inertia, c.name);
-            QVERIFY2(row(w->vsfMotor(), 6, 1) == c.weight, c.name);
-            QVERIFY2(row(w->vsfLoad(), 1, 2) == c.load, c.name);
+            QVERIFY2(row(w->vsfMotor(), 2, 1) == QStringList({"0.641", "N·m"}), c.name);
+            QVERIFY2(row(w->vsfMotor(), 4, 1) == QStringList({"0.26", "kg·cm²"}), c.name);
+            QVERIFY2(row(w->vsfMotor(), 6, 1) == QStringList({"1.1", "kg"}), c.name);
+            QVERIFY2(row(w->vsfLoad(), 1, 2) == QStringList({"40", "kg"}), c.name);
             // No value of the motor grid is cut.
             const std::vector<int> needed = w->vsfMotor()->mnFctNeededWidths();
             for (int col = 0; col + 1 < w->vsfMotor()->columnCount(); ++col)
@@ -1112,13 +1111,14 @@ private slots:
             QCOMPARE(w->vsfMotor()->TextMatrix(8, 0), QStringLiteral("Gear Ratio"));
             QVERIFY2(row(w->vsfMotor(), 8, 1) == QStringList({"None", ""}), c.name);
         }
-        // A weight typed in the shown lb goes back in kg: 22.0462 lb x 4.4482216 / 9.80665 = 9.999988 kg.
+        // In the English application a weight typed into the kg row is taken in kg.
         typeInto(w->vsfLoad(), 1, keysOf("22.0462"));
         ParameterRecord weight;
         QVERIFY(mbFctGetLoadParameter(1, 0, weight));
         QCOMPARE(weight.UnitID, int16_t(49));
-        QVERIFY(qAbs(weight.Data - 9.999988) < 1e-6);
-        QCOMPARE(w->vsfLoad()->TextMatrix(1, 2), QStringLiteral("22.05"));
+        QCOMPARE(weight.Data, 22.0462);
+        // Shown back with at most three decimals (from 10 up to 100).
+        QCOMPARE(w->vsfLoad()->TextMatrix(1, 2), QStringLiteral("22.046"));
         gnUnits = 1;
         gnMTorque = -1;
         gnEEInertia = -1;
@@ -1174,8 +1174,9 @@ private slots:
         ParameterRecord weight;
         mbFctGetLoadParameter(1, 0, weight);
         QVERIFY(qAbs(weight.Data - 98.0665) < 1e-9);
-        // 98.0665 N to four significant digits.
-        QCOMPARE(w->vsfLoad()->TextMatrix(1, 2), QStringLiteral("98.07"));
+        // 98.0665 N with at most three decimals (from 10 up to 100); 10 x 9.80665 is held as
+        // 98.0664999999..., so the third decimal rounds down.
+        QCOMPARE(w->vsfLoad()->TextMatrix(1, 2), QStringLiteral("98.066"));
         // Axis 1 carries axis 2: the load type snaps back (2025) and row 1 takes no key (2027).
         mSubAddAxis(2, kRotaryAxisKind);
         gnNumberOfAxes = 2;

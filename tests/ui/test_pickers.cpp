@@ -253,16 +253,16 @@ private slots:
         q.bind(1, cell(w.vsfTable, 0, 1).toStdString());
         QVERIFY(q.executeStep());
         const double j = q.getColumn(0).getDouble(), k = q.getColumn(1).getDouble();
-        QCOMPARE(w.txtInertia->text().toStdString(), msFctFormatDisplayNumber(j, kUnitTypeInertia));
+        QCOMPARE(w.txtInertia->text().toStdString(), msFctFormatNumber(j));
         w.txtLoadInput->setText(QStringLiteral("twenty"));
         QTest::keyClick(w.txtLoadInput, Qt::Key_Return);
         QCOMPARE(w.txtLoadInput->text(), QStringLiteral("0"));
         w.txtLoadInput->setText(QStringLiteral("20"));
         QTest::keyClick(w.txtLoadInput, Qt::Key_Return);
-        QCOMPARE(w.txtInertia->text().toStdString(), msFctFormatDisplayNumber(j + k * 20, kUnitTypeInertia));
+        QCOMPARE(w.txtInertia->text().toStdString(), msFctFormatNumber(j + k * 20));
         w.txtThrustForce->setText(QStringLiteral("5"));
         QTest::keyClick(w.txtThrustForce, Qt::Key_Return);
-        QCOMPARE(w.txtInertia->text().toStdString(), msFctFormatDisplayNumber(j + k * 20, kUnitTypeInertia));
+        QCOMPARE(w.txtInertia->text().toStdString(), msFctFormatNumber(j + k * 20));
 
         // A combination no part has: only the heading row, and Okay waits for a part.
         QVERIFY(w.tool("Okay")->isEnabled());
@@ -276,9 +276,9 @@ private slots:
         QVERIFY(boxes.prompts.empty());
     }
 
-    // In an English application the inputs and the inertia are in the English units chosen
-    // for weight, linear force and inertia; what is typed goes to the catalog reads in kg and N.
-    void englishInputsAndInertia() {
+    // In an English application too the load is typed in kg, the thrust in N and the inertia
+    // shown in kg·cm², as the catalog holds them; the load goes to the axis in its weight unit.
+    void englishInputsStayInKgAndN() {
         struct English {
             English() { gnUnits = 0; }
             ~English() { gnUnits = 1; }
@@ -287,29 +287,26 @@ private slots:
         openForNewAxis(w);
         QStringList captions;
         for (QLabel* l : w.findChildren<QLabel*>()) captions << l->text();
-        for (const char* unit : {"lb", "lbf", "lb·in²"}) QVERIFY2(captions.contains(unit), unit);
-        for (const char* unit : {"kg", "N", "kg·cm²"}) QVERIFY2(!captions.contains(unit), unit);
+        for (const char* unit : {"kg", "N", "kg·cm²"}) QVERIFY2(captions.contains(unit), unit);
+        for (const char* unit : {"lb", "lbf", "lb·in²"}) QVERIFY2(!captions.contains(unit), unit);
         SQLite::Database db(dir->file("CorvaneScrewActuators.udb"), SQLite::OPEN_READONLY);
         SQLite::Statement q(db, "SELECT DriveTrainInertia, LoadReflectedInertiaRatio FROM Parts WHERE PartNumber = ?");
         q.bind(1, cell(w.vsfTable, 0, 1).toStdString());
         QVERIFY(q.executeStep());
         const double j = q.getColumn(0).getDouble(), k = q.getColumn(1).getDouble();
-        // 22.046 lb x 4.4482216 N/lb / 9.80665 N/kg = 9.9998 kg; the inertia J + k x load in
-        // kg·cm², shown in lb·in² (2.9263965 kg·cm² each).
-        w.txtLoadInput->setText(QStringLiteral("22.046"));
+        // 10 kg typed: the inertia J + k x 10 in kg·cm², unconverted.
+        w.txtLoadInput->setText(QStringLiteral("10"));
         QTest::keyClick(w.txtLoadInput, Qt::Key_Return);
-        const double load = 22.046 * 4.4482216152605 / 9.80665;
-        QCOMPARE(w.txtInertia->text().toStdString(),
-                 msFctFormatDisplayNumber((j + k * load) / 2.926396534292, kUnitTypeInertia));
-        // 2 lbf = 8.896443 N
+        QCOMPARE(w.txtInertia->text().toStdString(), msFctFormatNumber(j + k * 10));
         w.txtThrustForce->setText(QStringLiteral("2"));
         QTest::keyClick(w.txtThrustForce, Qt::Key_Return);
         w.tool("Okay")->trigger();
         QVERIFY(w.answer());
+        // 2 N typed is 2 N in the element.
         const ParameterRecord& thrust = gMechanismBuffer.Parameters[8];
-        QVERIFY(qAbs(thrust.Data * thrust.Factor - 2 * 4.4482216152605) < 1e-6);
-        // The load goes to the axis in lb, the English weight unit.
-        QVERIFY(qAbs(w.answer()->dLoad - 22.046) < 1e-9);
+        QVERIFY(qAbs(thrust.Data * thrust.Factor - 2) < 1e-9);
+        // 10 kg = 98.0665 N = 98.0665 / 4.4482216152605 lb = 22.0462262 lb, the English weight unit.
+        QVERIFY(qAbs(w.answer()->dLoad - 22.0462262) < 1e-6);
     }
 
     void aMissingFamilyFileIsReportedAndItsTabLeftOut() {

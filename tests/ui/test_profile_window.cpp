@@ -309,14 +309,18 @@ private slots:
         for (int row : {1, 5, 7, 149}) QVERIFY(!w->vsfVelProfile()->CellRule(row, 2));
     }
 
-    // A linear profile stored in metric units shown in an English application: the segment
-    // grid and the velocity graph in the English units the quick setup shows; a value typed in
-    // in/s is stored in the segment's own unit.
-    void segmentsShowInTheChosenUnits() {
+    // A linear profile stored in metric units, opened in an English application (also with
+    // in/min chosen for linear speeds): the segment grid, the quick setup and the velocity graph
+    // show the values as stored, each with its own unit; a typed value is taken in that unit.
+    void segmentsShowTheStoredUnits() {
         open(false);
-        ParameterRecord v;
+        ParameterRecord v, a, d;
         mSubGetSegmentParameter(1, 0, kSegParamEndVelocity, v);
+        mSubGetSegmentParameter(1, 0, kSegParamAcceleration, a);
+        mSubGetSegmentParameter(1, 0, kSegParamDistance, d);
         QCOMPARE(QString::fromStdString(v.UnitText), QString("m/s"));
+        QCOMPARE(QString::fromStdString(a.UnitText), QString("m/s²"));
+        QCOMPARE(QString::fromStdString(d.UnitText), QString("m"));
         w.reset();
         mSubSetSegmentParameterValue(1, 0, kSegParamEndVelocity, 0.254);  // 0.254 m/s
         mSubSetSegmentParameterValue(1, 0, kSegParamTime, 1);
@@ -327,39 +331,33 @@ private slots:
                 gnEELinearVelocity = 0;
             }
         } english;
-        w = std::make_unique<frmLinearProfile>();
-        w->setTag("1");
-        w->Form_Activate();
+        for (int16_t speedPosition : {0, 1}) {
+            gnEELinearVelocity = speedPosition;
+            w = std::make_unique<frmLinearProfile>();
+            w->setTag("1");
+            w->Form_Activate();
+            ParameterGrid* s = w->vsfVelProfile();
+            QCOMPARE(s->TextMatrix(2, 2), QString("0.254"));
+            QCOMPARE(s->TextMatrix(2, 4), QString("m/s"));
+            QCOMPARE(w->vsfQuickSetup()->TextMatrix(1, 3), QString("m/s"));
+            // 0.254 m/s reached in 1 s: 0.254 m/s², distance 0.254 x 1 / 2 = 0.127 m.
+            QCOMPARE(s->TextMatrix(4, 3), QString("0.254"));
+            QCOMPARE(s->TextMatrix(4, 4), QString("m/s²"));
+            QCOMPARE(s->TextMatrix(5, 3), QString("0.127"));
+            QCOMPARE(s->TextMatrix(5, 4), QString("m"));
+            QCOMPARE(QString::fromStdString(w->grpVelocity()->model().LeftTitle), QString("m/s"));
+            const ChartPoint end = points(w->grpVelocity()).at(1);
+            QCOMPARE(end.x, 1.0);
+            // The chart holds its points in single precision.
+            QVERIFY2(qAbs(end.y - 0.254) < 1e-7, qPrintable(QString::number(end.y, 'g', 17)));
+        }
+        // 0.508 typed into the m/s row: 0.508 m/s stored.
         ParameterGrid* s = w->vsfVelProfile();
-        // 0.254 m/s = 254 mm/s / 25.4 mm per in = 10 in/s
-        QCOMPARE(s->TextMatrix(2, 2), QString("10"));
-        QCOMPARE(s->TextMatrix(2, 4), QString("in/s"));
-        QCOMPARE(s->TextMatrix(2, 4), w->vsfQuickSetup()->TextMatrix(1, 3));
-        // 10 in/s reached in 1 s: the acceleration is 10 in/s², the distance 5 in.
-        QCOMPARE(s->TextMatrix(4, 4), QString("in/s²"));
-        QCOMPARE(s->TextMatrix(4, 3), QString("10"));
-        QCOMPARE(s->TextMatrix(5, 3), QString("5"));
-        QCOMPARE(s->TextMatrix(5, 4), QString("in"));
-        QCOMPARE(points(w->grpVelocity()).at(1), (ChartPoint{1, 10}));
-        // 20 in/s typed: 20 x 25.4 mm = 508 mm/s = 0.508 m/s stored.
-        typeInto(s, 2, 2, "20");
+        typeInto(s, 2, 2, "0.508");
         mSubGetSegmentParameter(1, 0, kSegParamEndVelocity, v);
-        QVERIFY(qAbs(v.Data - 0.508) < 1e-12);
-        QCOMPARE(s->TextMatrix(2, 2), QString("20"));
-
-        // English with in/min chosen for linear speeds: 0.508 m/s = 20 in/s = 1200 in/min; the
-        // acceleration keeps the English default, in/s² (20 in/s in 1 s: 20 in/s²).
-        gnEELinearVelocity = 1;
-        w = std::make_unique<frmLinearProfile>();
-        w->setTag("1");
-        w->Form_Activate();
-        s = w->vsfVelProfile();
-        QCOMPARE(s->TextMatrix(2, 2), QString("1200"));
-        QCOMPARE(s->TextMatrix(2, 4), QString("in/min"));
-        QCOMPARE(s->TextMatrix(4, 3), QString("20"));
-        QCOMPARE(s->TextMatrix(4, 4), QString("in/s²"));
-        QCOMPARE(QString::fromStdString(w->grpVelocity()->model().LeftTitle), QString("in/min"));
-        QCOMPARE(points(w->grpVelocity()).at(1), (ChartPoint{1, 1200}));
+        QCOMPARE(v.Data, 0.508);
+        QCOMPARE(QString::fromStdString(v.UnitText), QString("m/s"));
+        QCOMPARE(s->TextMatrix(2, 2), QString("0.508"));
     }
 
     // No label or value of the grids is cut, in a window of the smallest and of a large size:

@@ -431,15 +431,14 @@ private slots:
                     QVERIFY(w->optSelection(0)->isChecked());
                     w->Form_Activate();
                     // The model's ratings at standstill are the catalog's within half a per cent;
-                    // the percentages are theirs over the demand worked out above, each shown to
-                    // three figures.
+                    // the percentages are theirs over the demand worked out above.
                     const double rated = shownInBasicUnits(w->lblData(4)->text(), 12);
                     const double peak = shownInBasicUnits(w->lblData(5)->text(), 12);
                     QVERIFY2(near(rated, 0.641, 5e-3) && near(peak, 2.05, 5e-3), (where + ": ratings").c_str());
                     const double expected[3] = {c.percent[0], rated / (1.5 * c.rms) * 100, peak / (1.5 * c.peak) * 100};
                     for (int i = 0; i < 3; ++i)
-                        QVERIFY2(near(percentOf(w->lblData(6 + i)->text()), expected[i], 5e-3) &&
-                                     near(percentOf(w->lblData(6 + i)->text()), c.percent[i], 1e-2),
+                        QVERIFY2(near(percentOf(w->lblData(6 + i)->text()), expected[i], 1e-3) &&
+                                     near(percentOf(w->lblData(6 + i)->text()), c.percent[i], 5e-3),
                                  (where + ": percentage " + std::to_string(i) + " " +
                                   w->lblData(6 + i)->text().toStdString())
                                      .c_str());

@@ -17,6 +17,7 @@
 #include "core/message_box.h"
 #include "core/message_system.h"
 #include "core/progress.h"
+#include "core/settings.h"
 #include "core/text_ids.h"
 #include "core/texts.h"
 #include "selection/frmLinearSelect.h"
@@ -149,6 +150,49 @@ private slots:
         w->vsfMotorList()->setCurrentCell(w->candidates().Count() + 1, 0);
         QCOMPARE(w->lblData(3)->text(), QString("-"));
         QCOMPARE(w->lblData(6)->text(), QString());
+    }
+
+    // The motor's cells keep the decimals of their size, in the unit chosen for their quantity:
+    // metric, English and English with oz·in² chosen for inertias.
+    void overviewCellsKeepTheDecimalsOfTheirSize() {
+        std::string key;
+        openOnTheSelectedMotor(key);
+        if (QTest::currentTestFailed()) return;
+        MotorRecord motor;
+        mnFctGetMotorRecord(kRotaryAxis, motor);
+        QCOMPARE(QString::fromStdString(motor.Parameters[0].UnitText), QString("rpm"));
+        QCOMPARE(QString::fromStdString(motor.Parameters[3].UnitText), QString("kg·cm²"));
+        motor.Parameters[0].Data = 7999.98;
+        motor.Parameters[3].Data = 0.853950896;
+        mSubSetMotorRecord(kRotaryAxis, motor, false);
+        struct Case {
+            const char* name;
+            int16_t units, eeInertia;
+            const char* inertia;
+        };
+        const Case cases[] = {
+            {"metric", 1, -1, "0.853950896 kg·cm²"},
+            // 0.853950896 kg·cm² / 2.926396534 kg·cm² per lb·in² = 0.291809700 lb·in²
+            {"English", 0, -1, "0.2918097 lb·in²"},
+            // 0.2918097004 lb·in² x 16 = 4.66895521 oz·in², four decimals from 1 up
+            {"English, oz·in²", 0, 4, "4.669 oz·in²"},
+        };
+        for (const Case& c : cases) {
+            gnUnits = c.units;
+            gnEEInertia = c.eeInertia;
+            w->mSubUpdateReqOverviewTable();
+            // Rotary speeds have no unit system: rpm in each.
+            QCOMPARE(w->lblData(3)->text(), QString("7999.98 rpm"));
+            QVERIFY2(w->lblData(9)->text() == QString(c.inertia), qPrintable(w->lblData(9)->text()));
+            // The longer number is shown whole.
+            w->show();
+            QCoreApplication::processEvents();
+            QLabel* inertia = w->lblData(9);
+            QVERIFY2(inertia->contentsRect().width() >= inertia->fontMetrics().horizontalAdvance(inertia->text()),
+                     c.name);
+        }
+        gnUnits = 1;
+        gnEEInertia = -1;
     }
 
     // Switching to the selected motor re-tests it into the check record and writes row 1; a motor
