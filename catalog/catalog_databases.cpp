@@ -1,5 +1,7 @@
 #include "catalog/catalog_databases.h"
 
+#include <SQLiteCpp/SQLiteCpp.h>
+#include <sqlite3.h>
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -140,6 +142,24 @@ bool mbFctOpenCatalogDatabases(bool removeMissing) {
         }
     }
     return true;
+}
+
+bool mbFctIsCatalogReplaced(Database& db) {
+    SQLite::Database* h = db.handle();
+    if (h == nullptr) return false;
+    int moved = 0;
+    if (sqlite3_file_control(h->getHandle(), "main", SQLITE_FCNTL_HAS_MOVED, &moved) != SQLITE_OK) return false;
+    return moved != 0;
+}
+
+bool mbFctReopenReplacedCatalog(Database& db) {
+    if (!mbFctIsCatalogReplaced(db)) return false;
+    if (sqlite3_next_stmt(db.handle()->getHandle(), nullptr) != nullptr) return false;  // a query still reads it
+    const std::string path = db.path();
+    Database probe;
+    if (!probe.open(path, Database::Mode::ReadOnly)) return false;
+    probe.close();
+    return db.open(path, Database::Mode::ReadOnly);
 }
 
 std::string msFctGetDBVersion(const std::string& catalog, const std::vector<std::string>& names,

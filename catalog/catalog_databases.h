@@ -21,6 +21,14 @@ inline constexpr int kCatalogOpenMessageNumber = 1013;
 // it only leaves that catalog out of the run (its queries then fail as for an unlisted name).
 bool mbFctOpenCatalogDatabases(bool removeMissing);
 
+// Reopens a catalog's connection when its file name has been given to another file since the
+// connection was opened (a new file saved and renamed over the old one): what is read next comes
+// from the new file. A name with no file, a file that cannot be opened and a connection with a
+// query still running keep the connection as it is. True when it was reopened.
+bool mbFctReopenReplacedCatalog(platform::db::Database& db);
+// Whether the connection is on another file than the one its file name now names.
+bool mbFctIsCatalogReplaced(platform::db::Database& db);
+
 // Drops from each of the three lists every name whose file is not a plain, visible file in the
 // program folder (or is no bare file name), keeping the order of the others.
 void mSubRemoveMissingDatabases();

@@ -8,6 +8,7 @@
 #include <map>
 #include <utility>
 
+#include "catalog/catalog_databases.h"
 #include "catalog/catalog_query.h"
 
 using platform::db::Database;
@@ -21,12 +22,14 @@ struct FileStamp {
     long long Size = 0, Seconds = 0, Nanoseconds = 0, Inode = 0, Device = 0;
     long long WalSize = -1, WalSeconds = 0, WalNanoseconds = 0;  // the write-ahead log, when there is one
     long long DataVersion = -1;                                  // commits seen by the connection
+    bool Replaced = false;  // the connection is still on a file that another took the name of
     bool operator==(const FileStamp&) const = default;
 };
 
 FileStamp stampOf(Database& db) {
     FileStamp s;
     struct stat st {};
+    s.Replaced = mbFctIsCatalogReplaced(db);
     if (::stat(db.path().c_str(), &st) == 0) {
         s.Found = true;
         s.Size = st.st_size;
@@ -86,7 +89,12 @@ struct Cache {
         return total;
     }
 
-    // The entry of the database's file, emptied when the file or the database changed.
+    // The entry of the database's file, emptied when the file or the database changed; nullptr
+    // when nothing is kept. A file replaced under its name is first opened again.
+    CatalogEntry* entryFor(Database& db, bool keep = true) {
+        mbFctReopenReplacedCatalog(db);
+        return On && keep ? &entryOf(db) : nullptr;
+    }
     CatalogEntry& entryOf(Database& db) {
         CatalogEntry& e = Catalogs[db.path()];
         const FileStamp now = stampOf(db);
@@ -119,9 +127,8 @@ std::shared_ptr<const CatalogFamilyRows> mFctGetFamilyRows(Database& db, const s
                                                            bool rotary, bool reuse) {
     Cache& c = cache();
     const std::string key = std::string(rotary ? "R" : "L") + foldCase(manufacturer) + '\n' + foldCase(family);
-    CatalogEntry* e = nullptr;
-    if (c.On && reuse) {
-        e = &c.entryOf(db);
+    CatalogEntry* e = c.entryFor(db, reuse);
+    if (e != nullptr) {
         const auto it = e->Families.find(key);
         if (it != e->Families.end()) {
             ++c.Reuses;
@@ -146,9 +153,8 @@ std::shared_ptr<const CatalogFamilyRows> mFctGetFamilyRows(Database& db, const s
 
 std::shared_ptr<const PairingTable> mFctGetCatalogPairings(Database& db, bool rotary) {
     Cache& c = cache();
-    CatalogEntry* e = nullptr;
-    if (c.On) {
-        e = &c.entryOf(db);
+    CatalogEntry* e = c.entryFor(db);
+    if (e != nullptr) {
         if (e->Pairings[rotary ? 1 : 0]) {
             ++c.Reuses;
             return e->Pairings[rotary ? 1 : 0];
@@ -174,9 +180,8 @@ std::shared_ptr<const PerformanceTable> mFctGetCatalogCurves(const std::string& 
     Database* db = q::mFctFindCatalogDatabase(catalog, names, databases);
     if (db == nullptr) return nullptr;
     Cache& c = cache();
-    CatalogEntry* e = nullptr;
-    if (c.On) {
-        e = &c.entryOf(*db);
+    CatalogEntry* e = c.entryFor(*db);
+    if (e != nullptr) {
         if (e->Curves) {
             ++c.Reuses;
             return e->Curves;
@@ -198,9 +203,8 @@ std::shared_ptr<const PerformanceTable> mFctGetCatalogCurves(const std::string& 
 
 std::shared_ptr<const void> mFctGetCatalogList(Database& db, const std::string& name, const CatalogListRead& read) {
     Cache& c = cache();
-    CatalogEntry* e = nullptr;
-    if (c.On) {
-        e = &c.entryOf(db);
+    CatalogEntry* e = c.entryFor(db);
+    if (e != nullptr) {
         const auto it = e->Lists.find(name);
         if (it != e->Lists.end()) {
             ++c.Reuses;

@@ -2,7 +2,8 @@
 // The rows of the catalogs, read once: a family's motors (with their model data), a catalog's
 // pairings (Drives) and its performance curves are read from the file on first use and handed out
 // again to every search and re-test, until the catalog's file changes (size, modification time,
-// file or a commit seen by its connection) or another database is opened under its name. The
+// file or a commit seen by its connection) or another database is opened under its name. A file
+// put in its place by a rename is first opened again, so the rows come from the new file. The
 // rows are those the per-call reads give, row for row.
 //
 // Memory is bounded by kCatalogRowCacheLimit: when a read takes the total beyond it, the other

@@ -583,6 +583,7 @@ void SelectWindow::mSubRunSelectionCommand(SelectionCommand mode) {
                 mSubDisableBottomTools();
                 if (mSelection[0]->isChecked()) {
                     mGrid->mSubInitializeMotorListGrid();
+                    mGrid->setRowCount(selection::mnFctMotorListRowCount(0) - 1);
                     mGrid->mSubSetCurrentRow(1);
                     mSubUpdateReqOverviewTable();
                 } else {

@@ -1,6 +1,6 @@
 // Writes the sample application "Demo.Dat" through the program's own application-file writer,
 // with the units and the parameter catalogue of the program folder's settings database (metric
-// units, the default unit of every type). Two axes:
+// units, the default unit of every type). Two axes, each with its quick setup defined:
 //   1 "Leadscrew feed": a rotary servo motor, a gearbox 2:1 and a 5 mm leadscrew moving a 20 kg
 //     load; trapezoidal move of 16 screw revolutions (80 mm) and a dwell.
 //   2 "Linear pick-and-place": a linear motor moving 8 kg; trapezoidal move of 400 mm and a dwell.
@@ -18,6 +18,8 @@
 #include "calc/axis_records.h"
 #include "calc/axis_store.h"
 #include "calc/mechanism_chain.h"
+#include "calc/motion_segments.h"
+#include "calc/quick_setup.h"
 #include "core/message_system.h"
 #include "core/settings.h"
 #include "core/settings_database.h"
@@ -85,9 +87,17 @@ void setProfile(AxisRecord& axis, std::span<const Move> moves, bool linear) {
         axis.Segments[k] = linear ? linearSegment(moves[k]) : rotarySegment(moves[k]);
     axis.JerkLimitationActive = false;
     axis.JerkLimitation = 0;
-    axis.QuickSetupDefined = false;
-    axis.QuickSetupMode = 0;
-    mnFctFillParametersFromCatalogue(kOwnerQuickSetup, axis.QuickSetupParameters);
+}
+
+// The quick setup that the profile window gives an axis it opens without one (no inputs yet):
+// with it in the file, opening the file and its windows changes nothing. It comes in rotary
+// units and is taken into the linear units on an axis in linear motion.
+void defineQuickSetup(int16_t number) {
+    mSubInitQuickSetup(number, true);
+    if (mnFctGetMotionMode(number) != 1) return;
+    mSubSetMotionMode(number, 0);
+    mSubConvertQuickSetupUnits(number);
+    mSubSetMotionMode(number, 1);
 }
 
 void setMotor(int16_t number, int16_t type, const std::string& family, const std::string& key, const std::string& drive,
@@ -194,10 +204,12 @@ int main(int argc, char** argv) {
 
     buildFeedAxis();
     buildLinearAxis();
+    for (int16_t n : {kFeedAxis, kLinearAxis}) defineQuickSetup(n);
     gbCreateBackupFile = false;
     if (!mbFctWriteAppFile(output)) return 1;
 
-    if (!mbFctReadAppFile(output) || mnFctGetAxisCount() != 2 || mnFctGetMotorIdentifier(kLinearAxis) != kMotorLinear) {
+    if (!mbFctReadAppFile(output) || mnFctGetAxisCount() != 2 || mnFctGetMotorIdentifier(kLinearAxis) != kMotorLinear ||
+        !mbFctGetQuickSetupDefined(kFeedAxis) || !mbFctGetQuickSetupDefined(kLinearAxis)) {
         std::cerr << "gendemo: " << output << " does not read back as written\n";
         return 1;
     }

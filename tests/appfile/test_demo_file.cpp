@@ -54,6 +54,10 @@ TEST_F(AppFileFixture, SampleApplicationOpens) {
         }
         EXPECT_EQ(axis->Segments[0].StartVelocity.Data, 0);
         EXPECT_EQ(axis->Segments[3].EndVelocity.Data, 0);
+        // The quick setup the profile window would otherwise create on opening the axis.
+        EXPECT_TRUE(axis->QuickSetupDefined);
+        EXPECT_EQ(axis->QuickSetupMode, 0);
+        for (int16_t q = 0; q < kStoredQuickSetupParameters; ++q) EXPECT_EQ(axis->QuickSetupParameters[q].Data, 0) << q;
     }
 
     // The sample motors are motors of the sample catalogs.

@@ -1,6 +1,8 @@
 // Catalog databases: opening the three lists, pruning missing files, reading the version.
 #include <sys/stat.h>
 
+#include <filesystem>
+
 #include "catalog/catalog_databases.h"
 #include "catalog_fixture.h"
 
@@ -158,6 +160,51 @@ TEST_F(CatalogOpening, VersionLookupShowsTheBusyPointerAndEndsWithTheDefault) {
     msFctGetDBVersion("Missing.UDB", gsUserDatabases, goUserDatabases);
     EXPECT_EQ(pointer.shown, (std::vector<CatalogPointer>{CatalogPointer::Busy, CatalogPointer::Default,
                                                           CatalogPointer::Busy, CatalogPointer::Default}));
+}
+
+// A file renamed over an open catalog: the connection is opened again on the new file, unless the
+// new file is no database, the name has no file any more, or a query still reads the old one
+// (then it is opened again once that query has ended). The version tells which file is read.
+TEST_F(CatalogOpening, ACatalogReplacedByRenameIsOpenedAgainWhenThatIsSafe) {
+    const auto version = [] { return msFctGetDBVersion("Test.UDB", gsUserDatabases, goUserDatabases); };
+    const auto replaceBy = [&](const std::string& rows, bool database = true) {
+        if (database)
+            makeCatalog("New.UDB", "INSERT INTO VersionTable VALUES " + rows + ";");
+        else
+            dir.write("New.UDB", "not a database");
+        std::filesystem::rename(dir.file("New.UDB"), dir.file("Test.UDB"));
+    };
+    useCatalog("INSERT INTO VersionTable VALUES ('1.0');");
+    platform::db::Database& db = *goUserDatabases[0];
+    EXPECT_FALSE(mbFctIsCatalogReplaced(db));
+    EXPECT_FALSE(mbFctReopenReplacedCatalog(db));  // nothing replaced
+
+    replaceBy("('2.0')");
+    EXPECT_TRUE(mbFctIsCatalogReplaced(db));
+    EXPECT_TRUE(mbFctReopenReplacedCatalog(db));
+    EXPECT_FALSE(mbFctIsCatalogReplaced(db));
+    EXPECT_EQ(version(), "2.0");
+    EXPECT_EQ(goUserDatabases[0].get(), &db);  // the same database, on the new file
+
+    replaceBy("", false);
+    EXPECT_FALSE(mbFctReopenReplacedCatalog(db));
+    EXPECT_EQ(version(), "2.0");
+
+    std::filesystem::remove(dir.file("Test.UDB"));
+    EXPECT_FALSE(mbFctReopenReplacedCatalog(db));
+    EXPECT_EQ(version(), "2.0");
+
+    replaceBy("('3.0')");
+    {
+        platform::db::Recordset running = db.openTable("VersionTable");
+        EXPECT_FALSE(mbFctReopenReplacedCatalog(db));
+        ASSERT_FALSE(running.eof());
+        EXPECT_EQ(running.field("VersionNumber").asText(), "2.0");
+    }
+    EXPECT_TRUE(mbFctReopenReplacedCatalog(db));
+    EXPECT_EQ(version(), "3.0");
+    EXPECT_TRUE(db.isOpen());
+    EXPECT_THROW(db.handle()->exec("INSERT INTO VersionTable VALUES ('9.9')"), SQLite::Exception);  // read-only
 }
 
 TEST(VersionCompare, PartsCompareAsNumbersThenAsText) {

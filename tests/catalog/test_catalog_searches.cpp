@@ -11,6 +11,7 @@
 #include "catalog/candidate_rating.h"
 #include "catalog/catalog_lookups.h"
 #include "catalog/catalog_rows.h"
+#include "catalog/drive_records.h"
 #include "catalog/linear_search.h"
 #include "catalog/motor_model_binding.h"
 #include "catalog/motor_retest.h"
@@ -84,6 +85,19 @@ protected:
         a.DriveCount = 2;
         a.Status = {1, 2, 3};
         return a;
+    }
+    // The servo catalog's pick list of product keys, and the points of CSM-B's continuous curve on
+    // CDA-230-03 as the graphs read it.
+    static std::vector<std::string> servoProducts() {
+        std::vector<std::string> keys;
+        std::vector<int16_t> ids;
+        mnFctGetProductList("CorvaneServos.UDB", gsUserDatabases, goUserDatabases, 1, 1, keys, ids);
+        return keys;
+    }
+    static int16_t servoCurvePoints() {
+        std::vector<CurvePointRecord> curve;
+        return mnFctGetRotaryPerformanceCurve("CorvaneServos.UDB", gsUserDatabases, goUserDatabases, "Corvane", "CSM",
+                                              "CSM-B", "CDA-230-03", 0, curve, false);
     }
     static std::vector<std::string> keysAndDrives(const std::vector<RotaryCandidateRecord>& c) {
         std::vector<std::string> out;
@@ -432,21 +446,10 @@ TEST_F(Searches, KeptCatalogRowsFollowTheFile) {
 
 // Pick lists and the catalog curves of the graphs are kept with the rows and follow the file too.
 TEST_F(Searches, KeptPickListsAndCurvesFollowTheFile) {
-    const auto products = [] {
-        std::vector<std::string> keys;
-        std::vector<int16_t> ids;
-        mnFctGetProductList("CorvaneServos.UDB", gsUserDatabases, goUserDatabases, 1, 1, keys, ids);
-        return keys;
-    };
-    const auto curvePoints = [] {
-        std::vector<CurvePointRecord> curve;
-        return mnFctGetRotaryPerformanceCurve("CorvaneServos.UDB", gsUserDatabases, goUserDatabases, "Corvane", "CSM",
-                                              "CSM-B", "CDA-230-03", 0, curve, false);
-    };
     const std::vector<std::string> before{"CSM-A", "CSM-B", "CSM-C", "CSM-D", "CSM-E", ""};
-    ASSERT_EQ(products(), before);
-    ASSERT_EQ(curvePoints(), 0);
-    ASSERT_EQ(products(), before);  // kept
+    ASSERT_EQ(servoProducts(), before);
+    ASSERT_EQ(servoCurvePoints(), 0);
+    ASSERT_EQ(servoProducts(), before);  // kept
     {
         SQLite::Database other(dir.file("CorvaneServos.UDB"), SQLite::OPEN_READWRITE);
         other.exec("UPDATE MotorData SET ProductKey = 'CSM-Z' WHERE ProductKey = 'CSM-E'");
@@ -454,8 +457,77 @@ TEST_F(Searches, KeptPickListsAndCurvesFollowTheFile) {
             "INSERT INTO MotorPerformance (MotorID, DriveID, PeakCurve, BusVoltage, Speed, SpeedUnitID, Torque, "
             "TorqueUnitID) VALUES (2, 2, 0, 0, 0, 11, 0.5, 55), (2, 2, 0, 0, 3000, 11, 0.4, 55)");
     }
-    EXPECT_EQ(products(), (std::vector<std::string>{"CSM-A", "CSM-B", "CSM-C", "CSM-D", "CSM-Z", ""}));
-    EXPECT_EQ(curvePoints(), 2);
+    EXPECT_EQ(servoProducts(), (std::vector<std::string>{"CSM-A", "CSM-B", "CSM-C", "CSM-D", "CSM-Z", ""}));
+    EXPECT_EQ(servoCurvePoints(), 2);
+}
+
+// A catalog saved as a new file and renamed over the old one while the program runs: the next
+// search, pick list, curve and drive table read the new file, not the one the connection was
+// opened on. Each case renames a copy of the fixture catalog with one change over the file after
+// every view has been read (and kept) from the file before it.
+TEST_F(Searches, ACatalogReplacedByRenameIsReadAgain) {
+    MotorModelBinding binding(true, kRotaryAxis);
+    const auto search = [&] {
+        std::vector<RotaryCandidateRecord> c;
+        RotarySearchArguments a = rotary("CorvaneServos.UDB", "CSM");
+        a.Status = {1, 0, 0};  // admits CSM-B and CDA-230-03M of status 0
+        mnFctSearchRotaryMotors(gsUserDatabases, goUserDatabases, a, c, binding);
+        return keysAndDrives(c);
+    };
+    const auto secondDrive = [] {
+        int16_t position = 2;
+        DriveRecord drive;
+        mnFctLoadRotaryAmplifierData("CorvaneServos.UDB", gsUserDatabases, goUserDatabases, position, drive);
+        return drive.Dname;
+    };
+    const std::vector<std::string> all{"CSM-A CDA-230-03", "CSM-A CDA-230-03M", "CSM-B CDA-230-03",
+                                       "CSM-B CDA-230-03M"};
+    const std::vector<std::string> keys{"CSM-A", "CSM-B", "CSM-C", "CSM-D", "CSM-E", ""};
+    struct Case {
+        const char* name;
+        const char* sql;
+        std::vector<std::string> found, products;
+        int curvePoints;
+        std::string secondDrive;
+    };
+    const Case cases[] = {
+        // CSM-A at 5 rev/s is too slow for the 10 rev/s demand.
+        {"a motor row",
+         "UPDATE MotorData SET MaxSpeed = 5 WHERE ProductKey = 'CSM-A'",
+         {"CSM-B CDA-230-03", "CSM-B CDA-230-03M"},
+         keys,
+         0,
+         "CDA-230-03R"},
+        // CSM-E never reaches the list (no winding resistance); its new key is in the pick list.
+        {"a product key",
+         "UPDATE MotorData SET ProductKey = 'CSM-Z' WHERE ProductKey = 'CSM-E'",
+         all,
+         {"CSM-A", "CSM-B", "CSM-C", "CSM-D", "CSM-Z", ""},
+         0,
+         "CDA-230-03R"},
+        // A continuous curve of 0.01 N·m up to 6000 rpm for CSM-B on its pairing drops it; the
+        // graph's curve has the two points.
+        {"curve rows",
+         "INSERT INTO MotorPerformance (MotorID, DriveID, PeakCurve, BusVoltage, Speed, SpeedUnitID, Torque, "
+         "TorqueUnitID) VALUES (2, 2, 0, 0, 0, 11, 0.01, 55), (2, 2, 0, 0, 6000, 11, 0.01, 55)",
+         {"CSM-A CDA-230-03", "CSM-A CDA-230-03M"},
+         keys,
+         2,
+         "CDA-230-03R"},
+        // The resolver drive (which fails the pretest) under another name.
+        {"a drive row", "UPDATE AmplifierDataTable SET Dname = 'CDA-230-09' WHERE Dname = 'CDA-230-03R'", all, keys, 0,
+         "CDA-230-09"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        search(), servoProducts(), servoCurvePoints(), secondDrive();  // read and kept from the file before
+        makeCatalog("Fresh.UDB", ServoCatalog() + k.sql + ";");
+        std::filesystem::rename(dir.file("Fresh.UDB"), dir.file("CorvaneServos.UDB"));
+        EXPECT_EQ(search(), k.found);
+        EXPECT_EQ(servoProducts(), k.products);
+        EXPECT_EQ(servoCurvePoints(), k.curvePoints);
+        EXPECT_EQ(secondDrive(), k.secondDrive);
+    }
 }
 
 // The fixture's searches with their pairs on worker threads, also the small ones: the list, the

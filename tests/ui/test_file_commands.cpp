@@ -335,6 +335,36 @@ private slots:
         QVERIFY(w->mnuAxisSub(7)->isEnabled());
     }
 
+    // The shipped demo file opens with the windows of its axes and counts as unchanged: New and
+    // Exit ask nothing.
+    void theDemoFileOpensUnchanged() {
+        const std::string demo = datFile("Data/Demo.Dat");
+        std::filesystem::copy_file(std::filesystem::path(std::getenv("CORVANE_PROGRAM_DIR")) / "Demo.Dat", demo);
+        for (int entry : {0, 24}) {
+            messages = {};
+            dialogs = {};
+            dialogs.names = {demo};
+            w->mnuFileFunction_Click(1);
+            QCOMPARE(gsAppFile, demo);
+            const QStringList names = windowNames(*w->mdiArea());
+            QVERIFY(names.contains("frmAxisDesign 1"));
+            QVERIFY(names.contains("frmLinearAxisDesign 2"));
+            QCOMPARE(mnFctIsAxisDataModified(), int16_t(0));
+            // New asks for the technology of its first axis: the dialog is closed unanswered.
+            QTimer closer;
+            closer.setInterval(10);
+            connect(&closer, &QTimer::timeout, [] {
+                if (QWidget* dialog = QApplication::activeModalWidget()) dialog->close();
+            });
+            closer.start();
+            w->mnuFileFunction_Click(entry);
+            closer.stop();
+            for (const MessageLayout& m : messages.shown) QVERIFY2(!captionHasNumber(m, 4001), m.sMessage.c_str());
+            QVERIFY(gsAppFile.empty());
+        }
+        QVERIFY(!w->isVisible());
+    }
+
     // A file that cannot be read, or a folder name, leaves the application as it was, still
     // without a file name: a Save afterwards asks for a name instead of overwriting the file.
     void failedOpenLeavesNoFileName() {

@@ -217,6 +217,31 @@ private slots:
         QCOMPARE(cell(w->vsfMotorList(), 1, 1), QString("x"));
     }
 
+    // Calculate on "Use Selected Motor" empties the list but keeps its rows (the header and 23
+    // empty ones): row 1 stays current with the comparison of the axis's motor, and the overview
+    // keeps showing that motor instead of dashes.
+    void calculateOnTheSelectedMotorKeepsItShown() {
+        for (bool rotaryWindow : {true, false}) {
+            const int16_t n = rotaryWindow ? kRotaryAxis : kLinearAxis;
+            reopenProgram();
+            open(rotaryWindow);
+            w->ActiveBar1_ToolClick("vseToolAutoSelect");
+            const std::string key = msFctGetMotorProductKey(n);
+            QVERIFY(!key.empty());
+            w->optSelection(0)->setChecked(true);
+            const QString available = w->lblData(4)->text();
+            QVERIFY(available != "-");
+            w->ActiveBar1_ToolClick("vseToolCalculate");
+            QVERIFY(w->optSelection(0)->isChecked());
+            QCOMPARE(w->vsfMotorList()->rowCount(), 23);
+            QCOMPARE(w->mnFctCurrentRow(), 1);
+            QCOMPARE(cell(w->vsfMotorList(), 1, 2), QString::fromStdString(key));
+            QCOMPARE(cell(w->vsfMotorList(), 2, 2), QString());
+            QCOMPARE(w->lblData(4)->text(), available);
+            QCOMPARE(msFctGetMotorProductKey(n), key);
+        }
+    }
+
     // In "Use Selected Motor" the motor is re-tested once per change of its axis or of the options,
     // not on every refresh; a refresh puts this axis's result back into the shared record.
     void reTestRunsOncePerChange() {
