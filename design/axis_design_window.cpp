@@ -180,7 +180,7 @@ QAction* AxisDesignWindow::mAddHeaderTool(const QString& key, const QString& cap
 void AxisDesignWindow::Form_Load() {
     mbInitialize = true;
     mbResizeActive = false;
-    mAddTopTool(QStringLiteral("vseToolHelp"), kTextHelp, "ToolHelp.png");
+    mbToolbarsBuilt = true;
     mSubSetColors();
     mBands->recalcLayout();
 }
@@ -283,13 +283,11 @@ void AxisDesignWindow::mSubWriteMotorPanel(bool bBrake, bool bModified, bool bOn
             // A catalog motor keeps its catalog's units: it is shown in the chosen ones.
             const ParameterRecord p = mFctDisplayRecord(record.Parameters[static_cast<std::size_t>(k)]);
             mvsfMotor->setTextMatrix(r, 0, text(p.TextID));
-            // A motor without a gear has a ratio of 0: it has no gear ratio at all.
-            const bool noGear = p.UnitType == kUnitTypeRatio && p.Data == 0;
             mvsfMotor->setTextMatrix(r, 1,
-                                     mbBrakeRowApplies() && !bBrake && k == 6 ? QStringLiteral("0")
-                                     : noGear                                 ? text(kTextLoadNoneEntry)
-                                              : qs(msFctFormatDisplayNumber(p.Data, p.UnitType)));
-            mvsfMotor->setTextMatrix(r, 2, noGear ? QString() : qs(p.UnitText));
+                                     mbBrakeRowApplies() && !bBrake && k == 6
+                                         ? QStringLiteral("0")
+                                         : qs(msFctFormatDisplayNumber(p.Data, p.UnitType)));
+            mvsfMotor->setTextMatrix(r, 2, qs(p.UnitText));
         } else {
             for (int c = 0; c < 3; ++c) mvsfMotor->setTextMatrix(r, c, QString());
         }
