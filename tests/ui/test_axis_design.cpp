@@ -46,7 +46,9 @@
 #include "design/frmAnalysis.h"
 #include "design/frmAxisDesign.h"
 #include "design/frmLinearAxisDesign.h"
+#include "design/load_panel.h"
 #include "design/logic/chain_rules.h"
+#include "design/mechanism_panel.h"
 #include "design/pick_list_box.h"
 #include "platform/qt/chart_view.h"
 #include "platform/qt/parameter_grid.h"
@@ -951,6 +953,13 @@ private slots:
                     }
                 }
                 if (other.isEmpty()) continue;
+                // The row offers the units of its type; the one chosen is found among them.
+                ui::UnitChoices offered;
+                w->vseMechanism()->mSubGetMechanismUnitList(r, 0, offered);
+                QCOMPARE(offered.ids.size(), units.size());
+                const int16_t at = w->vseMechanism()->mnFctFindUnitInList(r, 0, other);
+                QVERIFY(at >= 0 && offered.texts[at] == other);
+                QCOMPARE(w->vseMechanism()->mnFctFindUnitInList(r, 0, "no unit"), int16_t(-1));
                 QVERIFY(chooseUnit(g, r, other));
                 MechanismRecord after;
                 mnFctGetMechanism(1, 0, after);
@@ -1203,6 +1212,14 @@ private slots:
         // A unit change keeps the weight: 10 kg are 98.0665 N.
         typeInto(w->vsfLoad(), 1, keysOf("10"));
         QCOMPARE(w->vsfLoad()->TextMatrix(1, 3), QStringLiteral("kg"));
+        // The weight row offers both units; a row without a load parameter offers none.
+        ui::UnitChoices offered;
+        w->vseLoad()->mSubGetLoadUnitList(1, offered);
+        QVERIFY(offered.texts.contains("kg") && offered.texts.contains("N"));
+        QCOMPARE(w->vseLoad()->mnFctFindUnitInList(1, "N"), int16_t(offered.texts.indexOf("N")));
+        QCOMPARE(w->vseLoad()->mnFctFindUnitInList(1, "rev"), int16_t(-1));
+        w->vseLoad()->mSubGetLoadUnitList(9, offered);
+        QVERIFY(offered.texts.isEmpty());
         QVERIFY(chooseUnit(w->vsfLoad(), 1, "N"));
         ParameterRecord weight;
         mbFctGetLoadParameter(1, 0, weight);
