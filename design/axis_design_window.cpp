@@ -180,7 +180,7 @@ QAction* AxisDesignWindow::mAddHeaderTool(const QString& key, const QString& cap
 void AxisDesignWindow::Form_Load() {
     mbInitialize = true;
     mbResizeActive = false;
-    mAddTopTool(QStringLiteral("vseToolHelp"), kTextHelp, "ToolHelp.png");
+    mbToolbarsBuilt = true;
     mSubSetColors();
     mBands->recalcLayout();
 }
@@ -282,13 +282,10 @@ void AxisDesignWindow::mSubWriteMotorPanel(bool bBrake, bool bModified, bool bOn
         if (k < n) {
             const ParameterRecord& p = record.Parameters[static_cast<std::size_t>(k)];
             mvsfMotor->setTextMatrix(r, 0, text(p.TextID));
-            // A motor without a gear has a ratio of 0: it has no gear ratio at all.
-            const bool noGear = p.UnitType == kUnitTypeRatio && p.Data == 0;
             mvsfMotor->setTextMatrix(r, 1,
                                      mbBrakeRowApplies() && !bBrake && k == 6 ? QStringLiteral("0")
-                                     : noGear                                 ? text(kTextLoadNoneEntry)
                                                                               : qs(msFctFormatNumber(p.Data)));
-            mvsfMotor->setTextMatrix(r, 2, noGear ? QString() : qs(p.UnitText));
+            mvsfMotor->setTextMatrix(r, 2, qs(p.UnitText));
         } else {
             for (int c = 0; c < 3; ++c) mvsfMotor->setTextMatrix(r, c, QString());
         }

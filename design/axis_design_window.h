@@ -130,7 +130,7 @@ protected:
     // A resized motor grid takes a scroll bar when its rows no longer fit (and loses it again).
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-    // Builds the common bars; the windows add their tools before Form_Load lays them out.
+    // Adds a tool to the top or header bar; the windows add theirs before Form_Load lays them out.
     QAction* mAddTopTool(const QString& key, int16_t textId, const char* picture);
     QAction* mAddHeaderTool(const QString& key, const QString& caption, int16_t tipTextId, const char* picture);
     // The window's body: picture area (with the palette above it for the rotary window), then
@@ -142,6 +142,8 @@ protected:
 
     bool mbInitialize = true;
     bool mbResizeActive = false;
+    // The windows' tools are made by the first load only: a window loaded again keeps them.
+    bool mbToolbarsBuilt = false;
     int32_t mnMotorRowCount = 0;
 
 private:

@@ -63,7 +63,7 @@ void ChainPictureRow::mSubUnloadPicture(PictureSlotRecord& slot) {
     slot.PictureControl = nullptr;
 }
 
-void ChainPictureRow::mSubAppend(int16_t kind) {
+void ChainPictureRow::mSubAddChainPicture(int16_t kind) {
     mnKinds.push_back(kind);
     mSlots.push_back(mFctCreatePicture());
 }
@@ -102,7 +102,7 @@ void ChainPictureRow::mSubSizeMotorPicture(bool show) {
     }
 }
 
-bool ChainPictureRow::mbFctLoadBitmap(int16_t k, bool direction) {
+bool ChainPictureRow::mbFctLoadChainPictureBitmap(int16_t k, bool direction) {
     if (k < 0 || static_cast<std::size_t>(k) >= mSlots.size()) return false;
     PictureSlotRecord& slot = mSlots[static_cast<std::size_t>(k)];
     const std::string name =
@@ -129,7 +129,7 @@ void ChainPictureRow::mSubDraw(int16_t start, int16_t lastMechanismId, int16_t n
         if (mSlots[static_cast<std::size_t>(i)].PictureControl)
             x += mSlots[static_cast<std::size_t>(i)].PictureControl->width() - overlap;
     for (int16_t i = std::max<int16_t>(start, 0); static_cast<std::size_t>(i) < mSlots.size(); ++i) {
-        mbFctLoadBitmap(i, d);
+        mbFctLoadChainPictureBitmap(i, d);
         ChainPictureLabel* label = mSlots[static_cast<std::size_t>(i)].PictureControl.data();
         if (label == nullptr) continue;
         label->move(x, mMotor->y());

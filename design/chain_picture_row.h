@@ -44,7 +44,7 @@ public:
     void mSubClear();
     // A new picture of a kind at the end, before position p, or instead of the one at p; the
     // picture at p removed.
-    void mSubAppend(int16_t kind);
+    void mSubAddChainPicture(int16_t kind);
     void mSubInsert(int16_t p, int16_t kind);
     void mSubReplace(int16_t p, int16_t kind);
     void mSubRemove(int16_t p);
@@ -59,7 +59,7 @@ public:
 private:
     PictureSlotRecord mFctCreatePicture();
     static void mSubUnloadPicture(PictureSlotRecord& slot);
-    bool mbFctLoadBitmap(int16_t k, bool direction);
+    bool mbFctLoadChainPictureBitmap(int16_t k, bool direction);
 
     QWidget* mArea;
     ChainPictureLabel* mMotor;

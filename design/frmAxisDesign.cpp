@@ -113,45 +113,46 @@ void frmAxisDesign::mSubSetOwnColors(const QColor& window, const QColor& panel) 
 
 void frmAxisDesign::Form_Load() {
     mSubInitializeChainPictures();
-    vseLoad()->mSubFillTypeList({kTextLoadNoneEntry, kTextLoadWeightOnly, kTextLoadSolidCylinder,
-                                 kTextLoadHollowCylinder, kTextLoadSolidRectangular, kTextLoadEnterInertia});
-    mSubAddChainTools();
-    mSubAddHeaderTools();
+    mSubBuildToolbars();
     mbMotorIsSelected = false;
     AxisDesignWindow::Form_Load();
 }
 
-void frmAxisDesign::mSubAddChainTools() {
-    QAction* database = mAddTopTool(QStringLiteral("Database"), kTextDatabase, "ToolDatabase.png");
-    if (database != nullptr) database->setEnabled(static_cast<bool>(gDesignWindowLinks().showPickMotor));
-    bands()->addSeparator(kTop);
-    mAddTopTool(QStringLiteral("vseToolAppend"), kTextAppend, "ToolAppend.png");
-    mAddTopTool(QStringLiteral("vseToolInsert"), kTextInsert, "ToolInsert.png");
-    mAddTopTool(QStringLiteral("vseToolReplace"), kTextReplace, "ToolReplace.png");
-    mAddTopTool(QStringLiteral("vseToolCut"), kTextCut, "ToolCut.png");
-    mAddTopTool(QStringLiteral("vseToolCopy"), kTextCopy, "ToolCopy.png");
-    bands()->addSeparator(kTop);
-    mSubSetChainToolsEnabled(false);
-    for (const PaletteTool& t : mFctPaletteTools()) {
-        QAction* a = bands()->addTool(kTools, QString::fromLatin1(t.key), text(t.captionText).remove(QLatin1Char('\r')),
-                                      QIcon(mFctLoadPicture(toolPictureName(t.key))));
-        if (a == nullptr) continue;
-        a->setCheckable(mbFctIsPressedPaletteTool(t.key));
-        a->setToolTip(text(t.captionText).simplified());
+void frmAxisDesign::mSubBuildToolbars() {
+    vseLoad()->mSubFillTypeList({kTextLoadNoneEntry, kTextLoadWeightOnly, kTextLoadSolidCylinder,
+                                 kTextLoadHollowCylinder, kTextLoadSolidRectangular, kTextLoadEnterInertia});
+    // The tools are made by the first load; a window loaded again sets their states anew.
+    if (!mbToolbarsBuilt) {
+        mAddTopTool(QStringLiteral("Database"), kTextDatabase, "ToolDatabase.png");
+        bands()->addSeparator(kTop);
+        mAddTopTool(QStringLiteral("vseToolAppend"), kTextAppend, "ToolAppend.png");
+        mAddTopTool(QStringLiteral("vseToolInsert"), kTextInsert, "ToolInsert.png");
+        mAddTopTool(QStringLiteral("vseToolReplace"), kTextReplace, "ToolReplace.png");
+        mAddTopTool(QStringLiteral("vseToolCut"), kTextCut, "ToolCut.png");
+        mAddTopTool(QStringLiteral("vseToolCopy"), kTextCopy, "ToolCopy.png");
+        bands()->addSeparator(kTop);
+        mAddTopTool(QStringLiteral("vseToolHelp"), kTextHelp, "ToolHelp.png");
+        for (const PaletteTool& t : mFctPaletteTools()) {
+            QAction* a =
+                bands()->addTool(kTools, QString::fromLatin1(t.key), text(t.captionText).remove(QLatin1Char('\r')),
+                                 QIcon(mFctLoadPicture(toolPictureName(t.key))));
+            if (a == nullptr) continue;
+            a->setCheckable(mbFctIsPressedPaletteTool(t.key));
+            a->setToolTip(text(t.captionText).simplified());
+        }
+        mAddHeaderTool(QStringLiteral("Mechanism"), QString(), 0, nullptr);
+        mAddHeaderTool(QStringLiteral("Inertia"), QString(), kTextMechanismInertiaTip, "ToolInertia.png");
+        mAddHeaderTool(QStringLiteral("True"), QString(), kTextDataEntryComplete, "ToolTick.png");
+        mAddHeaderTool(QStringLiteral("False"), QString(), kTextDataEntryIncomplete, "ToolCross.png");
+        mAddHeaderTool(QStringLiteral("Help"), QString(), kTextMechanismHelpTip, "ToolHelp.png");
+        mAddHeaderTool(QStringLiteral("Edit"), QStringLiteral("Edit Data"), 0, "ToolEdit.png");
     }
+    bands()->setToolEnabled(kTop, QStringLiteral("Database"), static_cast<bool>(gDesignWindowLinks().showPickMotor));
+    mSubSetChainToolsEnabled(false);
     bands()->setToolEnabled(kTools, QStringLiteral("CorvaneGear"),
                             static_cast<bool>(gDesignWindowLinks().showGearPicker));
     bands()->setToolEnabled(kTools, QStringLiteral("CorvaneActuator"),
                             static_cast<bool>(gDesignWindowLinks().showActuatorPicker));
-}
-
-void frmAxisDesign::mSubAddHeaderTools() {
-    mAddHeaderTool(QStringLiteral("Mechanism"), QString(), 0, nullptr);
-    mAddHeaderTool(QStringLiteral("Inertia"), QString(), kTextMechanismInertiaTip, "ToolInertia.png");
-    mAddHeaderTool(QStringLiteral("True"), QString(), kTextDataEntryComplete, "ToolTick.png");
-    mAddHeaderTool(QStringLiteral("False"), QString(), kTextDataEntryIncomplete, "ToolCross.png");
-    mAddHeaderTool(QStringLiteral("Help"), QString(), kTextMechanismHelpTip, "ToolHelp.png");
-    mAddHeaderTool(QStringLiteral("Edit"), QStringLiteral("Edit Data"), 0, "ToolEdit.png");
     for (const char* key : {"Inertia", "True", "False", "Help", "Edit"})
         bands()->setToolVisible(kHeader, QString::fromLatin1(key), false);
 }
@@ -185,7 +186,7 @@ void frmAxisDesign::mSubRebuildChainAndLoad() {
     if (!mbFctAxisExists(axis)) return;
     const int16_t n = mnFctGetNumberOfMechanisms(axis);
     for (int16_t i = 0; i < n; ++i) {
-        mChain.mSubAppend(mnFctGetMechanismID(axis, i));
+        mChain.mSubAddChainPicture(mnFctGetMechanismID(axis, i));
         mSubDrawMechanismChain(i, false);
     }
     mSubUpdateLoad();
@@ -455,7 +456,7 @@ bool frmAxisDesign::mbFctAppendChainPicture(int16_t kind) {
         return false;
     }
     if (!mbFctMayPlaceMechanism(kind, n, false, true)) return false;
-    mChain.mSubAppend(kind);
+    mChain.mSubAddChainPicture(kind);
     return true;
 }
 
@@ -563,7 +564,7 @@ void frmAxisDesign::mSubExecuteMechanismEdit(const QString& key) {
         mbFctReplace(true);
 }
 
-bool frmAxisDesign::mbFctExecuteBufferOperation(const QString& key) {
+bool frmAxisDesign::mSubExecuteBufferOperation(const QString& key) {
     if (key == QLatin1String("vseToolAppend")) return mbFctAppend();
     if (key == QLatin1String("vseToolReplace")) return mbFctReplace(false);
     return false;
@@ -694,13 +695,13 @@ void frmAxisDesign::mSubCorvaneActuatorTool(bool bEdit) {
         if (m == 0) {
             if (mbMotorIsSelected) mSubMotorPictureClick();
             mnSelected = 0;
-            placed = mbFctExecuteBufferOperation(QStringLiteral("vseToolAppend"));
+            placed = mSubExecuteBufferOperation(QStringLiteral("vseToolAppend"));
         } else if (mbFctMotorNeedsLinearOutput(axis)) {
             mSubTakeSelectionOffChain();
             mnSelected = static_cast<int16_t>(m - 1);
-            placed = mbFctExecuteBufferOperation(QStringLiteral("vseToolReplace"));
+            placed = mSubExecuteBufferOperation(QStringLiteral("vseToolReplace"));
         } else if (m != kMaxChainMechanisms) {
-            placed = mbFctExecuteBufferOperation(QStringLiteral("vseToolAppend"));
+            placed = mSubExecuteBufferOperation(QStringLiteral("vseToolAppend"));
         } else {
             mnFctMsgBox(
                 msFctGetResText(kTextTooManyMechanisms) + "\r\n\r\n" + msFctGetResText(kTextActuatorInClipboard),

@@ -50,7 +50,7 @@ public:
     // The chain editor's commands and clicks, as the tools and pictures run them.
     void mSubPaletteClick(const QString& key);
     void mSubExecuteMechanismEdit(const QString& key);
-    bool mbFctExecuteBufferOperation(const QString& key);
+    bool mSubExecuteBufferOperation(const QString& key);
     void mSubCut();
     void mSubCopy();
     void mSubCorvaneGearTool();
@@ -108,9 +108,9 @@ protected:
     bool mbFctMechanismParameterOfRow(int32_t row, ParameterRecord& p) const override;
 
 private:
-    // Form_Load's parts: the top bar's chain tools and the palette; the header bar's tools.
-    void mSubAddChainTools();
-    void mSubAddHeaderTools();
+    // The load-type list and the three bars: the top bar's chain tools, the palette and the
+    // header bar's tools.
+    void mSubBuildToolbars();
     // Pictures (see ChainPictureRow): none, no selection; the row from position start on,
     // the selection cleared or marked again.
     void mSubInitializeChainPictures();

@@ -154,23 +154,41 @@ void frmCorvaneGears::mSubRefreshGearboxList() {
     mSubSetPartToolsEnabled();
 }
 
-void frmCorvaneGears::mSubFillCombo(QComboBox* box, GearboxFilterField field) {
+void frmCorvaneGears::mSubFillFilterBox(QComboBox* box, const std::vector<std::string>& values) {
     mbFilling = true;
     box->clear();
     box->addItem(text(kTextAll));
-    for (const std::string& v : mFctGearboxFilterValues(gGearboxRows, field)) box->addItem(qs(v));
+    for (const std::string& v : values) box->addItem(qs(v));
     box->setCurrentIndex(0);
     QCoreApplication::processEvents();
     mbFilling = false;
 }
 
+// Models as first met in the listed parts; frame sizes and ratios ascending as numbers;
+// backlashes ascending as text.
+void frmCorvaneGears::mSubFillModelCombo() {
+    mSubFillFilterBox(cboModel, mFctGearboxFilterValues(gGearboxRows, GearboxFilterField::Model));
+}
+
+void frmCorvaneGears::mSubFillFrameSizeCombo() {
+    mSubFillFilterBox(cboFrameSize, mFctGearboxFilterValues(gGearboxRows, GearboxFilterField::FrameSize));
+}
+
+void frmCorvaneGears::mSubFillRatioCombo() {
+    mSubFillFilterBox(cboRatio, mFctGearboxFilterValues(gGearboxRows, GearboxFilterField::Ratio));
+}
+
+void frmCorvaneGears::mSubFillBacklashCombo() {
+    mSubFillFilterBox(cboBacklash, mFctGearboxFilterValues(gGearboxRows, GearboxFilterField::Backlash));
+}
+
 void frmCorvaneGears::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     mSubRefreshGearboxList();
-    mSubFillCombo(cboModel, GearboxFilterField::Model);
-    mSubFillCombo(cboFrameSize, GearboxFilterField::FrameSize);
-    mSubFillCombo(cboRatio, GearboxFilterField::Ratio);
-    mSubFillCombo(cboBacklash, GearboxFilterField::Backlash);
+    mSubFillModelCombo();
+    mSubFillFrameSizeCombo();
+    mSubFillRatioCombo();
+    mSubFillBacklashCombo();
     QCoreApplication::processEvents();
     mbFiltersActive = true;
 }
@@ -191,7 +209,7 @@ bool frmCorvaneGears::mSubStoreGearboxElement() {
     const std::string& part = gGearboxRows[static_cast<std::size_t>(row)].PartNumber;
     GearboxValues values;
     PickerFailure failure;
-    if (!mbFctReadGearboxData(mCatalog, part, values, failure)) {
+    if (!mSubReadGearboxData(mCatalog, part, values, failure)) {
         // A part refused or unreadable says why; the window stays open.
         if (failure.number != 0)
             mnFctMsgBox(msFctPickerFailureText(failure), kMbOKOnly, QCoreApplication::applicationName().toStdString());

@@ -4,6 +4,7 @@
 // (action()). It offers Insert, Append and Replace as far as its offer allows. Closing from the
 // frame is Cancel.
 #include <QDialog>
+#include <string>
 #include <vector>
 
 #include "design/picker_answers.h"
@@ -44,7 +45,12 @@ private:
     void mSubInitializeGearboxGrid();
     bool mSubQueryGearboxes();
     void mSubRefreshGearboxList();
-    void mSubFillCombo(QComboBox* box, GearboxFilterField field);
+    // A filter box: "All", then the values, "All" chosen; its change events ignored meanwhile.
+    void mSubFillFilterBox(QComboBox* box, const std::vector<std::string>& values);
+    void mSubFillModelCombo();
+    void mSubFillFrameSizeCombo();
+    void mSubFillRatioCombo();
+    void mSubFillBacklashCombo();
     bool mSubStoreGearboxElement();
     void mSubToolClick(const QString& key);
     void mSubSetPartToolsEnabled();

@@ -55,10 +55,17 @@ frmLinearAxisDesign::frmLinearAxisDesign() : AxisDesignWindow(false, "frmLinearA
 int16_t frmLinearAxisDesign::mnDefaultMotorType() const { return kMotorLinear; }
 
 void frmLinearAxisDesign::Form_Load() {
+    mSubCreateToolbars();
+    AxisDesignWindow::Form_Load();
+}
+
+void frmLinearAxisDesign::mSubCreateToolbars() {
     vseLoad()->mSubFillTypeList(
         {kTextLoadMassFriction, kTextLoadSolidCylinder, kTextLoadHollowCylinder, kTextLoadSolidRectangular});
+    // The tools are made by the first load.
+    if (mbToolbarsBuilt) return;
+    mAddTopTool(QStringLiteral("vseToolHelp"), kTextHelp, "ToolHelp.png");
     mAddHeaderTool(QStringLiteral("Motor"), text(kTextLinearMotor), 0, nullptr);
-    AxisDesignWindow::Form_Load();
 }
 
 void frmLinearAxisDesign::mSubFirstActivation() {

@@ -27,4 +27,8 @@ protected:
     bool mbOffersPickList(int16_t kind) const override { return kind == 2; }
     void Form_Load() override;
     void updateData(AxisChange what) override;
+
+private:
+    // The load-type list and the tools of the top and header bars.
+    void mSubCreateToolbars();
 };

@@ -159,14 +159,29 @@ void LoadPanel::mSubWriteRow(int row, const ParameterRecord& p) {
     mvsfLoad->setTextMatrix(row, 3, qs(p.UnitText));
 }
 
+void LoadPanel::mSubGetLoadUnitList(int32_t row, ui::UnitChoices& units) const {
+    units = {};
+    ParameterRecord p;
+    if (!mbFctGetLoadParameter(mWindow.mnAxisNumber(), static_cast<int16_t>(row - 1), p)) return;
+    units = ui::mFctUnitChoices(p.UnitType);
+}
+
+int16_t LoadPanel::mnFctFindUnitInList(int32_t row, const QString& unitText) const {
+    ui::UnitChoices units;
+    mSubGetLoadUnitList(row, units);
+    return static_cast<int16_t>(units.texts.indexOf(unitText));
+}
+
 bool LoadPanel::mbValidateUnit(int row, const QString& chosen) {
     const int16_t axis = mWindow.mnAxisNumber();
     const auto k = static_cast<int16_t>(row - 1);
     ParameterRecord p;
     if (!mbFctGetLoadParameter(axis, k, p)) return false;
-    const int16_t unit = ui::mFctUnitChoices(p.UnitType).mnIdOf(chosen);
-    if (unit < 0) return false;
-    mSubConvertProfileValue(p, unit);
+    const int16_t position = mnFctFindUnitInList(row, chosen);
+    if (position < 0) return false;
+    ui::UnitChoices units;
+    mSubGetLoadUnitList(row, units);
+    mSubConvertProfileValue(p, units.ids[static_cast<std::size_t>(position)]);
     mSubSetLoadParameter(axis, k, p);
     mSubWriteRow(row, p);
     mSubNotifyLoadChanged();
@@ -182,9 +197,8 @@ void LoadPanel::mSubGridEvents() {
     g->BeforeEdit = [this](int row, int col) {
         if (row > mnRows || col < 2) return false;
         if (col == 3) {
-            ParameterRecord p;
-            if (!mbFctGetLoadParameter(mWindow.mnAxisNumber(), static_cast<int16_t>(row - 1), p)) return false;
-            const ui::UnitChoices units = ui::mFctUnitChoices(p.UnitType);
+            ui::UnitChoices units;
+            mSubGetLoadUnitList(row, units);
             if (units.texts.size() < 2) return false;
             mvsfLoad->setEditList(units.texts);
         }

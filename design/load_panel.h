@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "calc/axis_records.h"
+#include "core/ui/ui_text.h"
 
 class AxisDesignWindow;
 class QComboBox;
@@ -39,6 +40,10 @@ public:
     void mSubLoadTypeChanged(int position);
     // A value picked from a list into the Data cell of a row, as if typed.
     void mSubPickIntoRow(int32_t row, const QString& value);
+    // The units offered for the load parameter of a grid row (none when the row has none), and
+    // the position of a unit text among them (-1 when not offered).
+    void mSubGetLoadUnitList(int32_t row, ui::UnitChoices& units) const;
+    int16_t mnFctFindUnitInList(int32_t row, const QString& unitText) const;
 
 private:
     void mSubGridEvents();

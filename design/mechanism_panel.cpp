@@ -4,15 +4,11 @@
 #include <QHeaderView>
 #include <QVBoxLayout>
 
-#include <exception>
-
-#include "calc/chain_walk.h"
 #include "calc/linear_output.h"
 #include "calc/mechanism_chain.h"
 #include "calc/mechanism_values.h"
 #include "calc/motion_segments.h"
 #include "calc/quick_setup.h"
-#include "calc/report_values.h"
 #include "core/message_system.h"
 #include "core/number_helpers.h"
 #include "core/settings.h"
@@ -153,24 +149,9 @@ void MechanismPanel::mSubShowMechanismInertia(int16_t axis, int16_t k) {
 void MechanismPanel::mSubShowDataEntryStatus(int16_t axis, int16_t p) {
     MechanismRecord record;
     const bool complete = mnFctGetMechanism(axis, p, record) > 0 && mbFctIsMechanismDataComplete(record);
-    // Complete data that the chain finds fault with (a speed past the element's maximum) gets
-    // no tick: the cross tells the first warning.
-    std::string warning;
-    if (complete) {
-        try {
-            mSubCalcMechanismChain(axis);
-            warning = msFctGetAxisWarningText(axis, p, 0);
-        } catch (const std::exception& failure) {
-            // A chain that cannot be worked out gets the cross, with the reason as its tip.
-            warning = failure.what();
-        }
-    }
-    const bool tick = complete && warning.empty();
     platform::qt::ToolBands* bands = mWindow.bands();
-    bands->setToolVisible(kHeader, QStringLiteral("True"), tick);
-    bands->setToolVisible(kHeader, QStringLiteral("False"), !tick);
-    bands->setToolTipText(kHeader, QStringLiteral("False"),
-                          warning.empty() ? text(kTextDataEntryIncomplete) : qs(warning));
+    bands->setToolVisible(kHeader, QStringLiteral("True"), complete);
+    bands->setToolVisible(kHeader, QStringLiteral("False"), !complete);
     bands->recalcLayout();
 }
 
@@ -212,6 +193,20 @@ void MechanismPanel::mSubAfterEdit(int row, int col) {
     });
 }
 
+void MechanismPanel::mSubGetMechanismUnitList(int32_t row, int16_t position, ui::UnitChoices& units) const {
+    units = {};
+    MechanismRecord record;
+    const int16_t n = mnFctGetMechanism(mWindow.mnAxisNumber(), position, record);
+    if (row < 1 || row > n) return;
+    units = ui::mFctUnitChoices(record.Parameters[static_cast<std::size_t>(row - 1)].UnitType);
+}
+
+int16_t MechanismPanel::mnFctFindUnitInList(int32_t row, int16_t position, const QString& unitText) const {
+    ui::UnitChoices units;
+    mSubGetMechanismUnitList(row, position, units);
+    return static_cast<int16_t>(units.texts.indexOf(unitText));
+}
+
 bool MechanismPanel::mbValidateUnit(int row, const QString& chosen) {
     const int16_t axis = mWindow.mnAxisNumber();
     const int16_t k = mWindow.mnFctGetChainPosition(mnEditPicture);
@@ -220,8 +215,11 @@ bool MechanismPanel::mbValidateUnit(int row, const QString& chosen) {
     const int16_t n = mnFctGetMechanism(axis, k, record);
     if (p < 0 || p >= n) return false;
     ParameterRecord& parameter = record.Parameters[static_cast<std::size_t>(p)];
-    const int16_t newUnit = ui::mFctUnitChoices(parameter.UnitType).mnIdOf(chosen);
-    if (newUnit < 0) return false;
+    const int16_t position = mnFctFindUnitInList(mnEditRow, k, chosen);
+    if (position < 0) return false;
+    ui::UnitChoices units;
+    mSubGetMechanismUnitList(mnEditRow, k, units);
+    const int16_t newUnit = units.ids[static_cast<std::size_t>(position)];
     const int16_t oldUnit = parameter.UnitID;
     const int16_t neutral = parameter.UnitType;
     const bool crossing = mbFctIsLinearMechanism(record.Identifier) && (neutral == 4 || neutral == 7) &&
@@ -270,11 +268,8 @@ void MechanismPanel::mSubGridEvents() {
             return true;
         }
         if (col == 3) {
-            MechanismRecord record;
-            const int16_t n = mnFctGetMechanism(mWindow.mnAxisNumber(), mWindow.mnSelectedPosition(), record);
-            if (row < 1 || row > n) return false;
-            const ui::UnitChoices units =
-                ui::mFctUnitChoices(record.Parameters[static_cast<std::size_t>(row - 1)].UnitType);
+            ui::UnitChoices units;
+            mSubGetMechanismUnitList(row, mWindow.mnSelectedPosition(), units);
             if (units.texts.size() < 2) return false;
             mvsfMechanism->setEditList(units.texts);
             mnEditRow = row;

@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "calc/axis_records.h"
+#include "core/ui/ui_text.h"
 
 class frmAxisDesign;
 
@@ -32,14 +33,17 @@ public:
     // The "Inertia" tool of chain position k, in the user's inertia unit ("..." when the
     // inertia is not above 0; empty for k -1).
     void mSubShowMechanismInertia(int16_t axis, int16_t k);
-    // The tick when the data of position p are complete and the chain finds no fault with
-    // them, else the cross with the first warning.
+    // The tick when the data entry of position p is complete, else the cross.
     void mSubShowDataEntryStatus(int16_t axis, int16_t p);
     // A value picked from a list into the Data cell of a row of the selected element, as if
     // typed.
     void mSubPickIntoRow(int32_t row, const QString& value);
     // The parameter of a row of the selected element.
     bool mbFctParameterOfRow(int32_t row, ParameterRecord& p) const;
+    // The units offered for a grid row of the element at a chain position (none when the row
+    // has no parameter), and the position of a unit text among them (-1 when not offered).
+    void mSubGetMechanismUnitList(int32_t row, int16_t position, ui::UnitChoices& units) const;
+    int16_t mnFctFindUnitInList(int32_t row, int16_t position, const QString& unitText) const;
 
 private:
     void mSubGridEvents();

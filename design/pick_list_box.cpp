@@ -22,6 +22,12 @@ PickListBox::PickListBox(QWidget* parent) : QFrame(parent) {
     mvseClose->setObjectName(QStringLiteral("vseClose"));
     layout->addWidget(mvseClose, 0, Qt::AlignRight);
     connect(mvseClose, &QPushButton::clicked, this, [this] { mSubHide(); });
+    mSubInitializePickListGrids();
+    hide();
+}
+
+void PickListBox::mSubInitializePickListGrids() {
+    auto* layout = static_cast<QVBoxLayout*>(this->layout());
     static const int16_t formats[4] = {0, kTextCoefficientListFormat, kTextDensityListFormat,
                                        kTextEfficiencyListFormat};
     static const char* names[4] = {"", "vsfCoefficient", "vsfDensity", "vsfEfficiency"};
@@ -42,7 +48,6 @@ PickListBox::PickListBox(QWidget* parent) : QFrame(parent) {
         layout->addWidget(list, 1);
         mLists[kind] = list;
     }
-    hide();
 }
 
 ParameterGrid* PickListBox::list(int16_t kind) const { return kind >= 1 && kind <= 3 ? mLists[kind] : nullptr; }

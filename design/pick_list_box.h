@@ -39,6 +39,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The three lists laid out and hidden; run once, by the constructor.
+    void mSubInitializePickListGrids();
+
     // Per kind: 0 not loaded, 1 loaded, 2 unavailable; the rows read.
     int16_t mnState[4] = {0, 0, 0, 0};
     std::vector<ReferenceTableRow> mRows[4];

@@ -93,7 +93,7 @@ bool MotorTSModel::ExportExcelSpecSheet(const std::string& ValidFileName) {
         book = specsheet::NewWorkWorkbook(WorkbookKind(*this));
         mSubWriteSpecSheets(*book, 1);
         if (mbolHideSheets) {
-            specsheet::HideDataSheets(*book, 2);
+            specsheet::mSubHideDataSheets(*book, 2);
         }
     } catch (const std::exception&) {
         return false;
@@ -127,7 +127,7 @@ bool MotorTSModel::ExportExcelFamSpecSheet() {
 
 void MotorTSModel::CloseExcelFamSpecSheet(const std::string& ValidFileName) {
     if (mobjFamilyWorkbook != nullptr && !ValidFileName.empty()) {
-        specsheet::HideDataSheets(*mobjFamilyWorkbook, mintFamilyIndex, mbolHideSheets);
+        specsheet::mSubHideDataSheets(*mobjFamilyWorkbook, mintFamilyIndex, mbolHideSheets);
         if (!mSubSaveSpecWorkbook(*mobjFamilyWorkbook, ValidFileName)) {
             return;  // the family stays for another try
         }

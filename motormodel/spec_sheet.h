@@ -43,6 +43,6 @@ void LayoutSpecSheet(Workbook& book, const BlockNames& names, Kind kind);
 
 // Hides (or shows again) the motor, drive and curve sheets of blocks 1 to last - 1; hiding them
 // makes the first sheet the one shown.
-void HideDataSheets(Workbook& book, int last, bool hidden = true);
+void mSubHideDataSheets(Workbook& book, int last, bool hidden = true);
 
 }  // namespace Dynastrel_V4::specsheet

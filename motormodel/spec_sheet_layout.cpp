@@ -358,7 +358,7 @@ void LayoutSpecSheet(Workbook& book, const BlockNames& names, Kind kind) {
     Link(specs, 'B', 63, motor, 'D', 43, true, Style::Note);
 }
 
-void HideDataSheets(Workbook& book, int last, bool hidden) {
+void mSubHideDataSheets(Workbook& book, int last, bool hidden) {
     for (int i = 1; i <= last - 1; ++i) {
         const BlockNames names(i);
         book.Get(names.motor).hidden = hidden;

@@ -143,7 +143,7 @@ void ProfileWindow::Form_Load() {
     vsfVelProfile()->mbFirstKey = false;
     vsfQuickSetup()->mbFirstKey = false;
     if (gbJerkLimitation) mTools->mSubShowJerkTools();
-    mTools->mSubShowMotionMode(MotionMode::Rotary);
+    mTools->mSubCheckRotaryMotionTool();
     mSubLayout();
 }
 
@@ -210,10 +210,7 @@ void ProfileWindow::mSubInitializeProfile() {
     const int16_t n = axis();
     if (mnFctGetSegmentCount(n) == 0) mSubInitMotionSegments(n);
     mSegments->mSubWriteSegmentTable(false);
-    if (mnFctGetSegmentCount(n) != 0) {
-        mSegments->mSubUpdateSegmentResults();
-        mSubShowGraphs();
-    }
+    mSubCalculateAndDisplayProfile();
     if (!mbFctGetQuickSetupDefined(n)) {
         mSubInitQuickSetup(n, true);
         // A new quick setup comes in rotary units; an axis in linear motion takes it in its
@@ -263,12 +260,12 @@ void ProfileWindow::mSubCheckMotionMode() {
                                                                     mOption1->isChecked(), mnFctGetMotionMode(n));
     if (c.showRotary) {
         mSubSelectOptionQuietly(MotionMode::Rotary);
-        mTools->mSubShowMotionMode(MotionMode::Rotary);
+        mTools->mSubCheckRotaryMotionTool();
     }
     mOption1->setEnabled(c.linearOptionEnabled);
     if (c.showLinear) {
         mSubSelectOptionQuietly(MotionMode::Linear);
-        mTools->mSubShowMotionMode(MotionMode::Linear);
+        mTools->mSubCheckLinearMotionTool();
     }
 }
 
@@ -328,6 +325,12 @@ void ProfileWindow::vseTransfer_Click() {
     if (!mQuickSetupPanel->mbFctTransfer()) return;
     mSubShowSegmentsAndGraphs();
     mSubNotifyProfileChanged();
+}
+
+void ProfileWindow::mSubCalculateAndDisplayProfile() {
+    if (mnFctGetSegmentCount(axis()) == 0) return;
+    mSegments->mSubUpdateSegmentResults();
+    mSubShowGraphs();
 }
 
 void ProfileWindow::mSubShowSegmentsAndGraphs() {

@@ -41,6 +41,8 @@ public:
     void mSubSetQuickSetupTable();
     void vseTransfer_Click();
     void mSubSetBrakeOption(bool on);
+    // Solves and shows the segments, then both graphs; nothing for an axis without segments.
+    void mSubCalculateAndDisplayProfile();
 
     // Graph fills of the window's axis into any chart; draw False only fills.
     void mSubUpdateVelocityGraph(platform::view::ChartModel& chart, const std::vector<double>& values, bool draw);

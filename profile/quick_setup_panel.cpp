@@ -229,13 +229,20 @@ int QuickSetupPanel::mnFctGetQuickSetupUnitList(int row, QStringList& list) {
     return static_cast<int>(list.size());
 }
 
+int16_t QuickSetupPanel::mnFctFindQuickSetupUnit(int row, const QString& unitText) {
+    QStringList units;
+    mnFctGetQuickSetupUnitList(row, units);
+    return static_cast<int16_t>(units.indexOf(unitText));
+}
+
 bool QuickSetupPanel::mbQuickSetupValidateUnit(int row, int, const QString& chosen) {
     const int16_t n = mAxis();
     const int k = row - 1;
     ParameterRecord rec;
     mSubGetQuickSetupParameter(n, static_cast<int16_t>(k), rec);
-    const int16_t newUnit = ui::mFctUnitChoices(mnShownUnitType(rec.UnitType)).mnIdOf(chosen);
-    if (newUnit < 0) return false;
+    const int16_t position = mnFctFindQuickSetupUnit(row, chosen);
+    if (position < 0) return false;
+    const int16_t newUnit = ui::mFctUnitChoices(mnShownUnitType(rec.UnitType)).ids[static_cast<std::size_t>(position)];
     const int16_t oldUnit = rec.UnitID;
     const int16_t lastMechanism = mnFctGetLastMechanismID(n);
     const bool crossing = (mbFctIsLinearUnit(oldUnit) && mbFctIsRotaryUnit(newUnit)) ||

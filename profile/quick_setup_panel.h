@@ -61,6 +61,8 @@ private:
     void mSubQuickSetupAfterEdit(int row, int col);
     // The units a unit cell offers for the row's input, in the axis's motion mode.
     int mnFctGetQuickSetupUnitList(int row, QStringList& list);
+    // The position of a unit text among the units offered for a row; -1 when not offered.
+    int16_t mnFctFindQuickSetupUnit(int row, const QString& unitText);
     bool mbQuickSetupValidateUnit(int row, int col, const QString& text);
     // The unit type a neutral speed or distance takes in the axis's motion mode.
     int16_t mnShownUnitType(int16_t unitType) const;

@@ -79,9 +79,20 @@ void VelocityTools::mSubShowJerkTools() {
 void VelocityTools::mSubLayout(int width) { mToolBar->setGeometry(0, 0, width, 450 / kTwipsPerPixel); }
 
 void VelocityTools::mSubShowMotionMode(profile::MotionMode mode) {
-    const bool linear = mode == profile::MotionMode::Linear;
-    mBands->setToolChecked(kBand, "vseVelocityLinear", linear);
-    mBands->setToolChecked(kBand, "vseVelocityRotary", !linear);
+    if (mode == profile::MotionMode::Linear)
+        mSubCheckLinearMotionTool();
+    else
+        mSubCheckRotaryMotionTool();
+}
+
+void VelocityTools::mSubCheckRotaryMotionTool() {
+    mBands->setToolChecked(kBand, "vseVelocityLinear", false);
+    mBands->setToolChecked(kBand, "vseVelocityRotary", true);
+}
+
+void VelocityTools::mSubCheckLinearMotionTool() {
+    mBands->setToolChecked(kBand, "vseVelocityLinear", true);
+    mBands->setToolChecked(kBand, "vseVelocityRotary", false);
 }
 
 void VelocityTools::mSubShowBrake(bool applied) { mBands->setToolChecked(kBand, "vseBrakeOption", applied); }

@@ -38,6 +38,9 @@ public:
 
     // States the tools show.
     void mSubShowMotionMode(profile::MotionMode mode);
+    // The rotary (linear) motion tool checked, the other one not.
+    void mSubCheckRotaryMotionTool();
+    void mSubCheckLinearMotionTool();
     void mSubShowBrake(bool applied);
     // The S-curve tool, its box enabled with it; the box's text and the saved text.
     void mSubShowJerkState(bool active);

@@ -174,10 +174,8 @@ void ReportWindow::Form_Activate() {
         const QImage picture(QString::fromStdString(gsImagesPath + "ReportHeader.BMP"));
         mHeader = picture;
         mbFirstActivation = false;
-    } else if (mbPreviewShown() && !mbBuilding && msBuiltAppFile != gsAppFile) {
-        // The application was saved under a name since: the preview names it.
-        mSubRefreshPreview(true);
     }
+    // The report shown stays as it was built.
     mSubMarkActiveTreeNode();
 }
 
@@ -247,7 +245,6 @@ bool ReportWindow::mbFctBuildDocument(bool showFailure) {
     run.Axis = axis;
     run.Tag = Tag().toStdString();
     run.AppFile = gsAppFile;
-    msBuiltAppFile = gsAppFile;
     run.Date = QDate::currentDate().toString(QStringLiteral("MM-dd-yyyy")).toStdString();
     run.CompareSelectedMotor = [this](int16_t n) {
         if (!mBinding) mBinding = std::make_unique<MotorModelBinding>(mbRotary(), n);
@@ -366,13 +363,8 @@ void ReportWindow::mSubPrintReport() {
 }
 
 bool ReportWindow::mbFctSavePdf(const QString& fileName) {
-    if (!mbDocumentBuilt || msBuiltAppFile != gsAppFile) {
-        if (mbPreviewShown())
-            mSubRefreshPreview(true);
-        else
-            mbFctBuildDocument(true);
-        if (!mbLastBuildOk) return false;
-    }
+    // The file holds the report as built; only a window that holds none builds one first.
+    if (!mbDocumentBuilt && !mbFctBuildDocument(true)) return false;
     return platform::qt::mbFctWritePdf(
         fileName, mDoc, [this](const std::string& key) { return picture(key); }, windowTitle());
 }

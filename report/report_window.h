@@ -49,8 +49,8 @@ public:
     void mSubPreviewReport();
     void mSubSetPreviewView(int index);
     void mSubPrintReport();
-    // Builds the report when none is held, or when the one held names another application
-    // file, and writes it as a PDF file; false when it could not.
+    // Writes the report held as a PDF file, building one only when none is held; false when it
+    // could not.
     bool mbFctSavePdf(const QString& fileName);
     // The Save PDF tool: the save dialog proposes the application's name with ".pdf" in the
     // documents' folder.
@@ -111,7 +111,6 @@ private:
     bool mbFirstActivation = true;
     bool mbBuilding = false;
     bool mbDocumentBuilt = false;
-    std::string msBuiltAppFile;  // the application file the document held was built for
     platform::view::PageDocument mDoc;
     report::ReportWriter mWriter;
     report::PreviewState mState;

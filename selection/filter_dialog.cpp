@@ -108,7 +108,21 @@ int FilterMotorListDialog::technology() const { return mbRotary ? mMotorType->cu
 void FilterMotorListDialog::mSubSetLogo(const QPixmap& logo) { mLogo->setPixmap(logo); }
 
 void FilterMotorListDialog::mSubShowLists() {
-    const int t = technology();
+    if (!mbRotary) return mSubFillLinearLists();
+    switch (technology()) {
+        case kStepperLists: mSubFillStepperLists(); break;
+        case kServoLists: mSubFillServoLists(); break;
+        case kDirectDriveLists: mSubFillDirectDriveLists(); break;
+        default: break;
+    }
+}
+
+void FilterMotorListDialog::mSubFillStepperLists() { mSubFillTechnologyLists(kStepperLists); }
+void FilterMotorListDialog::mSubFillServoLists() { mSubFillTechnologyLists(kServoLists); }
+void FilterMotorListDialog::mSubFillDirectDriveLists() { mSubFillTechnologyLists(kDirectDriveLists); }
+void FilterMotorListDialog::mSubFillLinearLists() { mSubFillTechnologyLists(kLinearLists); }
+
+void FilterMotorListDialog::mSubFillTechnologyLists(int t) {
     mState.Show(t, mLists);
     for (int i = 0; i < 2; ++i) {
         showSide(mFamilies[static_cast<std::size_t>(i)], mState.Families(t).Side(i == 0));

@@ -37,8 +37,18 @@ public:
     const std::optional<selection::ExclusionSet>& mFctResult() const { return mResult; }
 
 private:
+    // The technologies' lists: stepper, servo and direct drive in the rotary dialog (its motor-type
+    // list's order), the linear motor in the linear one.
+    static constexpr int kStepperLists = 0, kServoLists = 1, kDirectDriveLists = 2, kLinearLists = 0;
     int technology() const;
+    // The lists of the technology shown: built once in this showing, then put into the four list
+    // controls.
     void mSubShowLists();
+    void mSubFillStepperLists();
+    void mSubFillServoLists();
+    void mSubFillDirectDriveLists();
+    void mSubFillLinearLists();
+    void mSubFillTechnologyLists(int technology);
     void mSubMove(int k, bool toIncluded);
     void cmdDone_Click();
 

@@ -93,16 +93,31 @@ PickMotorDialog::PickMotorDialog(bool rotary, int16_t motorTypeIndex, QWidget* p
 
 void PickMotorDialog::mSubFillLists() {
     mbFilling = true;
-    fill(mDatabase, mCascade.Databases(), mCascade.Database());
-    fill(mManufacturer, mCascade.Manufacturers(), mCascade.Manufacturer());
-    fill(mFamily, mCascade.Families(), mCascade.Family());
-    {
-        const QSignalBlocker block(mMotors);
-        mMotors->clear();
-        for (const std::string& k : mCascade.Products()) mMotors->addItem(qs(k));
-        mMotors->setCurrentRow(mCascade.Product());
-    }
+    mSubFillDatabases();
+    mbFctFillManufacturers();
+    mbFctFillProductFamilies();
+    mbFctFillProductKeys();
     mbFilling = false;
+}
+
+void PickMotorDialog::mSubFillDatabases() { fill(mDatabase, mCascade.Databases(), mCascade.Database()); }
+
+bool PickMotorDialog::mbFctFillManufacturers() {
+    fill(mManufacturer, mCascade.Manufacturers(), mCascade.Manufacturer());
+    return mManufacturer->count() > 0;
+}
+
+bool PickMotorDialog::mbFctFillProductFamilies() {
+    fill(mFamily, mCascade.Families(), mCascade.Family());
+    return mFamily->count() > 0;
+}
+
+bool PickMotorDialog::mbFctFillProductKeys() {
+    const QSignalBlocker block(mMotors);
+    mMotors->clear();
+    for (const std::string& k : mCascade.Products()) mMotors->addItem(qs(k));
+    mMotors->setCurrentRow(mCascade.Product());
+    return mMotors->count() > 0;
 }
 
 void PickMotorDialog::mSubSetLogo(const QPixmap& logo) { mLogo->setPixmap(logo); }

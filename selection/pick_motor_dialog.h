@@ -35,7 +35,13 @@ public:
     const std::optional<MotorPick>& mFctPick() const { return mPick; }
 
 private:
+    // The four lists from the cascade's choices, top to bottom, their change events ignored.
     void mSubFillLists();
+    // One list each; the three functions tell whether their list has entries.
+    void mSubFillDatabases();
+    bool mbFctFillManufacturers();
+    bool mbFctFillProductFamilies();
+    bool mbFctFillProductKeys();
 
     selection::PickCascade mCascade;
     std::optional<MotorPick> mPick;

@@ -254,7 +254,7 @@ void SelectWindow::mSubSetCaptions() {
     mSelection[1]->setText(text(kTextAccessCatalog));
     mFilter->setText(text(kTextFilterMotorList));
     mSearch->setTitle(text(kTextSearchParameters));
-    mServo->mSubSetCaptions(mbRotary());
+    mServo->mSubSetCaptions();
     mSubSetTechnologyCaptions();
     struct Caption {
         const char* band;
@@ -392,12 +392,20 @@ void SelectWindow::cmdFilter_Click() {
     const auto& dialog = gSelectionServices().FilterDialog;
     if (!dialog) return;
     selection::FilterRequest request;
-    selection::mSubCopyExclusionSet(mExclusions, request.Lists, mbRotary());
+    mSubCopyFilterListsToDialog(request.Lists);
     request.MotorType = mnFctFilterMotorType();
     const std::optional<selection::ExclusionSet> lists = dialog(mbRotary(), request, this);
     QApplication::processEvents();
     // Okay hands the window's kind of lists back; Cancel keeps them.
-    if (lists) selection::mSubCopyExclusionSet(*lists, mExclusions, mbRotary());
+    if (lists) mSubTakeFilterListsFromDialog(*lists);
+}
+
+void SelectWindow::mSubCopyFilterListsToDialog(selection::ExclusionSet& exchange) const {
+    selection::mSubCopyExclusionSet(mExclusions, exchange, mbRotary());
+}
+
+void SelectWindow::mSubTakeFilterListsFromDialog(const selection::ExclusionSet& lists) {
+    selection::mSubCopyExclusionSet(lists, mExclusions, mbRotary());
 }
 
 void SelectWindow::keyPressEvent(QKeyEvent* event) {

@@ -105,6 +105,10 @@ public:
     void optSelection_Click(int index);
     void mSubSortMotorList(int16_t order);
     void cmdFilter_Click();
+    // The window's exclusion lists copied into the filter dialog's lists, and the dialog's lists
+    // (after its Okay) taken over, the rotary window's six, the linear window's two.
+    void mSubCopyFilterListsToDialog(selection::ExclusionSet& exchange) const;
+    void mSubTakeFilterListsFromDialog(const selection::ExclusionSet& lists);
 
     // State and controls, for the tests and the twins.
     selection::CandidateList& candidates() { return *mCandidates; }

@@ -76,9 +76,8 @@ SupplySettings::SupplySettings(QWidget* parent) : QGroupBox(parent) {
     mAmbTemp->installEventFilter(this);
 }
 
-void SupplySettings::mSubSetCaptions(bool rotary) {
-    // A linear axis's settings are those of its own motor type.
-    setTitle(rotary ? text(kTextServoSettings) : QStringLiteral(" %1 - Settings ").arg(text(kTextLinearMotor)));
+void SupplySettings::mSubSetCaptions() {
+    setTitle(text(kTextServoSettings));
     mPriority[0]->setText(text(kTextFeaturedProducts));
     mPriority[1]->setText(text(kTextActiveProducts));
     mPower[0]->setText(text(kTextVac));

@@ -35,7 +35,7 @@ public:
     QLabel* lblAmbTemp() const { return mAmbTempLabel; }
     QLineEdit* txtAmbTemp() const { return mAmbTemp; }
 
-    void mSubSetCaptions(bool rotary);
+    void mSubSetCaptions();
     // The values of a window just loaded: no user-defined supply, 230 V AC, no temperature.
     void mSubReset();
     // The first activation: the axis's supply and temperature, the unset ones set to 230 V and

@@ -90,12 +90,16 @@ frmAxisControl::frmAxisControl(QWidget* parent, const QPixmap& logo) : QDialog(p
 void frmAxisControl::Form_Load() {
     mbFirstActivate = true;
     mSubSetColorScheme();
+    mSubSetAxisControlCaptions();
+    setWindowIcon(QApplication::windowIcon());
+    mnEditIndex = -1;
+}
+
+void frmAxisControl::mSubSetAxisControlCaptions() {
     mcmdCommand[1]->setText(text(kTextCancel));
     mlblHelp->setText(text(kTextPressF1));
     // Above the buttons, out to the window's edge, on two lines when one is not enough.
     platform::qt::fitLabelToText(*mlblHelp, width() - mlblHelp->x() - px(60), true);
-    setWindowIcon(QApplication::windowIcon());
-    mnEditIndex = -1;
 }
 
 void frmAxisControl::mSubSetColorScheme() {

@@ -46,6 +46,8 @@ private:
     void mSubLoadAxisTitles();
     void mSubFillAxisList();
     void mSubSetColorScheme();
+    // The Cancel button's and the help line's texts.
+    void mSubSetAxisControlCaptions();
     void mSubCommitTitle();
     void mSubEndTitleEdit();
     // The work of cmdCommand_Click.

@@ -69,13 +69,13 @@ std::vector<std::string> mFctGearboxFilterValues(const std::vector<GearboxRowRec
     return values;
 }
 
-bool mbFctReadGearboxData(platform::db::Database& db, const std::string& partNumber, GearboxValues& values) {
+bool mSubReadGearboxData(platform::db::Database& db, const std::string& partNumber, GearboxValues& values) {
     PickerFailure failure;
-    return mbFctReadGearboxData(db, partNumber, values, failure);
+    return mSubReadGearboxData(db, partNumber, values, failure);
 }
 
-bool mbFctReadGearboxData(platform::db::Database& db, const std::string& partNumber, GearboxValues& values,
-                          PickerFailure& failure) {
+bool mSubReadGearboxData(platform::db::Database& db, const std::string& partNumber, GearboxValues& values,
+                         PickerFailure& failure) {
     values = {};
     failure = {};
     try {

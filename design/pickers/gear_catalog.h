@@ -57,9 +57,9 @@ std::vector<std::string> mFctGearboxFilterValues(const std::vector<GearboxRowRec
 // cannot be read, so that a part not found never hands on another part's values. A value that
 // is not a number above 0 (an efficiency above 100 %) refuses the part: false, with the failure
 // naming the part and the field (a part not found gives failure number 0).
-bool mbFctReadGearboxData(platform::db::Database& db, const std::string& partNumber, GearboxValues& values);
-bool mbFctReadGearboxData(platform::db::Database& db, const std::string& partNumber, GearboxValues& values,
-                          PickerFailure& failure);
+bool mSubReadGearboxData(platform::db::Database& db, const std::string& partNumber, GearboxValues& values);
+bool mSubReadGearboxData(platform::db::Database& db, const std::string& partNumber, GearboxValues& values,
+                         PickerFailure& failure);
 
 // The type-66 element of a part: filled for type 66, the maker and part number set, and the
 // eight values converted from the catalog's units into the units its parameters carry.

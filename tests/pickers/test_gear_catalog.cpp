@@ -110,7 +110,7 @@ TEST_F(GearCatalog, TheElementCarriesThePartsValuesInTheUnitsOfItsParameters) {
         SCOPED_TRACE(c.units);
         gnUnits = c.units;
         GearboxValues v;
-        ASSERT_TRUE(mbFctReadGearboxData(db, "P-100", v));
+        ASSERT_TRUE(mSubReadGearboxData(db, "P-100", v));
         const MechanismRecord m = mFctBuildGearboxElement("P-100", v);
         EXPECT_EQ(m.Identifier, 66);
         EXPECT_EQ(m.Manufacturer, "Corvane - Motivara Div.");
@@ -123,9 +123,9 @@ TEST_F(GearCatalog, TheElementCarriesThePartsValuesInTheUnitsOfItsParameters) {
 
 TEST_F(GearCatalog, APartNotFoundKeepsNoValuesOfThePreviousPart) {
     GearboxValues v;
-    ASSERT_TRUE(mbFctReadGearboxData(db, "P-300", v));
+    ASSERT_TRUE(mSubReadGearboxData(db, "P-300", v));
     EXPECT_EQ(v.Ratio, 7.5);
-    EXPECT_FALSE(mbFctReadGearboxData(db, "P-999", v));
+    EXPECT_FALSE(mSubReadGearboxData(db, "P-999", v));
     EXPECT_EQ(v.Ratio, 0);
     EXPECT_EQ(v.Inertia, 0);
     EXPECT_EQ(v.MaxVelocity, 0);
@@ -161,7 +161,7 @@ TEST_F(GearCatalog, APartWithADamagedValueIsRefusedNamingThePartAndTheField) {
         GearboxValues v;
         v.Ratio = 4;
         PickerFailure failure;
-        EXPECT_FALSE(mbFctReadGearboxData(damaged, "P-100", v, failure));
+        EXPECT_FALSE(mSubReadGearboxData(damaged, "P-100", v, failure));
         EXPECT_EQ(failure.number, kErrCatalogValueRefused);
         EXPECT_EQ(failure.description,
                   msFctGetResText(kTextCatalogValueRefused) + " P-100: " + c.column + " = " + c.shown);
@@ -170,8 +170,8 @@ TEST_F(GearCatalog, APartWithADamagedValueIsRefusedNamingThePartAndTheField) {
     // The sound part reads without a failure; one not found has no failure to show.
     GearboxValues v;
     PickerFailure failure;
-    EXPECT_TRUE(mbFctReadGearboxData(db, "P-100", v, failure));
-    EXPECT_FALSE(mbFctReadGearboxData(db, "P-999", v, failure));
+    EXPECT_TRUE(mSubReadGearboxData(db, "P-100", v, failure));
+    EXPECT_FALSE(mSubReadGearboxData(db, "P-999", v, failure));
     EXPECT_EQ(failure.number, 0);
 }
 
@@ -203,7 +203,7 @@ TEST_F(GearCatalog, MutatedCatalogsHandOnlySoundParts) {
         for (const GearboxRowRecord& row : rows) {
             GearboxValues v;
             PickerFailure failure;
-            if (!mbFctReadGearboxData(mutant, row.PartNumber, v, failure)) {
+            if (!mSubReadGearboxData(mutant, row.PartNumber, v, failure)) {
                 ++refused;
                 continue;
             }

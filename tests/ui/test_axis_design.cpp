@@ -46,7 +46,9 @@
 #include "design/frmAnalysis.h"
 #include "design/frmAxisDesign.h"
 #include "design/frmLinearAxisDesign.h"
+#include "design/load_panel.h"
 #include "design/logic/chain_rules.h"
+#include "design/mechanism_panel.h"
 #include "design/pick_list_box.h"
 #include "platform/qt/chart_view.h"
 #include "platform/qt/parameter_grid.h"
@@ -740,10 +742,11 @@ private slots:
         QVERIFY(!shown.contains(text(kTextMotorPerformance)));
     }
 
-    // The sample application's axes are complete: the setup report, a blank line, "Motor
-    // Performance :", a blank line and the motor report of the axis's kind. The warning count and
-    // the verdict count every warning of the analysis, the motor's too: the sample's servo has a
-    // total acceleration torque of 2038 % of its demand, above the margin of 20 (2000 %).
+    // The sample application's axes are complete: the setup report as the setup check gives it, a
+    // blank line, "Motor Performance :", a blank line and the motor report of the axis's kind. The
+    // sample's servo draws a warning (a total acceleration torque of 2038 % of its demand, above
+    // the margin of 20, 2000 %): it stands in the motor report, the setup part keeps its own
+    // verdict and count.
     void analysisOfCompleteAxes() {
         QVERIFY(mbFctReadAppFile(gsAppPath + "Demo.Dat"));
         for (bool rotary : {true, false}) {
@@ -754,11 +757,14 @@ private slots:
             QVERIFY(w != nullptr);
             std::string setup, motor;
             QVERIFY(rotary ? mbFctCheckRotaryAxisSetup(axis, setup) : mbFctCheckLinearAxisSetup(axis, setup));
-            if (rotary)
-                mnFctCheckRotaryMotor(axis, motor, 0, true, 2);
-            else
-                mnFctCheckLinearMotor(axis, motor, 0, true, 2);
+            const int16_t motorWarnings = rotary ? mnFctCheckRotaryMotor(axis, motor, 0, true, 2)
+                                                 : mnFctCheckLinearMotor(axis, motor, 0, true, 2);
             QVERIFY(!motor.empty());
+            if (rotary) {
+                QVERIFY(motorWarnings >= 1);
+                QVERIFY(QString::fromStdString(motor).contains(text(kTextWarningPrefix)));
+                QVERIFY(QString::fromStdString(setup).contains(text(kTextSetupCorrect)));
+            }
             QString shown;
             bool rotaryChecks = !rotary;
             whenModal<frmAnalysis>([&](frmAnalysis& d) {
@@ -768,15 +774,44 @@ private slots:
             });
             w->bands()->clickTool("vseTopTools", "vseToolAnalyze");
             QCOMPARE(rotaryChecks, rotary);
-            const QString performance = "\n\n" + text(kTextMotorPerformance) + "\n\n";
-            QVERIFY(shown.endsWith(performance + QString::fromStdString(motor).replace("\r\n", "\n")));
-            const int warnings = shown.count(text(kTextWarningPrefix));
-            if (rotary) QVERIFY(warnings >= 1);
-            QCOMPARE(shown.count(QString("There are %1 warning(s).").arg(warnings)), 1);
-            QCOMPARE(shown.count(" warning(s)."), 1);
-            QCOMPARE(shown.contains(text(kTextSetupCorrect)), warnings == 0);
-            QCOMPARE(shown.contains(text(kTextSetupWithWarnings)), warnings > 0);
-            QVERIFY(shown.indexOf(" warning(s).") < shown.indexOf(performance));
+            const QString expected =
+                QString::fromStdString(setup + "\r\n\r\n" + msFctGetResText(kTextMotorPerformance) + "\r\n\r\n" + motor)
+                    .replace("\r\n", "\n");
+            QCOMPARE(shown, expected);
+        }
+    }
+
+    // Opening a file loads the axis's windows again (the same instances): each bar keeps its one
+    // set of tools, the rotary top bar its two separators, after each of three opens.
+    void toolBarsAreBuiltOnce() {
+        const auto bars = [](AxisDesignWindow& w) {
+            QStringList all;
+            for (const QString& band : w.bands()->bandNames()) {
+                QToolBar* bar = w.bands()->band(band);
+                if (bar == nullptr) continue;
+                for (QAction* a : bar->actions()) all << band + ": " + (a->isSeparator() ? QString("|") : a->text());
+            }
+            return all;
+        };
+        for (bool rotary : {true, false}) {
+            cleanup();
+            init();
+            AxisDesignWindow* first = rotary ? static_cast<AxisDesignWindow*>(openRotary(1)) : openLinear(1);
+            QVERIFY(first != nullptr);
+            const QStringList built = bars(*first);
+            const QStringList top = built.filter(QRegularExpression("^vseTopTools: "));
+            const QStringList rotaryTop = {"Analyze", "Clear Motor", "Database", "|", "Append", "Insert",
+                                           "Replace", "Cut",         "Copy",     "|", "Help"};
+            const QStringList linearTop = {"Analyze", "Clear Motor", "Help"};
+            QStringList expected;
+            for (const QString& t : rotary ? rotaryTop : linearTop) expected << "vseTopTools: " + t;
+            QCOMPARE(top, expected);
+            for (int open = 2; open <= 3; ++open) {
+                mSubCloseAllAxisWindows();
+                AxisDesignWindow* again = rotary ? static_cast<AxisDesignWindow*>(openRotary(1)) : openLinear(1);
+                QCOMPARE(again, first);
+                QCOMPARE(bars(*again), built);
+            }
         }
     }
 
@@ -840,9 +875,9 @@ private slots:
     }
 
     // A leadscrew whose data are complete but that turns past its maximum velocity (a profile
-    // of 3000 rpm, the screw's limit 100 rpm) gets the cross with the chain's warning, not the
-    // tick; with a limit above the profile the tick comes back.
-    void elementPastItsLimitHasNoTick() {
+    // of 3000 rpm, the screw's limit 100 rpm, warned from 90 %) keeps the tick: the chain draws a
+    // warning, the data entry is complete all the same. Without its lead the cross shows.
+    void elementPastItsLimitKeepsItsTick() {
         const double margin = gdTerminalVelocityWarning;
         gdTerminalVelocityWarning = 90;  // warn from 90 % of the limit on
         frmAxisDesign* w = openWithMechanism(5);
@@ -859,16 +894,16 @@ private slots:
         mSubSetSegmentParameterValue(1, 0, kSegParamEndVelocity, 3000);  // rpm
         mSubSetSegmentParameterValue(1, 0, kSegParamTime, 1);
         w->mSubWriteMechanismDataToTable(false);
-        QVERIFY(!w->bands()->toolVisible("Band1", "True"));
-        QVERIFY(w->bands()->toolVisible("Band1", "False"));
-        QCOMPARE(w->bands()->tool("Band1", "False")->toolTip(),
-                 QString::fromStdString(msFctGetAxisWarningText(1, 0, 0)));
-        QVERIFY(w->bands()->tool("Band1", "False")->toolTip().startsWith(text(kTextWarningPrefix)));
-        mSubSetMechanismParameterValue(1, 0, kMaxVelocity, 100000);
-        w->mSubWriteMechanismDataToTable(false);
+        mSubCalcMechanismChain(1);
+        QVERIFY(QString::fromStdString(msFctGetAxisWarningText(1, 0, 0)).startsWith(text(kTextWarningPrefix)));
         QVERIFY(w->bands()->toolVisible("Band1", "True"));
         QVERIFY(!w->bands()->toolVisible("Band1", "False"));
+        QCOMPARE(w->bands()->tool("Band1", "True")->toolTip(), text(kTextDataEntryComplete));
         QCOMPARE(w->bands()->tool("Band1", "False")->toolTip(), text(kTextDataEntryIncomplete));
+        mSubSetMechanismParameterValue(1, 0, kLead, 0);
+        w->mSubWriteMechanismDataToTable(false);
+        QVERIFY(!w->bands()->toolVisible("Band1", "True"));
+        QVERIFY(w->bands()->toolVisible("Band1", "False"));
         gdTerminalVelocityWarning = margin;
     }
 
@@ -918,6 +953,13 @@ private slots:
                     }
                 }
                 if (other.isEmpty()) continue;
+                // The row offers the units of its type; the one chosen is found among them.
+                ui::UnitChoices offered;
+                w->vseMechanism()->mSubGetMechanismUnitList(r, 0, offered);
+                QCOMPARE(offered.ids.size(), units.size());
+                const int16_t at = w->vseMechanism()->mnFctFindUnitInList(r, 0, other);
+                QVERIFY(at >= 0 && offered.texts[at] == other);
+                QCOMPARE(w->vseMechanism()->mnFctFindUnitInList(r, 0, "no unit"), int16_t(-1));
                 QVERIFY(chooseUnit(g, r, other));
                 MechanismRecord after;
                 mnFctGetMechanism(1, 0, after);
@@ -1107,9 +1149,9 @@ private slots:
             const std::vector<int> needed = w->vsfMotor()->mnFctNeededWidths();
             for (int col = 0; col + 1 < w->vsfMotor()->columnCount(); ++col)
                 QVERIFY2(w->vsfMotor()->columnWidth(col) >= needed[static_cast<std::size_t>(col)], c.name);
-            // No gear: the ratio row says so, without a unit.
+            // No gear: the ratio row shows the stored ratio 0 with its unit.
             QCOMPARE(w->vsfMotor()->TextMatrix(8, 0), QStringLiteral("Gear Ratio"));
-            QVERIFY2(row(w->vsfMotor(), 8, 1) == QStringList({"None", ""}), c.name);
+            QVERIFY2(row(w->vsfMotor(), 8, 1) == QStringList({"0", ":1"}), c.name);
         }
         // In the English application a weight typed into the kg row is taken in kg.
         typeInto(w->vsfLoad(), 1, keysOf("22.0462"));
@@ -1170,6 +1212,14 @@ private slots:
         // A unit change keeps the weight: 10 kg are 98.0665 N.
         typeInto(w->vsfLoad(), 1, keysOf("10"));
         QCOMPARE(w->vsfLoad()->TextMatrix(1, 3), QStringLiteral("kg"));
+        // The weight row offers both units; a row without a load parameter offers none.
+        ui::UnitChoices offered;
+        w->vseLoad()->mSubGetLoadUnitList(1, offered);
+        QVERIFY(offered.texts.contains("kg") && offered.texts.contains("N"));
+        QCOMPARE(w->vseLoad()->mnFctFindUnitInList(1, "N"), int16_t(offered.texts.indexOf("N")));
+        QCOMPARE(w->vseLoad()->mnFctFindUnitInList(1, "rev"), int16_t(-1));
+        w->vseLoad()->mSubGetLoadUnitList(9, offered);
+        QVERIFY(offered.texts.isEmpty());
         QVERIFY(chooseUnit(w->vsfLoad(), 1, "N"));
         ParameterRecord weight;
         mbFctGetLoadParameter(1, 0, weight);

@@ -407,18 +407,43 @@ private slots:
         QCOMPARE(w->vsPrinter()->PreviewPage(), 3);
         gsAppFile = folder + "Lift.dat";
         recordDialog({folder + "Lift.pdf"});
+        // The PDF holds the report as built: the File line of the build, the page shown kept.
         w->ActiveBar1()->clickTool("vseTopReportTools", "vseToolPdf");
         QVERIFY(QFileInfo::exists(QString::fromStdString(folder + "Lift.pdf")));
-        QCOMPARE(fileLine(), QString::fromStdString("File :  " + folder + "Lift.dat"));
+        QCOMPARE(fileLine(), QString("File :  "));
         QCOMPARE(w->vsPrinter()->PreviewPage(), 3);
         // The ODT export builds the report anew and stays on page 3.
         recordDialog({folder + "Lift.odt"});
         w->ActiveBar1()->clickTool("vseTopReportTools", "vseToolWordDoc");
         QVERIFY(QFileInfo::exists(QString::fromStdString(folder + "Lift.odt")));
+        QCOMPARE(fileLine(), QString::fromStdString("File :  " + folder + "Lift.dat"));
         QCOMPARE(w->vsPrinter()->PreviewPage(), 3);
         QCOMPARE(w->pageLabel(), QString("Page 3 of %1  ").arg(w->vsPrinter()->PageCount()));
         gsAppFile = savedAppFile;
         gsLastDocPath = savedDocPath;
+    }
+
+    // Activation builds nothing: after the application got a file name and the axis a new title,
+    // activating the window keeps the lines, page and zoom of the report as built.
+    void activationLeavesTheReportAsBuilt() {
+        const std::string savedAppFile = gsAppFile;
+        gsAppFile = "";
+        auto w = open<frmReport>(1);
+        w->ActiveBar1()->clickTool("vseTopReportTools", "vseToolShow");
+        QVERIFY(w->mbPreviewShown());
+        w->ActiveBar1()->clickTool(kBottom, "vseToolNextPage");
+        w->ActiveBar1()->clickTool(kBottom, "vseToolZoomIn");
+        const std::vector<std::string> lines = w->document().AllLines();
+        const QString copy = w->txtReportCopy()->toPlainText();
+        const int page = w->vsPrinter()->PreviewPage();
+        const double zoom = w->vsPrinter()->Zoom();
+        gsAppFile = program + "Renamed.dat";
+        w->Form_Activate();
+        QCOMPARE(w->document().AllLines(), lines);
+        QCOMPARE(w->txtReportCopy()->toPlainText(), copy);
+        QCOMPARE(w->vsPrinter()->PreviewPage(), page);
+        QCOMPARE(w->vsPrinter()->Zoom(), zoom);
+        gsAppFile = savedAppFile;
     }
 
     // The platform's Print key, within the report window, opens the print dialog of its report.

@@ -97,7 +97,7 @@ private slots:
         shipped_test::mSubUnloadShippedProgram();
     }
 
-    // The marks' labels show one ampersand; a linear axis's settings name the linear motor.
+    // The marks' labels show one ampersand; the settings frame reads the same in both windows.
     void textsWithoutInternals() {
         for (bool rotaryWindow : {true, false}) {
             open(rotaryWindow);
@@ -105,13 +105,9 @@ private slots:
             for (QLabel* l : w->findChildren<QLabel*>()) labels << l->text().trimmed();
             QVERIFY(labels.contains("Pretest & Thermal"));
             for (const QString& l : labels) QVERIFY2(!l.contains("&&"), qPrintable(l));
-            bool linearTitle = false, servoTitle = false;
-            for (QGroupBox* g : w->findChildren<QGroupBox*>()) {
-                linearTitle = linearTitle || g->title().trimmed() == "Linear Motor - Settings";
-                servoTitle = servoTitle || g->title().contains("DC Servo Brushless");
-            }
-            QCOMPARE(linearTitle, !rotaryWindow);
-            QCOMPARE(servoTitle, rotaryWindow);
+            auto* servo = w->findChild<QGroupBox*>("fraServo");
+            QVERIFY(servo != nullptr);
+            QCOMPARE(servo->title(), QString(" DC Servo Brushless - Settings "));
         }
     }
 

@@ -641,6 +641,11 @@ private slots:
         okay = true;
         w->cmdFilter()->click();
         QCOMPARE(w->exclusionLists().LinearFamilies.Names, (std::vector<std::string>{"CLF", "CLT", ""}));
+        // The lists taken over are the ones the next dialog is handed.
+        selection::ExclusionSet handed;
+        w->mSubCopyFilterListsToDialog(handed);
+        QCOMPARE(handed.LinearFamilies.Count, int16_t(2));
+        QCOMPARE(handed.LinearFamilies.Names, (std::vector<std::string>{"CLF", "CLT", ""}));
         tool("vseToolSafetyFactors");
         QCOMPARE(openedFrom, int16_t(2));
         QTest::keyClick(w.get(), Qt::Key_F1);
