@@ -162,3 +162,24 @@ TEST(CandidateVerdicts, FirstMatchingLineWins) {
     l.Passed = true;
     EXPECT_EQ(msFctLinearVerdict(l), msFctGetResText(kTextOkButton));
 }
+
+// Every accessor of the list answers an index outside it alike: an empty row, no key, no row.
+TEST(CandidateListAccess, IndexOutsideTheListGivesAnEmptyRow) {
+    for (bool rotary : {true, false}) {
+        const std::unique_ptr<CandidateList> list = mFctCreateCandidateList(rotary);
+        for (bool cleared : {false, true}) {
+            if (cleared) list->mSubClear();  // the spare element alone
+            ASSERT_EQ(list->Count(), 0);
+            for (int16_t k : {int16_t(-1), int16_t(0), int16_t(1), int16_t(7)}) {
+                CandidateRowTexts t;
+                EXPECT_NO_THROW(t = list->RowTexts(k)) << rotary << cleared << k;
+                EXPECT_EQ(t.Verdict, "") << rotary << cleared << k;
+                EXPECT_EQ(t.ProductKey, "") << rotary << cleared << k;
+                EXPECT_EQ(t.Drive, "") << rotary << cleared << k;
+                EXPECT_EQ(t.Voltage, "") << rotary << cleared << k;
+                EXPECT_EQ(list->ProductKey(k), "");
+                EXPECT_EQ(list->mnFctRowOf(k), -1);
+            }
+        }
+    }
+}
