@@ -114,6 +114,7 @@ std::string msFctRotaryVerdict(const RotaryCandidateRecord& c) {
 }
 
 std::string msFctLinearVerdict(const LinearCandidateRecord& c) {
+    if (c.Passed && c.ForceBelowRange) return msFctGetResText(kTextMarkForceQuery);
     return msFctGetResText(c.Passed ? kTextOkButton : kTextMarkFailed);
 }
 

@@ -4,6 +4,7 @@
 // with their shown units and compared with each other, with the report and with values worked out
 // by hand; and gear motors judged at their motor shaft by every road.
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QTableWidget>
 #include <QtTest/QtTest>
@@ -33,6 +34,7 @@
 #include "core/texts.h"
 #include "core/unit_codes.h"
 #include "core/units.h"
+#include "design/frmAnalysis.h"
 #include "fills/performance_plot.h"
 #include "platform/view/page_model.h"
 #include "report/logic/report_body.h"
@@ -51,7 +53,11 @@ constexpr int16_t kHandAxis = 3;
 constexpr double kTwoPi = 6.28318530717958;
 
 struct SilentMessages : MessagePresenter, PlainMessageBoxPresenter {
-    int16_t mnFctShowModal(const MessageLayout&) override { return kAnswerOK; }
+    std::vector<std::string> said;
+    int16_t mnFctShowModal(const MessageLayout& layout) override {
+        said.push_back(layout.sMessage);
+        return kAnswerOK;
+    }
     int16_t mnFctShow(const std::string&, int32_t, const std::string&) override { return 1; }
 };
 
@@ -203,6 +209,15 @@ class TestSameAnswer : public QObject {
         return std::nan("");
     }
 
+    // What the analysis of the axis says.
+    static std::string analysisOf(int16_t axis, bool rotary) {
+        frmAnalysis analysis(axis, rotary);
+        analysis.show();
+        const std::string text = analysis.txtAnalysis()->toPlainText().toStdString();
+        analysis.close();
+        return text;
+    }
+
     // Auto Select in the window, as a user runs it, and what it shows.
     Shown run(int16_t axis, bool rotary) {
         Shown s;
@@ -332,6 +347,76 @@ private slots:
                 for (int i = 0; i < 3; ++i)
                     QVERIFY2(near(s.selectedPercent[i], m.selectedPercent[i]),
                              (where + ": percentage " + std::to_string(i)).c_str());
+            }
+        }
+    }
+
+    // A linear pair whose rated force is below its RMS demand reads "Force ?" and is not the
+    // optimum; Select and Analyze say it misses the rated force, the optimum meets everything.
+    // The axis: 30 lb = 13.607771 kg with 2 lbf = 8.896443 N friction, 0 -> 40 in/s = 1016 mm/s
+    // in 0.1 s (10.16 m/s²), 0.3 s at speed, down in 0.1 s, 0.5 s dwell. With CLU-050-120-230
+    // (forcer 0.7 kg, friction 4 N): m = 14.307771 kg, friction 12.896443 N; 14.307771 x 10.16 =
+    // 145.36695 N: 158.26340 N (0.1 s), 12.89644 N (0.3 s), -132.47051 N (0.1 s), 0 (0.5 s):
+    // RMS √((2504.73 + 49.895 + 1754.84) / 1.0) = 65.6465 N (14.758 lbf), peak 158.2634 N. The
+    // model rates the pair on CDA-230-03 at about 61.4 N (13.81 lbf) continuous: 93.6 %.
+    void linearPairBelowItsRatedForceIsQueried() {
+        const shipped_test::Move moves[] = {
+            {0, 1016, 0.1, 10160, 50.8}, {1016, 1016, 0.3, 0, 304.8}, {1016, 0, 0.1, -10160, 50.8}, {0, 0, 0.5, 0, 0}};
+        for (int16_t units : {int16_t(1), int16_t(0)}) {
+            const std::string where = units == 1 ? "metric" : "English";
+            reopenProgram();
+            mSubSetLoadParameterValue(kLinearAxis, 0, 13.607771);
+            mSubSetLoadParameterValue(kLinearAxis, 1, 8.896443);
+            shipped_test::setProfile(kLinearAxis, moves, true);
+            applySetup(kSetups[units == 1 ? 0 : 1]);
+            std::unique_ptr<SelectWindow> w = openWindow(kLinearAxis, false);
+            w->ActiveBar1_ToolClick("vseToolAutoSelect");
+            const int16_t n = w->candidates().Count();
+            int row = 0;
+            for (int r = 1; r <= n && row == 0; ++r)
+                if (cell(w->vsfMotorList(), r, 2) == "CLU-050-120-230" && cell(w->vsfMotorList(), r, 3) == "CDA-230-03")
+                    row = r;
+            QVERIFY2(row > 0, (where + ": the pair is listed").c_str());
+            QCOMPARE(cell(w->vsfMotorList(), row, 1), std::string("Force ?"));
+            const int16_t k = w->mnFctCandidateAtRow(row);
+            const int16_t optimum = w->mnOptimumMotor();
+            QVERIFY2(optimum >= 0 && optimum != k, (where + ": optimum").c_str());
+            QCOMPARE(cell(w->vsfMotorList(), w->candidates().mnFctRowOf(optimum) + 1, 1),
+                     msFctGetResText(kTextOkButton));
+            // Auto Select took the optimum, which meets every requirement.
+            QCOMPARE(msFctGetMotorProductKey(kLinearAxis), w->candidates().ProductKey(optimum));
+            std::string analysis = analysisOf(kLinearAxis, false);
+            QVERIFY2(analysis.find(msFctGetResText(kTextMeetsAll)) != std::string::npos,
+                     (where + ": optimum's analysis " + analysis).c_str());
+
+            // The candidate view of the pair: its demand as worked out, its rated force short.
+            w->vsfMotorList()->setCurrentCell(row - 1, 0);
+            const double rated = shownInBasicUnits(w->lblData(4)->text(), 23);
+            QVERIFY2(near(shownInBasicUnits(w->lblData(1)->text(), 23), 65.6465),
+                     (where + ": RMS demand " + w->lblData(1)->text().toStdString()).c_str());
+            QVERIFY2(near(shownInBasicUnits(w->lblData(2)->text(), 23), 158.2634),
+                     (where + ": peak demand " + w->lblData(2)->text().toStdString()).c_str());
+            QVERIFY2(near(rated, 61.43, 5e-3), (where + ": rated " + w->lblData(4)->text().toStdString()).c_str());
+            QVERIFY2(near(percentOf(w->lblData(7)->text()), rated / 65.6465 * 100, 5e-3),
+                     (where + ": rated percentage " + w->lblData(7)->text().toStdString()).c_str());
+            QCOMPARE(w->lblData(7)->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+
+            // Select takes the pair and warns that it misses the rated force; Analyze says so too.
+            messages.said.clear();
+            w->ActiveBar1_ToolClick("vseToolSelect");
+            QCOMPARE(msFctGetMotorProductKey(kLinearAxis), std::string("CLU-050-120-230"));
+            QVERIFY2(messages.said.size() == 1 &&
+                         messages.said.front().find(msFctGetResText(kTextRatedForce)) != std::string::npos,
+                     (where + ": Select's warning").c_str());
+            analysis = analysisOf(kLinearAxis, false);
+            QVERIFY2(analysis.find(msFctGetResText(kTextRatedForce)) != std::string::npos,
+                     (where + ": the pair's analysis " + analysis).c_str());
+            // Every other listed pair reads as before: "OK" when it passed.
+            for (int r = 1; r <= n; ++r) {
+                const selection::OverviewCandidate c = w->candidates().OverviewValues(w->mnFctCandidateAtRow(r));
+                const bool below = c.Rated < gdMinTorqueFactor * c.RmsDemand;
+                QCOMPARE(cell(w->vsfMotorList(), r, 1),
+                         below ? std::string("Force ?") : msFctGetResText(kTextOkButton));
             }
         }
     }
