@@ -338,7 +338,7 @@ std::optional<RequirementsOverview::ComparisonRow> RequirementsOverview::mFctCom
             selection::CurveImage(record.PeakCurveFound, record.ContCurveFound, record.PeakCurveOk, record.ContCurveOk);
         if (curve != selection::CheckImage::None) mSubSetFrameBackground(12, true);
         mSubSetImage(0, curve);
-        // A stepper never meets the motor model: no pretest and thermal mark, as in the candidate view.
+        // A motor the model never tests has no pretest and thermal mark, as in the candidate view.
         mSubSetImage(1, selection::PretestImage(rotary, record.MotorType, record.PretestOk, record.ThermalOk));
     }
     selection::CompareInputs in;

@@ -4,6 +4,7 @@
 
 #include "calc/gear_motor.h"
 #include "catalog/candidate_rating.h"
+#include "catalog/search_kinds.h"
 #include "core/number_helpers.h"
 #include "core/settings.h"
 #include "core/unit_codes.h"
@@ -74,7 +75,8 @@ CheckImage CurveImage(bool peakFound, bool contFound, bool peakOk, bool contOk) 
 }
 
 CheckImage PretestImage(bool rotary, int16_t motorType, bool pretestOk, bool thermalOk) {
-    if (rotary && motorType == 15) return CheckImage::None;
+    if (rotary ? !RotaryKind::mbFctUsesModel(motorType) : !LinearKind::mbFctUsesModel(motorType))
+        return CheckImage::None;
     return pretestOk && thermalOk ? CheckImage::Checked : CheckImage::Unchecked;
 }
 

@@ -51,7 +51,8 @@ std::string RatioText(std::optional<double> ratio);
 enum class CheckImage { None, Checked, Unchecked };
 // Torque-speed (force-speed) mark: none unless both curves were found.
 CheckImage CurveImage(bool peakFound, bool contFound, bool peakOk, bool contOk);
-// Pretest and thermal mark; steppers (rotary motor type 15) show none.
+// Pretest and thermal mark; none for a motor the search does not test with the motor model (every
+// rotary type but the servo: steppers, direct drives).
 CheckImage PretestImage(bool rotary, int16_t motorType, bool pretestOk, bool thermalOk);
 
 // The mark in column 1 of the selected motor's list row.

@@ -73,9 +73,25 @@ TEST(OverviewRules, ColoursAndPictures) {
     EXPECT_EQ(CurveImage(true, true, true, true), CheckImage::Checked);
     EXPECT_EQ(CurveImage(true, true, true, false), CheckImage::Unchecked);
     EXPECT_EQ(CurveImage(true, false, true, true), CheckImage::None);
-    EXPECT_EQ(PretestImage(true, 15, true, true), CheckImage::None);
-    EXPECT_EQ(PretestImage(false, 15, true, true), CheckImage::Checked);
-    EXPECT_EQ(PretestImage(true, 12, true, false), CheckImage::Unchecked);
+    // Only the motors the search tests with the motor model have a pretest and thermal mark: the
+    // rotary servos (type 12) and every linear motor. Steppers (15), direct drives (200) and any
+    // other rotary type never meet the model; their flags stay False.
+    struct Case {
+        bool rotary;
+        int16_t type;
+        bool pretest, thermal;
+        CheckImage image;
+    };
+    const Case cases[] = {
+        {true, 12, true, true, CheckImage::Checked},    {true, 12, true, false, CheckImage::Unchecked},
+        {true, 12, false, true, CheckImage::Unchecked}, {true, 15, true, true, CheckImage::None},
+        {true, 15, false, false, CheckImage::None},     {true, 200, false, false, CheckImage::None},
+        {true, 200, true, true, CheckImage::None},      {true, 10, false, false, CheckImage::None},
+        {false, 201, true, true, CheckImage::Checked},  {false, 201, false, true, CheckImage::Unchecked},
+        {false, 15, true, true, CheckImage::Checked},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(PretestImage(c.rotary, c.type, c.pretest, c.thermal), c.image) << c.rotary << " " << c.type;
 }
 
 TEST(OverviewRules, ComparisonMarks) {
