@@ -99,6 +99,14 @@ double shownInBasicUnits(const QString& shown, int16_t type) {
     return std::nan("");
 }
 
+// The ratio of "<number> : 1".
+double ratioOf(const QString& shown) {
+    const QString t = shown.section(':', 0, 0).trimmed();
+    bool ok = false;
+    const double v = t.toDouble(&ok);
+    return ok ? v : std::nan("");
+}
+
 double percentOf(const QString& shown) {
     QString t = shown;
     t.remove('%');
@@ -217,6 +225,10 @@ class TestSameAnswer : public QObject {
         analysis.close();
         return text;
     }
+
+    // The reflected load inertia a ratio-10 gear motor of 5.5e-6 kg·m² sees of 100 kg·cm²:
+    // 0.01 / 10² + 5.5e-6 = 1.055e-4 kg·m².
+    static constexpr double kGearReflected = 1.055e-4;
 
     // Auto Select in the window, as a user runs it, and what it shows.
     Shown run(int16_t axis, bool rotary) {
@@ -532,6 +544,14 @@ private slots:
                     QVERIFY2((mark == msFctGetResText(kTextOkButton)) == c.fits, (where + ": mark " + mark).c_str());
                     QVERIFY2(near(shownInBasicUnits(w->lblData(1)->text(), 12), c.rms * 1.5),
                              (where + ": required rated").c_str());
+                    // The required speed and the reflected inertia at the motor shaft, as the
+                    // percentage and the ratio beside them.
+                    QVERIFY2(near(shownInBasicUnits(w->lblData(0)->text(), 5) * 60, c.motorRpm),
+                             (where + ": required speed " + w->lblData(0)->text().toStdString()).c_str());
+                    QVERIFY2(near(shownInBasicUnits(w->lblData(10)->text(), 13), kGearReflected),
+                             (where + ": reflected inertia " + w->lblData(10)->text().toStdString()).c_str());
+                    QVERIFY2(near(ratioOf(w->lblData(11)->text()), kGearReflected / 2.6e-5, 1e-3),
+                             (where + ": ratio " + w->lblData(11)->text().toStdString()).c_str());
                 }
 
                 // The graph's demand, drawn at the motor shaft with the curves.
@@ -557,6 +577,44 @@ private slots:
                          (where + ": reflected load").c_str());
                 QVERIFY2(near(reportValue(lines, "Total Load Inertia At Motor", 13) * toKgCm2, 1.055),
                          (where + ": total load").c_str());
+
+                // The gear motor's row of a servo search of the active products too, all pairs
+                // shown: the candidate view's cells at the motor shaft too.
+                {
+                    std::unique_ptr<SelectWindow> w = openWindow(kHandAxis, true);
+                    w->optSelection(1)->setChecked(true);
+                    w->optShowMode(0)->setChecked(true);
+                    w->ActiveBar1_ToolClick("P_Active");
+                    int16_t servo = 2;
+                    static_cast<frmSelect*>(w.get())->mSubSetMotorTechnology(servo);
+                    w->ActiveBar1_ToolClick("vseToolAutoSelect");
+                    int row = 0;
+                    for (int r = 1; r <= w->candidates().Count() && row == 0; ++r)
+                        if (cell(w->vsfMotorList(), r, 2) == "CSP-060-064-G10-230" &&
+                            cell(w->vsfMotorList(), r, 3) == "CDA-230-03")
+                            row = r;
+                    QVERIFY2(row > 0, (where + ": the gear motor is listed").c_str());
+                    w->vsfMotorList()->setCurrentCell(row - 1, 0);
+                    QVERIFY2(near(shownInBasicUnits(w->lblData(0)->text(), 5) * 60, c.motorRpm),
+                             (where + ": candidate's required speed " + w->lblData(0)->text().toStdString()).c_str());
+                    QVERIFY2(near(percentOf(w->lblData(6)->text()), c.percent[0], 1e-2),
+                             (where + ": candidate's speed percentage").c_str());
+                    QVERIFY2(
+                        near(shownInBasicUnits(w->lblData(10)->text(), 13), kGearReflected),
+                        (where + ": candidate's reflected inertia " + w->lblData(10)->text().toStdString()).c_str());
+                    QVERIFY2(near(ratioOf(w->lblData(11)->text()), kGearReflected / 2.6e-5, 1e-3),
+                             (where + ": candidate's ratio " + w->lblData(11)->text().toStdString()).c_str());
+                    // A direct motor's row keeps the chain's figures: 300 or 600 rpm, 1e-2 kg·m².
+                    int direct = 0;
+                    for (int r = 1; r <= w->candidates().Count() && direct == 0; ++r)
+                        if (cell(w->vsfMotorList(), r, 2).find("-G") == std::string::npos) direct = r;
+                    QVERIFY2(direct > 0, (where + ": a direct motor is listed").c_str());
+                    w->vsfMotorList()->setCurrentCell(direct - 1, 0);
+                    QVERIFY2(near(shownInBasicUnits(w->lblData(0)->text(), 5) * 60, c.motorRpm / 10),
+                             (where + ": direct motor's required speed").c_str());
+                    QVERIFY2(near(shownInBasicUnits(w->lblData(10)->text(), 13), 1e-2),
+                             (where + ": direct motor's reflected inertia").c_str());
+                }
             }
         }
     }
