@@ -381,6 +381,7 @@ std::optional<RequirementsOverview::ComparisonRow> RequirementsOverview::mFctCom
         in.Speed = mdFctGetLinearMotorMargins(n, motor, 1, false);
         in.Rated = mdFctGetLinearMotorMargins(n, motor, 2, false);
         in.Peak = mdFctGetLinearMotorMargins(n, motor, 3, false);
+        in.TorqueStatus = mnFctGetLinearMotorStatus(n, motor, 2);
     }
     const selection::CompareOutcome out = selection::EvaluateComparison(in);
     mSubSetCell(6, selection::PercentText(in.Speed));
@@ -396,6 +397,7 @@ std::optional<RequirementsOverview::ComparisonRow> RequirementsOverview::mFctCom
         case selection::CompareMark::Failed: mark = msFctGetResText(kTextMarkFailed); break;
         case selection::CompareMark::TorqueQuery: mark = msFctGetResText(kTextMarkTorqueQuery); break;
         case selection::CompareMark::GearboxQuery: mark = msFctGetResText(kTextGearbox) + " ?"; break;
+        case selection::CompareMark::ForceQuery: mark = msFctGetResText(kTextMarkForceQuery); break;
         case selection::CompareMark::NotFound: mark = msFctGetResText(kTextMarkNotFound); break;
     }
     return ComparisonRow{mark, motor.MotorProductKey, motor.Drive, voltage};

@@ -92,6 +92,7 @@ CompareOutcome EvaluateComparison(const CompareInputs& in) {
     out.Rated = RatedMargin(in.Rated, in.MaxTorqueFactor);
     fail(out.Rated, !in.ContCurveFound);
     if (in.Rotary && in.TorqueStatus == 3 && !out.Failed) out.Mark = CompareMark::TorqueQuery;
+    if (!in.Rotary && in.TorqueStatus == 2 && out.Mark == CompareMark::Ok) out.Mark = CompareMark::ForceQuery;
     out.Peak = PeakMargin(in.Peak, in.MaxTorqueFactor);
     fail(out.Peak, !in.PeakCurveFound);
     if (in.Rotary) {

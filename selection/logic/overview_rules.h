@@ -56,7 +56,7 @@ CheckImage CurveImage(bool peakFound, bool contFound, bool peakOk, bool contOk);
 CheckImage PretestImage(bool rotary, int16_t motorType, bool pretestOk, bool thermalOk);
 
 // The mark in column 1 of the selected motor's list row.
-enum class CompareMark { Ok, Failed, TorqueQuery, GearboxQuery, NotFound };
+enum class CompareMark { Ok, Failed, TorqueQuery, GearboxQuery, ForceQuery, NotFound };
 
 struct CompareInputs {
     bool Rotary = true;
@@ -64,7 +64,9 @@ struct CompareInputs {
     std::optional<double> Speed, Rated, Peak;
     double MaxTorqueFactor = 20;
     bool PeakCurveFound = false, ContCurveFound = false, OverallPass = false;
-    int16_t TorqueStatus = 0;   // rotary: status kind 3
+    // Rotary: status kind 3; linear: status kind 2, whose 2 (rated force below the band) marks
+    // "Force ?" as the search's verdict does, unless a failure was marked before.
+    int16_t TorqueStatus = 0;
     int16_t InertiaStatus = 0;  // rotary: status kind 5
 };
 struct CompareOutcome {

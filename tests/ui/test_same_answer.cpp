@@ -364,7 +364,8 @@ private slots:
     }
 
     // A linear pair whose rated force is below its RMS demand reads "Force ?" and is not the
-    // optimum; Select and Analyze say it misses the rated force, the optimum meets everything.
+    // optimum, in its row and as the selected motor; Select and Analyze say it misses the rated
+    // force, the optimum meets everything.
     // The axis: 30 lb = 13.607771 kg with 2 lbf = 8.896443 N friction, 0 -> 40 in/s = 1016 mm/s
     // in 0.1 s (10.16 m/s²), 0.3 s at speed, down in 0.1 s, 0.5 s dwell. With CLU-050-120-230
     // (forcer 0.7 kg, friction 4 N): m = 14.307771 kg, friction 12.896443 N; 14.307771 x 10.16 =
@@ -430,6 +431,12 @@ private slots:
                 QCOMPARE(cell(w->vsfMotorList(), r, 1),
                          below ? std::string("Force ?") : msFctGetResText(kTextOkButton));
             }
+            // "Use Selected Motor" marks the pair as its row did, its rated force red.
+            w->optSelection(0)->setChecked(true);
+            QCOMPARE(cell(w->vsfMotorList(), 1, 1), std::string("Force ?"));
+            QVERIFY2(near(percentOf(w->lblData(7)->text()), rated / 65.6465 * 100, 5e-3),
+                     (where + ": selected rated percentage " + w->lblData(7)->text().toStdString()).c_str());
+            QCOMPARE(w->lblData(7)->palette().color(QPalette::WindowText), QColor(255, 0, 0));
         }
     }
 
