@@ -375,13 +375,13 @@ private slots:
     void linearPairBelowItsRatedForceIsQueried() {
         const shipped_test::Move moves[] = {
             {0, 1016, 0.1, 10160, 50.8}, {1016, 1016, 0.3, 0, 304.8}, {1016, 0, 0.1, -10160, 50.8}, {0, 0, 0.5, 0, 0}};
-        for (int16_t units : {int16_t(1), int16_t(0)}) {
-            const std::string where = units == 1 ? "metric" : "English";
+        for (const UnitSetup& setup : kSetups) {
+            const std::string where = setup.name;
             reopenProgram();
             mSubSetLoadParameterValue(kLinearAxis, 0, 13.607771);
             mSubSetLoadParameterValue(kLinearAxis, 1, 8.896443);
             shipped_test::setProfile(kLinearAxis, moves, true);
-            applySetup(kSetups[units == 1 ? 0 : 1]);
+            applySetup(setup);
             std::unique_ptr<SelectWindow> w = openWindow(kLinearAxis, false);
             w->ActiveBar1_ToolClick("vseToolAutoSelect");
             const int16_t n = w->candidates().Count();
@@ -443,7 +443,7 @@ private slots:
     // A ratio-10 gear servo (CSP-060-064-G10-230 on CDA-230-03: rated 0.641 and peak 2.05 N·m,
     // 5000 rpm, rotor 2.6e-5 and gear 5.5e-6 kg·m², all at the motor shaft) on a direct load of
     // 100 kg·cm², safety factor 1.5, judged alike by the search, the re-test, the motor check,
-    // "Use Selected Motor", the graph and the report, in metric and English units. At the motor
+    // "Use Selected Motor", the graph and the report, in every Units Setup above. At the motor
     // shaft the inertia is 0.01 / 10² + 2.6e-5 + 5.5e-6 = 1.315e-4 kg·m²; an output acceleration
     // of 50 rev/s² is 500 rev/s² there: 2π x 500 x 1.315e-4 = 0.4131194 N·m.
     // - fits: 0 -> 300 rpm in 0.1 s, 0.3 s, back in 0.1 s, 0.5 s dwell: motor 3000 rpm, RMS
@@ -475,13 +475,13 @@ private slots:
             {"speed", 0, fast, false, 6000, 0.2612800, 0.4131194, {83.33, 163.55, 330.82}, kTextSpeed},
             {"RMS torque", 6, quick, false, 3000, 0.4627456, 1.0131194, {166.67, 92.35, 134.90}, kTextRatedTorque},
         };
-        for (int16_t units : {int16_t(1), int16_t(0)}) {
+        for (const UnitSetup& setup : kSetups) {
             for (const Case& c : cases) {
-                const std::string where = std::string(c.name) + (units == 1 ? ", metric" : ", English");
+                const std::string where = std::string(c.name) + ", " + setup.name;
                 reopenProgram();
                 buildHandAxis(100, c.steadyTorque, c.moves);
                 gdMinTorqueFactor = 1.5;
-                applySetup(kSetups[units == 1 ? 0 : 1]);
+                applySetup(setup);
                 std::string setupText;
                 QVERIFY2(mbFctCheckRotaryAxisSetup(kHandAxis, setupText), (where + ": " + setupText).c_str());
 
