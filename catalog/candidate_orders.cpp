@@ -229,6 +229,6 @@ int16_t mnFctFindOptimumRow(const std::vector<RotaryCandidateRecord>& candidates
 
 int16_t mnFctFindOptimumRow(const std::vector<LinearCandidateRecord>& candidates, int16_t order, bool& fallback) {
     return optimumRow(
-        candidates, order, fallback, [](const LinearCandidateRecord& c) { return c.Passed; },
+        candidates, order, fallback, [](const LinearCandidateRecord& c) { return c.Passed && !c.ForceBelowRange; },
         [](const LinearCandidateRecord& c) { return c.WithinTorqueFactors; });
 }

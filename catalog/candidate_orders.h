@@ -47,9 +47,10 @@ int16_t mnFctFindMotorRow(const std::vector<RotaryCandidateRecord>& candidates, 
 int16_t mnFctFindMotorRow(const std::vector<LinearCandidateRecord>& candidates, int16_t order, int16_t position);
 
 // The list row (from 1) of the optimum under the order: among the candidates that passed (rotary:
-// and are within the torque factors and the inertia warning), the first in list order with the
-// highest score above 0. -1 when none qualifies. When none qualifies, the list is not empty and no
-// candidate is within the torque factors, row 1 is returned and fallback is set: the list then
-// offers its first row, whose motor the caller checks against the demand.
+// and are within the torque factors and the inertia warning; linear: and whose rated force is not
+// below the band), the first in list order with the highest score above 0. -1 when none
+// qualifies. When none qualifies, the list is not empty and no candidate is within the torque
+// factors, row 1 is returned and fallback is set: the list then offers its first row, whose motor
+// the caller checks against the demand.
 int16_t mnFctFindOptimumRow(const std::vector<RotaryCandidateRecord>& candidates, int16_t order, bool& fallback);
 int16_t mnFctFindOptimumRow(const std::vector<LinearCandidateRecord>& candidates, int16_t order, bool& fallback);

@@ -99,6 +99,7 @@ void mSubRateLinearResults(std::vector<LinearCandidateRecord>& candidates, int16
         LinearCandidateRecord& c = candidates[k];
         c.WithinTorqueFactors =
             c.Passed && withinBand(c.NominalForce, c.RmsDemand) && withinBand(c.MaxForce, c.PeakDemand);
+        c.ForceBelowRange = c.NominalForce < gdMinTorqueFactor * c.RmsDemand;
         c.Score = mdFctScoreTerm(90, c.NominalForce, refA) + mdFctScoreTerm(10, c.MaxForce, refB);
     }
 }

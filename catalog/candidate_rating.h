@@ -6,6 +6,8 @@
 // <= its continuous torque <= gdMaxTorqueFactor x its RMS demand and the same holds for its peak
 // torque against its peak demand; a rotary one is then also within the inertia warning when the
 // load inertia seen by the motor over its rotor inertia is at most gdMaxInertiaFactorWarning.
+// A linear one's rated force below gdMinTorqueFactor x its RMS demand is flagged (ForceBelowRange),
+// as a rotary one's rated torque below the band clears its torque-range flag.
 // Score (0 to 100, every candidate): 90 x r(continuous, minA x gdMinTorqueFactor) + 10 x r(peak,
 // minB x gdMinTorqueFactor), r(x, t) = t / x for x >= t, else x / t; a term whose divisor is 0
 // adds nothing. A gear motor's torques (at its motor shaft) and its demand in the minima count at

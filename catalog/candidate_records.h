@@ -100,6 +100,9 @@ struct LinearCandidateRecord {
     double DriveVoltage = 0;
     bool Passed = false;
     bool WithinTorqueFactors = false;
+    // Set by the rating: the rated force is below gdMinTorqueFactor x the RMS demand (the pair
+    // reads "Force ?" when it passed, and is never the optimum).
+    bool ForceBelowRange = false;
     bool ContForceOk = false;
     bool ReservedCheckOk = false;
     bool SpeedOk = false;

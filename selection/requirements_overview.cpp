@@ -10,11 +10,13 @@
 #include "calc/axis_data.h"
 #include "calc/axis_store.h"
 #include "calc/chain_walk.h"
+#include "calc/gear_motor.h"
 #include "calc/linear_force.h"
 #include "calc/motor_check.h"
 #include "calc/report_values.h"
 #include "calc/rotary_axis.h"
 #include "calc/selection_values.h"
+#include "catalog/candidate_rating.h"
 #include "catalog/motor_model_binding.h"
 #include "catalog/selected_motor_check.h"
 #include "core/number_helpers.h"
@@ -218,6 +220,13 @@ void RequirementsOverview::mSubShowCandidateView(int16_t n, const selection::Ove
                                  inertiaUnit, units));
         loadInertia *= mdFctGetBasicUnitFactor(kTypeInertia, inertiaUnit);
     }
+    if (rotary && c.GearRatio > 0) {
+        // A gear motor is judged at its motor shaft: its required speed and the inertia it sees there.
+        mSubSetCell(0, valueText(speedRequired * mdFctGearSpeedFactor(c.GearRatio), kTypeRotarySpeed, speedUnit, "NA"));
+        mSubSetCell(10, valueText(mdFctGetLoadInertiaAtMotor(loadInertia, c.GearRatio, c.GearInertia) /
+                                      mdFctGetBasicUnitFactor(kTypeInertia, inertiaUnit),
+                                  kTypeInertia, inertiaUnit, units));
+    }
     const selection::OverviewFigures fig = selection::CandidateFigures(c, rotary, speedRequired, loadInertia, limits);
     mSubSetCell(6, selection::PercentText(fig.Speed));
     mSubSetCellMargin(6, fig.SpeedMargin);
@@ -260,19 +269,28 @@ std::optional<RequirementsOverview::ComparisonRow> RequirementsOverview::mFctSho
     if (haveRotor) mSubSetCell(9, valueText(rotor.Data, kTypeInertia, rotor.UnitID, units));
     std::optional<ComparisonRow> row;
     if (compare) row = mFctCompareSelectedMotor(n, binding, true);
+    if (!rotary) return row;
+    // The ratio the search uses: a gear motor's at its motor shaft.
+    int16_t inertiaUnit = -1;
+    const double loadInUnit = mdFctGetRotaryRequirement(n, 1, inertiaUnit);
+    const double inertiaFactor = mdFctGetBasicUnitFactor(kTypeInertia, inertiaUnit);
+    const double load = loadInUnit * inertiaFactor;
+    MotorRecord motor;
+    mnFctGetMotorRecord(n, motor);
+    double reflected = 0;
+    mdFctGetMotorInertiaRatio(motor, load, reflected);
     if (haveRotor) {
-        // The ratio the search uses: a gear motor's at its motor shaft.
-        int16_t inertiaUnit = -1;
-        const double load =
-            mdFctGetRotaryRequirement(n, 1, inertiaUnit) * mdFctGetBasicUnitFactor(kTypeInertia, inertiaUnit);
-        MotorRecord motor;
-        mnFctGetMotorRecord(n, motor);
-        double reflected = 0;
-        mdFctGetMotorInertiaRatio(motor, load, reflected);
         const auto ratio = selection::Ratio(reflected, mdFctGetMotorRecordValue(motor, kMotorParamInertia) +
                                                            mdFctGetMotorRecordValue(motor, kMotorParamBrakeInertia));
         mSubSetCell(11, selection::RatioText(ratio));
         mSubSetCellMargin(11, selection::InertiaMargin(ratio, selection::CurrentOverviewLimits()));
+    }
+    if (mdFctGetMotorRecordValue(motor, kMotorParamGearRatio) > 0) {
+        // A gear motor is judged at its motor shaft: its required speed and the inertia it sees there.
+        int16_t speedUnit = -1;
+        const double speed = mdFctGetRotaryRequirement(n, 0, speedUnit) * mFctGetMotorRecordGear(motor).Ratio;
+        mSubSetCell(0, valueText(speed, kTypeRotarySpeed, speedUnit, "NA"));
+        mSubSetCell(10, valueText(reflected / inertiaFactor, kTypeInertia, inertiaUnit, units));
     }
     return row;
 }
@@ -338,7 +356,7 @@ std::optional<RequirementsOverview::ComparisonRow> RequirementsOverview::mFctCom
             selection::CurveImage(record.PeakCurveFound, record.ContCurveFound, record.PeakCurveOk, record.ContCurveOk);
         if (curve != selection::CheckImage::None) mSubSetFrameBackground(12, true);
         mSubSetImage(0, curve);
-        // A stepper never meets the motor model: no pretest and thermal mark, as in the candidate view.
+        // A motor the model never tests has no pretest and thermal mark, as in the candidate view.
         mSubSetImage(1, selection::PretestImage(rotary, record.MotorType, record.PretestOk, record.ThermalOk));
     }
     selection::CompareInputs in;
@@ -363,6 +381,7 @@ std::optional<RequirementsOverview::ComparisonRow> RequirementsOverview::mFctCom
         in.Speed = mdFctGetLinearMotorMargins(n, motor, 1, false);
         in.Rated = mdFctGetLinearMotorMargins(n, motor, 2, false);
         in.Peak = mdFctGetLinearMotorMargins(n, motor, 3, false);
+        in.TorqueStatus = mnFctGetLinearMotorStatus(n, motor, 2);
     }
     const selection::CompareOutcome out = selection::EvaluateComparison(in);
     mSubSetCell(6, selection::PercentText(in.Speed));
@@ -378,6 +397,7 @@ std::optional<RequirementsOverview::ComparisonRow> RequirementsOverview::mFctCom
         case selection::CompareMark::Failed: mark = msFctGetResText(kTextMarkFailed); break;
         case selection::CompareMark::TorqueQuery: mark = msFctGetResText(kTextMarkTorqueQuery); break;
         case selection::CompareMark::GearboxQuery: mark = msFctGetResText(kTextGearbox) + " ?"; break;
+        case selection::CompareMark::ForceQuery: mark = msFctGetResText(kTextMarkForceQuery); break;
         case selection::CompareMark::NotFound: mark = msFctGetResText(kTextMarkNotFound); break;
     }
     return ComparisonRow{mark, motor.MotorProductKey, motor.Drive, voltage};

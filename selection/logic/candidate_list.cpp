@@ -38,8 +38,9 @@ public:
         return at(k).CandidateSortRow[static_cast<std::size_t>(state_.SortOrder)];
     }
     CandidateRowTexts RowTexts(int16_t k) const override {
-        const Candidate& c = at(k);
         CandidateRowTexts t;
+        if (k < 0 || k >= Count()) return t;
+        const Candidate& c = at(k);
         t.ProductKey = c.ProductKey;
         t.Drive = c.DriveName;
         if constexpr (kRotary) {
@@ -113,6 +114,7 @@ std::string msFctRotaryVerdict(const RotaryCandidateRecord& c) {
 }
 
 std::string msFctLinearVerdict(const LinearCandidateRecord& c) {
+    if (c.Passed && c.ForceBelowRange) return msFctGetResText(kTextMarkForceQuery);
     return msFctGetResText(c.Passed ? kTextOkButton : kTextMarkFailed);
 }
 

@@ -39,6 +39,7 @@ public:
     virtual int16_t mnFctFindMotorRow(int16_t position) const = 0;
     // The zero-based position of candidate k under the current order; -1 none.
     virtual int16_t mnFctRowOf(int16_t k) const = 0;
+    // The texts of candidate k's row; an empty row for k outside the list.
     virtual CandidateRowTexts RowTexts(int16_t k) const = 0;
     virtual std::string ProductKey(int16_t k) const = 0;
     virtual SelectFlags Flags(int16_t k) const = 0;

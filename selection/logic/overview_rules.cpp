@@ -4,6 +4,7 @@
 
 #include "calc/gear_motor.h"
 #include "catalog/candidate_rating.h"
+#include "catalog/search_kinds.h"
 #include "core/number_helpers.h"
 #include "core/settings.h"
 
@@ -69,7 +70,8 @@ CheckImage CurveImage(bool peakFound, bool contFound, bool peakOk, bool contOk) 
 }
 
 CheckImage PretestImage(bool rotary, int16_t motorType, bool pretestOk, bool thermalOk) {
-    if (rotary && motorType == 15) return CheckImage::None;
+    if (rotary ? !RotaryKind::mbFctUsesModel(motorType) : !LinearKind::mbFctUsesModel(motorType))
+        return CheckImage::None;
     return pretestOk && thermalOk ? CheckImage::Checked : CheckImage::Unchecked;
 }
 
@@ -85,6 +87,7 @@ CompareOutcome EvaluateComparison(const CompareInputs& in) {
     out.Rated = RatedMargin(in.Rated, in.MaxTorqueFactor);
     fail(out.Rated, !in.ContCurveFound);
     if (in.Rotary && in.TorqueStatus == 3 && !out.Failed) out.Mark = CompareMark::TorqueQuery;
+    if (!in.Rotary && in.TorqueStatus == 2 && out.Mark == CompareMark::Ok) out.Mark = CompareMark::ForceQuery;
     out.Peak = PeakMargin(in.Peak, in.MaxTorqueFactor);
     fail(out.Peak, !in.PeakCurveFound);
     if (in.Rotary) {

@@ -51,11 +51,12 @@ std::string RatioText(std::optional<double> ratio);
 enum class CheckImage { None, Checked, Unchecked };
 // Torque-speed (force-speed) mark: none unless both curves were found.
 CheckImage CurveImage(bool peakFound, bool contFound, bool peakOk, bool contOk);
-// Pretest and thermal mark; steppers (rotary motor type 15) show none.
+// Pretest and thermal mark; none for a motor the search does not test with the motor model (every
+// rotary type but the servo: steppers, direct drives).
 CheckImage PretestImage(bool rotary, int16_t motorType, bool pretestOk, bool thermalOk);
 
 // The mark in column 1 of the selected motor's list row.
-enum class CompareMark { Ok, Failed, TorqueQuery, GearboxQuery, NotFound };
+enum class CompareMark { Ok, Failed, TorqueQuery, GearboxQuery, ForceQuery, NotFound };
 
 struct CompareInputs {
     bool Rotary = true;
@@ -63,7 +64,9 @@ struct CompareInputs {
     std::optional<double> Speed, Rated, Peak;
     double MaxTorqueFactor = 20;
     bool PeakCurveFound = false, ContCurveFound = false, OverallPass = false;
-    int16_t TorqueStatus = 0;   // rotary: status kind 3
+    // Rotary: status kind 3; linear: status kind 2, whose 2 (rated force below the band) marks
+    // "Force ?" as the search's verdict does, unless a failure was marked before.
+    int16_t TorqueStatus = 0;
     int16_t InertiaStatus = 0;  // rotary: status kind 5
 };
 struct CompareOutcome {

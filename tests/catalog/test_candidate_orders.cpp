@@ -208,3 +208,34 @@ TEST_F(Orders, OptimumIsTheBestScoredQualifyingRowOrTheFirstRowAsFallback) {
     EXPECT_EQ(mnFctFindOptimumRow(none, 0, fallback), -1);
     EXPECT_FALSE(fallback);
 }
+
+// A linear pair whose rated force is below the band is never the optimum, whatever its score; a
+// pair above the band still is, as before.
+TEST_F(Orders, LinearOptimumSkipsAPairBelowItsRatedForce) {
+    // Rows under the force order: 0, 1, 2; scores 95, 70, 80; the first below its rated force, the
+    // second within the factors, the third above them.
+    auto c = list<LinearCandidateRecord>({{}, {}, {}});
+    const double scores[] = {95, 70, 80};
+    for (std::size_t k = 0; k < 3; ++k) {
+        c[k].Score = scores[k];
+        c[k].Passed = true;
+        c[k].CandidateSortRow[0] = static_cast<int16_t>(k);
+    }
+    c[0].ForceBelowRange = true;
+    c[1].WithinTorqueFactors = true;
+    bool fallback = true;
+    // The best score is below its rated force; the next best, above the band, is the optimum.
+    EXPECT_EQ(mnFctFindOptimumRow(c, 0, fallback), 3);
+    EXPECT_FALSE(fallback);
+    c[2].Passed = false;
+    EXPECT_EQ(mnFctFindOptimumRow(c, 0, fallback), 2);
+    // Every passed pair below its rated force, none within the factors: the first row as fallback.
+    c[1].ForceBelowRange = true;
+    c[1].WithinTorqueFactors = false;
+    EXPECT_EQ(mnFctFindOptimumRow(c, 0, fallback), 1);
+    EXPECT_TRUE(fallback);
+    // One within the factors but none qualifies: no row.
+    c[2].WithinTorqueFactors = true;
+    EXPECT_EQ(mnFctFindOptimumRow(c, 0, fallback), -1);
+    EXPECT_FALSE(fallback);
+}

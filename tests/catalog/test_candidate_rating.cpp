@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "catalog/search_kinds.h"
 #include "core/settings.h"
 
@@ -120,6 +122,36 @@ TEST_F(Rating, LinearRatingHasTheBandAndTheScore) {
     mSubRateLinearResults(list, 1);
     EXPECT_FALSE(list[0].WithinTorqueFactors);
     EXPECT_NEAR(list[0].Score, 45 + 10 * 99.0 / 100, 1e-12);
+}
+
+// A linear pair's rated force below the band is flagged whatever else holds; above the band, or a
+// peak force outside it, is not (the flag judges the rated force against the RMS demand alone).
+TEST_F(Rating, LinearRatedForceBelowTheBandIsFlagged) {
+    struct Case {
+        const char* what;
+        double factor, nominal, peak, rms, peakDemand;
+        bool passed, below, within;
+    };
+    const Case cases[] = {
+        // 13.81 lbf = 61.43 N against 14.76 lbf = 65.66 N: 93.6 %.
+        {"rated 93.6 % of the RMS demand", 1, 61.43, 400, 65.66, 150, true, true, false},
+        {"rated at the RMS demand", 1, 65.66, 400, 65.66, 150, true, false, true},
+        {"rated 1.25 x the demand, factor 1.5 asks 1.5 x", 1.5, 82.075, 400, 65.66, 150, true, true, false},
+        {"rated above 20 x the demand", 1, 1400, 4000, 65.66, 150, true, false, false},
+        {"peak below its demand, rated within", 1, 100, 149, 65.66, 150, true, false, false},
+        {"not passed and below", 1, 61.43, 400, 65.66, 150, false, true, false},
+        {"no demand", 1, 61.43, 400, 0, 0, true, false, false},
+    };
+    for (const Case& c : cases) {
+        gdMinTorqueFactor = c.factor;
+        std::vector<LinearCandidateRecord> list(2);
+        LinearCandidateRecord& r = list[0];
+        std::tie(r.NominalForce, r.MaxForce, r.RmsDemand, r.PeakDemand, r.Passed) =
+            std::tuple(c.nominal, c.peak, c.rms, c.peakDemand, c.passed);
+        mSubRateLinearResults(list, 1);
+        EXPECT_EQ(list[0].ForceBelowRange, c.below) << c.what;
+        EXPECT_EQ(list[0].WithinTorqueFactors, c.within) << c.what;
+    }
 }
 
 // A gear motor is scored at its gearhead's output. A direct motor of 0.7 / 2.1 N·m against

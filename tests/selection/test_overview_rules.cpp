@@ -76,9 +76,25 @@ TEST(OverviewRules, ColoursAndPictures) {
     EXPECT_EQ(CurveImage(true, true, true, true), CheckImage::Checked);
     EXPECT_EQ(CurveImage(true, true, true, false), CheckImage::Unchecked);
     EXPECT_EQ(CurveImage(true, false, true, true), CheckImage::None);
-    EXPECT_EQ(PretestImage(true, 15, true, true), CheckImage::None);
-    EXPECT_EQ(PretestImage(false, 15, true, true), CheckImage::Checked);
-    EXPECT_EQ(PretestImage(true, 12, true, false), CheckImage::Unchecked);
+    // Only the motors the search tests with the motor model have a pretest and thermal mark: the
+    // rotary servos (type 12) and every linear motor. Steppers (15), direct drives (200) and any
+    // other rotary type never meet the model; their flags stay False.
+    struct Case {
+        bool rotary;
+        int16_t type;
+        bool pretest, thermal;
+        CheckImage image;
+    };
+    const Case cases[] = {
+        {true, 12, true, true, CheckImage::Checked},    {true, 12, true, false, CheckImage::Unchecked},
+        {true, 12, false, true, CheckImage::Unchecked}, {true, 15, true, true, CheckImage::None},
+        {true, 15, false, false, CheckImage::None},     {true, 200, false, false, CheckImage::None},
+        {true, 200, true, true, CheckImage::None},      {true, 10, false, false, CheckImage::None},
+        {false, 201, true, true, CheckImage::Checked},  {false, 201, false, true, CheckImage::Unchecked},
+        {false, 15, true, true, CheckImage::Checked},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(PretestImage(c.rotary, c.type, c.pretest, c.thermal), c.image) << c.rotary << " " << c.type;
 }
 
 TEST(OverviewRules, ComparisonMarks) {
@@ -103,6 +119,17 @@ TEST(OverviewRules, ComparisonMarks) {
         {"torque oversized, then peak short", true, true, 150, 2500, 90, false, true, true, 3, 0, CompareMark::Failed,
          true},
         {"linear ignores torque status", false, true, 150, 2500, 150, true, true, true, 3, 8, CompareMark::Ok, false},
+        // A linear motor's rated force below the band (status 2): "Force ?", as its search verdict.
+        {"linear force short", false, true, 150, 93.6, 150, true, true, true, 2, 0, CompareMark::ForceQuery, true},
+        {"linear force short, no cont curve", false, true, 150, 93.6, 150, true, false, true, 2, 0, CompareMark::Failed,
+         true},
+        {"linear force short, speed short", false, true, 90, 93.6, 150, true, true, true, 2, 0, CompareMark::Failed,
+         true},
+        {"linear force short, then peak short", false, true, 150, 93.6, 90, false, true, true, 2, 0,
+         CompareMark::Failed, true},
+        {"linear force short, thermal failed", false, true, 150, 93.6, 150, true, true, false, 2, 0,
+         CompareMark::Failed, true},
+        {"rotary ignores status 2", true, true, 150, 93.6, 150, true, true, true, 2, 0, CompareMark::Ok, true},
         {"inertia warning", true, true, 150, 150, 150, true, true, true, 0, 8, CompareMark::GearboxQuery, false},
         {"inertia warning after a failure", true, true, 90, 150, 150, true, true, true, 0, 8, CompareMark::Failed,
          true},

@@ -157,8 +157,44 @@ TEST(CandidateVerdicts, FirstMatchingLineWins) {
     EXPECT_EQ(rotary(false, false, false, true, true, false, false), msFctGetResText(kTextFlange) + q);
     EXPECT_EQ(rotary(false, false, false, true, true, true, false), msFctGetResText(kTextVoltage) + q);
     EXPECT_EQ(rotary(false, false, false, true, true, true, true), msFctGetResText(kTextMarkFailed));
-    LinearCandidateRecord l;
-    EXPECT_EQ(msFctLinearVerdict(l), msFctGetResText(kTextMarkFailed));
-    l.Passed = true;
-    EXPECT_EQ(msFctLinearVerdict(l), msFctGetResText(kTextOkButton));
+    // Linear: "Force ?" for a passed pair whose rated force is below the band, else by the pass.
+    struct LinearCase {
+        bool passed, below, within;
+        std::string verdict;
+    };
+    const LinearCase linear[] = {
+        {false, false, false, msFctGetResText(kTextMarkFailed)},
+        {false, true, false, msFctGetResText(kTextMarkFailed)},
+        {true, false, true, msFctGetResText(kTextOkButton)},
+        {true, false, false, msFctGetResText(kTextOkButton)},
+        {true, true, false, "Force ?"},
+    };
+    for (const LinearCase& c : linear) {
+        LinearCandidateRecord l;
+        l.Passed = c.passed;
+        l.ForceBelowRange = c.below;
+        l.WithinTorqueFactors = c.within;
+        EXPECT_EQ(msFctLinearVerdict(l), c.verdict) << c.passed << c.below << c.within;
+    }
+}
+
+// Every accessor of the list answers an index outside it alike: an empty row, no key, no row.
+TEST(CandidateListAccess, IndexOutsideTheListGivesAnEmptyRow) {
+    for (bool rotary : {true, false}) {
+        const std::unique_ptr<CandidateList> list = mFctCreateCandidateList(rotary);
+        for (bool cleared : {false, true}) {
+            if (cleared) list->mSubClear();  // the spare element alone
+            ASSERT_EQ(list->Count(), 0);
+            for (int16_t k : {int16_t(-1), int16_t(0), int16_t(1), int16_t(7)}) {
+                CandidateRowTexts t;
+                EXPECT_NO_THROW(t = list->RowTexts(k)) << rotary << cleared << k;
+                EXPECT_EQ(t.Verdict, "") << rotary << cleared << k;
+                EXPECT_EQ(t.ProductKey, "") << rotary << cleared << k;
+                EXPECT_EQ(t.Drive, "") << rotary << cleared << k;
+                EXPECT_EQ(t.Voltage, "") << rotary << cleared << k;
+                EXPECT_EQ(list->ProductKey(k), "");
+                EXPECT_EQ(list->mnFctRowOf(k), -1);
+            }
+        }
+    }
 }

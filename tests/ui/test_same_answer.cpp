@@ -4,6 +4,7 @@
 // with their shown units and compared with each other, with the report and with values worked out
 // by hand; and gear motors judged at their motor shaft by every road.
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QTableWidget>
 #include <QtTest/QtTest>
@@ -33,6 +34,7 @@
 #include "core/texts.h"
 #include "core/unit_codes.h"
 #include "core/units.h"
+#include "design/frmAnalysis.h"
 #include "fills/performance_plot.h"
 #include "platform/view/page_model.h"
 #include "report/logic/report_body.h"
@@ -51,7 +53,11 @@ constexpr int16_t kHandAxis = 3;
 constexpr double kTwoPi = 6.28318530717958;
 
 struct SilentMessages : MessagePresenter, PlainMessageBoxPresenter {
-    int16_t mnFctShowModal(const MessageLayout&) override { return kAnswerOK; }
+    std::vector<std::string> said;
+    int16_t mnFctShowModal(const MessageLayout& layout) override {
+        said.push_back(layout.sMessage);
+        return kAnswerOK;
+    }
     int16_t mnFctShow(const std::string&, int32_t, const std::string&) override { return 1; }
 };
 
@@ -91,6 +97,14 @@ double shownInBasicUnits(const QString& shown, int16_t type) {
     for (const UnitListRecord& u : gUnitList)
         if (u.Text == unit && u.Type == type) return value * mdFctGetBasicUnitFactor(type, u.ID);
     return std::nan("");
+}
+
+// The ratio of "<number> : 1".
+double ratioOf(const QString& shown) {
+    const QString t = shown.section(':', 0, 0).trimmed();
+    bool ok = false;
+    const double v = t.toDouble(&ok);
+    return ok ? v : std::nan("");
 }
 
 double percentOf(const QString& shown) {
@@ -202,6 +216,19 @@ class TestSameAnswer : public QObject {
                                          type);
         return std::nan("");
     }
+
+    // What the analysis of the axis says.
+    static std::string analysisOf(int16_t axis, bool rotary) {
+        frmAnalysis analysis(axis, rotary);
+        analysis.show();
+        const std::string text = analysis.txtAnalysis()->toPlainText().toStdString();
+        analysis.close();
+        return text;
+    }
+
+    // The reflected load inertia a ratio-10 gear motor of 5.5e-6 kg·m² sees of 100 kg·cm²:
+    // 0.01 / 10² + 5.5e-6 = 1.055e-4 kg·m².
+    static constexpr double kGearReflected = 1.055e-4;
 
     // Auto Select in the window, as a user runs it, and what it shows.
     Shown run(int16_t axis, bool rotary) {
@@ -336,10 +363,87 @@ private slots:
         }
     }
 
+    // A linear pair whose rated force is below its RMS demand reads "Force ?" and is not the
+    // optimum, in its row and as the selected motor; Select and Analyze say it misses the rated
+    // force, the optimum meets everything.
+    // The axis: 30 lb = 13.607771 kg with 2 lbf = 8.896443 N friction, 0 -> 40 in/s = 1016 mm/s
+    // in 0.1 s (10.16 m/s²), 0.3 s at speed, down in 0.1 s, 0.5 s dwell. With CLU-050-120-230
+    // (forcer 0.7 kg, friction 4 N): m = 14.307771 kg, friction 12.896443 N; 14.307771 x 10.16 =
+    // 145.36695 N: 158.26340 N (0.1 s), 12.89644 N (0.3 s), -132.47051 N (0.1 s), 0 (0.5 s):
+    // RMS √((2504.73 + 49.895 + 1754.84) / 1.0) = 65.6465 N (14.758 lbf), peak 158.2634 N. The
+    // model rates the pair on CDA-230-03 at about 61.4 N (13.81 lbf) continuous: 93.6 %.
+    void linearPairBelowItsRatedForceIsQueried() {
+        const shipped_test::Move moves[] = {
+            {0, 1016, 0.1, 10160, 50.8}, {1016, 1016, 0.3, 0, 304.8}, {1016, 0, 0.1, -10160, 50.8}, {0, 0, 0.5, 0, 0}};
+        for (const UnitSetup& setup : kSetups) {
+            const std::string where = setup.name;
+            reopenProgram();
+            mSubSetLoadParameterValue(kLinearAxis, 0, 13.607771);
+            mSubSetLoadParameterValue(kLinearAxis, 1, 8.896443);
+            shipped_test::setProfile(kLinearAxis, moves, true);
+            applySetup(setup);
+            std::unique_ptr<SelectWindow> w = openWindow(kLinearAxis, false);
+            w->ActiveBar1_ToolClick("vseToolAutoSelect");
+            const int16_t n = w->candidates().Count();
+            int row = 0;
+            for (int r = 1; r <= n && row == 0; ++r)
+                if (cell(w->vsfMotorList(), r, 2) == "CLU-050-120-230" && cell(w->vsfMotorList(), r, 3) == "CDA-230-03")
+                    row = r;
+            QVERIFY2(row > 0, (where + ": the pair is listed").c_str());
+            QCOMPARE(cell(w->vsfMotorList(), row, 1), std::string("Force ?"));
+            const int16_t k = w->mnFctCandidateAtRow(row);
+            const int16_t optimum = w->mnOptimumMotor();
+            QVERIFY2(optimum >= 0 && optimum != k, (where + ": optimum").c_str());
+            QCOMPARE(cell(w->vsfMotorList(), w->candidates().mnFctRowOf(optimum) + 1, 1),
+                     msFctGetResText(kTextOkButton));
+            // Auto Select took the optimum, which meets every requirement.
+            QCOMPARE(msFctGetMotorProductKey(kLinearAxis), w->candidates().ProductKey(optimum));
+            std::string analysis = analysisOf(kLinearAxis, false);
+            QVERIFY2(analysis.find(msFctGetResText(kTextMeetsAll)) != std::string::npos,
+                     (where + ": optimum's analysis " + analysis).c_str());
+
+            // The candidate view of the pair: its demand as worked out, its rated force short.
+            w->vsfMotorList()->setCurrentCell(row - 1, 0);
+            const double rated = shownInBasicUnits(w->lblData(4)->text(), 23);
+            QVERIFY2(near(shownInBasicUnits(w->lblData(1)->text(), 23), 65.6465),
+                     (where + ": RMS demand " + w->lblData(1)->text().toStdString()).c_str());
+            QVERIFY2(near(shownInBasicUnits(w->lblData(2)->text(), 23), 158.2634),
+                     (where + ": peak demand " + w->lblData(2)->text().toStdString()).c_str());
+            QVERIFY2(near(rated, 61.43, 5e-3), (where + ": rated " + w->lblData(4)->text().toStdString()).c_str());
+            QVERIFY2(near(percentOf(w->lblData(7)->text()), rated / 65.6465 * 100, 5e-3),
+                     (where + ": rated percentage " + w->lblData(7)->text().toStdString()).c_str());
+            QCOMPARE(w->lblData(7)->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+
+            // Select takes the pair and warns that it misses the rated force; Analyze says so too.
+            messages.said.clear();
+            w->ActiveBar1_ToolClick("vseToolSelect");
+            QCOMPARE(msFctGetMotorProductKey(kLinearAxis), std::string("CLU-050-120-230"));
+            QVERIFY2(messages.said.size() == 1 &&
+                         messages.said.front().find(msFctGetResText(kTextRatedForce)) != std::string::npos,
+                     (where + ": Select's warning").c_str());
+            analysis = analysisOf(kLinearAxis, false);
+            QVERIFY2(analysis.find(msFctGetResText(kTextRatedForce)) != std::string::npos,
+                     (where + ": the pair's analysis " + analysis).c_str());
+            // Every other listed pair reads as before: "OK" when it passed.
+            for (int r = 1; r <= n; ++r) {
+                const selection::OverviewCandidate c = w->candidates().OverviewValues(w->mnFctCandidateAtRow(r));
+                const bool below = c.Rated < gdMinTorqueFactor * c.RmsDemand;
+                QCOMPARE(cell(w->vsfMotorList(), r, 1),
+                         below ? std::string("Force ?") : msFctGetResText(kTextOkButton));
+            }
+            // "Use Selected Motor" marks the pair as its row did, its rated force red.
+            w->optSelection(0)->setChecked(true);
+            QCOMPARE(cell(w->vsfMotorList(), 1, 1), std::string("Force ?"));
+            QVERIFY2(near(percentOf(w->lblData(7)->text()), rated / 65.6465 * 100, 5e-3),
+                     (where + ": selected rated percentage " + w->lblData(7)->text().toStdString()).c_str());
+            QCOMPARE(w->lblData(7)->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+        }
+    }
+
     // A ratio-10 gear servo (CSP-060-064-G10-230 on CDA-230-03: rated 0.641 and peak 2.05 N·m,
     // 5000 rpm, rotor 2.6e-5 and gear 5.5e-6 kg·m², all at the motor shaft) on a direct load of
     // 100 kg·cm², safety factor 1.5, judged alike by the search, the re-test, the motor check,
-    // "Use Selected Motor", the graph and the report, in metric and English units. At the motor
+    // "Use Selected Motor", the graph and the report, in every Units Setup above. At the motor
     // shaft the inertia is 0.01 / 10² + 2.6e-5 + 5.5e-6 = 1.315e-4 kg·m²; an output acceleration
     // of 50 rev/s² is 500 rev/s² there: 2π x 500 x 1.315e-4 = 0.4131194 N·m.
     // - fits: 0 -> 300 rpm in 0.1 s, 0.3 s, back in 0.1 s, 0.5 s dwell: motor 3000 rpm, RMS
@@ -371,13 +475,13 @@ private slots:
             {"speed", 0, fast, false, 6000, 0.2612800, 0.4131194, {83.33, 163.55, 330.82}, kTextSpeed},
             {"RMS torque", 6, quick, false, 3000, 0.4627456, 1.0131194, {166.67, 92.35, 134.90}, kTextRatedTorque},
         };
-        for (int16_t units : {int16_t(1), int16_t(0)}) {
+        for (const UnitSetup& setup : kSetups) {
             for (const Case& c : cases) {
-                const std::string where = std::string(c.name) + (units == 1 ? ", metric" : ", English");
+                const std::string where = std::string(c.name) + ", " + setup.name;
                 reopenProgram();
                 buildHandAxis(100, c.steadyTorque, c.moves);
                 gdMinTorqueFactor = 1.5;
-                applySetup(kSetups[units == 1 ? 0 : 1]);
+                applySetup(setup);
                 std::string setupText;
                 QVERIFY2(mbFctCheckRotaryAxisSetup(kHandAxis, setupText), (where + ": " + setupText).c_str());
 
@@ -446,6 +550,14 @@ private slots:
                     QVERIFY2((mark == msFctGetResText(kTextOkButton)) == c.fits, (where + ": mark " + mark).c_str());
                     QVERIFY2(near(shownInBasicUnits(w->lblData(1)->text(), 12), c.rms * 1.5),
                              (where + ": required rated").c_str());
+                    // The required speed and the reflected inertia at the motor shaft, as the
+                    // percentage and the ratio beside them.
+                    QVERIFY2(near(shownInBasicUnits(w->lblData(0)->text(), 5) * 60, c.motorRpm),
+                             (where + ": required speed " + w->lblData(0)->text().toStdString()).c_str());
+                    QVERIFY2(near(shownInBasicUnits(w->lblData(10)->text(), 13), kGearReflected),
+                             (where + ": reflected inertia " + w->lblData(10)->text().toStdString()).c_str());
+                    QVERIFY2(near(ratioOf(w->lblData(11)->text()), kGearReflected / 2.6e-5, 1e-3),
+                             (where + ": ratio " + w->lblData(11)->text().toStdString()).c_str());
                 }
 
                 // The graph's demand, drawn at the motor shaft with the curves.
@@ -471,6 +583,44 @@ private slots:
                          (where + ": reflected load").c_str());
                 QVERIFY2(near(reportValue(lines, "Total Load Inertia At Motor", 13) * toKgCm2, 1.055),
                          (where + ": total load").c_str());
+
+                // The gear motor's row of a servo search of the active products too, all pairs
+                // shown: the candidate view's cells at the motor shaft too.
+                {
+                    std::unique_ptr<SelectWindow> w = openWindow(kHandAxis, true);
+                    w->optSelection(1)->setChecked(true);
+                    w->optShowMode(0)->setChecked(true);
+                    w->ActiveBar1_ToolClick("P_Active");
+                    int16_t servo = 2;
+                    static_cast<frmSelect*>(w.get())->mSubSetMotorTechnology(servo);
+                    w->ActiveBar1_ToolClick("vseToolAutoSelect");
+                    int row = 0;
+                    for (int r = 1; r <= w->candidates().Count() && row == 0; ++r)
+                        if (cell(w->vsfMotorList(), r, 2) == "CSP-060-064-G10-230" &&
+                            cell(w->vsfMotorList(), r, 3) == "CDA-230-03")
+                            row = r;
+                    QVERIFY2(row > 0, (where + ": the gear motor is listed").c_str());
+                    w->vsfMotorList()->setCurrentCell(row - 1, 0);
+                    QVERIFY2(near(shownInBasicUnits(w->lblData(0)->text(), 5) * 60, c.motorRpm),
+                             (where + ": candidate's required speed " + w->lblData(0)->text().toStdString()).c_str());
+                    QVERIFY2(near(percentOf(w->lblData(6)->text()), c.percent[0], 1e-2),
+                             (where + ": candidate's speed percentage").c_str());
+                    QVERIFY2(
+                        near(shownInBasicUnits(w->lblData(10)->text(), 13), kGearReflected),
+                        (where + ": candidate's reflected inertia " + w->lblData(10)->text().toStdString()).c_str());
+                    QVERIFY2(near(ratioOf(w->lblData(11)->text()), kGearReflected / 2.6e-5, 1e-3),
+                             (where + ": candidate's ratio " + w->lblData(11)->text().toStdString()).c_str());
+                    // A direct motor's row keeps the chain's figures: 300 or 600 rpm, 1e-2 kg·m².
+                    int direct = 0;
+                    for (int r = 1; r <= w->candidates().Count() && direct == 0; ++r)
+                        if (cell(w->vsfMotorList(), r, 2).find("-G") == std::string::npos) direct = r;
+                    QVERIFY2(direct > 0, (where + ": a direct motor is listed").c_str());
+                    w->vsfMotorList()->setCurrentCell(direct - 1, 0);
+                    QVERIFY2(near(shownInBasicUnits(w->lblData(0)->text(), 5) * 60, c.motorRpm / 10),
+                             (where + ": direct motor's required speed").c_str());
+                    QVERIFY2(near(shownInBasicUnits(w->lblData(10)->text(), 13), 1e-2),
+                             (where + ": direct motor's reflected inertia").c_str());
+                }
             }
         }
     }

@@ -191,6 +191,31 @@ private slots:
         gnEEInertia = -1;
     }
 
+    // The direct drives never meet the motor model, so they show no pretest and thermal mark: on
+    // every candidate's row of a direct-drive search (all pairs shown) and as the selected motor.
+    void directDriveShowsNoPretestMark() {
+        open(true);
+        int16_t directDrive = 3;
+        static_cast<frmSelect*>(w.get())->mSubSetMotorTechnology(directDrive);
+        w->optShowMode(0)->setChecked(true);
+        w->ActiveBar1_ToolClick("vseToolAutoSelect");
+        const int16_t n = w->candidates().Count();
+        QVERIFY(n > 0);
+        for (int r = 1; r <= n; ++r) {
+            w->vsfMotorList()->setCurrentCell(r - 1, 0);
+            QCOMPARE(w->candidates().OverviewValues(w->mnFctCandidateAtRow(r)).MotorType, int16_t(200));
+            QVERIFY2(w->lblData(4)->text() != "-", qPrintable(cell(w->vsfMotorList(), r, 2)));
+            QCOMPARE(checkOf(w->imgResult(1)), int(selection::CheckImage::None));
+        }
+        w->vsfMotorList()->setCurrentCell(0, 0);
+        w->ActiveBar1_ToolClick("vseToolSelect");
+        QCOMPARE(mnFctGetMotorIdentifier(kRotaryAxis), int16_t(200));
+        w->optSelection(0)->setChecked(true);
+        QVERIFY(!gSelectedMotorCheck.empty());
+        QCOMPARE(gSelectedMotorCheck.front().MotorTypeID, int16_t(200));
+        QCOMPARE(checkOf(w->imgResult(1)), int(selection::CheckImage::None));
+    }
+
     // Switching to the selected motor re-tests it into the check record and writes row 1; a motor
     // in no catalog is marked "Not Found" and leaves no record behind.
     void comparisonOfTheSelectedMotor() {
