@@ -219,17 +219,14 @@ void MotorThermalModel::CheckForNonConvergence() {
     }
 }
 
-// The on phase heats up to the rated winding temperature, the off phase cools down to the start
-// temperature; each ends at the crossing found by secant steps.
-void MotorThermalModel::mSubRunPhase(bool on) {
-    if (!mbolCycleNeeded) {
-        return;
-    }
+// A phase from the state at hand, energised or not: marches until the winding passes target
+// (upwards when energised), then finds the crossing by secant steps, the time counted from 0;
+// false when the march takes more than M² steps (both duty durations then become 0).
+bool MotorThermalModel::mbFctRunPhaseToTarget(double target, bool energised) {
+    mdblTime = 0;
+    mbolEnergised = energised;
     const long long M = mintMaxConvLoops;
     const double CF = mdblConvFraction;
-    const double target = on ? mdblTwr : mdblTwostart;
-    mdblTime = 0;
-    mbolEnergised = on;
     long long count = 0;
     for (;;) {
         mSubThermalTimeStep(mdblDt);
@@ -237,9 +234,9 @@ void MotorThermalModel::mSubRunPhase(bool on) {
         if (count > M * M) {
             mdblDutyOn = 0;
             mdblDutyOff = 0;
-            return;
+            return false;
         }
-        if (on ? Finite(mdblTw) > target : Finite(mdblTw) < target) {
+        if (energised ? Finite(mdblTw) > target : Finite(mdblTw) < target) {
             break;
         }
     }
@@ -254,10 +251,20 @@ void MotorThermalModel::mSubRunPhase(bool on) {
             break;
         }
     }
-    if (on) {
+    return true;
+}
+
+// The on phase heats the motor up to the rated winding temperature.
+void MotorThermalModel::mSubRunOnPhase() {
+    if (mbolCycleNeeded && mbFctRunPhaseToTarget(mdblTwr, true)) {
         mdblDutyOn = mdblTime;
         mdblTcEndOn = mdblTc;
-    } else {
+    }
+}
+
+// The off phase cools it down to the start temperature.
+void MotorThermalModel::mSubRunOffPhase() {
+    if (mbolCycleNeeded && mbFctRunPhaseToTarget(mdblTwostart, false)) {
         mdblDutyOff = mdblTime;
         mdblTcEndOff = mdblTc;
     }
@@ -273,8 +280,8 @@ void MotorThermalModel::DetermineOnOffDuration() {
     for (int k = 0;; ++k) {
         const double H = mdblTcEndOn;
         const double C = mdblTcEndOff;
-        mSubRunPhase(true);
-        mSubRunPhase(false);
+        mSubRunOnPhase();
+        mSubRunOffPhase();
         const bool settled = (1 - CF) * H < mdblTcEndOn && mdblTcEndOn < (1 + CF) * H && (1 - CF) * C < mdblTcEndOff &&
                              mdblTcEndOff < (1 + CF) * C;
         if (k > mintMaxConvLoops || settled) {

@@ -78,7 +78,9 @@ private:
     void StepWithDecay(double d, double ec, double ew);
     double SteadyWinding();
     void mSubComputeSteadyStates();
-    void mSubRunPhase(bool on);
+    bool mbFctRunPhaseToTarget(double target, bool energised);
+    void mSubRunOnPhase();
+    void mSubRunOffPhase();
     void mSubSimulateProfilePass(double& W, double& C);
     void mSubSimulateSegment(double t, double prl);
     void mSubRecordSample();

@@ -276,8 +276,11 @@ private:
     double VLLimit(double speed, double acc);
     template <Motion K, bool Digital>
     double VoltageLimit(double speed, double acc);
+    // The power rule of the drive's peak power (DPPL) and of its continuous power.
     template <Motion K>
     double PowerLimit(double maxPower, double value, double speed, double acc) const;
+    double mdFctContPowerLimitTorque(double Torque, double SpeedRadsps, double AccRadspss) const;
+    double mdFctContPowerLimitForce(double Force, double Speed_mps, double Acc_mpss) const;
     template <Motion K>
     double ContWithin(double speed, double acc, double Wrmax);
     template <Motion K>
