@@ -63,6 +63,8 @@ public:
     // Every value of this check that the thermal check reads, appended to key.
     void AppendThermalKey(std::vector<double>& key) const;
 
+    friend struct MotorModelProbe;  // the library's tests reach its own procedures
+
 private:
     MotorTSModel& Motor() const;
     bool CheckPoint(double T, double S, double a);

@@ -67,6 +67,8 @@ public:
 
     State GetState() const;
 
+    friend struct MotorModelProbe;  // the library's tests reach its own procedures
+
 private:
     MotorTSModel& Motor() const;
     MotorPerformanceCheck& PerformanceCheck() const;

@@ -250,6 +250,8 @@ public:
     long long GetSaturationEvaluationCount() const { return mSaturationEvaluations; }
     void ResetSaturationEvaluationCount() { mSaturationEvaluations = 0; }
 
+    friend struct MotorModelProbe;  // the library's tests reach its own procedures
+
 private:
     // Each limit is worked out once, as a template on the motion; the public rotary and linear
     // operations pass theirs. The terms that depend on it are in motor_ts_motion.h.
