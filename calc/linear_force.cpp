@@ -193,7 +193,12 @@ void mSubCalcLinearRMSForce(int16_t number) {
     std::vector<ScurveCourse> courses;
     const bool sCurve = found->JerkLimitationActive;
     double peakSpeed = 0;
-    mvFctCalcLinearForceCourses(number, forces, courses, peakSpeed, sCurve, true);
+    if (sCurve) {
+        mvFctCalcLinearForceCourses(number, forces, courses, peakSpeed, true, true);
+    } else {
+        int16_t unit = kBasicForceUnit;
+        mvFctCalcLinearForceDemand(number, forces, unit, peakSpeed, true, false, true);
+    }
     if (forces.size() <= 1) return;
 
     double peak = 0;

@@ -181,7 +181,8 @@ void mSubCalcRotaryRMSTorque(int16_t number, bool withMotor) {
     double speed = 0;
     bool computed = false;
     try {
-        computed = calcSegmentTorques(number, sCurve, withMotor, torques, profile, peak, speed, &courses);
+        computed =
+            calcSegmentTorques(number, sCurve, withMotor, torques, profile, peak, speed, sCurve ? &courses : nullptr);
     } catch (const CalculationError&) {
         computed = false;  // a failed calculation leaves the stored demand as it was
     }
