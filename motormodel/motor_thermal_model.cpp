@@ -306,24 +306,36 @@ void MotorThermalModel::mSubRecordSample() {
     ++mintSampleCount;
 }
 
-void MotorThermalModel::mSubSimulateSegment(double t, double prl) {
-    mSubComputeTimeStep();
-    const double steps = std::nearbyint(Div(t, mdblDt));
-    // A negative count (a negative duration or time step) has no meaning; a large one is cut.
-    if (!(steps >= 0)) {
-        detail::RaiseInvalidArgument();
+void MotorThermalModel::mSubSimulateSegment(double t, double prl, size_t segment) {
+    // The steps of a segment are the same in every period of a check: worked out in the first.
+    if (segment == mSegmentSteps.size()) {
+        mSubComputeTimeStep();
+        const double steps = std::nearbyint(Div(t, mdblDt));
+        // A negative count (a negative duration or time step) has no meaning; a large one is cut.
+        if (!(steps >= 0)) {
+            detail::RaiseInvalidArgument();
+        }
+        SegmentSteps plan;
+        plan.n =
+            steps >= static_cast<double>(kMaxStepsPerSegment) ? kMaxStepsPerSegment - 1 : static_cast<long long>(steps);
+        plan.dt = Div(t, static_cast<double>(plan.n + 1));
+        plan.ec = CaseDecay(plan.dt);
+        plan.ew = WindingDecay(plan.dt);
+        plan.firstPml = mSegmentPml.size();
+        const MotorTSModel& motor = Motor();
+        const double span = mdblSegVf - mdblSegVo;
+        for (long long k = 1; k <= plan.n + 1; ++k) {
+            mSegmentPml.push_back(
+                motor.GetPml(mdblSegVo + span * (static_cast<double>(k) - 0.5) / static_cast<double>(plan.n + 1)));
+        }
+        mSegmentSteps.push_back(plan);
     }
-    const long long n =
-        steps >= static_cast<double>(kMaxStepsPerSegment) ? kMaxStepsPerSegment - 1 : static_cast<long long>(steps);
-    mdblDt = Div(t, static_cast<double>(n + 1));
-    const double ec = CaseDecay(mdblDt);
-    const double ew = WindingDecay(mdblDt);
-    const MotorTSModel& motor = Motor();
-    const double span = mdblSegVf - mdblSegVo;
-    for (long long k = 1; k <= n + 1; ++k) {
+    const SegmentSteps& plan = mSegmentSteps[segment];
+    mdblDt = plan.dt;
+    for (long long k = 0; k <= plan.n; ++k) {
         mdblPrl = prl;
-        mdblPml = motor.GetPml(mdblSegVo + span * (static_cast<double>(k) - 0.5) / static_cast<double>(n + 1));
-        StepWithDecay(mdblDt, ec, ew);
+        mdblPml = mSegmentPml[plan.firstPml + static_cast<size_t>(k)];
+        StepWithDecay(mdblDt, plan.ec, plan.ew);
     }
 }
 
@@ -349,7 +361,7 @@ void MotorThermalModel::mSubSimulateProfilePass(double& W, double& C) {
         if (segment == mSegmentPrl.size()) {
             mSegmentPrl.push_back(motor.GetPrl(mdblSegTorque, 25.0));
         }
-        mSubSimulateSegment(mdblSegTime, mSegmentPrl[segment]);
+        mSubSimulateSegment(mdblSegTime, mSegmentPrl[segment], segment);
         mSubRecordSample();
         if (mdblTw > W) {
             W = mdblTw;
@@ -417,6 +429,8 @@ bool MotorThermalModel::SimulateStability() {
     mdblTw = TwAve;
     mdblTc = TcAve;
     mSegmentPrl.clear();
+    mSegmentSteps.clear();
+    mSegmentPml.clear();
 
     double W = 0, C = 0;
     for (int pass = 0; pass < 2; ++pass) {

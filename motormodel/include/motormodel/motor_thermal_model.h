@@ -84,7 +84,7 @@ private:
     void mSubRunOnPhase();
     void mSubRunOffPhase();
     void mSubSimulateProfilePass(double& W, double& C);
-    void mSubSimulateSegment(double t, double prl);
+    void mSubSimulateSegment(double t, double prl, size_t segment);
     void mSubRecordSample();
     void mSubExtrapolatePeriodicStart();
     bool SimulateStability();
@@ -112,6 +112,15 @@ private:
 
     // Resistive loss of each segment of the profile at 25 degC, formed once per stability check.
     std::vector<double> mSegmentPrl;
+    // The time steps of each segment (their count less one, length and decay factors) and the
+    // speed-dependent loss of every step, formed in the first period of a stability check.
+    struct SegmentSteps {
+        long long n = 0;
+        double dt = 0, ec = 0, ew = 0;
+        size_t firstPml = 0;
+    };
+    std::vector<SegmentSteps> mSegmentSteps;
+    std::vector<double> mSegmentPml;
 
     // The last stability check: its inputs and outcome. A check whose inputs equal them, with no
     // other operation of this object since, has the same outcome and leaves the same state (the
