@@ -133,9 +133,9 @@ bool MotorPerformanceCheck::setArrays(std::span<const double> dblTorqueIn, std::
 }
 
 void MotorPerformanceCheck::mSubRemoveOrderEntry(int m) {
-    for (int j = m; j + 1 < mintEnvCount; ++j) {
-        mintEnvOrder[static_cast<size_t>(j)] = mintEnvOrder[static_cast<size_t>(j + 1)];
-    }
+    // Entries m + 1 ... move one place lower.
+    const auto first = mintEnvOrder.begin();
+    std::copy(first + m + 1, first + mintEnvCount, first + m);
     --mintEnvCount;
 }
 
