@@ -71,6 +71,33 @@ TEST_F(ScurveProfile, EachSegmentGoesAsItsRampsAndMiddle) {
     EXPECT_EQ(model->last("setArrays")->numbers[4], 0);  // the end mark after four segments
 }
 
+TEST_F(ScurveProfile, LinearSegmentsCarryTheFrictionInEveryPiece) {
+    // The fixture's linear axis: 8 kg held as a weight (m = 8 x 9.80665 / 9.8067), 10 N friction,
+    // 0 -> 1 m/s in 0.1 s (10 m/s²), 0.3 s at speed, down in 0.1 s, 0.4 s dwell; share 50.
+    // Up: c = 10, swing D = 4/3 x 10 m; ramp sqrt(c² + c D + D²/3), middle c + D. Down: c = 10,
+    // D = -4/3 x 10 m. Speeds in m/s: the ramp ends at 1/6, the middle at 5/6.
+    BuildLinearAxis();
+    Axis(kLinearAxis).JerkLimitation = 50;
+    Axis(kLinearAxis).JerkLimitationActive = true;
+    auto fake = std::make_unique<RecordingModel>();
+    RecordingModel* linear = fake.get();
+    MotorModelBinding binding(false, kLinearAxis, std::move(fake));
+    int16_t axis = kLinearAxis;
+    binding.DLLSubSendFSProfile(axis);
+    const RecordingModel::Call* call = linear->last("setArrays");
+    ASSERT_NE(call, nullptr);
+    const double m = 8 * 9.80665 / 9.8067;
+    const double D = 4.0 / 3 * 10 * m;
+    const auto ramp = [](double c, double d) { return std::sqrt(c * c + c * d + d * d / 3); };
+    const std::vector<double> force = {ramp(10, D), 10 + D, ramp(10, D), 10, -ramp(10, -D), 10 - D, -ramp(10, -D), 0};
+    const std::vector<double> vf = {1.0 / 6, 5.0 / 6, 1, 1, 5.0 / 6, 1.0 / 6, 0, 0};
+    for (std::size_t k = 0; k < force.size(); ++k) {
+        EXPECT_NEAR(call->numbers[k], force[k], 1e-9) << "force " << k;
+        EXPECT_NEAR(call->numbers[63 + k], vf[k], 1e-12) << "end speed " << k;
+    }
+    EXPECT_EQ(call->numbers[8], 0);  // the end mark
+}
+
 // The S-curve course by hand: the acceleration rises linearly over r = p/2 T, holds the peak and
 // falls over r; the speed is the integral. Values at time t of a segment of T from v0 to v1.
 struct Course {
