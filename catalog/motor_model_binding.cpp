@@ -488,50 +488,32 @@ bool MotorModelBinding::mbFctPrepareProfile(int16_t axisNumber, std::string& fai
         if (mScratchSegments.size() < segments * kSegValueCount)
             throw std::out_of_range("Subscript out of range: the profile of axis " + std::to_string(axisNumber) +
                                     " cannot be solved");
-        // An S-curve segment goes as its pieces; every other segment as it is.
-        mScratchPieces.clear();
-        std::size_t entries = 0;
-        for (std::size_t k = 0; k < segments; ++k) {
-            const bool expanded = k < mScratchCourses.size() && mScratchCourses[k].Expanded;
-            if (expanded) {
-                const std::size_t before = mScratchPieces.size();
-                mSubGetScurvePieces(mScratchCourses[k], mScratchPieces);
-                entries += mScratchPieces.size() - before;
-            } else {
-                ++entries;
-            }
-        }
-        const std::size_t size = std::max<std::size_t>(kMaxProfileSegments + 1, entries + 1);
-        for (std::vector<double>* a : {&mProfileTorque, &mProfileTime, &mProfileVi, &mProfileVf}) a->assign(size, 0);
-        std::size_t e = 0;
-        std::size_t piece = 0;
+        // An S-curve segment goes as its pieces, every other segment as it is; the arrays hold
+        // at least 21 entries and end with a zero entry.
+        for (std::vector<double>* a : {&mProfileTorque, &mProfileTime, &mProfileVi, &mProfileVf}) a->clear();
+        const auto add = [this](double torque, double time, double vi, double vf) {
+            mProfileTorque.push_back(torque);
+            mProfileTime.push_back(time);
+            mProfileVi.push_back(vi);
+            mProfileVf.push_back(vf);
+        };
         for (std::size_t k = 0; k < segments; ++k) {
             const std::size_t j = kSegValueCount * k;
             const double vi = mbRotary ? mScratchSegments[j + kSegStartVelocity] * 60
                                        : mScratchSegments[j + kSegStartVelocity] / 1000;
             const double vf =
                 mbRotary ? mScratchSegments[j + kSegEndVelocity] * 60 : mScratchSegments[j + kSegEndVelocity] / 1000;
-            if (k < mScratchCourses.size() && mScratchCourses[k].Expanded) {
-                const double T = mScratchCourses[k].Time;
-                for (; piece < mScratchPieces.size(); ++piece, ++e) {
-                    const ScurvePiece& p = mScratchPieces[piece];
-                    mProfileTorque[e] = p.Value / factor;
-                    mProfileTime[e] = p.End - p.Start;
-                    mProfileVi[e] = vi + (vf - vi) * p.FromFraction;
-                    mProfileVf[e] = vi + (vf - vi) * p.ToFraction;
-                    if (p.End >= T) {
-                        ++piece, ++e;
-                        break;
-                    }
-                }
+            if (k >= mScratchCourses.size() || !mScratchCourses[k].Expanded) {
+                add(mScratchDemand[k] / factor, mScratchSegments[j + kSegTime], vi, vf);
                 continue;
             }
-            mProfileTorque[e] = mScratchDemand[k] / factor;
-            mProfileTime[e] = mScratchSegments[j + kSegTime];
-            mProfileVi[e] = vi;
-            mProfileVf[e] = vf;
-            ++e;
+            mScratchPieces.clear();
+            mSubGetScurvePieces(mScratchCourses[k], mScratchPieces);
+            for (const ScurvePiece& p : mScratchPieces)
+                add(p.Value / factor, p.End - p.Start, vi + (vf - vi) * p.FromFraction, vi + (vf - vi) * p.ToFraction);
         }
+        const std::size_t size = std::max<std::size_t>(kMaxProfileSegments + 1, mProfileTorque.size() + 1);
+        for (std::vector<double>* a : {&mProfileTorque, &mProfileTime, &mProfileVi, &mProfileVf}) a->resize(size, 0);
     } catch (const std::exception& e) {
         failure = e.what();
         reportFailure("Sub DLLSubSendTSProfile: ", failure);
