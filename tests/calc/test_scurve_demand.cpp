@@ -244,4 +244,26 @@ TEST_F(CalcFixture, ScurveLinearMassWithAndWithoutFriction) {
     }
 }
 
+// 10 kg, friction 5 N: 0 -> 1000 mm/s in 0.2 s, 1000 -> -1000 in 0.4 s, back to 0 in 0.2 s,
+// 0.2 s dwell (m a = ±50 N): up 500 k + 100 + 5; through zero 2500 k × 0.4 + 25 × 0.4 (c = +5,
+// then -5 after the zero at 0.2 s: the cross terms cancel); back 500 k - 100 + 5; summed
+// 2000 k + 20 over 1 s: RMS 48.89141 (50), 51.83307 (100); peak 5 + 100 / (2 - p).
+TEST_F(CalcFixture, ScurveLinearSegmentThroughZeroSpeed) {
+    calc_test::InstallForceAndPowerUnits();
+    mSubAddAxis(1, 0);
+    calc_test::SetLinearLoad(Axis(1), 25, {Dim(98.067), Dim(5), Plain(0)});
+    calc_test::SetLinearProfile(Axis(1), {{0, 1000, 0.2}, {1000, -1000, 0.4}, {-1000, 0, 0.2}, {0, 0, 0.2}});
+    const struct {
+        double share, rms, peak;
+    } cases[] = {{50, 48.89141407619922, 5 + 200.0 / 3}, {100, 51.83306537980044, 105}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.share);
+        Axis(1).JerkLimitation = c.share;
+        Axis(1).JerkLimitationActive = true;
+        mSubCalcLinearAxis(1);
+        ExpectClose(Axis(1).RmsForceDemand.Value, c.rms, "RMS");
+        ExpectClose(Axis(1).PeakForceDemand.Value, c.peak, "peak");
+    }
+}
+
 }  // namespace
