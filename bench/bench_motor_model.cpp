@@ -1,6 +1,7 @@
 // One motor-drive pair tested as the catalog search tests it: motor, thermal and saturation data,
 // drive, profile, pretest, profile-point check, thermal check, continuous and peak torque (force)
-// at standstill. Reports the time per pair and the saturation evaluations per pair.
+// at standstill. Reports the time per pair and the saturation evaluations per pair; the SCurve
+// cases hand the same cycle over as an S-curve axis does (each move as its ramps and middle).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
