@@ -1,20 +1,25 @@
 // One motor-drive pair tested as the catalog search tests it: motor, thermal and saturation data,
 // drive, profile, pretest, profile-point check, thermal check, continuous and peak torque (force)
-// at standstill. Reports the time per pair and the saturation evaluations per pair.
+// at standstill. Reports the time per pair and the saturation evaluations per pair; the SCurve
+// cases hand the same cycle over as an S-curve axis does (each move as its ramps and middle).
 #include <benchmark/benchmark.h>
 
-#include <array>
+#include <algorithm>
 #include <string>
+#include <vector>
 
+#include "calc/scurve.h"
 #include "motormodel/motor_model_acx.h"
 
 using namespace Dynastrel_V4;
 
 namespace {
 
-// Profile arrays as the host builds them: 21 entries, the end marked by a zero entry.
+// Profile arrays as the host builds them: 21 entries (more for the pieces of an S-curve), the
+// end marked by a zero entry.
 struct Profile {
-    std::array<double, 21> torque{}, time{}, vi{}, vf{};
+    std::vector<double> torque = std::vector<double>(21), time = std::vector<double>(21), vi = std::vector<double>(21),
+                        vf = std::vector<double>(21);
 };
 
 // n segments (n <= 20) of a pick-and-place cycle: accelerate, run, decelerate, dwell, with the
@@ -55,6 +60,32 @@ Profile MakeProfile(int n, bool linear) {
                 break;
         }
     }
+    return p;
+}
+
+// The same cycle with a jerk share of 50 %: each move up or down goes as the pieces of its
+// S-curve course (its torque at the peak as above, the run's torque without acceleration), as
+// the host hands it over.
+Profile MakeScurveProfile(int n, bool linear) {
+    const Profile plain = MakeProfile(n, linear);
+    Profile p;
+    for (std::vector<double>* a : {&p.torque, &p.time, &p.vi, &p.vf}) a->clear();
+    std::vector<ScurvePiece> pieces;
+    for (size_t i = 0; i < static_cast<size_t>(n); ++i) {
+        const double run = i % 4 == 0 ? plain.torque[i + 1] : (i % 4 == 2 ? plain.torque[i - 1] : plain.torque[i]);
+        const ScurveCourse course = mFctMakeScurveCourse(plain.vi[i], plain.vf[i], plain.time[i], 50, plain.torque[i],
+                                                         [run](double, double) { return run; });
+        pieces.clear();
+        mSubGetScurvePieces(course, pieces);
+        for (const ScurvePiece& piece : pieces) {
+            p.torque.push_back(piece.Value);
+            p.time.push_back(piece.End - piece.Start);
+            p.vi.push_back(plain.vi[i] + (plain.vf[i] - plain.vi[i]) * piece.FromFraction);
+            p.vf.push_back(plain.vi[i] + (plain.vf[i] - plain.vi[i]) * piece.ToFraction);
+        }
+    }
+    const size_t size = std::max<size_t>(21, p.torque.size() + 1);
+    for (std::vector<double>* a : {&p.torque, &p.time, &p.vi, &p.vf}) a->resize(size, 0.0);
     return p;
 }
 
@@ -99,10 +130,10 @@ void SendDrive(MotorModelACX& control, std::string& vlModel) {
     m.SetDriveVLModelString(vlModel);
 }
 
-void RunPair(benchmark::State& state, bool linear) {
+void RunPair(benchmark::State& state, bool linear, bool sCurve = false) {
     const int segments = static_cast<int>(state.range(0));
     MotorModelACX control;
-    const Profile profile = MakeProfile(segments, linear);
+    const Profile profile = sCurve ? MakeScurveProfile(segments, linear) : MakeProfile(segments, linear);
     std::string vlModel = "Sine";
     std::string messages;
     MotorTSModel& m = *control.DLLMotor();
@@ -140,7 +171,13 @@ void BM_RotaryPair(benchmark::State& state) { RunPair(state, false); }
 
 void BM_LinearPair(benchmark::State& state) { RunPair(state, true); }
 
+void BM_RotaryPairSCurve(benchmark::State& state) { RunPair(state, false, true); }
+
+void BM_LinearPairSCurve(benchmark::State& state) { RunPair(state, true, true); }
+
 }  // namespace
 
 BENCHMARK(BM_RotaryPair)->Arg(6)->Arg(12)->Arg(20)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LinearPair)->Arg(6)->Arg(12)->Arg(20)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RotaryPairSCurve)->Arg(6)->Arg(12)->Arg(20)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LinearPairSCurve)->Arg(6)->Arg(12)->Arg(20)->Unit(benchmark::kMicrosecond);

@@ -134,12 +134,18 @@ int useThreads(int threads) {
     return mnFctGetSearchThreads();
 }
 
-// coldCatalog: every search is the first after a change of the catalog (its rows are read).
+// coldCatalog: every search is the first after a change of the catalog (its rows are read);
+// sCurve: the axis moves with a jerk share of 50 % (the demand and the model's profile follow
+// the S-curve course).
 template <typename State>
-void autoSelect(benchmark::State& state, bool rotary, int16_t axis, bool coldCatalog = false) {
+void autoSelect(benchmark::State& state, bool rotary, int16_t axis, bool coldCatalog = false, bool sCurve = false) {
     const int threads = useThreads(static_cast<int>(state.range(0)));
     const std::string folder = programFolder();
     loadProgram(folder, {"CorvaneSteppers.UDB", "CorvaneServos.UDB", "CorvaneDirectDrive.UDB", "CorvaneLinear.UDB"});
+    if (AxisRecord* a = mFctFindAxis(axis); a != nullptr && sCurve) {
+        a->JerkLimitation = 50;
+        a->JerkLimitationActive = true;
+    }
     mSubSetMessagePresenter(&gSilent);
     mSubSetPlainMessageBoxPresenter(&gSilent);
     mSubSetProgressReporter(&gCountingProgress);
@@ -168,6 +174,14 @@ void BM_AutoSelectSampleRotaryAxis(benchmark::State& state) {
 
 void BM_AutoSelectSampleLinearAxis(benchmark::State& state) {
     autoSelect<LinearSelectionState>(state, false, kLinearAxis);
+}
+
+void BM_AutoSelectSampleRotaryAxisSCurve(benchmark::State& state) {
+    autoSelect<RotarySelectionState>(state, true, kRotaryAxis, false, true);
+}
+
+void BM_AutoSelectSampleLinearAxisSCurve(benchmark::State& state) {
+    autoSelect<LinearSelectionState>(state, false, kLinearAxis, false, true);
 }
 
 // The first search after the catalogs changed: their rows are read again.
@@ -233,6 +247,8 @@ void BM_SearchSyntheticCatalog(benchmark::State& state) {
 // pairings and 40 drives each: 200 motors are 24,000 pairs, 1667 are 200,040), threads.
 BENCHMARK(BM_AutoSelectSampleRotaryAxis)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_AutoSelectSampleLinearAxis)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_AutoSelectSampleRotaryAxisSCurve)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_AutoSelectSampleLinearAxisSCurve)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_AutoSelectSampleRotaryAxisFirstAfterCatalogChange)
     ->Arg(1)
     ->Arg(8)

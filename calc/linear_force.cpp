@@ -101,9 +101,13 @@ double mdFctGetLinearMountingAngle(int16_t number) {
     }
 }
 
-double mvFctCalcLinearForceDemand(int16_t number, std::vector<double>& forces, int16_t& forceUnit, double& peakSpeed,
-                                  bool basicUnits, bool sCurve, bool includeForcer) {
+namespace {
+
+// mvFctCalcLinearForceDemand; courses, when given, receives the course of every segment's force (N).
+double calcSegmentForces(int16_t number, std::vector<double>& forces, int16_t& forceUnit, double& peakSpeed,
+                         bool basicUnits, bool sCurve, bool includeForcer, std::vector<ScurveCourse>* courses) {
     forces.assign(1, 0.0);
+    if (courses != nullptr) courses->clear();
     peakSpeed = 0;
     if (mFctFindAxis(number) == nullptr) return 0;
     std::string report;
@@ -144,6 +148,9 @@ double mvFctCalcLinearForceDemand(int16_t number, std::vector<double>& forces, i
         in.Mass = masses[s];
         in.FrictionForce = frictions[s];
         const double force = mdFctCalcLinearMotorForce(in);
+        if (courses != nullptr)
+            courses->push_back(mFctMakeScurveCourseOf(
+                in, profile[j + kSegTime], sCurve && s < shares.size() ? shares[s] : 0, mdFctCalcLinearMotorForce));
         // A decelerating segment is tested at the speed it starts with.
         tracker.add(force, std::max(std::fabs(vs), std::fabs(ve)));
         forces[s] = force * factor;
@@ -153,6 +160,19 @@ double mvFctCalcLinearForceDemand(int16_t number, std::vector<double>& forces, i
     forceUnit = unit;
     peakSpeed = speed;
     return peak * factor;
+}
+
+}  // namespace
+
+double mvFctCalcLinearForceDemand(int16_t number, std::vector<double>& forces, int16_t& forceUnit, double& peakSpeed,
+                                  bool basicUnits, bool sCurve, bool includeForcer) {
+    return calcSegmentForces(number, forces, forceUnit, peakSpeed, basicUnits, sCurve, includeForcer, nullptr);
+}
+
+double mvFctCalcLinearForceCourses(int16_t number, std::vector<double>& forces, std::vector<ScurveCourse>& courses,
+                                   double& peakSpeed, bool sCurve, bool includeForcer) {
+    int16_t unit = kBasicForceUnit;
+    return calcSegmentForces(number, forces, unit, peakSpeed, true, sCurve, includeForcer, &courses);
 }
 
 void mSubCalcLinearAxis(int16_t number) {
@@ -170,15 +190,26 @@ void mSubCalcLinearRMSForce(int16_t number) {
     const AxisRecord* found = mFctFindAxis(number);
     if (found == nullptr) return;
     std::vector<double> forces;
-    int16_t unit = kBasicForceUnit;
+    std::vector<ScurveCourse> courses;
+    const bool sCurve = found->JerkLimitationActive;
     double peakSpeed = 0;
-    mvFctCalcLinearForceDemand(number, forces, unit, peakSpeed, true, found->JerkLimitationActive, true);
+    if (sCurve) {
+        mvFctCalcLinearForceCourses(number, forces, courses, peakSpeed, true, true);
+    } else {
+        int16_t unit = kBasicForceUnit;
+        mvFctCalcLinearForceDemand(number, forces, unit, peakSpeed, true, false, true);
+    }
     if (forces.size() <= 1) return;
 
-    std::vector<double> profile;
-    mdFctSolveMotionSegments(number, -1, profile, true);
     double peak = 0;
-    const double rms = mdFctSegmentRms(forces, profile, peak);
+    double rms = 0;
+    if (sCurve) {
+        rms = mdFctCourseRms(forces, courses, peak);
+    } else {
+        std::vector<double> profile;
+        mdFctSolveMotionSegments(number, -1, profile, true);
+        rms = mdFctSegmentRms(forces, profile, peak);
+    }
 
     double factor = 1;
     const int16_t displayUnit = mnFctGetDisplayForceUnit(factor);

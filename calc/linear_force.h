@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "calc/scurve.h"
 #include "core/unit_codes.h"
 
 // Positions of the linear motor parameters.
@@ -58,12 +59,18 @@ double mdFctGetLinearMountingAngle(int16_t number);
 double mvFctCalcLinearForceDemand(int16_t number, std::vector<double>& forces, int16_t& forceUnit, double& peakSpeed,
                                   bool basicUnits, bool sCurve, bool includeForcer);
 
+// mvFctCalcLinearForceDemand in basic units that also gives the course of every segment's force
+// (courses: one per segment computed; S-curve segments expanded when sCurve is set).
+double mvFctCalcLinearForceCourses(int16_t number, std::vector<double>& forces, std::vector<ScurveCourse>& courses,
+                                   double& peakSpeed, bool sCurve, bool includeForcer);
+
 // Resets the linear results and writes LinearResults 0 (peak speed in the unit of segment 0's
 // start velocity), then the RMS and peak force.
 void mSubCalcLinearAxis(int16_t number);
 // RMS force and peak force in the display force unit into LinearResults 2 and 3 and
 // RmsForceDemand and PeakForceDemand, the speed at the peak (unit 22) into LinearResults 4 and
-// MaxLinearSpeedDemand; forcer included, S-curve as the axis's JerkLimitationActive. Nothing is
+// MaxLinearSpeedDemand; forcer included, S-curve as the axis's JerkLimitationActive (the RMS of an
+// S-curve is that of its force course, the peak the force at the peak acceleration). Nothing is
 // written when the axis has no segment in use.
 void mSubCalcLinearRMSForce(int16_t number);
 

@@ -30,9 +30,12 @@ double motorValue(const AxisRecord& axis, int16_t k) {
 double signOf(double x) { return x > 0 ? 1.0 : (x < 0 ? -1.0 : 0.0); }
 
 // Segment torques in N·m; false when the axis is unknown or incomplete.
+// courses, when given, receives the course of every segment's torque.
 bool calcSegmentTorques(int16_t number, bool sCurve, bool withMotor, std::vector<double>& torques,
-                        std::vector<double>& profile, double& peak, double& peakSpeed) {
+                        std::vector<double>& profile, double& peak, double& peakSpeed,
+                        std::vector<ScurveCourse>* courses = nullptr) {
     torques.assign(1, 0.0);
+    if (courses != nullptr) courses->clear();
     peak = 0;
     peakSpeed = 0;
     if (mFctFindAxis(number) == nullptr || !mbFctIsRotaryAxisComplete(number)) return false;
@@ -80,6 +83,9 @@ bool calcSegmentTorques(int16_t number, bool sCurve, bool withMotor, std::vector
         mSubToMotorShaft(gear, motorInertia, in);
         const double torque = mdFctCalcShaftTorque(in);
         torques[s] = torque;
+        if (courses != nullptr)
+            courses->push_back(mFctMakeScurveCourseOf(
+                in, profile[j + kSegTime], sCurve && s < shares.size() ? shares[s] : 0, mdFctCalcShaftTorque));
         // A decelerating segment is tested at the speed it starts with.
         tracker.add(torque, std::max(std::fabs(in.StartVelocity), std::fabs(in.EndVelocity)));
     }
@@ -121,6 +127,20 @@ int16_t mnFctGetDisplayTorqueUnit(double& factor) {
     return unit;
 }
 
+double mdFctCalcRotaryAxisCourses(int16_t number, std::vector<double>& torques, std::vector<ScurveCourse>& courses,
+                                  double& peakSpeed, bool sCurve, bool withMotor) {
+    std::vector<double> profile;
+    double peak = 0;
+    peakSpeed = 0;
+    if (!calcSegmentTorques(number, sCurve, withMotor, torques, profile, peak, peakSpeed, &courses)) {
+        torques.assign(1, 0.0);
+        courses.clear();
+        peakSpeed = 0;
+        return 0;
+    }
+    return peak;
+}
+
 double mdFctCalcRotaryAxis(int16_t number, std::vector<double>& torques, int16_t& torqueUnit, double& peakSpeed,
                            bool basicUnits, bool sCurve, bool withMotor) {
     std::vector<double> profile;
@@ -155,18 +175,21 @@ void mSubCalcRotaryRMSTorque(int16_t number, bool withMotor) {
         axis.MaxSpeedDemand = kept[5];
     };
     std::vector<double> torques, profile;
+    std::vector<ScurveCourse> courses;
+    const bool sCurve = before->JerkLimitationActive;
     double peak = 0;
     double speed = 0;
     bool computed = false;
     try {
-        computed = calcSegmentTorques(number, before->JerkLimitationActive, withMotor, torques, profile, peak, speed);
+        computed =
+            calcSegmentTorques(number, sCurve, withMotor, torques, profile, peak, speed, sCurve ? &courses : nullptr);
     } catch (const CalculationError&) {
         computed = false;  // a failed calculation leaves the stored demand as it was
     }
     restore();
     if (!computed || torques.size() <= 1) return;
 
-    const double rms = mdFctSegmentRms(torques, profile, peak);
+    const double rms = sCurve ? mdFctCourseRms(torques, courses, peak) : mdFctSegmentRms(torques, profile, peak);
 
     double factor = 1;
     const int16_t unit = mnFctGetDisplayTorqueUnit(factor);

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "calc/axis_records.h"
+#include "calc/scurve.h"
 
 // Positions of the rotary motor parameters the demand reads.
 inline constexpr int16_t kMotorParamInertia = 3;
@@ -36,10 +37,16 @@ inline constexpr int16_t kMotorParamGearInertia = 8;
 double mdFctCalcRotaryAxis(int16_t number, std::vector<double>& torques, int16_t& torqueUnit, double& peakSpeed,
                            bool basicUnits, bool sCurve, bool withMotor);
 
+// mdFctCalcRotaryAxis in basic units that also gives the course of every segment's torque
+// (courses: one per segment computed; S-curve segments expanded when sCurve is set).
+double mdFctCalcRotaryAxisCourses(int16_t number, std::vector<double>& torques, std::vector<ScurveCourse>& courses,
+                                  double& peakSpeed, bool sCurve, bool withMotor);
+
 // Stores RMS torque, peak torque (display torque unit) and the speed at the peak (unit 10):
 // with the motor into RmsTorqueDemand, PeakTorqueDemand and MaxSpeedDemand, without it into
 // RotaryResults 3 to 5; the other group keeps its values. S-curve as the axis's
-// JerkLimitationActive. Neither group changes when nothing was computed or the calculation failed.
+// JerkLimitationActive: the RMS of an S-curve is that of its torque course (mdFctCourseRms), the peak
+// the torque at the peak acceleration. Neither group changes when nothing was computed or the calculation failed.
 void mSubCalcRotaryRMSTorque(int16_t number, bool withMotor);
 
 // Mounting angle in degrees of the mechanism at the load end (conveyor, leadscrew, rack-pinion:

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <vector>
 
+#include "calc/scurve.h"
 #include "calc/segment_solver.h"
 
 // The peak of a run of signed segment values and the speed that goes with it: the largest value
@@ -50,6 +51,23 @@ inline double mdFctSegmentRms(const std::vector<double>& values, const std::vect
         const double t = j < profile.size() ? profile[j] : 0;
         sum += values[k] * values[k] * t;
         time += t;
+        if (std::fabs(values[k]) > peak) peak = std::fabs(values[k]);
+    }
+    return time > 0 ? std::sqrt(sum / time) : 0;
+}
+
+// The RMS of the segment courses (courses: one per segment, values: 0 to n, the last 0): the
+// square root of the summed ∫ value² dt over the summed time; peak becomes the largest |value|.
+inline double mdFctCourseRms(const std::vector<double>& values, const std::vector<ScurveCourse>& courses,
+                             double& peak) {
+    double sum = 0;
+    double time = 0;
+    peak = 0;
+    for (std::size_t k = 0; k + 1 < values.size(); ++k) {
+        if (k < courses.size()) {
+            sum += mdFctScurveSquareIntegral(courses[k]);
+            time += courses[k].Time;
+        }
         if (std::fabs(values[k]) > peak) peak = std::fabs(values[k]);
     }
     return time > 0 ? std::sqrt(sum / time) : 0;

@@ -466,7 +466,12 @@ bool MotorModelBinding::mbFctPrepareProfile(int16_t axisNumber, std::string& fai
         int16_t unit = 0;
         double peakSpeed = 0;
         // Without the motor: the model adds the motor's own inertial torque (force) and friction.
-        if (mbRotary)
+        mScratchCourses.clear();
+        if (jerk && mbRotary)
+            mdFctCalcRotaryAxisCourses(axisNumber, mScratchDemand, mScratchCourses, peakSpeed, true, false);
+        else if (jerk)
+            mvFctCalcLinearForceCourses(axisNumber, mScratchDemand, mScratchCourses, peakSpeed, true, false);
+        else if (mbRotary)
             mdFctCalcRotaryAxis(axisNumber, mScratchDemand, unit, peakSpeed, true, jerk, false);
         else
             mvFctCalcLinearForceDemand(axisNumber, mScratchDemand, unit, peakSpeed, true, jerk, false);
@@ -483,22 +488,32 @@ bool MotorModelBinding::mbFctPrepareProfile(int16_t axisNumber, std::string& fai
         if (mScratchSegments.size() < segments * kSegValueCount)
             throw std::out_of_range("Subscript out of range: the profile of axis " + std::to_string(axisNumber) +
                                     " cannot be solved");
-        mProfileTorque.fill(0);
-        mProfileTime.fill(0);
-        mProfileVi.fill(0);
-        mProfileVf.fill(0);
+        // An S-curve segment goes as its pieces, every other segment as it is; the arrays hold
+        // at least 21 entries and end with a zero entry.
+        for (std::vector<double>* a : {&mProfileTorque, &mProfileTime, &mProfileVi, &mProfileVf}) a->clear();
+        const auto add = [this](double torque, double time, double vi, double vf) {
+            mProfileTorque.push_back(torque);
+            mProfileTime.push_back(time);
+            mProfileVi.push_back(vi);
+            mProfileVf.push_back(vf);
+        };
         for (std::size_t k = 0; k < segments; ++k) {
             const std::size_t j = kSegValueCount * k;
-            mProfileTorque[k] = mScratchDemand[k] / factor;
-            mProfileTime[k] = mScratchSegments[j + kSegTime];
-            if (mbRotary) {
-                mProfileVi[k] = mScratchSegments[j + kSegStartVelocity] * 60;
-                mProfileVf[k] = mScratchSegments[j + kSegEndVelocity] * 60;
-            } else {
-                mProfileVi[k] = mScratchSegments[j + kSegStartVelocity] / 1000;
-                mProfileVf[k] = mScratchSegments[j + kSegEndVelocity] / 1000;
+            const double vi = mbRotary ? mScratchSegments[j + kSegStartVelocity] * 60
+                                       : mScratchSegments[j + kSegStartVelocity] / 1000;
+            const double vf =
+                mbRotary ? mScratchSegments[j + kSegEndVelocity] * 60 : mScratchSegments[j + kSegEndVelocity] / 1000;
+            if (k >= mScratchCourses.size() || !mScratchCourses[k].Expanded) {
+                add(mScratchDemand[k] / factor, mScratchSegments[j + kSegTime], vi, vf);
+                continue;
             }
+            mScratchPieces.clear();
+            mSubGetScurvePieces(mScratchCourses[k], mScratchPieces);
+            for (const ScurvePiece& p : mScratchPieces)
+                add(p.Value / factor, p.End - p.Start, vi + (vf - vi) * p.FromFraction, vi + (vf - vi) * p.ToFraction);
         }
+        const std::size_t size = std::max<std::size_t>(kMaxProfileSegments + 1, mProfileTorque.size() + 1);
+        for (std::vector<double>* a : {&mProfileTorque, &mProfileTime, &mProfileVi, &mProfileVf}) a->resize(size, 0);
     } catch (const std::exception& e) {
         failure = e.what();
         reportFailure("Sub DLLSubSendTSProfile: ", failure);
@@ -524,13 +539,15 @@ bool MotorModelBinding::mbFctSendPreparedProfile(std::string& failure) {
     }
     try {
         if (mbRotary && mdGearRatio > 0) {
-            std::array<double, 21> torque = mProfileTorque, vi = mProfileVi, vf = mProfileVf;
-            for (std::size_t k = 0; k < torque.size(); ++k) {
-                torque[k] /= mdGearRatio;
-                vi[k] *= mdGearRatio;
-                vf[k] *= mdGearRatio;
+            mSentTorque = mProfileTorque;
+            mSentVi = mProfileVi;
+            mSentVf = mProfileVf;
+            for (std::size_t k = 0; k < mSentTorque.size(); ++k) {
+                mSentTorque[k] /= mdGearRatio;
+                mSentVi[k] *= mdGearRatio;
+                mSentVf[k] *= mdGearRatio;
             }
-            mPort->setArrays(torque, mProfileTime, vi, vf, gdMinTorqueFactor, "Rotary");
+            mPort->setArrays(mSentTorque, mProfileTime, mSentVi, mSentVf, gdMinTorqueFactor, "Rotary");
         } else {
             mPort->setArrays(mProfileTorque, mProfileTime, mProfileVi, mProfileVf, gdMinTorqueFactor,
                              mbRotary ? "Rotary" : "Linear");

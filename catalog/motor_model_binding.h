@@ -29,6 +29,7 @@
 #include <string>
 #include <vector>
 
+#include "calc/scurve.h"
 #include "catalog/curve_point_record.h"
 #include "catalog/drive_records.h"
 #include "catalog/motor_records.h"
@@ -195,11 +196,15 @@ public:
     // True while the model holds the motor last sent, and a profile sent after it.
     bool mbFctIsMotorCurrent() const { return mbMotorCurrent; }
     bool mbFctIsProfileCurrent() const { return mbProfileCurrent; }
-    // The prepared arrays (21 entries each; the entry after the last segment is 0).
-    const std::array<double, 21>& PreparedTorques() const { return mProfileTorque; }
-    const std::array<double, 21>& PreparedTimes() const { return mProfileTime; }
-    const std::array<double, 21>& PreparedStartSpeeds() const { return mProfileVi; }
-    const std::array<double, 21>& PreparedEndSpeeds() const { return mProfileVf; }
+    // The prepared arrays (21 entries each, or one more than the pieces when an S-curve needs
+    // more; the entry after the last piece is 0). Without an S-curve a piece is a segment; an
+    // S-curve segment goes as its ramps and middle (mSubGetScurvePieces), each with the
+    // RMS-equivalent torque (force) of its course and the speeds at its ends, so that the model
+    // heats the motor by the course and checks the peak torque where the course holds it.
+    const std::vector<double>& PreparedTorques() const { return mProfileTorque; }
+    const std::vector<double>& PreparedTimes() const { return mProfileTime; }
+    const std::vector<double>& PreparedStartSpeeds() const { return mProfileVi; }
+    const std::vector<double>& PreparedEndSpeeds() const { return mProfileVf; }
 
     // The fixed sequence of one motor-drive pair after the motor has been sent: drive, the
     // profile (when sendProfile, or when none has been sent since the motor: the prepared one
@@ -272,9 +277,13 @@ private:
     double mdGearRatio = 0;
     bool mbMotorCurrent = false;
     bool mbProfileCurrent = false;
-    std::array<double, 21> mProfileTorque{}, mProfileTime{}, mProfileVi{}, mProfileVf{};
+    std::vector<double> mProfileTorque = std::vector<double>(21), mProfileTime = std::vector<double>(21),
+                        mProfileVi = std::vector<double>(21), mProfileVf = std::vector<double>(21);
     std::vector<double> mScratchDemand, mScratchSegments;  // reused by every profile hand-over
-    std::string mScratchText;                              // reused by the upper-casing setters
+    std::vector<double> mSentTorque, mSentVi, mSentVf;     // the arrays at the motor shaft of a gear motor
+    std::vector<ScurveCourse> mScratchCourses;
+    std::vector<ScurvePiece> mScratchPieces;
+    std::string mScratchText;  // reused by the upper-casing setters
 };
 
 // Collects the binding's messages for its lifetime (one search or run) and shows them once when

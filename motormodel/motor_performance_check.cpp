@@ -1,5 +1,6 @@
 #include "motormodel/motor_performance_check.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -72,14 +73,7 @@ bool MotorPerformanceCheck::setArrays(std::span<const double> dblTorqueIn, std::
         return false;
     }
 
-    // Segments up to the first zero pair of torque and time.
-    size_t count = dblTorqueIn.size();
-    for (size_t k = 0; k < dblTorqueIn.size(); ++k) {
-        if (dblTorqueIn[k] == 0 && dblTimeIn[k] == 0) {
-            count = k;
-            break;
-        }
-    }
+    const size_t count = mnFctCountSegments(dblTorqueIn, dblTimeIn);
     if (2 * count > 32767) {
         detail::RaiseOverflow();
     }
@@ -110,10 +104,8 @@ bool MotorPerformanceCheck::setArrays(std::span<const double> dblTorqueIn, std::
         } else {
             accel[i] = Div((dblVfIn[k] - dblViIn[k]) * (SF * kPi), dblTimeIn[k]) / 30;
         }
-        if (torque[i] < 0) {
-            torque[i] = -torque[i];
-        }
     }
+    mSubMakeTorquesPositive(torque);
 
     mintSegmentCount = static_cast<int16_t>(count);
     mdblPointTorque = std::move(torque);
@@ -124,7 +116,9 @@ bool MotorPerformanceCheck::setArrays(std::span<const double> dblTorqueIn, std::
     mintEnvCount = static_cast<int16_t>(points);
     mbolHavePoints = true;
     try {
+        mSubSortPointsBySpeed();
         mSubReduceToEnvelope();
+        mSubCopyEnvelope();
         mSubComputeRMSValues();
         mSubComputeAvePml();
         mSubComputeRMSInertial();
@@ -139,32 +133,51 @@ bool MotorPerformanceCheck::setArrays(std::span<const double> dblTorqueIn, std::
 }
 
 void MotorPerformanceCheck::mSubRemoveOrderEntry(int m) {
-    for (int j = m; j + 1 < mintEnvCount; ++j) {
-        mintEnvOrder[static_cast<size_t>(j)] = mintEnvOrder[static_cast<size_t>(j + 1)];
-    }
+    // Entries m + 1 ... move one place lower.
+    const auto first = mintEnvOrder.begin();
+    std::copy(first + m + 1, first + mintEnvCount, first + m);
     --mintEnvCount;
 }
 
-void MotorPerformanceCheck::mSubReduceToEnvelope() {
+size_t MotorPerformanceCheck::mnFctCountSegments(std::span<const double> torque, std::span<const double> time) {
+    for (size_t k = 0; k < torque.size() && k < time.size(); ++k) {
+        if (torque[k] == 0 && time[k] == 0) {
+            return k;
+        }
+    }
+    return torque.size();
+}
+
+void MotorPerformanceCheck::mSubMakeTorquesPositive(std::vector<double>& torque) {
+    for (double& t : torque) {
+        if (t < 0) {
+            t = -t;
+        }
+    }
+}
+
+void MotorPerformanceCheck::mSubSortPointsBySpeed() {
     const int points = mintEnvCount;
     for (int i = 0; i < points; ++i) {
         mintEnvOrder[static_cast<size_t>(i)] = static_cast<int16_t>(i);
     }
+    // By rising speed, equal speeds in index order: the order of a bubble sort that swaps only a
+    // greater speed ahead of a smaller one (the speeds are finite here).
+    const auto end = mintEnvOrder.begin() + points;
+    std::sort(mintEnvOrder.begin(), end, [this](int16_t a, int16_t b) {
+        const double sa = mdblPointSpeed[static_cast<size_t>(a)];
+        const double sb = mdblPointSpeed[static_cast<size_t>(b)];
+        return sa < sb || (sa == sb && a < b);
+    });
+}
+
+void MotorPerformanceCheck::mSubReduceToEnvelope() {
     auto S = [this](int entry) {
         return mdblPointSpeed[static_cast<size_t>(mintEnvOrder[static_cast<size_t>(entry)])];
     };
     auto T = [this](int entry) {
         return mdblPointTorque[static_cast<size_t>(mintEnvOrder[static_cast<size_t>(entry)])];
     };
-
-    // Sort by rising speed; equal speeds keep their order.
-    for (int v = 0; v < points; ++v) {
-        for (int j = 0; j <= points - 2 - v; ++j) {
-            if (S(j) > S(j + 1)) {
-                std::swap(mintEnvOrder[static_cast<size_t>(j)], mintEnvOrder[static_cast<size_t>(j + 1)]);
-            }
-        }
-    }
 
     // Equal speeds: keep the larger torque (the earlier one at equal torque).
     for (int i = mintEnvCount - 2; i >= 0; --i) {
@@ -181,7 +194,9 @@ void MotorPerformanceCheck::mSubReduceToEnvelope() {
             mSubRemoveOrderEntry(i + 1);
         }
     }
+}
 
+void MotorPerformanceCheck::mSubCopyEnvelope() {
     const size_t env = static_cast<size_t>(mintEnvCount);
     mdblEnvTorque.resize(env);
     mdblEnvSpeed.resize(env);
@@ -263,21 +278,30 @@ bool MotorPerformanceCheck::VerifyTSPoints() {
         mstrErrorMsg = " Error - SetArrays has not been called";
         return false;
     }
-    if (mintSegmentCount >= 5) {
-        for (size_t e = 0; e < static_cast<size_t>(mintEnvCount); ++e) {
-            if (!CheckPoint(mdblEnvTorque[e], mdblEnvSpeed[e], mdblEnvAccel[e])) {
-                return false;
-            }
-        }
-    } else {
-        const size_t points = 2 * static_cast<size_t>(mintSegmentCount);
-        for (size_t i = 0; i < points; ++i) {
-            if (!CheckPoint(mdblPointTorque[i], mdblPointSpeed[i], mdblPointAccel[i])) {
-                return false;
-            }
-        }
+    const bool met = mintSegmentCount >= 5 ? mbFctCheckPointsAgainstPeakCurve() : mbFctCheckPointsShortProfile();
+    if (!met) {
+        return false;
     }
     mstrErrorMsg = "Okay.";
+    return true;
+}
+
+bool MotorPerformanceCheck::mbFctCheckPointsAgainstPeakCurve() {
+    for (size_t e = 0; e < static_cast<size_t>(mintEnvCount); ++e) {
+        if (!CheckPoint(mdblEnvTorque[e], mdblEnvSpeed[e], mdblEnvAccel[e])) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool MotorPerformanceCheck::mbFctCheckPointsShortProfile() {
+    const size_t points = 2 * static_cast<size_t>(mintSegmentCount);
+    for (size_t i = 0; i < points; ++i) {
+        if (!CheckPoint(mdblPointTorque[i], mdblPointSpeed[i], mdblPointAccel[i])) {
+            return false;
+        }
+    }
     return true;
 }
 

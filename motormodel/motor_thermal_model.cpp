@@ -219,17 +219,14 @@ void MotorThermalModel::CheckForNonConvergence() {
     }
 }
 
-// The on phase heats up to the rated winding temperature, the off phase cools down to the start
-// temperature; each ends at the crossing found by secant steps.
-void MotorThermalModel::mSubRunPhase(bool on) {
-    if (!mbolCycleNeeded) {
-        return;
-    }
+// A phase from the state at hand, energised or not: marches until the winding passes target
+// (upwards when energised), then finds the crossing by secant steps, the time counted from 0;
+// false when the march takes more than M² steps (both duty durations then become 0).
+bool MotorThermalModel::mbFctRunPhaseToTarget(double target, bool energised) {
+    mdblTime = 0;
+    mbolEnergised = energised;
     const long long M = mintMaxConvLoops;
     const double CF = mdblConvFraction;
-    const double target = on ? mdblTwr : mdblTwostart;
-    mdblTime = 0;
-    mbolEnergised = on;
     long long count = 0;
     for (;;) {
         mSubThermalTimeStep(mdblDt);
@@ -237,9 +234,9 @@ void MotorThermalModel::mSubRunPhase(bool on) {
         if (count > M * M) {
             mdblDutyOn = 0;
             mdblDutyOff = 0;
-            return;
+            return false;
         }
-        if (on ? Finite(mdblTw) > target : Finite(mdblTw) < target) {
+        if (energised ? Finite(mdblTw) > target : Finite(mdblTw) < target) {
             break;
         }
     }
@@ -254,10 +251,20 @@ void MotorThermalModel::mSubRunPhase(bool on) {
             break;
         }
     }
-    if (on) {
+    return true;
+}
+
+// The on phase heats the motor up to the rated winding temperature.
+void MotorThermalModel::mSubRunOnPhase() {
+    if (mbolCycleNeeded && mbFctRunPhaseToTarget(mdblTwr, true)) {
         mdblDutyOn = mdblTime;
         mdblTcEndOn = mdblTc;
-    } else {
+    }
+}
+
+// The off phase cools it down to the start temperature.
+void MotorThermalModel::mSubRunOffPhase() {
+    if (mbolCycleNeeded && mbFctRunPhaseToTarget(mdblTwostart, false)) {
         mdblDutyOff = mdblTime;
         mdblTcEndOff = mdblTc;
     }
@@ -273,8 +280,8 @@ void MotorThermalModel::DetermineOnOffDuration() {
     for (int k = 0;; ++k) {
         const double H = mdblTcEndOn;
         const double C = mdblTcEndOff;
-        mSubRunPhase(true);
-        mSubRunPhase(false);
+        mSubRunOnPhase();
+        mSubRunOffPhase();
         const bool settled = (1 - CF) * H < mdblTcEndOn && mdblTcEndOn < (1 + CF) * H && (1 - CF) * C < mdblTcEndOff &&
                              mdblTcEndOff < (1 + CF) * C;
         if (k > mintMaxConvLoops || settled) {
@@ -299,24 +306,36 @@ void MotorThermalModel::mSubRecordSample() {
     ++mintSampleCount;
 }
 
-void MotorThermalModel::mSubSimulateSegment(double t, double prl) {
-    mSubComputeTimeStep();
-    const double steps = std::nearbyint(Div(t, mdblDt));
-    // A negative count (a negative duration or time step) has no meaning; a large one is cut.
-    if (!(steps >= 0)) {
-        detail::RaiseInvalidArgument();
+void MotorThermalModel::mSubSimulateSegment(double t, double prl, size_t segment) {
+    // The steps of a segment are the same in every period of a check: worked out in the first.
+    if (segment == mSegmentSteps.size()) {
+        mSubComputeTimeStep();
+        const double steps = std::nearbyint(Div(t, mdblDt));
+        // A negative count (a negative duration or time step) has no meaning; a large one is cut.
+        if (!(steps >= 0)) {
+            detail::RaiseInvalidArgument();
+        }
+        SegmentSteps plan;
+        plan.n =
+            steps >= static_cast<double>(kMaxStepsPerSegment) ? kMaxStepsPerSegment - 1 : static_cast<long long>(steps);
+        plan.dt = Div(t, static_cast<double>(plan.n + 1));
+        plan.ec = CaseDecay(plan.dt);
+        plan.ew = WindingDecay(plan.dt);
+        plan.firstPml = mSegmentPml.size();
+        const MotorTSModel& motor = Motor();
+        const double span = mdblSegVf - mdblSegVo;
+        for (long long k = 1; k <= plan.n + 1; ++k) {
+            mSegmentPml.push_back(
+                motor.GetPml(mdblSegVo + span * (static_cast<double>(k) - 0.5) / static_cast<double>(plan.n + 1)));
+        }
+        mSegmentSteps.push_back(plan);
     }
-    const long long n =
-        steps >= static_cast<double>(kMaxStepsPerSegment) ? kMaxStepsPerSegment - 1 : static_cast<long long>(steps);
-    mdblDt = Div(t, static_cast<double>(n + 1));
-    const double ec = CaseDecay(mdblDt);
-    const double ew = WindingDecay(mdblDt);
-    const MotorTSModel& motor = Motor();
-    const double span = mdblSegVf - mdblSegVo;
-    for (long long k = 1; k <= n + 1; ++k) {
+    const SegmentSteps& plan = mSegmentSteps[segment];
+    mdblDt = plan.dt;
+    for (long long k = 0; k <= plan.n; ++k) {
         mdblPrl = prl;
-        mdblPml = motor.GetPml(mdblSegVo + span * (static_cast<double>(k) - 0.5) / static_cast<double>(n + 1));
-        StepWithDecay(mdblDt, ec, ew);
+        mdblPml = mSegmentPml[plan.firstPml + static_cast<size_t>(k)];
+        StepWithDecay(mdblDt, plan.ec, plan.ew);
     }
 }
 
@@ -342,7 +361,7 @@ void MotorThermalModel::mSubSimulateProfilePass(double& W, double& C) {
         if (segment == mSegmentPrl.size()) {
             mSegmentPrl.push_back(motor.GetPrl(mdblSegTorque, 25.0));
         }
-        mSubSimulateSegment(mdblSegTime, mSegmentPrl[segment]);
+        mSubSimulateSegment(mdblSegTime, mSegmentPrl[segment], segment);
         mSubRecordSample();
         if (mdblTw > W) {
             W = mdblTw;
@@ -410,6 +429,8 @@ bool MotorThermalModel::SimulateStability() {
     mdblTw = TwAve;
     mdblTc = TcAve;
     mSegmentPrl.clear();
+    mSegmentSteps.clear();
+    mSegmentPml.clear();
 
     double W = 0, C = 0;
     for (int pass = 0; pass < 2; ++pass) {

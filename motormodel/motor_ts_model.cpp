@@ -465,7 +465,11 @@ double MotorTSModel::ContWithin(double speed, double acc, double Wrmax) {
     mLimits.mdblContCurrent = current[g];
     mLimits.mdblContTw = Tw[g];
     mLimits.mdblContTc = Tc[g];
-    mLimits.mdblContTorque = PowerLimit<K>(mdblMaxContPower, T[g], speed, acc);
+    if constexpr (K == Motion::Rotary) {
+        mLimits.mdblContTorque = mdFctContPowerLimitTorque(T[g], speed, acc);
+    } else {
+        mLimits.mdblContTorque = mdFctContPowerLimitForce(T[g], speed, acc);
+    }
     return mLimits.mdblContTorque;
 }
 
@@ -534,6 +538,14 @@ double MotorTSModel::GetAnalogVLTorqueAtRadsPerSec(double SpeedRadsps, double Ac
 
 double MotorTSModel::GetDigitalVLTorqueAtRadsPerSec(double SpeedRadsps, double AccRadspss) {
     return VoltageLimit<Motion::Rotary, true>(SpeedRadsps, AccRadspss);
+}
+
+double MotorTSModel::mdFctContPowerLimitTorque(double Torque, double SpeedRadsps, double AccRadspss) const {
+    return PowerLimit<Motion::Rotary>(mdblMaxContPower, Torque, SpeedRadsps, AccRadspss);
+}
+
+double MotorTSModel::mdFctContPowerLimitForce(double Force, double Speed_mps, double Acc_mpss) const {
+    return PowerLimit<Motion::Linear>(mdblMaxContPower, Force, Speed_mps, Acc_mpss);
 }
 
 double MotorTSModel::GetDPPLTorqueAtRadsPerSec(double ShaftTorque, double SpeedRadsps, double AccRadspss) const {

@@ -210,10 +210,12 @@ TEST_F(LinearForce, SCurveAndDisplayUnits) {
     ExpectClose(forces[4], -5 - 40.0 / 3, "backward ramp out");
     ExpectClose(forces[5], -5 + 40.0 / 3, "backward ramp in");
 
-    // The RMS keeps the segment times: sqrt(((55/3)² + 25 + (65/3)² x 0.5 + 0 + (55/3)² + (25/3)²) / 5.5).
+    // The RMS is that of the force course: per segment m²a²T k + 2 m a c T + c² T, k = 32/27:
+    // 100k + 100 + 25, 25, 200k - 100 + 12.5, 0, 100k + 100 + 25, 100k - 100 + 25; summed 500k +
+    // 112.5 over 5.5 s: sqrt((592.59259 + 112.5) / 5.5) = 11.32248.
     Axis(1).JerkLimitationActive = true;
     mSubCalcLinearAxis(1);
-    ExpectClose(Axis(1).RmsForceDemand.Value, 13.493357887149775, "S-curve RMS");
+    ExpectClose(Axis(1).RmsForceDemand.Value, 11.322484409291683, "S-curve RMS");
     ExpectClose(Axis(1).PeakForceDemand.Value, 65.0 / 3, "S-curve peak");
 
     // English units: lbf = N / 4.4482216152605; speeds stay in mm/s.

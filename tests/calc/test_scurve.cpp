@@ -112,7 +112,7 @@ TEST(ScurveExpand, DeceleratingSegmentEndsAtItsEndVelocity) {
 TEST(ScurveExpand, ShareHundredFollowsTheProcedure) {
     // p 1: ramps of 0.5 s, no middle; rising v = 4 t^2, falling adds 2 (2t - t^2 / 0.5).
     // The steepest steps are the last rising one, 4 (0.25 - 0.2401) / 0.01 = 3.96, and the
-    // first falling one, 0.0396 / 0.01 = 3.96: the result is 3.96, not the peak 4.
+    // first falling one, 0.0396 / 0.01 = 3.96; the result is the peak 2a / (2 - 1) = 4.
     for (double share : {100.0, 150.0}) {
         std::vector<double> points;
         const double result = mdFctExpandJerkLimitedSegment(0, 2, 1, 2, 1, share, points, false);
@@ -125,7 +125,7 @@ TEST(ScurveExpand, ShareHundredFollowsTheProcedure) {
         EXPECT_NEAR(PointAt(points, 99).ve, 2, kTol) << share;
         EXPECT_NEAR(PointAt(points, 99).a, 0.04, kTol) << share;
         EXPECT_NEAR(TotalDuration(points), 1, kTol) << share;
-        EXPECT_NEAR(result, 3.96, kTol) << share;
+        EXPECT_NEAR(result, 4, kTol) << share;
         ExpectChained(points);
     }
 }

@@ -13,6 +13,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <span>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -20,6 +22,44 @@
 #include "motormodel/motor_model_acx.h"
 #include "motormodel/motor_model_error.h"
 #include "motormodel/motor_model_notifier.h"
+#include "motormodel/motor_performance_check.h"
+#include "motormodel/motor_thermal_model.h"
+#include "motormodel/motor_ts_model.h"
+
+namespace Dynastrel_V4 {
+
+// The library's own procedures, called by the tests of the behaviour each one holds.
+struct MotorModelProbe {
+    static size_t mnFctCountSegments(std::span<const double> torque, std::span<const double> time) {
+        return MotorPerformanceCheck::mnFctCountSegments(torque, time);
+    }
+    static void mSubMakeTorquesPositive(std::vector<double>& torque) {
+        MotorPerformanceCheck::mSubMakeTorquesPositive(torque);
+    }
+    static void mSubSortPointsBySpeed(MotorPerformanceCheck& c) { c.mSubSortPointsBySpeed(); }
+    static void mSubReduceToEnvelope(MotorPerformanceCheck& c) { c.mSubReduceToEnvelope(); }
+    static void mSubCopyEnvelope(MotorPerformanceCheck& c) { c.mSubCopyEnvelope(); }
+    static std::vector<int16_t> EnvelopeOrder(const MotorPerformanceCheck& c) {
+        return {c.mintEnvOrder.begin(), c.mintEnvOrder.begin() + c.mintEnvCount};
+    }
+    static void RestartEnvelope(MotorPerformanceCheck& c) {
+        c.mintEnvCount = static_cast<int16_t>(c.mdblPointSpeed.size());
+    }
+    static bool mbFctCheckPointsAgainstPeakCurve(MotorPerformanceCheck& c) {
+        return c.mbFctCheckPointsAgainstPeakCurve();
+    }
+    static bool mbFctCheckPointsShortProfile(MotorPerformanceCheck& c) { return c.mbFctCheckPointsShortProfile(); }
+    static double mdFctContPowerLimitTorque(const MotorTSModel& m, double torque, double speed, double acc) {
+        return m.mdFctContPowerLimitTorque(torque, speed, acc);
+    }
+    static double mdFctContPowerLimitForce(const MotorTSModel& m, double force, double speed, double acc) {
+        return m.mdFctContPowerLimitForce(force, speed, acc);
+    }
+    static void mSubRunOnPhase(MotorThermalModel& t) { t.mSubRunOnPhase(); }
+    static void mSubRunOffPhase(MotorThermalModel& t) { t.mSubRunOffPhase(); }
+};
+
+}  // namespace Dynastrel_V4
 
 namespace motormodel_test {
 

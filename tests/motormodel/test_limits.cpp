@@ -152,6 +152,8 @@ TEST_F(LimitsTest, PowerLimits) {
     motor.PretestLimits();
     EXPECT_TRUE(Near(motor.GetContTorque(300, 0), 236.0));
     EXPECT_EQ(motor.GetLimitBookkeeping().mdblContCurrent, 5);
+    EXPECT_TRUE(Near(MotorModelProbe::mdFctContPowerLimitTorque(motor, 238.820648, 300, 0), 236.0));
+    EXPECT_EQ(MotorModelProbe::mdFctContPowerLimitTorque(motor, 200, 300, 0), 200);  // 423.7 W: within
     // Exactly 1 W switches the limit on: 141.6 / 300; below 1 W it is off.
     SendDrive(325, 5, 15, "SINE", 1, 4500);
     EXPECT_TRUE(Near(motor.GetContTorque(300, 0), 0.472));
@@ -281,6 +283,7 @@ TEST_F(LinearLimitsTest, GoverningForces) {
     // Continuous power 500 W at 3 m/s: PL 178.87 N is 536.6 W -> 500 / 3.
     SendDrive(325, 5, 15, "SINE", 500, 4500);
     EXPECT_TRUE(Near(motor.GetContForce(3, 0), 166.666667));
+    EXPECT_TRUE(Near(MotorModelProbe::mdFctContPowerLimitForce(motor, 178.87, 3, 0), 166.666667));
 }
 
 TEST_F(LinearLimitsTest, VoltageLimitIsOneModelForEveryDrive) {

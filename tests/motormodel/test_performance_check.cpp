@@ -26,6 +26,15 @@ TEST_F(PerformanceCheckTest, PointsOfARotaryProfile) {
     ASSERT_TRUE(Send(check, Move(), 1, "Rotary"));
     EXPECT_EQ(check.getErrorMsg(), " SetArray Complete - Everything is Okay!");
     EXPECT_EQ(check.GetTSPointCount(), 3);
+    const ProfileArrays move = Move();
+    EXPECT_EQ(MotorModelProbe::mnFctCountSegments(move.torque, move.time), 3u);
+    // Without a zero pair every element is a segment; a zero torque alone or a zero time alone
+    // does not end the profile.
+    EXPECT_EQ(MotorModelProbe::mnFctCountSegments(std::vector<double>{1, 0, 2}, std::vector<double>{0, 1, 1}), 3u);
+    // The braking torque -40 is stored as 40.
+    std::vector<double> signs = {120, -40, -0.0, 0};
+    MotorModelProbe::mSubMakeTorquesPositive(signs);
+    EXPECT_EQ(signs, (std::vector<double>{120, 40, 0, 0}));
     EXPECT_EQ(check.GetPointTorques(), (std::vector<double>{120, 60, 40, 120, 60, 40}));
     EXPECT_EQ(check.GetPointSpeeds(), (std::vector<double>{0, 3000, 3000, 3000, 3000, 0}));
     // 3000 rpm in 0.1 s: 3000 * 3.1415927 / 0.1 / 30 rad/s^2.
@@ -96,6 +105,18 @@ TEST_F(PerformanceCheckTest, EnvelopeKeepsTheLargerTorqueAtEachSpeedAndDropsPoin
     EXPECT_TRUE(Near(check.GetEnvAccels()[1], a));
     EXPECT_TRUE(Near(check.GetEnvAccels()[2], a));
     EXPECT_TRUE(Near(check.GetEnvAccels()[3], a));
+
+    // The steps one by one: the speed order (equal speeds in index order: start points 0 to 4,
+    // end points 5 to 9), the reduction and the copy give the same envelope.
+    MotorModelProbe::RestartEnvelope(check);
+    MotorModelProbe::mSubSortPointsBySpeed(check);
+    EXPECT_EQ(MotorModelProbe::EnvelopeOrder(check), (std::vector<int16_t>{0, 1, 5, 2, 6, 3, 7, 4, 8, 9}));
+    MotorModelProbe::mSubReduceToEnvelope(check);
+    EXPECT_EQ(MotorModelProbe::EnvelopeOrder(check), (std::vector<int16_t>{0, 5, 7, 8}));
+    MotorModelProbe::mSubCopyEnvelope(check);
+    check.GetEnvArrays(torque, speed);
+    EXPECT_EQ(torque, (std::vector<double>{100, 100, 80, 20}));
+    EXPECT_EQ(speed, (std::vector<double>{0, 600, 1800, 2400}));
 }
 
 TEST_F(PerformanceCheckTest, EnvelopeDropsAPointExactlyOnTheChordAndKeepsTheEarlierOfEqualPoints) {
@@ -164,6 +185,8 @@ TEST_F(PerformanceCheckTest, ShortProfilesAreCheckedInIndexOrderLongOnesOnTheEnv
     ASSERT_TRUE(Send(check, p, 1, "Rotary"));
     EXPECT_FALSE(check.VerifyTSPoints());
     EXPECT_EQ(check.getErrorMsg(), "Could Not Meet TS Point: 800, 2000");
+    EXPECT_FALSE(MotorModelProbe::mbFctCheckPointsShortProfile(check));
+    EXPECT_EQ(check.getErrorMsg(), "Could Not Meet TS Point: 800, 2000");
 
     p.torque.pop_back();
     p.time.pop_back();
@@ -174,6 +197,8 @@ TEST_F(PerformanceCheckTest, ShortProfilesAreCheckedInIndexOrderLongOnesOnTheEnv
     p.End();
     ASSERT_TRUE(Send(check, p, 1, "Rotary"));
     EXPECT_FALSE(check.VerifyTSPoints());
+    EXPECT_EQ(check.getErrorMsg(), "Could Not Meet TS Point: 800, 0");
+    EXPECT_FALSE(MotorModelProbe::mbFctCheckPointsAgainstPeakCurve(check));
     EXPECT_EQ(check.getErrorMsg(), "Could Not Meet TS Point: 800, 0");
 }
 

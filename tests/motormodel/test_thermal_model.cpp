@@ -197,6 +197,13 @@ TEST_F(ThermalTest, OnOffDurations) {
     EXPECT_NEAR(thermal.GetDutyOffTime(), 659.1674, 1e-3);
     EXPECT_NEAR(thermal.GetState().TcEndOn, 130, 1e-4);
     EXPECT_NEAR(thermal.GetState().TcEndOff, 60, 1e-4);
+    // From the end of that off phase (60 degC) the phases one by one take as long again.
+    MotorModelProbe::mSubRunOnPhase(thermal);
+    EXPECT_NEAR(thermal.GetDutyOnTime(), 562.9618, 1e-3);
+    EXPECT_NEAR(thermal.GetState().TcEndOn, 130, 1e-4);
+    MotorModelProbe::mSubRunOffPhase(thermal);
+    EXPECT_NEAR(thermal.GetDutyOffTime(), 659.1674, 1e-3);
+    EXPECT_NEAR(thermal.GetState().TcEndOff, 60, 1e-4);
 }
 
 TEST_F(ThermalTest, ContinuousOrNeverDuty) {

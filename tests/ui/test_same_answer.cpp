@@ -440,6 +440,33 @@ private slots:
         }
     }
 
+    // The hand-worked axis with a jerk share of 50 % on: each ramp peaks at 2a / (2 - 0.5) = 4/3 a,
+    // 0.3141593 x 4/3 = 0.4188790 N·m; the RMS is that of the torque course, ∫T² dt per ramp =
+    // 0.3141593² x 0.1 x k with k = 4 (1 - 1/3) / 1.5² = 32/27: RMS = 0.3141593 x √(0.2 x 32/27)
+    // = 0.1529546 N·m (holding the peak over each ramp would give 0.4188790 x √0.2 = 0.1873284).
+    // The overview, the candidate view, "Use Selected Motor" and the report show it alike in
+    // metric and English units.
+    void sCurveRmsIsThatOfTheTorqueCourse() {
+        const double rms = 0.1529546, peak = 0.4188790;
+        for (const UnitSetup& setup : {kSetups[0], kSetups[1]}) {
+            reopenProgram();
+            buildHandAxis(1, 0, kHandMoves);
+            mSubSetAxisJerkLimitation(kHandAxis, 50, true);
+            applySetup(setup);
+            const std::string where = setup.name;
+            const Shown s = run(kHandAxis, true);
+            QVERIFY2(!s.optimum.empty(), where.c_str());
+            QVERIFY2(near(s.speed, 50), (where + ": speed").c_str());
+            QVERIFY2(near(s.rated, rms * gdMinTorqueFactor), (where + ": rated").c_str());
+            QVERIFY2(near(s.peak, peak * gdMinTorqueFactor), (where + ": peak").c_str());
+            QVERIFY2(near(s.reportRms, rms), (where + ": report RMS").c_str());
+            QVERIFY2(near(s.reportPeak, peak), (where + ": report peak").c_str());
+            QVERIFY2(near(s.candidateRated, s.selectedRated), (where + ": rated with the motor").c_str());
+            QVERIFY2(near(s.reportMotorRms * gdMinTorqueFactor, s.selectedRated),
+                     (where + ": report RMS with the motor").c_str());
+        }
+    }
+
     // A ratio-10 gear servo (CSP-060-064-G10-230 on CDA-230-03: rated 0.641 and peak 2.05 N·m,
     // 5000 rpm, rotor 2.6e-5 and gear 5.5e-6 kg·m², all at the motor shaft) on a direct load of
     // 100 kg·cm², safety factor 1.5, judged alike by the search, the re-test, the motor check,

@@ -63,10 +63,19 @@ public:
     // Every value of this check that the thermal check reads, appended to key.
     void AppendThermalKey(std::vector<double>& key) const;
 
+    friend struct MotorModelProbe;  // the library's tests reach its own procedures
+
 private:
     MotorTSModel& Motor() const;
     bool CheckPoint(double T, double S, double a);
-    void mSubReduceToEnvelope();
+    // The number of segments: the index of the first zero pair of torque and time, else the size.
+    static size_t mnFctCountSegments(std::span<const double> torque, std::span<const double> time);
+    static void mSubMakeTorquesPositive(std::vector<double>& torque);
+    void mSubSortPointsBySpeed();  // mintEnvOrder by rising point speed
+    void mSubReduceToEnvelope();   // equal speeds, then the points under their neighbours' chord
+    void mSubCopyEnvelope();
+    bool mbFctCheckPointsAgainstPeakCurve();  // the envelope points (5 segments or more)
+    bool mbFctCheckPointsShortProfile();      // every point in index order
     void mSubRemoveOrderEntry(int m);
     void mSubComputeRMSValues();
     void mSubComputeAvePml();

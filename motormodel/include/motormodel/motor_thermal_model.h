@@ -67,6 +67,8 @@ public:
 
     State GetState() const;
 
+    friend struct MotorModelProbe;  // the library's tests reach its own procedures
+
 private:
     MotorTSModel& Motor() const;
     MotorPerformanceCheck& PerformanceCheck() const;
@@ -78,9 +80,11 @@ private:
     void StepWithDecay(double d, double ec, double ew);
     double SteadyWinding();
     void mSubComputeSteadyStates();
-    void mSubRunPhase(bool on);
+    bool mbFctRunPhaseToTarget(double target, bool energised);
+    void mSubRunOnPhase();
+    void mSubRunOffPhase();
     void mSubSimulateProfilePass(double& W, double& C);
-    void mSubSimulateSegment(double t, double prl);
+    void mSubSimulateSegment(double t, double prl, size_t segment);
     void mSubRecordSample();
     void mSubExtrapolatePeriodicStart();
     bool SimulateStability();
@@ -108,6 +112,15 @@ private:
 
     // Resistive loss of each segment of the profile at 25 degC, formed once per stability check.
     std::vector<double> mSegmentPrl;
+    // The time steps of each segment (their count less one, length and decay factors) and the
+    // speed-dependent loss of every step, formed in the first period of a stability check.
+    struct SegmentSteps {
+        long long n = 0;
+        double dt = 0, ec = 0, ew = 0;
+        size_t firstPml = 0;
+    };
+    std::vector<SegmentSteps> mSegmentSteps;
+    std::vector<double> mSegmentPml;
 
     // The last stability check: its inputs and outcome. A check whose inputs equal them, with no
     // other operation of this object since, has the same outcome and leaves the same state (the

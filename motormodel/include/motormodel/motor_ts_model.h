@@ -250,6 +250,8 @@ public:
     long long GetSaturationEvaluationCount() const { return mSaturationEvaluations; }
     void ResetSaturationEvaluationCount() { mSaturationEvaluations = 0; }
 
+    friend struct MotorModelProbe;  // the library's tests reach its own procedures
+
 private:
     // Each limit is worked out once, as a template on the motion; the public rotary and linear
     // operations pass theirs. The terms that depend on it are in motor_ts_motion.h.
@@ -276,8 +278,11 @@ private:
     double VLLimit(double speed, double acc);
     template <Motion K, bool Digital>
     double VoltageLimit(double speed, double acc);
+    // The power rule of the drive's peak power (DPPL) and of its continuous power.
     template <Motion K>
     double PowerLimit(double maxPower, double value, double speed, double acc) const;
+    double mdFctContPowerLimitTorque(double Torque, double SpeedRadsps, double AccRadspss) const;
+    double mdFctContPowerLimitForce(double Force, double Speed_mps, double Acc_mpss) const;
     template <Motion K>
     double ContWithin(double speed, double acc, double Wrmax);
     template <Motion K>
