@@ -282,9 +282,8 @@ void AxisDesignWindow::mSubWriteMotorPanel(bool bBrake, bool bModified, bool bOn
         if (k < n) {
             const ParameterRecord& p = record.Parameters[static_cast<std::size_t>(k)];
             mvsfMotor->setTextMatrix(r, 0, text(p.TextID));
-            mvsfMotor->setTextMatrix(r, 1,
-                                     mbBrakeRowApplies() && !bBrake && k == 6 ? QStringLiteral("0")
-                                                                              : qs(msFctFormatNumber(p.Data)));
+            mvsfMotor->setTextMatrix(
+                r, 1, mbBrakeRowApplies() && !bBrake && k == 6 ? QStringLiteral("0") : qs(msFctFormatNumber(p.Data)));
             mvsfMotor->setTextMatrix(r, 2, qs(p.UnitText));
         } else {
             for (int c = 0; c < 3; ++c) mvsfMotor->setTextMatrix(r, c, QString());
