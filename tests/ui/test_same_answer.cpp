@@ -445,10 +445,10 @@ private slots:
     // 0.3141593² x 0.1 x k with k = 4 (1 - 1/3) / 1.5² = 32/27: RMS = 0.3141593 x √(0.2 x 32/27)
     // = 0.1529546 N·m (holding the peak over each ramp would give 0.4188790 x √0.2 = 0.1873284).
     // The overview, the candidate view, "Use Selected Motor" and the report show it alike in
-    // metric and English units.
+    // every Units Setup above.
     void sCurveRmsIsThatOfTheTorqueCourse() {
         const double rms = 0.1529546, peak = 0.4188790;
-        for (const UnitSetup& setup : {kSetups[0], kSetups[1]}) {
+        for (const UnitSetup& setup : kSetups) {
             reopenProgram();
             buildHandAxis(1, 0, kHandMoves);
             mSubSetAxisJerkLimitation(kHandAxis, 50, true);
