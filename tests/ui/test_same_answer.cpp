@@ -492,6 +492,7 @@ private slots:
             double motorRpm, rms, peak;
             double percent[3];  // speed, and rated and peak with the catalog's ratings
             int16_t finding;    // the motor check's one finding (0: meets all)
+            double share = 0;   // the S-curve's jerk share, percent (0: off)
         };
         const std::vector<shipped_test::Move> quick = {
             {0, 300, 0.1, 3000, 0.25}, {300, 300, 0.3, 0, 1.5}, {300, 0, 0.1, -3000, 0.25}, {0, 0, 0.5, 0, 0}};
@@ -501,12 +502,17 @@ private slots:
             {"fits", 0, quick, true, 3000, 0.1847526, 0.4131194, {166.67, 231.30, 330.82}, 0},
             {"speed", 0, fast, false, 6000, 0.2612800, 0.4131194, {83.33, 163.55, 330.82}, kTextSpeed},
             {"RMS torque", 6, quick, false, 3000, 0.4627456, 1.0131194, {166.67, 92.35, 134.90}, kTextRatedTorque},
+            // The quick move with an S-curve of 50 %: the peak 0.4131194 x 4/3 = 0.5508259 N·m, the
+            // RMS 0.1847526 x √(32/27) = 0.2011332 N·m; 0.641 / (1.5 x 0.2011332) = 212.46 %,
+            // 2.05 / (1.5 x 0.5508259) = 248.11 %.
+            {"fits, S-curve", 0, quick, true, 3000, 0.2011332, 0.5508259, {166.67, 212.46, 248.11}, 0, 50},
         };
         for (const UnitSetup& setup : kSetups) {
             for (const Case& c : cases) {
                 const std::string where = std::string(c.name) + ", " + setup.name;
                 reopenProgram();
                 buildHandAxis(100, c.steadyTorque, c.moves);
+                if (c.share > 0) mSubSetAxisJerkLimitation(kHandAxis, c.share, true);
                 gdMinTorqueFactor = 1.5;
                 applySetup(setup);
                 std::string setupText;
