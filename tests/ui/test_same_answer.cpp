@@ -467,6 +467,29 @@ private slots:
         }
     }
 
+    // The linear sample axis with a jerk share of 50 %: 8 kg at a mean 10 m/s² with 10 N friction,
+    // peak acceleration 10 x 4/3: 10 + 8 x 13.333333 = 116.66667 N. Per ramp segment of 0.1 s,
+    // ∫F² dt = m²a²T k + 2 m c a T + c²T with k = 32/27: 6400 x 0.1 x 32/27 = 758.51852, 2 x 8 x 10
+    // x 10 x 0.1 = 160, 100 x 0.1 = 10: 928.51852 accelerating, 608.51852 braking (the friction
+    // against the braking force); 100 x 0.3 = 30 at speed: RMS √(1567.03704 / 0.9) = 41.72712 N
+    // (38.44188 N without the S-curve), speed 1000 mm/s, in every Units Setup.
+    void linearSCurveRmsIsThatOfTheForceCourse() {
+        for (const UnitSetup& setup : kSetups) {
+            reopenProgram();
+            mSubSetAxisJerkLimitation(kLinearAxis, 50, true);
+            applySetup(setup);
+            const std::string where = setup.name;
+            const Shown s = run(kLinearAxis, false);
+            QVERIFY2(!s.optimum.empty(), where.c_str());
+            QVERIFY2(near(s.speed, 1000), (where + ": speed").c_str());
+            QVERIFY2(near(s.rated, 41.72712 * gdMinTorqueFactor), (where + ": rated").c_str());
+            QVERIFY2(near(s.peak, 116.66667 * gdMinTorqueFactor), (where + ": peak").c_str());
+            QVERIFY2(near(s.candidateRated, s.selectedRated), (where + ": rated with the motor").c_str());
+            QVERIFY2(near(s.reportMotorRms * gdMinTorqueFactor, s.selectedRated),
+                     (where + ": report RMS with the motor").c_str());
+        }
+    }
+
     // A ratio-10 gear servo (CSP-060-064-G10-230 on CDA-230-03: rated 0.641 and peak 2.05 N·m,
     // 5000 rpm, rotor 2.6e-5 and gear 5.5e-6 kg·m², all at the motor shaft) on a direct load of
     // 100 kg·cm², safety factor 1.5, judged alike by the search, the re-test, the motor check,
