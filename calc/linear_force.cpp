@@ -193,12 +193,8 @@ void mSubCalcLinearRMSForce(int16_t number) {
     std::vector<ScurveCourse> courses;
     const bool sCurve = found->JerkLimitationActive;
     double peakSpeed = 0;
-    if (sCurve) {
-        mvFctCalcLinearForceCourses(number, forces, courses, peakSpeed, true, true);
-    } else {
-        int16_t unit = kBasicForceUnit;
-        mvFctCalcLinearForceDemand(number, forces, unit, peakSpeed, true, false, true);
-    }
+    int16_t unit = kBasicForceUnit;
+    calcSegmentForces(number, forces, unit, peakSpeed, true, sCurve, true, sCurve ? &courses : nullptr);
     if (forces.size() <= 1) return;
 
     double peak = 0;

@@ -497,12 +497,12 @@ bool MotorModelBinding::mbFctPrepareProfile(int16_t axisNumber, std::string& fai
             mProfileVi.push_back(vi);
             mProfileVf.push_back(vf);
         };
+        // The model's speeds: rpm from rev/s, m/s from mm/s.
+        const auto modelSpeed = [this](double v) { return mbRotary ? v * 60 : v / 1000; };
         for (std::size_t k = 0; k < segments; ++k) {
             const std::size_t j = kSegValueCount * k;
-            const double vi = mbRotary ? mScratchSegments[j + kSegStartVelocity] * 60
-                                       : mScratchSegments[j + kSegStartVelocity] / 1000;
-            const double vf =
-                mbRotary ? mScratchSegments[j + kSegEndVelocity] * 60 : mScratchSegments[j + kSegEndVelocity] / 1000;
+            const double vi = modelSpeed(mScratchSegments[j + kSegStartVelocity]);
+            const double vf = modelSpeed(mScratchSegments[j + kSegEndVelocity]);
             if (k >= mScratchCourses.size() || !mScratchCourses[k].Expanded) {
                 add(mScratchDemand[k] / factor, mScratchSegments[j + kSegTime], vi, vf);
                 continue;
