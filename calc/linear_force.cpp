@@ -147,13 +147,12 @@ double calcSegmentForces(int16_t number, std::vector<double>& forces, int16_t& f
         in.Acceleration = std::fabs(a);
         in.Mass = masses[s];
         in.FrictionForce = frictions[s];
-        const double force = mdFctCalcLinearMotorForce(in);
-        if (courses != nullptr)
-            courses->push_back(mFctMakeScurveCourseOf(
-                in, profile[j + kSegTime], sCurve && s < shares.size() ? shares[s] : 0, mdFctCalcLinearMotorForce));
+        const ScurveCourse course = mFctMakeScurveCourseOf(
+            in, profile[j + kSegTime], sCurve && s < shares.size() ? shares[s] : 0, mdFctCalcLinearMotorForce);
+        if (courses != nullptr) courses->push_back(course);
         // A decelerating segment is tested at the speed it starts with.
-        tracker.add(force, std::max(std::fabs(vs), std::fabs(ve)));
-        forces[s] = force * factor;
+        tracker.add(course, std::max(std::fabs(vs), std::fabs(ve)));
+        forces[s] = mdFctCalcLinearMotorForce(in) * factor;
     }
     double speed = 0;
     const double peak = tracker.peak(speed);

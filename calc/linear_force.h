@@ -54,8 +54,9 @@ double mdFctGetLinearMountingAngle(int16_t number);
 // basicUnits, else in the display force unit (forceUnit gets the id). sCurve takes each
 // segment's acceleration from its S-curve expansion; includeForcer adds the forcer. Returns the
 // peak force (the larger side) as a positive number, and peakSpeed (mm/s) the larger of |start|
-// and |end| velocity kept with it. An unknown axis or an incomplete profile gives 0, one force
-// element, speed 0 and forceUnit unchanged.
+// and |end| velocity kept with it; an S-curve segment counts with the smallest and the largest
+// force of its course (both sides of a zero-speed crossing). An unknown axis or an incomplete
+// profile gives 0, one force element, speed 0 and forceUnit unchanged.
 double mvFctCalcLinearForceDemand(int16_t number, std::vector<double>& forces, int16_t& forceUnit, double& peakSpeed,
                                   bool basicUnits, bool sCurve, bool includeForcer);
 
@@ -70,7 +71,7 @@ void mSubCalcLinearAxis(int16_t number);
 // RMS force and peak force in the display force unit into LinearResults 2 and 3 and
 // RmsForceDemand and PeakForceDemand, the speed at the peak (unit 22) into LinearResults 4 and
 // MaxLinearSpeedDemand; forcer included, S-curve as the axis's JerkLimitationActive (the RMS of an
-// S-curve is that of its force course, the peak the force at the peak acceleration). Nothing is
+// S-curve is that of its force course, the peak the largest |force| of that course). Nothing is
 // written when the axis has no segment in use.
 void mSubCalcLinearRMSForce(int16_t number);
 

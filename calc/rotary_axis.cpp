@@ -81,13 +81,12 @@ bool calcSegmentTorques(int16_t number, bool sCurve, bool withMotor, std::vector
         in.LoadTorque = loadTorques[s];
         in.FrictionTorque = frictionTorques[s];
         mSubToMotorShaft(gear, motorInertia, in);
-        const double torque = mdFctCalcShaftTorque(in);
-        torques[s] = torque;
-        if (courses != nullptr)
-            courses->push_back(mFctMakeScurveCourseOf(
-                in, profile[j + kSegTime], sCurve && s < shares.size() ? shares[s] : 0, mdFctCalcShaftTorque));
+        torques[s] = mdFctCalcShaftTorque(in);
+        const ScurveCourse course = mFctMakeScurveCourseOf(
+            in, profile[j + kSegTime], sCurve && s < shares.size() ? shares[s] : 0, mdFctCalcShaftTorque);
+        if (courses != nullptr) courses->push_back(course);
         // A decelerating segment is tested at the speed it starts with.
-        tracker.add(torque, std::max(std::fabs(in.StartVelocity), std::fabs(in.EndVelocity)));
+        tracker.add(course, std::max(std::fabs(in.StartVelocity), std::fabs(in.EndVelocity)));
     }
     peak = tracker.peak(peakSpeed);
     return true;

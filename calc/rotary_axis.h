@@ -32,8 +32,10 @@ inline constexpr int16_t kMotorParamGearInertia = 8;
 // basicUnits, else in the display torque unit (torqueUnit gets the id). sCurve takes each
 // segment's acceleration from its S-curve expansion; withMotor adds the motor's inertia when
 // the axis has a motor. Returns the peak torque (the larger side) as a positive number, and
-// peakSpeed the motor speed (rev/s) kept with it. An unknown or incomplete axis gives 0, one
-// torque element, speed 0 and torqueUnit unchanged. CalculationError passes to the caller.
+// peakSpeed the motor speed (rev/s) kept with it; an S-curve segment counts with the smallest
+// and the largest torque of its course (both sides of a zero-speed crossing). An unknown or
+// incomplete axis gives 0, one torque element, speed 0 and torqueUnit unchanged.
+// CalculationError passes to the caller.
 double mdFctCalcRotaryAxis(int16_t number, std::vector<double>& torques, int16_t& torqueUnit, double& peakSpeed,
                            bool basicUnits, bool sCurve, bool withMotor);
 
@@ -46,7 +48,7 @@ double mdFctCalcRotaryAxisCourses(int16_t number, std::vector<double>& torques, 
 // with the motor into RmsTorqueDemand, PeakTorqueDemand and MaxSpeedDemand, without it into
 // RotaryResults 3 to 5; the other group keeps its values. S-curve as the axis's
 // JerkLimitationActive: the RMS of an S-curve is that of its torque course (mdFctCourseRms), the peak
-// the torque at the peak acceleration. Neither group changes when nothing was computed or the calculation failed.
+// the largest |torque| of that course. Neither group changes when nothing was computed or the calculation failed.
 void mSubCalcRotaryRMSTorque(int16_t number, bool withMotor);
 
 // Mounting angle in degrees of the mechanism at the load end (conveyor, leadscrew, rack-pinion:

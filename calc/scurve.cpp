@@ -41,7 +41,7 @@ private:
 }  // namespace
 
 double mdFctClampJerkShare(double share) {
-    if (!(share > 0)) return 0;  // negative or not a number
+    if (!(share >= kMinJerkShare)) return 0;  // negative, vanishing or not a number
     return share > 100 ? 100 : share;
 }
 
@@ -157,6 +157,11 @@ struct Shape {
         const double y = T - x;
         return total2() - y * y * y / (3 * r * r);
     }
+    // The largest s over [t0, t1].
+    double highest(double t0, double t1) const {
+        if (t1 >= r && t0 <= T - r) return 1;
+        return t1 < r ? t1 / r : (T - t0) / r;
+    }
 };
 
 // ∫ (c + D s)² dt and ∫ (c + D s) dt over [t0, t1] of one side of the course.
@@ -199,6 +204,20 @@ void mSubScurveCourseIntegrals(const ScurveCourse& c, double t0, double t1, doub
     const Shape shape(c.Time, c.Share);
     sideIntegrals(shape, c.Before, c.Swing, t0, std::min(t1, c.Cross), sum, squares);
     sideIntegrals(shape, c.After, c.Swing, std::max(t0, c.Cross), t1, sum, squares);
+}
+
+void mSubGetScurveCourseRange(const ScurveCourse& c, double& low, double& high) {
+    low = high = c.Before;  // the value at the start, before the acceleration rises
+    if (!c.Expanded) return;
+    const Shape shape(c.Time, c.Share);
+    const auto side = [&](double value, double t0, double t1) {
+        if (!(t1 > t0)) return;
+        const double top = value + c.Swing * shape.highest(t0, t1);
+        low = std::min({low, value, top});
+        high = std::max({high, value, top});
+    };
+    side(c.Before, 0, c.Cross);
+    side(c.After, c.Cross, c.Time);
 }
 
 double mdFctScurveSquareIntegral(const ScurveCourse& c) {

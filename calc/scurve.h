@@ -7,13 +7,16 @@
 // acceleration, distance); with N points it holds 5N + 1 elements, the last one 0.
 //
 // Jerk share: percent of the segment time taken by the two ramps together, clamped to 0..100
-// (each ramp lasts share/200 of the time; 100 leaves no middle part).
+// (each ramp lasts share/200 of the time; 100 leaves no middle part). A share below
+// kMinJerkShare counts as 0: its ramps would be too short to square.
 #include <cstdint>
 #include <vector>
 
 inline constexpr int kScurveRampSteps = 50;
+inline constexpr double kMinJerkShare = 1e-9;  // percent
 
-// The share as the expansion uses it: cut to 0..100, 0 for a value that is not a number.
+// The share as the expansion uses it: cut to 0..100, 0 below kMinJerkShare and for a value that
+// is not a number.
 double mdFctClampJerkShare(double share);
 
 // Appends the points of one solved segment (vs, ve, duration T, mean acceleration a,
@@ -100,6 +103,10 @@ ScurveCourse mFctMakeScurveCourseOf(const Input& in, double T, double share, Rul
 
 // ∫ value dt (sum) and ∫ value² dt (squares) of a course over [t0, t1], worked out exactly.
 void mSubScurveCourseIntegrals(const ScurveCourse& c, double t0, double t1, double& sum, double& squares);
+// The smallest and the largest value of a course over its time, on both sides of Cross (the
+// values at zero acceleration included); Before for a segment not expanded.
+void mSubGetScurveCourseRange(const ScurveCourse& c, double& low, double& high);
+
 // ∫ value² dt over the whole segment: c²T + 2cD·T(1 - p/2) + D²T(1 - 2p/3) on each side of Cross
 // (D the swing, p the share as a fraction); Before² × Time for a segment not expanded.
 double mdFctScurveSquareIntegral(const ScurveCourse& c);

@@ -1,5 +1,6 @@
 #pragma once
-// The peak and the RMS of the segment values (torques or forces) of a motion profile.
+// The peak and the RMS of the segment values (torques or forces) of a motion profile. The peak
+// of an S-curve segment is the largest magnitude of its course, the course its RMS integrates.
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
@@ -21,6 +22,14 @@ public:
             negative_ = value;
             if (speed > negativeSpeed_) negativeSpeed_ = speed;
         }
+    }
+    // The smallest and the largest value of a segment's course, at the segment's speed.
+    void add(const ScurveCourse& course, double speed) {
+        double low = 0;
+        double high = 0;
+        mSubGetScurveCourseRange(course, low, high);
+        add(low, speed);
+        if (high != low) add(high, speed);
     }
     // The larger side as a positive number; two sides within 1 % keep the larger speed.
     double peak(double& speed) const {
@@ -57,18 +66,24 @@ inline double mdFctSegmentRms(const std::vector<double>& values, const std::vect
 }
 
 // The RMS of the segment courses (courses: one per segment, values: 0 to n, the last 0): the
-// square root of the summed ∫ value² dt over the summed time; peak becomes the largest |value|.
+// square root of the summed ∫ value² dt over the summed time; peak becomes the largest |value|
+// of the courses (of values[k] for a segment without a course).
 inline double mdFctCourseRms(const std::vector<double>& values, const std::vector<ScurveCourse>& courses,
                              double& peak) {
     double sum = 0;
     double time = 0;
     peak = 0;
     for (std::size_t k = 0; k + 1 < values.size(); ++k) {
+        double largest = std::fabs(values[k]);
         if (k < courses.size()) {
             sum += mdFctScurveSquareIntegral(courses[k]);
             time += courses[k].Time;
+            double low = 0;
+            double high = 0;
+            mSubGetScurveCourseRange(courses[k], low, high);
+            largest = std::max(std::fabs(low), std::fabs(high));
         }
-        if (std::fabs(values[k]) > peak) peak = std::fabs(values[k]);
+        if (largest > peak) peak = largest;
     }
     return time > 0 ? std::sqrt(sum / time) : 0;
 }

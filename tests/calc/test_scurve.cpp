@@ -60,6 +60,8 @@ TEST(ScurveExpand, SinglePointCases) {
         {"constant negative velocity", -5, -5, 2, 0, -10, 50, 0},
         {"duration 0", 0, 10, 0, 10, 0, 50, 13.333333333333334},  // 20 / 1.5
         {"negative share clamped to 0", 0, 10, 1, 10, 5, -20, 10},
+        {"vanishing share counts as 0", 0, 10, 1, 10, 5, 1e-200, 10},
+        {"share below 1e-9 counts as 0", 0, 10, 1, 10, 5, 5e-10, 10},
     };
     for (const Case& c : cases) {
         std::vector<double> points(11, 3.0);
@@ -172,6 +174,9 @@ TEST_F(ScurveShares, ShareOfEverySegmentThatChangesVelocity) {
     Axis(1).JerkLimitation = -10;
     mnFctGetSegmentValues(1, shares);
     EXPECT_EQ(shares[0], 0);
+    Axis(1).JerkLimitation = 1e-200;  // far below any share typed: no S-curve
+    mnFctGetSegmentValues(1, shares);
+    EXPECT_EQ(shares, std::vector<double>(7, 0.0));
 
     Axis(1).NumberOfMotionSegments = 25;  // segments beyond those in use are empty
     Axis(1).JerkLimitation = 40;

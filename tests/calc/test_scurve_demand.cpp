@@ -1,5 +1,5 @@
 // The RMS and peak demand of S-curve profiles: the RMS is that of the torque (force) course, the
-// peak the value at the peak acceleration.
+// peak the largest |value| of that course (both sides of a zero-speed crossing).
 //
 // Hand arithmetic. A segment of mean acceleration a and jerk share p (fraction) ramps over p/2·T,
 // holds a_pk = 2a / (2 - p) over (1 - p)·T and ramps down over p/2·T. Its value is J·a(t) + c,
@@ -14,7 +14,9 @@
 
 #include "calc/linear_force.h"
 #include "calc/mechanism_values.h"
+#include "calc/profile_sampling.h"
 #include "calc/rotary_axis.h"
+#include "calc/rotary_torque_series.h"
 #include "calc/scurve.h"
 #include "calc_fixture.h"
 #include "core/settings.h"
@@ -108,6 +110,48 @@ TEST(ScurveCourse, ConstantVelocityAndShareZeroAreNotExpanded) {
     EXPECT_FALSE(mFctMakeScurveCourse(0, 5, 1, 0, 3, rest).Expanded);
     const ScurveCourse held = mFctMakeScurveCourse(0, 5, 2, 0, 3, rest);
     EXPECT_EQ(mdFctScurveSquareIntegral(held), 3 * 3 * 2.0);
+}
+
+TEST(ScurveCourse, RangeOfTheCourseOnBothSidesOfZeroSpeed) {
+    // A segment of 0.4 s whose torque swings by -X at the peak acceleration, friction f = 0.3
+    // against the motion. 6 -> -2 passes zero speed at 3/4 of the velocity change:
+    //   share 30 (r = 0.06 s): the shape's integral is T - r = 0.34, 3/4 of it is 0.255, reached
+    //     at 0.06 + (0.255 - 0.03) = 0.285 s in the middle: both sides reach the peak, the course
+    //     runs over [0.3 - X, 0.3] and then [-0.3 - X, -0.3];
+    //   share 100 (r = 0.2 s, no middle): 3/4 of 0.2 is 0.15, reached on the falling ramp at
+    //     0.4 - sqrt(2 x 0.2 x 0.05) = 0.258579 s, where the shape is 0.141421 / 0.2 = 0.707107:
+    //     before [0.3 - X, 0.3], after [-0.3 - 0.707107 X, -0.3].
+    // X = 2pi x 0.015 x 20 x 2 / (2 - p) (0.015 kg·m², a mean 20 rev/s²): 2.2175948 (30),
+    // 3.7699112 (100). Without a crossing (6 -> 0, f = 2) the course runs over [2 - X, 2]: the
+    // value at zero acceleration counts too.
+    const double x30 = 2 * kPi * 0.015 * 20 * 2 / 1.7, x100 = 2 * kPi * 0.015 * 20 * 2;
+    const auto friction = [](double f) {
+        return [f](double v1, double v2) {
+            const double v = std::fabs(v2) > std::fabs(v1) ? v2 : v1;
+            return v > 0 ? f : -f;
+        };
+    };
+    const struct {
+        double vs, ve, share, f, swing, low, high;
+    } cases[] = {
+        {6, -2, 30, 0.3, -x30, -0.3 - x30, 0.3},
+        {6, -2, 100, 0.3, -x100, 0.3 - x100, 0.3},
+        {-6, 2, 100, 0.3, x100, -0.3, x100 - 0.3},
+        {6, -2, 30, 0, -x30, -x30, 0},
+        {6, 0, 30, 2, -x30, 2 - x30, 2},
+        {0, 6, 30, 0.3, x30, 0.3, 0.3 + x30},
+        {6, -2, 0, 0.3, -x30, 0.3 - x30, 0.3 - x30},  // not expanded: the one value
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.vs) + " -> " + std::to_string(c.ve) + " share " + std::to_string(c.share) +
+                     " friction " + std::to_string(c.f));
+        const auto rest = friction(c.f);
+        const ScurveCourse course = mFctMakeScurveCourse(c.vs, c.ve, 0.4, c.share, rest(c.vs, c.ve) + c.swing, rest);
+        double low = 0, high = 0;
+        mSubGetScurveCourseRange(course, low, high);
+        EXPECT_NEAR(low, c.low, 1e-12);
+        EXPECT_NEAR(high, c.high, 1e-12);
+    }
 }
 
 // ---- Rotary disc ------------------------------------------------------------------------------
@@ -211,6 +255,44 @@ TEST_F(ScurveRotary, GearMotorAtItsMotorShaft) {
     ExpectClose(Axis(1).PeakTorqueDemand.Value, 4.1887902047863905 / 2, "peak at the motor shaft");
 }
 
+// The disc of 0.015 kg·m²: 0 -> 6 rev/s in 0.6 s (10 rev/s²), 6 -> -2 in 0.4 s (-20), -2 -> 0 in
+// 0.2 s (10), 0.2 s dwell; friction f. With X = 2pi x 0.015 x 20 x 2 / (2 - p) the middle segment's
+// course holds f - X up to zero speed (at 0.285 s, in the middle at share 30) and -f - X after it;
+// the outer segments swing by X / 2 only.
+//   share 30: X = 2.2175948; f = 0.3: peak 0.3 + 2.2175948 = 2.5175948 (the torque at the peak
+//     acceleration with the friction of the larger speed's direction is 0.3 - 2.2175948 =
+//     -1.9175948); f = 0: 2.2175948.
+//   share 100: X = 3.7699112; zero speed on the falling ramp where the shape is 0.707107 (see
+//     above): before 0.3 - 3.7699112 = -3.4699112, after -0.3 - 0.707107 x 3.7699112 = -2.96573:
+//     peak 3.4699112.
+//   share 0, or the S-curve off: the segment's torque 0.3 - 2pi x 0.015 x 20 = -1.5849556.
+TEST_F(ScurveRotary, PeakOfASegmentThroughZeroSpeedIsThatOfItsCourse) {
+    Axis(1).LoadParameters[0] = Dim(0.015);
+    calc_test::SetRotaryProfile(Axis(1), {{0, 6, 0.6}, {6, -2, 0.4}, {-2, 0, 0.2}, {0, 0, 0.2}});
+    const double swing = 2 * kPi * 0.015 * 20;
+    const struct {
+        double friction, share;
+        bool active;
+        double peak;
+    } cases[] = {
+        {0.3, 30, true, 0.3 + swing / 0.85}, {0, 30, true, swing / 0.85},   {0.3, 100, true, 2 * swing - 0.3},
+        {0.3, 0, true, swing - 0.3},         {0.3, 30, false, swing - 0.3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE("friction " + std::to_string(c.friction) + " share " + std::to_string(c.share) +
+                     (c.active ? " on" : " off"));
+        Friction(c.friction);
+        double rms = 0, peak = 0;
+        Demand(c.share, c.active, rms, peak);
+        ExpectClose(peak, c.peak, "stored peak");
+        ExpectClose(Axis(1).RotaryResults[5].Value, 6, "speed at the peak");
+        std::vector<double> torques;
+        int16_t unit = 0;
+        double speed = 0;
+        ExpectClose(mdFctCalcRotaryAxis(1, torques, unit, speed, true, c.active, false), c.peak, "returned peak");
+    }
+}
+
 // ---- Linear mass ------------------------------------------------------------------------------
 
 // 10 kg (98.067 N), 0 -> 1000 mm/s in 0.2 s, 0.3 s at speed, down in 0.2 s, 0.3 s dwell:
@@ -264,6 +346,107 @@ TEST_F(CalcFixture, ScurveLinearSegmentThroughZeroSpeed) {
         ExpectClose(Axis(1).RmsForceDemand.Value, c.rms, "RMS");
         ExpectClose(Axis(1).PeakForceDemand.Value, c.peak, "peak");
     }
+}
+
+// 10 kg, friction f: 0 -> 600 mm/s in 0.6 s (1000 mm/s²), 600 -> -200 in 0.4 s (-2000), -200 -> 0
+// in 0.2 s (1000), 0.2 s dwell. With X = 10 x 2000 / 1000 x 2 / (2 - p) N the middle segment's
+// course holds f - X up to zero speed and -f - X after it (zero speed where the rotary disc above
+// has it: in the middle at share 30, at 0.707107 of the falling ramp at share 100).
+//   share 30: X = 23.529412; f = 5: peak 5 + 23.529412 = 28.529412 (5 - 23.529412 = -18.529412 at
+//     the peak acceleration with the friction of the larger speed's direction); f = 0: 23.529412.
+//   share 100: X = 40: before 5 - 40 = -35, after -5 - 0.707107 x 40 = -33.28427: peak 35.
+//   share 0, or the S-curve off: 5 - 20 = -15, and 5 + 10 = 15 accelerating: peak 15.
+TEST_F(CalcFixture, ScurveLinearPeakOfASegmentThroughZeroSpeedIsThatOfItsCourse) {
+    calc_test::InstallForceAndPowerUnits();
+    mSubAddAxis(1, 0);
+    calc_test::SetLinearProfile(Axis(1), {{0, 600, 0.6}, {600, -200, 0.4}, {-200, 0, 0.2}, {0, 0, 0.2}});
+    const struct {
+        double friction, share;
+        bool active;
+        double peak;
+    } cases[] = {
+        {5, 30, true, 5 + 20 / 0.85}, {0, 30, true, 20 / 0.85}, {5, 100, true, 35}, {5, 0, true, 15},
+        {5, 30, false, 15},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE("friction " + std::to_string(c.friction) + " share " + std::to_string(c.share) +
+                     (c.active ? " on" : " off"));
+        calc_test::SetLinearLoad(Axis(1), 25, {Dim(98.067), Dim(c.friction), Plain(0)});
+        Axis(1).JerkLimitation = c.share;
+        Axis(1).JerkLimitationActive = c.active;
+        mSubCalcLinearAxis(1);
+        ExpectClose(Axis(1).PeakForceDemand.Value, c.peak, "stored peak");
+        ExpectClose(Axis(1).MaxLinearSpeedDemand.Value, 600, "speed at the peak");
+        std::vector<double> forces;
+        int16_t unit = 0;
+        double speed = 0;
+        ExpectClose(mvFctCalcLinearForceDemand(1, forces, unit, speed, true, c.active, true), c.peak, "returned peak");
+    }
+}
+
+// ---- A vanishing share -------------------------------------------------------------------------
+
+// A share far below any the percent box takes (1e-200 %, as a file may hold it) is no S-curve:
+// the demand is exactly that of share 0, rotary and linear, with friction and a zero crossing.
+TEST_F(ScurveRotary, VanishingShareGivesTheDemandOfShareZero) {
+    Friction(0.5);
+    calc_test::SetRotaryProfile(Axis(1), {{0, 10, 0.2}, {10, -10, 0.4}, {-10, 0, 0.2}, {0, 0, 0.2}});
+    for (bool withMotor : {false, true}) {
+        SCOPED_TRACE(withMotor ? "with the motor" : "without the motor");
+        const auto demand = [withMotor](double share) {
+            Axis(1).JerkLimitation = share;
+            Axis(1).JerkLimitationActive = true;
+            mSubCalcRotaryRMSTorque(1, withMotor);
+            const AxisRecord& a = Axis(1);
+            return withMotor
+                       ? std::vector<double>{a.RmsTorqueDemand.Value, a.PeakTorqueDemand.Value, a.MaxSpeedDemand.Value}
+                       : std::vector<double>{a.RotaryResults[3].Value, a.RotaryResults[4].Value,
+                                             a.RotaryResults[5].Value};
+        };
+        const std::vector<double> zero = demand(0);
+        // By hand, share 0 (one torque per segment, J a = ±pi): 0.5 + pi (0.2 s), 0.5 - pi
+        // (0.4 s, the friction of the start's direction), -0.5 + pi (0.2 s), 0 (0.2 s): RMS
+        // sqrt(0.2 (pi + 0.5)² + 0.6 (pi - 0.5)²) = 2.6151567, peak 3.6415927 at 10 rev/s.
+        ExpectClose(zero[0], std::sqrt(0.2 * (kPi + 0.5) * (kPi + 0.5) + 0.6 * (kPi - 0.5) * (kPi - 0.5)),
+                    "RMS at share 0");
+        ExpectClose(zero[1], kPi + 0.5, "peak at share 0");
+        EXPECT_EQ(demand(1e-200), zero);
+        EXPECT_EQ(demand(1e-12), zero);
+    }
+    // The graphs' profile and torque series: one point per segment (the reversing one split at
+    // zero speed), as at share 0.
+    const auto series = [](double share) {
+        Axis(1).JerkLimitation = share;
+        std::vector<double> points, torques, durations;
+        mSubGetProfilePoints(1, points, true, true);
+        int16_t unit = 0;
+        mSubGetRotaryTorqueProfile(1, torques, durations, unit, false);
+        return std::vector<std::vector<double>>{points, torques, durations};
+    };
+    const std::vector<std::vector<double>> zero = series(0);
+    EXPECT_EQ(zero[0].size(), 5u * 5 + 1);
+    EXPECT_EQ(series(1e-200), zero);
+}
+
+TEST_F(CalcFixture, ScurveLinearVanishingShareGivesTheDemandOfShareZero) {
+    calc_test::InstallForceAndPowerUnits();
+    mSubAddAxis(1, 0);
+    calc_test::SetLinearLoad(Axis(1), 25, {Dim(98.067), Dim(5), Plain(0)});
+    calc_test::SetLinearProfile(Axis(1), {{0, 1000, 0.2}, {1000, -1000, 0.4}, {-1000, 0, 0.2}, {0, 0, 0.2}});
+    const auto demand = [](double share) {
+        Axis(1).JerkLimitation = share;
+        Axis(1).JerkLimitationActive = true;
+        mSubCalcLinearAxis(1);
+        const AxisRecord& a = Axis(1);
+        return std::vector<double>{a.RmsForceDemand.Value, a.PeakForceDemand.Value, a.MaxLinearSpeedDemand.Value};
+    };
+    const std::vector<double> zero = demand(0);
+    // By hand, share 0 (one force per segment, m a = ±50 N): 55 N (0.2 s), -50 + 5 = -45 N (0.4 s,
+    // the friction of the start's direction), 50 - 5 = 45 N (0.2 s), 0 (0.2 s): RMS
+    // sqrt(605 + 810 + 405) = sqrt(1820) = 42.661458 N, peak 55 N.
+    ExpectClose(zero[0], std::sqrt(1820.0), "RMS at share 0");
+    ExpectClose(zero[1], 55, "peak at share 0");
+    EXPECT_EQ(demand(1e-200), zero);
 }
 
 }  // namespace

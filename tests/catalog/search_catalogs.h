@@ -28,6 +28,8 @@
 //   3 CLF-C status 0, otherwise as CLF-A.
 #include <string>
 
+#include "catalog/linear_search.h"
+#include "catalog/rotary_search.h"
 #include "search_fixture.h"
 
 namespace search_test {
@@ -126,6 +128,33 @@ protected:
         openUserCatalogs({"CorvaneSteppers.UDB", "CorvaneServos.UDB", "CorvaneLinear.UDB"});
         BuildRotaryAxis();
         BuildLinearAxis();
+    }
+
+    // The arguments of a search of the fixture axes in a catalog's family.
+    RotarySearchArguments rotary(const std::string& database, const std::string& family) {
+        RotarySearchArguments a;
+        a.Database = database;
+        a.Manufacturer = "Corvane";
+        a.Family = family;
+        a.LoadInertia = kLoadInertia;
+        a.RequiredSpeed = 10;
+        a.Axis = kRotaryAxis;
+        a.RateNow = true;
+        a.DriveCount = 3;
+        a.Status = {1, 2, 3};
+        return a;
+    }
+    LinearSearchArguments linear() {
+        LinearSearchArguments a;
+        a.Database = "CorvaneLinear.UDB";
+        a.Manufacturer = "Corvane";
+        a.Family = "CLF";
+        a.RequiredSpeed = 1000;
+        a.Axis = kLinearAxis;
+        a.RateNow = true;
+        a.DriveCount = 2;
+        a.Status = {1, 2, 3};
+        return a;
     }
 };
 

@@ -61,31 +61,6 @@ constexpr double kModelPeakTorque = 2.04503680;
 
 class Searches : public SearchCatalogs {
 protected:
-    RotarySearchArguments rotary(const std::string& database, const std::string& family) {
-        RotarySearchArguments a;
-        a.Database = database;
-        a.Manufacturer = "Corvane";
-        a.Family = family;
-        a.LoadInertia = kLoadInertia;
-        a.RequiredSpeed = 10;
-        a.Axis = kRotaryAxis;
-        a.RateNow = true;
-        a.DriveCount = 3;
-        a.Status = {1, 2, 3};
-        return a;
-    }
-    LinearSearchArguments linear() {
-        LinearSearchArguments a;
-        a.Database = "CorvaneLinear.UDB";
-        a.Manufacturer = "Corvane";
-        a.Family = "CLF";
-        a.RequiredSpeed = 1000;
-        a.Axis = kLinearAxis;
-        a.RateNow = true;
-        a.DriveCount = 2;
-        a.Status = {1, 2, 3};
-        return a;
-    }
     // The servo catalog's pick list of product keys, and the points of CSM-B's continuous curve on
     // CDA-230-03 as the graphs read it.
     static std::vector<std::string> servoProducts() {

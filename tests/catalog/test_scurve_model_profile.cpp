@@ -7,9 +7,12 @@
 #include <cmath>
 #include <vector>
 
+#include "catalog/linear_search.h"
 #include "catalog/motor_model_binding.h"
+#include "catalog/rotary_search.h"
 #include "motormodel/motor_model_fixture.h"
 #include "recording_model.h"
+#include "search_catalogs.h"
 #include "search_fixture.h"
 
 using namespace search_test;
@@ -96,6 +99,82 @@ TEST_F(ScurveProfile, LinearSegmentsCarryTheFrictionInEveryPiece) {
         EXPECT_NEAR(call->numbers[63 + k], vf[k], 1e-12) << "end speed " << k;
     }
     EXPECT_EQ(call->numbers[8], 0);  // the end mark
+}
+
+// A share far below any the percent box takes (1e-200 %, as a file may hold it) hands the model
+// the profile of share 0: every segment as it is, every value a number, rotary and linear.
+TEST_F(ScurveProfile, VanishingShareHandsOverTheProfileOfShareZero) {
+    BuildLinearAxis();
+    for (const bool rotary : {true, false}) {
+        SCOPED_TRACE(rotary ? "rotary" : "linear");
+        const int16_t number = rotary ? kRotaryAxis : kLinearAxis;
+        const auto prepared = [&](double share) {
+            Axis(number).JerkLimitation = share;
+            Axis(number).JerkLimitationActive = true;
+            MotorModelBinding binding(rotary, number, std::make_unique<RecordingModel>());
+            std::string failure;
+            EXPECT_TRUE(binding.mbFctPrepareProfile(number, failure)) << failure;
+            std::vector<std::vector<double>> arrays;
+            for (const auto& a : {binding.PreparedTorques(), binding.PreparedTimes(), binding.PreparedStartSpeeds(),
+                                  binding.PreparedEndSpeeds()})
+                arrays.emplace_back(a.begin(), a.end());
+            return arrays;
+        };
+        const std::vector<std::vector<double>> zero = prepared(0);
+        // Share 0, rotary: 2pi x 200 x 1e-4 N·m in oz-in up and -that down over 0.05 s, 0 at speed
+        // and at rest; the end mark after four segments.
+        if (rotary) {
+            const double L = kTwoPi * 200 * kLoadInertia / kOunceInch;
+            EXPECT_NEAR(zero[0][0], L, 1e-9);
+            EXPECT_NEAR(zero[0][2], -L, 1e-9);
+            EXPECT_EQ(zero[1][0], 0.05);
+            EXPECT_EQ(zero[1][4], 0);
+        }
+        const std::vector<std::vector<double>> tiny = prepared(1e-200);
+        EXPECT_EQ(tiny, zero);
+        for (const std::vector<double>& a : tiny)
+            for (double v : a) EXPECT_TRUE(std::isfinite(v));
+    }
+}
+
+// The searches of the fixture catalogs with a share of 1e-200 % find what they find at share 0.
+class VanishingShareSearch : public SearchCatalogs {
+protected:
+    static void Share(int16_t axis, double share) {
+        Axis(axis).JerkLimitation = share;
+        Axis(axis).JerkLimitationActive = true;
+    }
+};
+
+TEST_F(VanishingShareSearch, FindsTheMotorsOfShareZero) {
+    const auto servos = [this](double share) {
+        Share(kRotaryAxis, share);
+        MotorModelBinding binding(true, kRotaryAxis);
+        RotarySearchArguments a = rotary("CorvaneServos.UDB", "CSM");
+        std::vector<RotaryCandidateRecord> c;
+        mnFctSearchRotaryMotors(gsUserDatabases, goUserDatabases, a, c, binding);
+        return c;
+    };
+    const auto linears = [this](double share) {
+        Share(kLinearAxis, share);
+        MotorModelBinding binding(false, kLinearAxis);
+        LinearSearchArguments a = linear();
+        std::vector<LinearCandidateRecord> c;
+        mnFctSearchLinearMotors(gsUserDatabases, goUserDatabases, a, c, binding);
+        return c;
+    };
+    // Share 0 finds CSM-A on CDA-230-03 and CLF-A on CDA-230-06 (see the searches' tests), each
+    // passing the model; the servo's peak demand 2pi x 200 x (1e-4 + 2.6e-5) N·m, as without the
+    // S-curve.
+    const std::vector<RotaryCandidateRecord> rotaryZero = servos(0);
+    ASSERT_EQ(rotaryZero.size(), 2u);
+    EXPECT_TRUE(rotaryZero[0].Passed && rotaryZero[0].PretestOk && rotaryZero[0].ThermalOk);
+    EXPECT_NEAR(rotaryZero[0].PeakDemand, AccelerationTorque(2.6e-5), 1e-12);
+    EXPECT_EQ(servos(1e-200), rotaryZero);
+    const std::vector<LinearCandidateRecord> linearZero = linears(0);
+    ASSERT_EQ(linearZero.size(), 2u);
+    EXPECT_TRUE(linearZero[0].Passed && linearZero[0].PretestOk && linearZero[0].ThermalOk);
+    EXPECT_EQ(linears(1e-200), linearZero);
 }
 
 // The S-curve course by hand: the acceleration rises linearly over r = p/2 T, holds the peak and

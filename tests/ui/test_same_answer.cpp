@@ -230,6 +230,26 @@ class TestSameAnswer : public QObject {
     // 0.01 / 10² + 5.5e-6 = 1.055e-4 kg·m².
     static constexpr double kGearReflected = 1.055e-4;
 
+    // The search of the picked ratio-10 gear servo CSP-060-064-G10-230 for the hand-worked axis;
+    // pair becomes its candidate on CDA-230-03. False when that pair is not listed.
+    static bool searchGearServo(MotorModelBinding& binding, RotaryCandidateRecord& pair) {
+        SelectionRunSettings settings;
+        settings.PickDatabase = kServoCatalog;
+        settings.PickManufacturer = "Corvane";
+        settings.PickFamily = "CSP";
+        settings.PickProductKey = "CSP-060-064-G10-230";
+        RotarySelectionState state;
+        SelectionRunReport report;
+        mSubSearchPickedMotor(binding, settings, state, report);
+        bool found = false;
+        for (std::size_t k = 0; k + 1 < state.Candidates.size(); ++k)
+            if (state.Candidates[k].DriveName == "CDA-230-03") {
+                pair = state.Candidates[k];
+                found = true;
+            }
+        return found;
+    }
+
     // Auto Select in the window, as a user runs it, and what it shows.
     Shown run(int16_t axis, bool rotary) {
         Shown s;
@@ -543,25 +563,15 @@ private slots:
 
                 // The search of the picked motor.
                 MotorModelBinding binding(true, kHandAxis);
-                SelectionRunSettings settings;
-                settings.PickDatabase = kServoCatalog;
-                settings.PickManufacturer = "Corvane";
-                settings.PickFamily = "CSP";
-                settings.PickProductKey = "CSP-060-064-G10-230";
-                RotarySelectionState state;
-                SelectionRunReport report;
-                mSubSearchPickedMotor(binding, settings, state, report);
-                const RotaryCandidateRecord* found = nullptr;
-                for (std::size_t k = 0; k + 1 < state.Candidates.size(); ++k)
-                    if (state.Candidates[k].DriveName == "CDA-230-03") found = &state.Candidates[k];
-                QVERIFY2(found != nullptr, (where + ": the pair is listed").c_str());
+                RotaryCandidateRecord pair;
+                QVERIFY2(searchGearServo(binding, pair), (where + ": the pair is listed").c_str());
+                const RotaryCandidateRecord* found = &pair;
                 QVERIFY2(found->Passed == c.fits, (where + ": search verdict").c_str());
                 QVERIFY2(found->SpeedOk == (c.motorRpm <= 5000), (where + ": search speed").c_str());
                 QVERIFY2(near(found->RmsDemand, c.rms) && near(found->PeakDemand, c.peak),
                          (where + ": search demand").c_str());
                 if (c.fits)
                     QVERIFY2(found->WithinTorqueFactors && found->WithinInertiaWarning, (where + ": rating").c_str());
-                const RotaryCandidateRecord pair = *found;
                 mSubSetMotorFromRotaryResult(kHandAxis, pair, false);
 
                 // The re-test of the motor taken into the axis.
@@ -678,6 +688,70 @@ private slots:
                              (where + ": direct motor's reflected inertia").c_str());
                 }
             }
+        }
+    }
+
+    // A segment through zero speed with the S-curve of 30 % and friction: its peak is that of the
+    // torque course on both sides of the zero, as the RMS integrates it. The hand-worked axis with a
+    // gear reducer 1:1 of 0.1 N·m friction: 0 -> 3000 rpm in 0.3 s, 3000 -> -1000 rpm in 0.1 s,
+    // -1000 -> 0 in 0.1 s, 0.5 s dwell. The middle segment's mean -666.67 rev/s² peaks at
+    // -666.67 x 2 / 1.7 = -784.3137 rev/s²: 2π x 1e-4 x 784.3137 = 0.4927990 N·m. Zero speed comes at
+    // 3/4 of the velocity change, 0.06375 s in (the middle: ramps of 0.015 s), so the course holds
+    // 0.1 - 0.4927990 = -0.3927990 N·m (the friction of the larger speed's direction, the value the
+    // peak kept) and then -0.1 - 0.4927990 = -0.5927990 N·m: peak 0.5927990 N·m. The outer segments
+    // peak at 0.1 + 0.2463995 / 2 and below.
+    // With the ratio-10 gear servo CSP-060-064-G10-230 of gearMotorJudgedAtItsMotorShaft on the
+    // 100 kg·cm² load, friction 1 N·m, the same moves a tenth as fast: at the motor shaft 1.315e-4
+    // kg·m² at the same -784.3137 rev/s², 2π x 1.315e-4 x 784.3137 = 0.6480307 N·m, friction 0.1:
+    // peak 0.1 + 0.6480307 = 0.7480307 N·m (0.5480307 on the side before the zero).
+    void sCurvePeakThroughZeroSpeedIsThatOfTheCourse() {
+        const auto build = [](double inertia, double friction, double scale) {
+            // rpm, s, rpm/s, rev.
+            const std::vector<shipped_test::Move> moves = {
+                {0, 3000 * scale, 0.3, 10000 * scale, 7.5 * scale},
+                {3000 * scale, -1000 * scale, 0.1, -40000 * scale, 5.0 / 3 * scale},
+                {-1000 * scale, 0, 0.1, 10000 * scale, -5.0 / 6 * scale},
+                {0, 0, 0.5, 0, 0}};
+            buildHandAxis(inertia, 0, moves);
+            mSubAppendMechanism(kHandAxis, kMechCorvaneGear);
+            // Ratio 1, inertia kg·cm², friction N·m, efficiency 100 %.
+            const double gear[] = {1, 0, friction, 100};
+            for (int16_t p = 0; p < 4; ++p) mSubSetMechanismParameterValue(kHandAxis, 0, p, gear[p]);
+            mSubSetAxisJerkLimitation(kHandAxis, 30, true);
+        };
+        for (const UnitSetup& setup : kSetups) {
+            const std::string where = setup.name;
+            reopenProgram();
+            build(1, 0.1, 1);
+            applySetup(setup);
+            const Shown s = run(kHandAxis, true);
+            QVERIFY2(!s.optimum.empty(), where.c_str());
+            QVERIFY2(near(s.peak, 0.5927990 * gdMinTorqueFactor), (where + ": peak").c_str());
+            QVERIFY2(near(s.reportPeak, 0.5927990), (where + ": report peak").c_str());
+            QVERIFY2(near(s.candidatePeak, s.selectedPeak), (where + ": peak with the motor").c_str());
+            QVERIFY2(near(s.reportMotorPeak * gdMinTorqueFactor, s.selectedPeak),
+                     (where + ": report peak with the motor").c_str());
+
+            // The gear motor taken into the axis, shown by "Use Selected Motor" and the report.
+            reopenProgram();
+            build(100, 1, 0.1);
+            gdMinTorqueFactor = 1.5;
+            applySetup(setup);
+            MotorModelBinding binding(true, kHandAxis);
+            RotaryCandidateRecord pair;
+            QVERIFY2(searchGearServo(binding, pair), (where + ": the pair is listed").c_str());
+            QVERIFY2(near(pair.PeakDemand, 0.7480307), (where + ": search peak").c_str());
+            mSubSetMotorFromRotaryResult(kHandAxis, pair, false);
+            {
+                std::unique_ptr<SelectWindow> w = openWindow(kHandAxis, true);
+                QVERIFY(w->optSelection(0)->isChecked());
+                w->Form_Activate();
+                QVERIFY2(near(shownInBasicUnits(w->lblData(2)->text(), 12), 0.7480307 * 1.5),
+                         (where + ": required peak " + w->lblData(2)->text().toStdString()).c_str());
+            }
+            const std::vector<std::string> lines = reportLines(true, kHandAxis);
+            QVERIFY2(near(reportValue(lines, "Peak Torque", 12, "    System Data (incl. Rotor Inertia) :"), 0.7480307),
+                     (where + ": report peak with the gear motor").c_str());
         }
     }
 };
