@@ -7,6 +7,7 @@
 #include "calc/axis_records.h"
 #include "calc/axis_store.h"
 #include "calc/calc_error.h"
+#include "calc/gear_motor.h"
 #include "calc/mechanism_values.h"
 #include "calc/rotary_axis.h"
 #include "calc/selection_values.h"
@@ -40,6 +41,9 @@ void mSubGetRotaryReportValues(int16_t number, std::vector<double>& power, int16
     speeds.assign(static_cast<std::size_t>(n) + 1, 0.0);
     if (n == 0) return;
 
+    // A gear motor turns its motor shaft i times as fast as the chain's drive shaft; its torque
+    // below is that of its motor shaft too.
+    const double gear = mFctGetAxisMotorGear(*axis).Ratio;
     mdFctGetRotaryDemandValues(number, speeds);
     std::vector<double> torques;
     try {
@@ -49,7 +53,7 @@ void mSubGetRotaryReportValues(int16_t number, std::vector<double>& power, int16
     } catch (const CalculationError&) {
         torques.assign(1, 0.0);  // no torque: the segments show no power
     }
-    const double r = mdFctGetRotarySpeedRatio(number);
+    const double r = mdFctGetRotarySpeedRatio(number) * gear;
     const double toEnglish = mdFctGetConversionFactor(kBasicTorqueUnit, kPoundInchUnit);
     for (std::size_t i = 0; i < static_cast<std::size_t>(n) && i < speeds.size(); ++i) {
         double torque = i < torques.size() ? torques[i] : 0;

@@ -8,8 +8,9 @@
 #include "core/unit_codes.h"
 
 // Per segment (0 to NumberOfMotionSegments, the last 0): the motor speed in rpm (the load-side
-// speed of larger magnitude times the motor/load speed ratio) and the power of the segment's
-// motor torque (with the motor inertia, no S-curve) at that speed: kW from N·m (÷ 9550) when
+// speed of larger magnitude times the motor/load speed ratio, and times the ratio of a gear
+// motor's own gearhead) and the power of the segment's motor torque (with the motor inertia, at
+// a gear motor's motor shaft, no S-curve) at that speed: kW from N·m (÷ 9550) when
 // gnUnits is 1, else hp from lb·in (÷ 63025). powerUnit is 72 or 73. A segment whose torque
 // cannot be computed has power 0. An unknown axis leaves both arrays as they were.
 void mSubGetRotaryReportValues(int16_t number, std::vector<double>& power, int16_t& powerUnit,

@@ -4,6 +4,8 @@
 #include <map>
 
 #include "calc/axis_records.h"
+#include "calc/axis_store.h"
+#include "calc/gear_motor.h"
 #include "calc/linear_force.h"
 #include "calc/linear_force_series.h"
 #include "calc/motion_segments.h"
@@ -53,6 +55,20 @@ void mSubFillVelocityGraph(int16_t nAxis, ChartModel& chart, const std::vector<d
 
 void mSubUpdateVelocityGraph(int16_t nAxis, ChartModel& chart, const std::vector<double>& values, bool draw) {
     mSubFillVelocityGraph(nAxis, chart, values, msFctSegmentVelocityUnit(nAxis), draw);
+}
+
+void mSubScaleToMotorShaft(int16_t nAxis, std::vector<double>& groups, std::string& leftTitle) {
+    ParameterRecord time;
+    mSubGetSegmentParameter(nAxis, 0, kSegParamTime, time);
+    const AxisRecord* axis = mFctFindAxis(nAxis);
+    const double gear = axis != nullptr ? mFctGetAxisMotorGear(*axis).Ratio : 1.0;
+    // A shown unit of the gear motor's shaft is 1 / i of that unit at the gearhead's output.
+    const double velocity = mdFctGetBasicUnitFactor(kUnitTypeRotarySpeed, kRpmUnit) / gear;
+    const double acceleration = mdFctGetBasicUnitFactor(kUnitTypeRotaryAcceleration, mnFctMapUnitCode(kRpmUnit)) / gear;
+    const double seconds = time.UnitID > 0 ? mdFctGetBasicUnitFactor(kUnitTypeTime, time.UnitID) : 1.0;
+    const double distance = mdFctGetBasicUnitFactor(kUnitTypeRotaryLength, kBasicRotaryLengthUnit) / gear;
+    mSubScaleGroups(groups, velocity, seconds, acceleration, distance);
+    leftTitle = msFctGetUnitText(kRpmUnit);
 }
 
 void mSubGetSegmentDemand(int16_t nAxis, bool bRotary, std::vector<double>& values, int16_t& unitId, bool include) {

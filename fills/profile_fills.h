@@ -23,6 +23,12 @@ void mSubFillVelocityGraph(int16_t nAxis, platform::view::ChartModel& chart, con
 void mSubUpdateVelocityGraph(int16_t nAxis, platform::view::ChartModel& chart, const std::vector<double>& values,
                              bool draw);
 
+// Groups of the axis at the motor shaft in basic units (the chain's speed ratio applied) turned
+// into the motor-shaft units the velocity graph shows: velocities in rpm, acceleration in rpm/s,
+// time in the segment table's time unit and distance in revolutions, those of a gear motor's own
+// shaft (velocity, acceleration and distance times its gearhead's ratio). leftTitle: "rpm".
+void mSubScaleToMotorShaft(int16_t nAxis, std::vector<double>& groups, std::string& leftTitle);
+
 // The torque (force) per segment in use and its unit; include adds the motor's inertia (the
 // forcer's mass and friction).
 void mSubGetSegmentDemand(int16_t nAxis, bool bRotary, std::vector<double>& values, int16_t& unitId, bool include);

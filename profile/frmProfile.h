@@ -15,15 +15,12 @@ public:
                                           const std::vector<double>& segmentValues, int16_t unitId, bool draw) {
         mSubUpdateJerkLimitedGraph(chart, values, durations, segmentValues, unitId, draw);
     }
-    // The solved segments at the motor shaft: velocities in rpm, acceleration in rpm/s, times in
-    // the segment table's time unit, distances in revolutions (five values per segment).
+    // The solved segments at the motor shaft (a gear motor's own): velocities in rpm, acceleration
+    // in rpm/s, times in the segment table's time unit, distances in revolutions (five values per
+    // segment).
     void mSubGetMotorShaftProfile(std::vector<double>& values);
 
 protected:
     void mSubGetVelocityGroups(std::vector<double>& groups, std::string& leftTitle) override;
     void mSubCalcChain() override;
-
-private:
-    // Factors of the motor-shaft units: rpm, rpm/s and the segment time unit.
-    void mSubScaleToMotorShaft(std::vector<double>& groups, std::string& leftTitle);
 };

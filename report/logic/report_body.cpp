@@ -401,8 +401,8 @@ void writeLinearLoad(ReportWriter& w, ReportLines& out, int16_t axis, const std:
 GearMotorInertias mFctGearMotorInertias(double jr, double jb, double i, double jg, double reflectedLoad) {
     GearMotorInertias g;
     if (!(i > 0)) return g;
-    g.MotorAtShaft = (jr + jb) / (i * i);
-    g.TotalMotorAtShaft = g.MotorAtShaft + jg;
+    g.MotorAtShaft = (jr + jb) * i * i;
+    g.TotalMotorAtShaft = (jr + jb + jg) * i * i;
     g.LoadAtMotor = reflectedLoad / (i * i);
     g.TotalLoadAtMotor = g.LoadAtMotor + jg;
     if (jr + jb > 0) g.Ratio = (reflectedLoad / (i * i) + jg) / (jr + jb);

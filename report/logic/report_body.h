@@ -36,11 +36,11 @@ void mSubWriteLoadParameters(ReportWriter& w, bool rotary, int16_t axis);
 void mSubWriteQuickSetupData(ReportWriter& w, int16_t axis);
 void mSubWriteVelocityProfile(ReportWriter& w, bool rotary, int16_t axis);
 
-// The gear motor lines, in basic units, from rotor, brake and gear inertia, the gear ratio i
-// (above 0) and the load inertia R that the chain reflects to the gearhead's output: the motor's
-// inertias reflected to the output ((jr + jb) / i², plus jg), the load at the motor shaft (R / i²,
-// plus jg), and the inertia ratio as the selection rates it ((R / i² + jg) / (jr + jb), 0 without
-// rotor and brake inertia).
+// The gear motor lines, in basic units, from rotor, brake and gear inertia (all at the motor
+// shaft), the gear ratio i (above 0) and the load inertia R that the chain reflects to the
+// gearhead's output: the motor's inertias at the output ((jr + jb) x i², with the gear
+// (jr + jb + jg) x i²), the load at the motor shaft (R / i², plus jg), and the inertia ratio as
+// the selection rates it ((R / i² + jg) / (jr + jb), 0 without rotor and brake inertia).
 struct GearMotorInertias {
     double MotorAtShaft = 0, TotalMotorAtShaft = 0, LoadAtMotor = 0, TotalLoadAtMotor = 0, Ratio = 0;
 };

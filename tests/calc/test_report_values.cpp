@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "calc/calc_error.h"
+#include "calc/rotary_axis.h"
 #include "calc_fixture.h"
 #include "core/settings.h"
 
@@ -85,6 +86,49 @@ TEST_F(ReportValues, MotorSpeedThroughTheChain) {
     EXPECT_EQ(untouched, std::vector<double>{7});
     EXPECT_EQ(speedsUntouched, std::vector<double>{8});
     EXPECT_EQ(unit, 72);
+}
+
+// A gear motor of ratio i is judged at its motor shaft: speed i x 955 rpm and the torque there.
+// With a gear inertia Jg equal to the load's share at the motor shaft (J / i²), the accelerating
+// segment asks 2π (J / i² + Jg) x i x α = 2 x 10 / i N·m and the braking one 2 x -5 / i; the
+// direct motor (ratio 0) counts no gear inertia and keeps the load's 10 and -5 N·m at 955 rpm.
+// - i 5: 4775 rpm; 4 N·m x 4775 / 9550 = 2 kW, -2 N·m: -1 kW;
+// - i 2: 1910 rpm; 10 N·m x 1910 / 9550 = 2 kW, -5 N·m: -1 kW;
+// - ratio 0: 10 x 955 / 9550 = 1 kW, -0.5 kW.
+// English: N·m / 0.112984829027617 into lb·in, x rpm / 63025 for hp.
+TEST_F(ReportValues, GearMotorSpeedAndPowerAtItsMotorShaft) {
+    const double lbIn = 1 / calc_test::kPoundInch;
+    const struct {
+        double ratio;
+        double rpm;
+        double torque[3];  // N·m
+    } cases[] = {
+        {5, 4775, {4, 0, -2}},
+        {2, 1910, {10, 0, -5}},
+        {0, 955, {10, 0, -5}},
+    };
+    for (const auto& c : cases) {
+        for (const int16_t units : {int16_t{1}, int16_t{0}}) {
+            SCOPED_TRACE(std::to_string(c.ratio) + (units == 1 ? " metric" : " English"));
+            gnUnits = units;
+            AxisRecord& axis = Axis(1);
+            axis.MotorDefined = true;
+            axis.MotorIdentifier = kMotorGeneric;
+            axis.MotorDataNumber = 9;
+            axis.MotorParameters[kMotorParamGearRatio] = Plain(c.ratio);
+            axis.MotorParameters[kMotorParamGearInertia] = Dim(c.ratio > 0 ? kInertia / (c.ratio * c.ratio) : kInertia);
+            std::vector<double> power, speeds;
+            int16_t unit = 0;
+            mSubGetRotaryReportValues(1, power, unit, speeds);
+            ASSERT_EQ(power.size(), 4u);
+            ASSERT_EQ(speeds.size(), 4u);
+            for (std::size_t i = 0; i < 3; ++i) {
+                const double torque = units == 1 ? c.torque[i] : c.torque[i] * lbIn;
+                ExpectClose(speeds[i], c.rpm, "speed " + std::to_string(i));
+                ExpectClose(power[i], torque * c.rpm / (units == 1 ? 9550 : 63025), "power " + std::to_string(i));
+            }
+        }
+    }
 }
 
 TEST_F(ReportValues, MechanismResults) {

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -18,8 +19,10 @@
 #include "catalog/shipped_program.h"
 #include "core/text_ids.h"
 #include "core/texts.h"
+#include "core/units.h"
 #include "platform/view/page_model.h"
 #include "report/logic/report_body.h"
+#include "support/unit_setups.h"
 
 using namespace report;
 using shipped_test::kLinearAxis;
@@ -288,9 +291,9 @@ TEST_F(ReportBody, GearedServoWithFindingsAndSafetyNote) {
         "    Note: The torque safety factor is set to 1.5",
         "",
         "    Gear Motor Calculations :",
-        // 1 / 10² and + 0.5.
-        valueLine("Refl. Motor Inertia At Shaft", "0.01", "kg·cm²"),
-        valueLine("Total Motor Inertia At Shaft", "0.51", "kg·cm²"),
+        // At the gearhead's output: 1 x 10² and (1 + 0.5) x 10².
+        valueLine("Refl. Motor Inertia At Shaft", "100", "kg·cm²"),
+        valueLine("Total Motor Inertia At Shaft", "150", "kg·cm²"),
     };
     const std::size_t at = expectBlock(lines, motor);
     EXPECT_EQ(lines[at - 2], valueLine("Axis Weight incl. Load", "33.589", "kg"));  // 31.589 and the motor's 2 kg
@@ -440,17 +443,122 @@ TEST_F(ReportBody, LinearAxis) {
     EXPECT_TRUE(contains(build(false, kLinearAxis), labelLine("Type", "None")));
 }
 
+namespace {
+
+// The value of the first line from `from` on with the label at column 8, in the basic unit of its
+// type, from the number at column 38 and the unit text at column 51.
+double basicValueOf(const std::vector<std::string>& lines, const std::string& label, int16_t type,
+                    std::size_t from = 0) {
+    const std::size_t at = indexOfPrefix(lines, std::string(8, ' ') + label + " ", from);
+    if (at >= lines.size() || lines[at].size() <= 51) {
+        ADD_FAILURE() << "no line " << label;
+        return 0;
+    }
+    const std::string unit = lines[at].substr(51);
+    for (const UnitListRecord& u : gUnitList)
+        if (u.Text == unit && u.Type == type)
+            return std::stod(lines[at].substr(38, 13)) * mdFctGetBasicUnitFactor(type, u.ID);
+    ADD_FAILURE() << "no unit " << unit << " of " << label;
+    return 0;
+}
+
+}  // namespace
+
+// Gear motors on a hand-worked axis: a generic mechanism holding a steady 4 N·m at the chain's
+// drive shaft (no ratio, no losses) and a load of 50 kg·cm² (5e-3 kg·m²); 0 -> 1500 rpm (25 rev/s)
+// in 0.1 s, that is 250 rev/s², 0.3 s at 1500 rpm, back to 0 in 0.1 s, 0.5 s dwell. Every motor
+// has rotor 2, brake 0.5 and gear inertia 1 kg·cm². At the motor shaft of a ratio-i gear motor
+// the speed is i x 1500 rpm, the steady torque 4 / i and the inertia 50 / i² + 2 + 0.5 + 1:
+// - i 5: 7500 rpm; 0.8 N·m; J 2 + 3.5 = 5.5e-4 kg·m², 2π x 5.5e-4 x 5 x 250 = 4.3196899 N·m, so
+//   5.1196899, 0.8 and 0.8 - 4.3196899 = -3.5196899 N·m;
+// - i 4: 6000 rpm; 1 N·m; J 3.125 + 3.5 = 6.625e-4, 2π x 6.625e-4 x 4 x 250 = 4.1626103 N·m, so
+//   5.1626103, 1 and -3.1626103 N·m;
+// - a direct motor (ratio 0: no gearhead, its gear inertia not counted): 1500 rpm, 4 N·m, J 50 +
+//   2.5 = 5.25e-3, 2π x 5.25e-3 x 250 = 8.2466807, so 12.2466807, 4 and -4.2466807 N·m.
+// Power = torque x speed: kW = N·m x rpm / 9550 (0.8 x 7500 / 9550 = 0.6282723), hp = lb·in x rpm
+// / 63025 (1 lb·in = 0.112984829027617 N·m). The gear section at the gearhead's output: (Jr + Jb)
+// x i² and (Jr + Jb + Jg) x i²: i 5: 2.5 x 25 = 62.5 and 3.5 x 25 = 87.5 kg·cm²; i 4: 2.5 x 16 = 40
+// and 3.5 x 16 = 56 kg·cm². The report's segment power takes the torques without the S-curve, so
+// an S-curve of 50 % changes none of these lines.
+TEST_F(ReportBody, GearMotorSpeedPowerAndGearLinesAtTheMotorShaft) {
+    constexpr int16_t kHand = 3;
+    const shipped_test::Move moves[] = {
+        {0, 1500, 0.1, 15000, 1.25}, {1500, 1500, 0.3, 0, 7.5}, {1500, 0, 0.1, -15000, 1.25}, {0, 0, 0.5, 0, 0}};
+    const struct {
+        const char* name;
+        double ratio;
+        double rpm;
+        double torque[3];     // N·m of the three moving segments
+        double motorAtShaft;  // kg·cm²; 0: no gear section
+        double totalMotorAtShaft;
+    } cases[] = {
+        {"ratio 5", 5, 7500, {5.1196899, 0.8, -3.5196899}, 62.5, 87.5},
+        {"ratio 4", 4, 6000, {5.1626103, 1, -3.1626103}, 40, 56},
+        {"direct", 0, 1500, {12.2466807, 4, -4.2466807}, 0, 0},
+    };
+    for (const shipped_test::UnitSetup& setup : shipped_test::kSetups) {
+        for (const auto& c : cases) {
+            for (const double share : {0.0, 50.0}) {
+                const std::string where =
+                    std::string(c.name) + ", " + setup.name + ", share " + std::to_string(static_cast<int>(share));
+                SCOPED_TRACE(where);
+                ASSERT_TRUE(shipped_test::mbFctLoadShippedProgram(std::getenv("CORVANE_PROGRAM_DIR")));
+                shipped_test::buildHandAxis(kHand, 50, 4, moves);
+                if (share > 0) mSubSetAxisJerkLimitation(kHand, share, true);
+                // Rated 8000 rpm, 1 and 3 N·m, rotor 2 kg·cm², no Kt, 1 kg, brake 0.5, the ratio,
+                // gear 1 kg·cm².
+                setMotor(kHand, 11, "", {8000, 1, 3, 2, 0, 1, 0.5, c.ratio, 1});
+                shipped_test::applySetup(setup);
+                const std::vector<std::string> lines = build(true, kHand);
+                const bool metric = setup.units == 1;
+                const auto shownPower = [&](double torque) {
+                    return metric ? torque * c.rpm / 9550 : torque / 0.112984829027617 * c.rpm / 63025;
+                };
+                for (int i = 0; i < 4; ++i) {
+                    const std::size_t segment = indexOf(lines, "        Segment No. " + std::to_string(i + 1));
+                    ASSERT_LT(segment, lines.size());
+                    const double rpm = i < 3 ? c.rpm : 0;
+                    const double power = i < 3 ? shownPower(c.torque[i]) : 0;
+                    EXPECT_EQ(valueOf(lines, "Max. Velocity at Motor Shaft", segment), rpm) << "segment " << i + 1;
+                    EXPECT_NEAR(valueOf(lines, "System Power", segment), power, shownRounding(power) + 1e-6)
+                        << "segment " << i + 1;
+                }
+                const std::size_t maxPower = indexOfPrefix(lines, "        Max. Power");
+                ASSERT_LT(maxPower + 1, lines.size());
+                const double motoring = shownPower(c.torque[0]), generating = shownPower(c.torque[2]);
+                EXPECT_NEAR(std::stod(lines[maxPower].substr(38)), motoring, shownRounding(motoring) + 1e-6);
+                EXPECT_NEAR(std::stod(lines[maxPower + 1].substr(38)), generating, shownRounding(generating) + 1e-6);
+                EXPECT_NE(lines[maxPower].find(metric ? "kW (Motoring)" : "hp (Motoring)"), std::string::npos);
+                const std::size_t gear = indexOf(lines, "    Gear Motor Calculations :");
+                if (c.motorAtShaft == 0) {
+                    EXPECT_EQ(gear, lines.size());
+                    continue;
+                }
+                ASSERT_LT(gear, lines.size());
+                const double kgCm2 = 1e-4;
+                EXPECT_NEAR(basicValueOf(lines, "Refl. Motor Inertia At Shaft", 13, gear), c.motorAtShaft * kgCm2,
+                            c.motorAtShaft * kgCm2 * 1e-4);
+                EXPECT_NEAR(basicValueOf(lines, "Total Motor Inertia At Shaft", 13, gear), c.totalMotorAtShaft * kgCm2,
+                            c.totalMotorAtShaft * kgCm2 * 1e-4);
+            }
+        }
+    }
+}
+
 TEST(GearMotorLines, ReflectEachInertiaOnce) {
     // i 10, rotor 1, brake 0, gear 0.5, load reflected by the chain to the gearhead output 200
-    // (basic units): at the motor shaft 200 / 10² = 2, with the gear 2 + 0.5 = 2.5.
+    // (basic units): at the motor shaft 200 / 10² = 2, with the gear 2 + 0.5 = 2.5; the motor's
+    // inertias at the gearhead's output 1 x 10² = 100, with the gear (1 + 0.5) x 10² = 150.
     const GearMotorInertias g = mFctGearMotorInertias(1, 0, 10, 0.5, 200);
-    EXPECT_DOUBLE_EQ(g.MotorAtShaft, 0.01);
-    EXPECT_DOUBLE_EQ(g.TotalMotorAtShaft, 0.51);
+    EXPECT_DOUBLE_EQ(g.MotorAtShaft, 100);
+    EXPECT_DOUBLE_EQ(g.TotalMotorAtShaft, 150);
     EXPECT_DOUBLE_EQ(g.LoadAtMotor, 2);
     EXPECT_DOUBLE_EQ(g.TotalLoadAtMotor, 2.5);
     EXPECT_DOUBLE_EQ(g.Ratio, 2.5);
-    // Rotor 1.5 and brake 0.5 at ratio 4: 2 / 16; no rotor or brake: no ratio.
-    EXPECT_DOUBLE_EQ(mFctGearMotorInertias(1.5, 0.5, 4, 0, 8).MotorAtShaft, 0.125);
+    // Rotor 1.5 and brake 0.5 at ratio 4: 2 x 16 = 32, with a gear of 1 3 x 16 = 48; no rotor or
+    // brake: no ratio.
+    EXPECT_DOUBLE_EQ(mFctGearMotorInertias(1.5, 0.5, 4, 0, 8).MotorAtShaft, 32);
+    EXPECT_DOUBLE_EQ(mFctGearMotorInertias(1.5, 0.5, 4, 1, 8).TotalMotorAtShaft, 48);
     EXPECT_DOUBLE_EQ(mFctGearMotorInertias(1.5, 0.5, 4, 0, 8).Ratio, 0.25);
     EXPECT_DOUBLE_EQ(mFctGearMotorInertias(0, 0, 4, 1, 8).Ratio, 0);
 }

@@ -105,6 +105,21 @@ inline void buildLinearAxis() {
     setProfile(kLinearAxis, moves, true);
 }
 
+// A rotary axis without mechanisms (or with one generic mechanism holding a steady torque at
+// its drive shaft) whose load is an inertia, given in kg·cm², and a profile of moves in rpm.
+inline void buildHandAxis(int16_t number, double loadInertia, double steadyTorque, std::span<const Move> moves) {
+    if (mFctFindAxis(number) == nullptr) mSubAddAxis(number, kRotaryAxisKind);
+    if (steadyTorque != 0) {
+        mSubAppendMechanism(number, kMechGeneric);
+        // Inertia kg·cm², torque N·m, ratio 0 (none), efficiency 100 %.
+        const double generic[] = {0, steadyTorque, 0, 100};
+        for (int16_t p = 0; p < 4; ++p) mSubSetMechanismParameterValue(number, 0, p, generic[p]);
+    }
+    mbFctSetLoadType(number, kLoadRotaryInertia);
+    mSubSetLoadParameterValue(number, 0, loadInertia);
+    setProfile(number, moves, false);
+}
+
 // Loads the program folder's settings and catalogs into a fresh state and builds both sample
 // axes; False when the settings database or the catalogs cannot be read.
 inline bool mbFctLoadShippedProgram(const std::string& dir) {

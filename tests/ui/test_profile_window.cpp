@@ -9,6 +9,8 @@
 #include <QRadioButton>
 #include <QtTest/QtTest>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -24,6 +26,7 @@
 #include "calc/motion_segments.h"
 #include "calc/profile_sampling.h"
 #include "calc/quick_setup.h"
+#include "calc/rotary_axis.h"
 #include "core/message_system.h"
 #include "core/settings.h"
 #include "core/settings_database.h"
@@ -270,6 +273,67 @@ private slots:
         // The pop-up item Dummy toggles the box in the rotary window.
         w->ActiveBar1()->clickTool("MnuBand1", "Dummy");
         QVERIFY(w->chkVelocity()->isChecked());
+    }
+
+    // A gear motor's "Velocity at Motor Shaft" is at its motor shaft, as its torque graph: a quick
+    // setup of 25 rev/s (1500 rpm) in 2 s rises to 1500 rpm in 1 s at the chain's drive shaft (no
+    // chain: ratio 1) and behind a ratio-5 gearhead to 5 x 1500 = 7500 rpm; the acceleration
+    // 1500 rpm/s is 7500 rpm/s there, the distance 25 rev/s x 1 s / 2 = 12.5 rev is 62.5 rev. With a
+    // full S-curve the peak is the same and halfway up the ramp (0.5 s) the velocity is half of it.
+    // A direct motor (ratio 0) and no motor keep the drive shaft's figures; metric and English
+    // alike (the motor shaft shows rpm in both).
+    void gearMotorVelocityAtItsMotorShaft() {
+        const struct {
+            const char* name;
+            bool motor;
+            double ratio, factor;
+        } cases[] = {{"ratio 5", true, 5, 5}, {"direct", true, 0, 1}, {"no motor", false, 0, 1}};
+        const auto near = [](double a, double b) { return std::abs(a - b) <= 1e-6 * std::max(1.0, std::abs(b)); };
+        for (const int16_t units : {int16_t{1}, int16_t{0}}) {
+            for (const auto& c : cases) {
+                const QByteArray where = QByteArray(c.name) + (units == 1 ? ", metric" : ", English");
+                gnUnits = units;
+                open(true);
+                if (c.motor) {
+                    // A servo of the catalogue's rows with its gearhead (gear inertia 1 kg·cm²).
+                    MotorRecord m;
+                    m.MotorIdentifier = 11;
+                    m.MotorDataNumber = mnFctFillParametersFromCatalogue(11, m.Parameters);
+                    m.Parameters[kMotorParamGearRatio].Data = c.ratio;
+                    m.Parameters[kMotorParamGearInertia].Data = 1;
+                    mSubSetMotorRecord(1, m, false);
+                    w->Form_Activate();
+                }
+                ParameterGrid* q = w->vsfQuickSetup();
+                QCOMPARE(q->TextMatrix(1, 3), QString("rev/s"));
+                typeInto(q, 1, 1, "25");
+                typeInto(q, 2, 1, "2");
+                w->chkVelocity()->click();
+                const double peak = 1500 * c.factor;
+                const auto plain = points(w->grpVelocity());
+                QVERIFY2(plain.size() > 2 && plain[1].x == 1 && near(plain[1].y, peak), where);
+                std::vector<double> shaft;
+                rotary()->mSubGetMotorShaftProfile(shaft);
+                QVERIFY2(shaft.size() > 10, where);
+                const double rise[5] = {0, peak, 1, peak, 12.5 * c.factor};  // rpm, rpm, s, rpm/s, rev
+                const double fall[5] = {peak, 0, 1, peak, 12.5 * c.factor};
+                for (int k = 0; k < 5; ++k)
+                    QVERIFY2(near(shaft[static_cast<std::size_t>(k)], rise[k]) &&
+                                 near(std::abs(shaft[static_cast<std::size_t>(5 + k)]), fall[k]),
+                             where + " value " + QByteArray::number(k));
+                w->vseJerkInput()->setText("0");
+                w->ActiveBar1()->clickTool("vseVelocityTools", "vseJerkLimitation");
+                QVERIFY(w->mbJerkLimitationActive());
+                QVERIFY2(near(w->grpVelocity()->model().YAxisMax, peak), where);
+                bool half = false;
+                for (const auto& p : points(w->grpVelocity()))
+                    if (std::abs(p.x - 0.5) < 1e-6) half = near(p.y, peak / 2);
+                QVERIFY2(half, where + " halfway");
+                w->ActiveBar1()->clickTool("vseVelocityTools", "vseJerkLimitation");
+                QVERIFY(!w->mbJerkLimitationActive());
+            }
+        }
+        gnUnits = 1;
     }
 
     // A chain ending in a leadscrew with a lead: an empty profile turns linear at the first

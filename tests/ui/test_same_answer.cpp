@@ -43,9 +43,13 @@
 #include "selection/frmSelect.h"
 #include "shell/window_arrays.h"
 #include "support/sample_axes.h"
+#include "support/unit_setups.h"
 
+using shipped_test::applySetup;
 using shipped_test::kLinearAxis;
 using shipped_test::kRotaryAxis;
+using shipped_test::kSetups;
+using shipped_test::UnitSetup;
 
 namespace {
 
@@ -60,30 +64,6 @@ struct SilentMessages : MessagePresenter, PlainMessageBoxPresenter {
     }
     int16_t mnFctShow(const std::string&, int32_t, const std::string&) override { return 1; }
 };
-
-// A Units Setup: the system and the chosen position of each quantity (-1: the default).
-struct UnitSetup {
-    const char* name;
-    int16_t units;
-    int16_t torque = -1, inertia = -1, force = -1, linearVelocity = -1;
-};
-const UnitSetup kSetups[] = {
-    {"metric", 1},
-    {"English", 0},
-    // oz·in, oz·in², ozf, ft/min
-    {"English mixed", 0, 1, 4, 1, 2},
-    // N·cm, g·cm², kN, m/s
-    {"metric mixed", 1, 1, 1, 1, 0},
-};
-
-void applySetup(const UnitSetup& s) {
-    gnUnits = s.units;
-    (s.units == 1 ? gnMTorque : gnEETorque) = s.torque;
-    (s.units == 1 ? gnMInertia : gnEEInertia) = s.inertia;
-    (s.units == 1 ? gnMUnitType23 : gnEEUnitType23) = s.force;
-    (s.units == 1 ? gnMLinearVelocity : gnEELinearVelocity) = s.linearVelocity;
-    mSubConvertAllAxesUnits();
-}
 
 // A shown "number unit" in the basic unit of its type (N·m, N, rev/s, mm/s, kg·m²).
 double shownInBasicUnits(const QString& shown, int16_t type) {
@@ -122,21 +102,6 @@ bool near(double a, double b, double relative = 2e-3) {
 std::string cell(QTableWidget* grid, int row, int col) {
     QTableWidgetItem* item = grid->item(row - 1, col);
     return item != nullptr ? item->text().toStdString() : std::string();
-}
-
-// A rotary axis without mechanisms (or with one generic mechanism holding a steady torque at
-// its drive shaft) whose load is an inertia, given in kg·cm², and a profile of moves in rpm.
-void buildHandAxis(double loadInertia, double steadyTorque, std::span<const shipped_test::Move> moves) {
-    if (mFctFindAxis(kHandAxis) == nullptr) mSubAddAxis(kHandAxis, kRotaryAxisKind);
-    if (steadyTorque != 0) {
-        mSubAppendMechanism(kHandAxis, kMechGeneric);
-        // Inertia kg·cm², torque N·m, ratio 0 (none), efficiency 100 %.
-        const double generic[] = {0, steadyTorque, 0, 100};
-        for (int16_t p = 0; p < 4; ++p) mSubSetMechanismParameterValue(kHandAxis, 0, p, generic[p]);
-    }
-    mbFctSetLoadType(kHandAxis, kLoadRotaryInertia);
-    mSubSetLoadParameterValue(kHandAxis, 0, loadInertia);
-    shipped_test::setProfile(kHandAxis, moves, false);
 }
 
 // The hand-worked axis of the unit tables: 1 kg·cm² = 1e-4 kg·m² driven directly, 0 -> 3000 rpm
@@ -330,7 +295,7 @@ private slots:
         std::map<int16_t, Shown> first;
         for (const UnitSetup& setup : kSetups) {
             reopenProgram();
-            buildHandAxis(1, 0, kHandMoves);
+            shipped_test::buildHandAxis(kHandAxis, 1, 0, kHandMoves);
             applySetup(setup);
             for (const Axis& a : axes) {
                 const std::string where = std::string(setup.name) + ", axis " + std::to_string(a.number);
@@ -470,7 +435,7 @@ private slots:
         const double rms = 0.1529546, peak = 0.4188790;
         for (const UnitSetup& setup : kSetups) {
             reopenProgram();
-            buildHandAxis(1, 0, kHandMoves);
+            shipped_test::buildHandAxis(kHandAxis, 1, 0, kHandMoves);
             mSubSetAxisJerkLimitation(kHandAxis, 50, true);
             applySetup(setup);
             const std::string where = setup.name;
@@ -554,7 +519,7 @@ private slots:
             for (const Case& c : cases) {
                 const std::string where = std::string(c.name) + ", " + setup.name;
                 reopenProgram();
-                buildHandAxis(100, c.steadyTorque, c.moves);
+                shipped_test::buildHandAxis(kHandAxis, 100, c.steadyTorque, c.moves);
                 if (c.share > 0) mSubSetAxisJerkLimitation(kHandAxis, c.share, true);
                 gdMinTorqueFactor = 1.5;
                 applySetup(setup);
