@@ -677,7 +677,7 @@ private slots:
                 {3000 * scale, -1000 * scale, 0.1, -40000 * scale, 5.0 / 3 * scale},
                 {-1000 * scale, 0, 0.1, 10000 * scale, -5.0 / 6 * scale},
                 {0, 0, 0.5, 0, 0}};
-            buildHandAxis(inertia, 0, moves);
+            shipped_test::buildHandAxis(kHandAxis, inertia, 0, moves);
             mSubAppendMechanism(kHandAxis, kMechCorvaneGear);
             // Ratio 1, inertia kg·cm², friction N·m, efficiency 100 %.
             const double gear[] = {1, 0, friction, 100};
