@@ -11,7 +11,6 @@
 #include <cmath>
 #include <cstring>
 #include <filesystem>
-#include <iostream>
 #include <optional>
 #include <string_view>
 #include <type_traits>
@@ -747,8 +746,7 @@ bool mbFctReadAppFileContent(const std::string& sPath, AppFileContent& content) 
         return false;
     }
     if (std::string problem; !db.checkIntegrity(problem)) {
-        // The message gives the first finding; the engine's whole list goes to the log.
-        std::clog << "Application file '" << sPath << "' failed the engine's check:\n" << problem << '\n';
+        // The message gives the first finding and how many more the engine made.
         showFileMessage(kTextFileDamaged, kMsgReadFailed, true, kErrAppFileDamaged,
                         "The file '" + sPath + "' is damaged: " + firstFinding(problem));
         return false;

@@ -68,3 +68,5 @@ void BM_RotaryReportWithGraphPictures(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_RotaryReportWithGraphPictures)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5);
+
+int main(int argc, char** argv) { return bench::runBenchmarks(argc, argv); }

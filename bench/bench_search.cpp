@@ -38,6 +38,7 @@
 #include "core/settings.h"
 #include "core/settings_database.h"
 #include "core/startup.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -198,10 +199,11 @@ void BM_AutoSelectSampleLinearAxisFirstAfterCatalogChange(benchmark::State& stat
 void BM_SearchSyntheticCatalog(benchmark::State& state) {
     const int threads = useThreads(static_cast<int>(state.range(1)));
     const std::string folder = programFolder();
-    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "corvane-bench-search";
-    std::filesystem::create_directories(dir);
+    // A folder of this run's own, removed at the end: runs at the same time do not meet.
+    const TempDir scratch;
+    const std::filesystem::path dir = std::filesystem::path(scratch.path()).parent_path();
     for (const char* file : {"Corvane.Mdb", "Demo.Dat", "Template.Udb", "DATATEMP.MDB"})
-        std::filesystem::copy_file(folder + "/" + file, dir / file, std::filesystem::copy_options::overwrite_existing);
+        std::filesystem::copy_file(folder + "/" + file, dir / file);
     SyntheticCatalogShape shape;
     shape.families = 1;
     shape.motorsPerFamily = static_cast<int>(state.range(0));
@@ -238,7 +240,6 @@ void BM_SearchSyntheticCatalog(benchmark::State& state) {
     report(state, stats, stats.ModelPairs + stats.CatalogOnlyPairs, secondsSince(start), threads);
     mSubSetProgressReporter(nullptr);
     mSubResetCatalogLists();
-    std::filesystem::remove_all(dir);
 }
 
 }  // namespace

@@ -68,3 +68,5 @@ void BM_AutoSelectLinearWindow(benchmark::State& state) { autoSelect<frmLinearSe
 
 BENCHMARK(BM_AutoSelectRotaryWindow)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5);
 BENCHMARK(BM_AutoSelectLinearWindow)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5);
+
+int main(int argc, char** argv) { return bench::runBenchmarks(argc, argv); }

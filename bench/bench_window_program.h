@@ -1,6 +1,6 @@
 #pragma once
-// What the window benchmarks share: the application on the offscreen platform, and the program
-// folder's settings database, the sample application and the shipped catalogs.
+// What the window benchmarks share: their main with the application on the offscreen platform,
+// and the program folder's settings database, the sample application and the shipped catalogs.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -21,13 +21,19 @@
 
 namespace bench {
 
-inline QApplication& application() {
-    static int argc = 1;
-    static char name[] = "corvane_bench";
-    static char* argv[] = {name, nullptr};
+// Runs the benchmarks of the command line with the application on the offscreen platform. The
+// application lives in this scope, so that it is gone before Qt's own globals at exit.
+inline int runBenchmarks(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication app(argc, argv);
-    return app;
+    int appArgc = 1;
+    char name[] = "corvane_bench";
+    char* appArgv[] = {name, nullptr};
+    QApplication app(appArgc, appArgv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
 }
 
 // The settings database, the sample application and the shipped catalogs of the program folder.
@@ -58,7 +64,10 @@ inline bool loadProgram() {
 
 // The application and the program for a benchmark; False, the benchmark skipped, without them.
 inline bool start(benchmark::State& state) {
-    application();
+    if (QApplication::instance() == nullptr) {
+        state.SkipWithError("no application (run through bench::runBenchmarks)");
+        return false;
+    }
     if (loadProgram()) return true;
     state.SkipWithError("the program folder cannot be loaded (set CORVANE_PROGRAM_DIR)");
     return false;

@@ -351,7 +351,7 @@ void AxisDesignWindow::keyPressEvent(QKeyEvent* event) { AxisWindow::keyPressEve
 
 QComboBox* AxisDesignWindow::cboLoad() const { return mvseLoad->cboLoad(); }
 ParameterGrid* AxisDesignWindow::vsfLoad() const { return mvseLoad->vsfLoad(); }
-int32_t AxisDesignWindow::mnLoadRowsInUse() const { return mvseLoad->mnRowsInUse(); }
+int32_t AxisDesignWindow::mnLoadRowsInUse() const { return mvseLoad->mnLoadRowsInUse(); }
 void AxisDesignWindow::mSubInitializeLoadDataGrid(int32_t n) { mvseLoad->mSubInitializeLoadDataGrid(n); }
 void AxisDesignWindow::mSubFillLoadGrid() { mvseLoad->mSubFillLoadGrid(); }
 void AxisDesignWindow::mSubShowLoadType(bool guarded) { mvseLoad->mSubShowLoadType(guarded); }

@@ -232,7 +232,7 @@ void frmAxisDesign::mSubShowSelectedMechanism() {
 ParameterGrid* frmAxisDesign::vsfMechanism() const { return mvseMechanism->vsfMechanism(); }
 ParameterGrid* frmAxisDesign::vsfMechInfo() const { return mvseMechanism->vsfMechInfo(); }
 ParameterGrid* frmAxisDesign::mechanismGrid() const { return mvseMechanism->vsfMechanism(); }
-int32_t frmAxisDesign::mnMechanismRowsInUse() const { return mvseMechanism->mnRowsInUse(); }
+int32_t frmAxisDesign::mnMechanismRowsInUse() const { return mvseMechanism->mnMechanismRowsInUse(); }
 
 int16_t frmAxisDesign::mnFctSelectedKind() const {
     if (mnSelected < 0 || static_cast<std::size_t>(mnSelected) >= mChain.kinds().size()) return -1;

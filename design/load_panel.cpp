@@ -59,7 +59,7 @@ void LoadPanel::mSubNotifyLoadChanged() { mSubNotifyAxisChanged(mWindow.mnAxisNu
 void LoadPanel::mSubInitializeLoadDataGrid(int32_t n) {
     setTitle(text(kTextLoadParameters));
     design::mSubLayOutPanelGrid(mvsfLoad, kTextLoadGridFormat, {5, 45, 25}, n);
-    mnRows = n;
+    mnLoadRows = n;
 }
 
 void LoadPanel::mSubFillLoadGrid() {
@@ -86,7 +86,7 @@ void LoadPanel::mSubFillLoadGrid() {
         mvsfLoad->setCellForeColor(r, 2, design::mFctStatusColour(p.Status));
         mvsfLoad->setCellForeColor(r, 3, design::mFctStatusColour(p.Status));
     }
-    mnRows = n;
+    mnLoadRows = n;
     mvsfLoad->mnLastRowInUse = n;
     mvsfLoad->setCurrentCell(-1, -1);
 }
@@ -195,7 +195,7 @@ void LoadPanel::mSubGridEvents() {
         mbFctRunWindowCommand(mWindow.mnAxisNumber(), [&] { mSubLoadTypeChanged(position); });
     });
     g->BeforeEdit = [this](int row, int col) {
-        if (row > mnRows || col < 2) return false;
+        if (row > mnLoadRows || col < 2) return false;
         if (col == 3) {
             ui::UnitChoices units;
             mSubGetLoadUnitList(row, units);
@@ -222,8 +222,8 @@ void LoadPanel::mSubGridEvents() {
     };
     g->AfterEdit = [this](int row, int col) { mSubAfterEdit(row, col); };
     g->CellClick = [this] {
-        if (mvsfLoad->Row() > mnRows) {
-            mvsfLoad->setCurrentCellByProgram(std::max(mnRows, 1), std::max(mvsfLoad->Col(), 2));
+        if (mvsfLoad->Row() > mnLoadRows) {
+            mvsfLoad->setCurrentCellByProgram(std::max(mnLoadRows, 1), std::max(mvsfLoad->Col(), 2));
             return;
         }
         if (mvsfLoad->Col() == 2 || mvsfLoad->Col() == 3) mvsfLoad->mSubStartEdit();
@@ -234,6 +234,6 @@ void LoadPanel::mSubGridEvents() {
         if (mvsfLoad->Col() < 2) mvsfLoad->setCurrentCellByProgram(mvsfLoad->Row(), 2);
     };
     design::mSubPanelGridMoves(
-        g, &mnRows, [this](int32_t row) { mWindow.mSubShowLookupGrid(0, row, true); },
+        g, &mnLoadRows, [this](int32_t row) { mWindow.mSubShowLookupGrid(0, row, true); },
         [this] { mWindow.mSubHidePickLists(); });
 }

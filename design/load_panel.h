@@ -24,7 +24,7 @@ public:
 
     QComboBox* cboLoad() const { return mcboLoad; }
     platform::qt::ParameterGrid* vsfLoad() const { return mvsfLoad; }
-    int32_t mnRowsInUse() const { return mnRows; }
+    int32_t mnLoadRowsInUse() const { return mnLoadRows; }
 
     // The load-type list's entries (text ids), filled without a choice of a type.
     void mSubFillTypeList(const std::vector<int16_t>& entryTexts);
@@ -56,6 +56,6 @@ private:
     AxisDesignWindow& mWindow;
     QComboBox* mcboLoad = nullptr;
     platform::qt::ParameterGrid* mvsfLoad = nullptr;
-    int32_t mnRows = 0;
+    int32_t mnLoadRows = 0;
     bool mbListGuard = false;
 };

@@ -79,7 +79,7 @@ void MechanismPanel::mSubInitializeMechanismDataGrid(int32_t n) {
     bands->recalcLayout();
 
     design::mSubLayOutPanelGrid(mvsfMechanism, kTextMechanismGridFormat, {5, 46, 25}, n);
-    mnRows = n;
+    mnMechanismRows = n;
 }
 
 void MechanismPanel::mSubWriteRow(int row, const ParameterRecord& p) {
@@ -104,7 +104,7 @@ void MechanismPanel::mSubWriteMechanism(int16_t k) {
         mvsfMechanism->setTextMatrix(r, 0,
                                      mWindow.mSubShowLookupGrid(-1, r, false) != 0 ? QStringLiteral("?") : QString());
     }
-    mnRows = n;
+    mnMechanismRows = n;
     mvsfMechanism->mnLastRowInUse = n;
     platform::qt::ToolBands* bands = mWindow.bands();
     bands->setToolCaption(kHeader, QStringLiteral("Mechanism"), text(record.TextID));
@@ -260,7 +260,7 @@ bool MechanismPanel::mbValidateUnit(int row, const QString& chosen) {
 void MechanismPanel::mSubGridEvents() {
     ParameterGrid* g = mvsfMechanism;
     g->BeforeEdit = [this](int row, int col) {
-        if (row > mnRows || mWindow.mnSelectedPosition() == -1) return false;
+        if (row > mnMechanismRows || mWindow.mnSelectedPosition() == -1) return false;
         if (col == 2) {
             if (mWindow.mnFctSelectedKind() == kKindCorvaneActuator) return false;
             mnEditRow = row;
@@ -294,8 +294,8 @@ void MechanismPanel::mSubGridEvents() {
             mWindow.cboLoad()->setFocus();
             return;
         }
-        if (mvsfMechanism->Row() > mnRows) {
-            mvsfMechanism->setCurrentCellByProgram(std::max(mnRows, 1), std::max(mvsfMechanism->Col(), 2));
+        if (mvsfMechanism->Row() > mnMechanismRows) {
+            mvsfMechanism->setCurrentCellByProgram(std::max(mnMechanismRows, 1), std::max(mvsfMechanism->Col(), 2));
             return;
         }
         if (mvsfMechanism->Col() == 2 || mvsfMechanism->Col() == 3) mvsfMechanism->mSubStartEdit();
@@ -309,7 +309,7 @@ void MechanismPanel::mSubGridEvents() {
             mvsfMechanism->setCurrentCellByProgram(mvsfMechanism->Row(), 2);
     };
     design::mSubPanelGridMoves(
-        g, &mnRows, [this](int32_t row) { mWindow.mSubShowLookupGrid(-1, row, true); },
+        g, &mnMechanismRows, [this](int32_t row) { mWindow.mSubShowLookupGrid(-1, row, true); },
         [this] { mWindow.mSubHidePickLists(); });
 }
 

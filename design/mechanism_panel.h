@@ -24,7 +24,7 @@ public:
     platform::qt::ParameterGrid* vsfMechanism() const { return mvsfMechanism; }
     // Info rows 0 (Manufacturer) and 1 (Product Key) are the grid's rows 1 and 2.
     platform::qt::ParameterGrid* vsfMechInfo() const { return mvsfMechInfo; }
-    int32_t mnRowsInUse() const { return mnRows; }
+    int32_t mnMechanismRowsInUse() const { return mnMechanismRows; }
 
     // Both grids empty, laid out for n parameter rows, the header tools empty.
     void mSubInitializeMechanismDataGrid(int32_t n);
@@ -56,7 +56,7 @@ private:
     frmAxisDesign& mWindow;
     platform::qt::ParameterGrid* mvsfMechanism = nullptr;
     platform::qt::ParameterGrid* mvsfMechInfo = nullptr;
-    int32_t mnRows = 0;
+    int32_t mnMechanismRows = 0;
     // The row and chain picture at the start of an edit of the parameter and information grids.
     int32_t mnEditRow = 0;
     int16_t mnEditPicture = -1;

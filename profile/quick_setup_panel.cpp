@@ -59,7 +59,7 @@ QuickSetupPanel::QuickSetupPanel(std::function<int16_t()> axis, QWidget* parent)
 void QuickSetupPanel::mSubWireGrid() {
     platform::qt::ParameterGrid* q = mGrid;
     q->BeforeEdit = [this](int row, int col) {
-        if (row > mnRows || col == 0 || col == 2) return false;
+        if (row > mnQuickSetupRows || col == 0 || col == 2) return false;
         if (col == 3) {
             QStringList list;
             if (mnFctGetQuickSetupUnitList(row, list) < 2) return false;
@@ -78,12 +78,12 @@ void QuickSetupPanel::mSubWireGrid() {
         mbFctRunWindowCommand(mAxis(), [this, row, col] { mSubQuickSetupAfterEdit(row, col); });
     };
     q->RowColChange = [this] {
-        const profile::GridCell c = profile::mFctQuickSetupCursor(mGrid->Row(), mGrid->Col(), mnRows);
+        const profile::GridCell c = profile::mFctQuickSetupCursor(mGrid->Row(), mGrid->Col(), mnQuickSetupRows);
         mGrid->setCurrentCellByProgram(c.row, c.col);
     };
     q->CellClick = [this] {
-        if (mGrid->Row() > mnRows) {
-            mGrid->setCurrentCellByProgram(std::max(mnRows, 1), mGrid->Col());
+        if (mGrid->Row() > mnQuickSetupRows) {
+            mGrid->setCurrentCellByProgram(std::max(mnQuickSetupRows, 1), mGrid->Col());
             return;
         }
         if (mGrid->Col() == 1 || mGrid->Col() == 3) mGrid->mSubStartEdit();
@@ -155,7 +155,7 @@ void QuickSetupPanel::mSubSetQuickSetupTable() {
         mGrid->setTextMatrix(r, 2, "0");
         mSubShowRow(r, rec);
     }
-    mnRows = rows;
+    mnQuickSetupRows = rows;
     mGrid->mnLastRowInUse = rows;
     mSubSizeColumns();
 }
@@ -188,7 +188,7 @@ bool QuickSetupPanel::mbFctTransfer() {
 }
 
 void QuickSetupPanel::mSubQuickSetupAfterEdit(int row, int col) {
-    if (col != 1 || row < 1 || row > mnRows) return;
+    if (col != 1 || row < 1 || row > mnQuickSetupRows) return;
     const int16_t n = mAxis();
     const int k = row - 1;
     // A text left as shown keeps the stored value unrounded.

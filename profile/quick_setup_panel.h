@@ -74,7 +74,7 @@ private:
     QLabel* mStatus = nullptr;
     platform::qt::ParameterGrid* mGrid = nullptr;
     QPixmap mChecked, mUnchecked;
-    int mnRows = 0;
+    int mnQuickSetupRows = 0;
     bool mbStatusComplete = false;
     std::vector<double> mValues = std::vector<double>(6, 0.0);
 };

@@ -1,6 +1,6 @@
 // Writes the sample application "Demo.Dat" through the program's own application-file writer,
 // with the units and the parameter catalogue of the program folder's settings database (metric
-// units, the default unit of every type). Two axes, each with its quick setup defined:
+// units, the default unit of every type). Two axes, each with the quick setup of its trapezoid:
 //   1 "Leadscrew feed": a rotary servo motor, a gearbox 2:1 and a 5 mm leadscrew moving a 20 kg
 //     load; trapezoidal move of 16 screw revolutions (80 mm) and a dwell.
 //   2 "Linear pick-and-place": a linear motor moving 8 kg; trapezoidal move of 400 mm and a dwell.
@@ -12,6 +12,7 @@
 #include <iostream>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "appfile/app_file.h"
 #include "calc/axis_data.h"
@@ -89,15 +90,26 @@ void setProfile(AxisRecord& axis, std::span<const Move> moves, bool linear) {
     axis.JerkLimitation = 0;
 }
 
-// The quick setup that the profile window gives an axis it opens without one (no inputs yet):
-// with it in the file, opening the file and its windows changes nothing. It comes in rotary
-// units and is taken into the linear units on an axis in linear motion.
-void defineQuickSetup(int16_t number) {
+// The quick setup of a trapezoidal move (accelerate, run, decelerate, dwell): velocity, total
+// time and distance of the move, the two ramp times and the dwell, so that it reads complete and
+// a Transfer builds the same segments. It comes in rotary units and is taken into the linear
+// units on an axis in linear motion, as the profile window takes a new one.
+void defineQuickSetup(int16_t number, std::span<const Move, 4> moves) {
     mSubInitQuickSetup(number, true);
-    if (mnFctGetMotionMode(number) != 1) return;
-    mSubSetMotionMode(number, 0);
-    mSubConvertQuickSetupUnits(number);
-    mSubSetMotionMode(number, 1);
+    if (mnFctGetMotionMode(number) == 1) {
+        mSubSetMotionMode(number, 0);
+        mSubConvertQuickSetupUnits(number);
+        mSubSetMotionMode(number, 1);
+    }
+    mSubSetQuickSetupMode(number, kQuickSetupTrapezoidal);
+    const Move &up = moves[0], &run = moves[1], &down = moves[2], &dwell = moves[3];
+    const double inputs[] = {run.startVelocity,
+                             up.time + run.time + down.time,
+                             up.distance + run.distance + down.distance,
+                             up.time,
+                             down.time,
+                             dwell.time};
+    for (int16_t k = 0; k < 6; ++k) mSubSetQuickSetupValue(number, k, inputs[k]);
 }
 
 void setMotor(int16_t number, int16_t type, const std::string& family, const std::string& key, const std::string& drive,
@@ -144,6 +156,7 @@ void buildFeedAxis() {
     const Move moves[] = {
         {0, 1200, 0.2, 6000, 2}, {1200, 1200, 0.6, 0, 12}, {1200, 0, 0.2, -6000, 2}, {0, 0, 0.5, 0, 0}};
     setProfile(*mFctFindAxis(kFeedAxis), moves, false);
+    defineQuickSetup(kFeedAxis, moves);
 }
 
 void buildLinearAxis() {
@@ -166,6 +179,14 @@ void buildLinearAxis() {
     AxisRecord& axis = *mFctFindAxis(kLinearAxis);
     setProfile(axis, moves, true);
     axis.MotionMode = 1;
+    defineQuickSetup(kLinearAxis, moves);
+}
+
+// The quick setup read back is the complete trapezoid.
+bool quickSetupComplete(int16_t number) {
+    std::vector<double> values;
+    return mnFctGetQuickSetupMode(number) == kQuickSetupTrapezoidal &&
+           mbFctCheckQuickSetupInput(number, kQuickSetupTrapezoidal, values, false);
 }
 
 bool loadSettingsDatabase() {
@@ -204,12 +225,11 @@ int main(int argc, char** argv) {
 
     buildFeedAxis();
     buildLinearAxis();
-    for (int16_t n : {kFeedAxis, kLinearAxis}) defineQuickSetup(n);
     gbCreateBackupFile = false;
     if (!mbFctWriteAppFile(output)) return 1;
 
     if (!mbFctReadAppFile(output) || mnFctGetAxisCount() != 2 || mnFctGetMotorIdentifier(kLinearAxis) != kMotorLinear ||
-        !mbFctGetQuickSetupDefined(kFeedAxis) || !mbFctGetQuickSetupDefined(kLinearAxis)) {
+        !quickSetupComplete(kFeedAxis) || !quickSetupComplete(kLinearAxis)) {
         std::cerr << "gendemo: " << output << " does not read back as written\n";
         return 1;
     }

@@ -99,7 +99,8 @@ PercentBox mFctPercentKey(const std::string& text, const std::string& saved, con
 
 namespace {
 
-// The leading number of a text with the locale separator; 0 when none can be read.
+// The leading number of a text with "." or the locale separator as its decimal point; 0 when
+// none can be read.
 double leadingNumber(const std::string& text) {
     std::string s;
     bool separator = false;
@@ -110,6 +111,9 @@ double leadingNumber(const std::string& text) {
         const char ch = text[i];
         if (std::isdigit(static_cast<unsigned char>(ch))) {
             s += ch;
+        } else if (!separator && ch == '.') {
+            separator = true;
+            s += '.';
         } else if (!separator && !gsDecimalSeparator.empty() &&
                    text.compare(i, gsDecimalSeparator.size(), gsDecimalSeparator) == 0) {
             separator = true;
@@ -130,12 +134,10 @@ double leadingNumber(const std::string& text) {
 std::string msFctNormalisePercent(const std::string& text) {
     const double v = leadingNumber(text);
     if (v == 0) return "";
+    // Written with "." as the decimal point, whatever the locale.
     char buffer[64];
     const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, v);
-    std::string s = ec == std::errc() ? std::string(buffer, end) : std::string("0");
-    const std::size_t dot = s.find('.');
-    if (dot != std::string::npos) s.replace(dot, 1, gsDecimalSeparator.empty() ? "." : gsDecimalSeparator);
-    return s;
+    return ec == std::errc() ? std::string(buffer, end) : std::string("0");
 }
 
 std::string msFctTakeOverPercent(const std::string& text) {

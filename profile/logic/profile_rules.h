@@ -73,8 +73,8 @@ struct PercentBox {
     bool focusQuickSetup = false;
 };
 PercentBox mFctPercentKey(const std::string& text, const std::string& saved, const std::string& key, int code);
-// Normalising when editing begins: the leading number (locale separator) written again, ""
-// for 0.
+// Normalising when editing begins: the leading number (read with "." or the locale separator)
+// written again with "." as the decimal point, "" for 0.
 std::string msFctNormalisePercent(const std::string& text);
 // Taking over when editing ends: "100" for an empty box or a value above 100.
 std::string msFctTakeOverPercent(const std::string& text);

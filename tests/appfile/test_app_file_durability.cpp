@@ -11,9 +11,11 @@
 #include <functional>
 #include <map>
 #include <set>
+#include <sstream>
 
 #include "app_file_fixture.h"
 #include "fs_faults.h"
+#include "platform/db/database.h"
 
 using appfile_test::AxisSpec;
 
@@ -239,7 +241,11 @@ TEST_F(AppFileDurability, ADamagedFileOrOneWithAJournalIsRefusedAndChangesNothin
         appfile_test::BuildApplication(kOldApplication);
         const std::vector<AxisRecord> sentinel = appfile_test::UsedAxes();
         presenter.shown.clear();
-        EXPECT_FALSE(mbFctReadAppFile(dir.file("App.dat")));
+        // The refusal goes to the user alone: nothing is written to the error stream.
+        testing::internal::CaptureStderr();
+        const bool read = mbFctReadAppFile(dir.file("App.dat"));
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+        EXPECT_FALSE(read);
         EXPECT_TRUE(gbFileOperationFailed);
         ASSERT_EQ(presenter.shown.size(), 1u);
         EXPECT_EQ(presenter.shown[0].textId, c.textId);
@@ -253,7 +259,18 @@ TEST_F(AppFileDurability, ADamagedFileOrOneWithAJournalIsRefusedAndChangesNothin
             EXPECT_EQ(reason.find("***"), std::string::npos) << reason;
         }
         if (std::string(c.name) == "a page overwritten") {
-            EXPECT_NE(reason.find(" more findings)"), std::string::npos) << reason;
+            // The engine's first finding and how many more it made, its headings not counted.
+            platform::db::Database db;
+            ASSERT_TRUE(db.open(dir.file("App.dat"), platform::db::Database::Mode::ReadOnly));
+            std::string problem;
+            ASSERT_FALSE(db.checkIntegrity(problem));
+            std::vector<std::string> findings;
+            std::istringstream lines(problem);
+            for (std::string line; std::getline(lines, line);)
+                if (!line.empty() && line.rfind("*** ", 0) != 0) findings.push_back(line);
+            ASSERT_GT(findings.size(), 2u) << problem;
+            EXPECT_EQ(reason, "The file '" + dir.file("App.dat") + "' is damaged: " + findings[0] + " (and " +
+                                  std::to_string(findings.size() - 1) + " more findings)");
         }
         const std::vector<AxisRecord> now = appfile_test::UsedAxes();
         ASSERT_EQ(now.size(), sentinel.size());

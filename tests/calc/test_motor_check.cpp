@@ -310,6 +310,60 @@ TEST_F(MotorCheck, RotaryFindingsText) {
     }
 }
 
+// The margin line's factor is shown as every number is: at most 4 decimals from 1 to below 10,
+// at most 3 from 10 to below 100, with the locale's decimal separator.
+// Rotary: rated 0.1 < 1.23456 x 0.106 = 0.131 (too low); rated 3 > 12.5 x 0.106 = 1.33 (above
+// the range; its peak 1.5 lies between 1.5 x 0.15 and 12.35 x 0.15). Linear: rated 5 < 1.23456 x
+// 7.07 = 8.73; rated 150 > 12.5 x 7.07 = 88.4 (peak 30 between 1.5 x 10 and 12.35 x 10).
+TEST_F(MotorCheck, MarginFactorsAreShownAsNumbers) {
+    const std::string saved = gsDecimalSeparator;
+    const struct {
+        const char* separator;
+        double minFactor, maxFactor;
+        const char *min, *max;
+    } cases[] = {
+        {".", 1.23456, 12.34567, "1.2346", "12.346"},
+        {",", 1.5, 12.5, "1,5", "12,5"},
+        {",", 1.23456, 20, "1,2346", "20"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.separator) + " " + c.min + " " + c.max);
+        gsDecimalSeparator = c.separator;
+        gdMinTorqueFactor = c.minFactor;
+        gdMaxTorqueFactor = c.maxFactor;
+        const std::string minLine = std::string(kCrLf) + "Min. Torque/Force Margin = " + c.min;
+        const std::string maxLine = std::string(kCrLf) + "Max. Torque/Force Margin = " + c.max;
+        const struct {
+            RotaryMotor motor;
+            std::string text;
+        } rotary[] = {
+            {{.nominal = 0.1}, "Selected motor does not meet the RMS (rated) torque requirements." + minLine},
+            {{.nominal = 3, .peak = 1.5}, "Selected motor's rated torque exceeds pre-defined range." + maxLine},
+        };
+        int16_t count = 0;
+        for (const auto& r : rotary) {
+            mSubSetMotorRecord(1, Record(r.motor), false);
+            EXPECT_EQ(Text([](std::string& t) { return mnFctCheckRotaryMotor(1, t, 0, false, 1); }, count), r.text);
+        }
+        const struct {
+            LinearMotor motor;
+            std::string text;
+        } linear[] = {
+            {{.rated = 5},
+             std::string("Selected motor does not meet the RMS (rated) force requirements.") + kCrLf +
+                 "Min. Force Margin = " + c.min},
+            {{.rated = 150},
+             std::string("Selected motor's rated force exceeds pre-defined range.") + kCrLf +
+                 "Max. Force Margin = " + c.max},
+        };
+        for (const auto& l : linear) {
+            mSubSetMotorRecord(2, Record(l.motor), false);
+            EXPECT_EQ(Text([](std::string& t) { return mnFctCheckLinearMotor(2, t, 0, false, 1); }, count), l.text);
+        }
+    }
+    gsDecimalSeparator = saved;
+}
+
 TEST_F(MotorCheck, GearboxAdviceAndNoMotor) {
     Axis(1).Mechanisms[0] = PlainGearbox();
     Axis(1).NumberOfMechanisms = 1;

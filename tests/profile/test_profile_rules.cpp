@@ -122,13 +122,20 @@ TEST_P(PercentBoxRules, KeysNormalisingAndTakeOver) {
     EXPECT_EQ(msFctNormalisePercent("050"), "50");
     EXPECT_EQ(msFctNormalisePercent("0"), "");
     EXPECT_EQ(msFctNormalisePercent(""), "");
-    EXPECT_EQ(msFctNormalisePercent("12" + sep + "50"), "12" + sep + "5");
+    // Written with "." as the decimal point whatever the locale; read with "." or the locale's
+    // separator (the window shows the stored percentage with the latter).
+    EXPECT_EQ(msFctNormalisePercent("12" + sep + "50"), "12.5");
+    EXPECT_EQ(msFctNormalisePercent("12.50"), "12.5");
+    EXPECT_EQ(msFctNormalisePercent("0.5"), "0.5");
+    EXPECT_EQ(msFctNormalisePercent("3.5.1"), "3.5");
     EXPECT_EQ(msFctNormalisePercent("7abc"), "7");
     EXPECT_EQ(msFctTakeOverPercent("150"), "100");
     EXPECT_EQ(msFctTakeOverPercent("100"), "100");
     EXPECT_EQ(msFctTakeOverPercent(""), "100");
     EXPECT_EQ(msFctTakeOverPercent("40"), "40");
     EXPECT_EQ(msFctTakeOverPercent("100" + sep + "5"), "100");
+    EXPECT_EQ(msFctTakeOverPercent("100.5"), "100");
+    EXPECT_EQ(msFctTakeOverPercent("99.5"), "99.5");
     EXPECT_EQ(msFctPercentOnSwitch(" 0 "), "100");
     EXPECT_EQ(msFctPercentOnSwitch("0" + sep + "0"), "0" + sep + "0");
     EXPECT_EQ(msFctPercentOnSwitch(""), "");

@@ -518,6 +518,31 @@ private slots:
         QCOMPARE(points(w->grpVelocity()), plain);
     }
 
+    // With a comma as decimal separator: the stored 12.5 % shows as "12,5", editing the box
+    // writes it as "12.5" and taking it over keeps 12.5; "100.5" is above 100 and becomes "100".
+    void sCurvePercentageWithACommaSeparator() {
+        struct CommaSeparator {
+            CommaSeparator() { gsDecimalSeparator.assign(1, ','); }
+            ~CommaSeparator() { gsDecimalSeparator.assign(1, '.'); }
+        } comma;
+        open(true);
+        mSubSetAxisJerkLimitation(1, 12.5, true);
+        w->Form_Activate();
+        QLineEdit* box = w->vseJerkInput();
+        QCOMPARE(box->text(), QString("12,5"));
+        QFocusEvent focusIn(QEvent::FocusIn, Qt::OtherFocusReason);
+        QApplication::sendEvent(box, &focusIn);
+        QCOMPARE(box->text(), QString("12.5"));
+        QTest::keyClick(box, Qt::Key_Return);
+        bool active = false;
+        QCOMPARE(mdFctGetJerkLimitation(1, active), 12.5);
+        QVERIFY(active);
+        box->setText("100.5");
+        QTest::keyClick(box, Qt::Key_Return);
+        QCOMPARE(box->text(), QString("100"));
+        QCOMPARE(mdFctGetJerkLimitation(1, active), 100.0);
+    }
+
     // Force of a 10 kg load on a horizontal linear-motor axis: plain steps of 10 N up and down
     // for 1 m/s in 1 s. A full S-curve ramps the acceleration linearly to 2 m/s² at the middle of
     // the ramp; each of its 100 samples holds the mean of its hundredth of the ramp, so the
