@@ -1,5 +1,6 @@
 #include "calc/motor_check.h"
 
+#include <charconv>
 #include <cstddef>
 #include <initializer_list>
 #include <optional>
@@ -36,10 +37,12 @@ bool kindIn(int16_t kind, std::initializer_list<int16_t> kinds) {
     return false;
 }
 
-// A factor after " =": its number text as every number is shown, with a leading space for a
-// positive value.
-std::string factorText(double value) {
-    const std::string text = msFctFormatNumber(value);
+// A factor as plain number text: a leading space for a positive value, a decimal point.
+std::string plainNumber(double value) {
+    char buffer[64];
+    const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
+    if (ec != std::errc()) return " 0";
+    const std::string text(buffer, end);
     return value < 0 ? text : " " + text;
 }
 
@@ -94,9 +97,9 @@ void addMarginFindings(Findings& f, std::optional<int16_t> rated, std::optional<
     const int16_t minMargin = linear ? kTextMinForceMargin : kTextMinMargin;
     const int16_t maxMargin = linear ? kTextMaxForceMargin : kTextMaxMargin;
     const auto minLine = [&] {
-        if (gdMinTorqueFactor > 1) f.addLine(res(minMargin) + " =" + factorText(gdMinTorqueFactor));
+        if (gdMinTorqueFactor > 1) f.addLine(res(minMargin) + " =" + plainNumber(gdMinTorqueFactor));
     };
-    const auto maxLine = [&] { f.addLine(res(maxMargin) + " =" + factorText(gdMaxTorqueFactor)); };
+    const auto maxLine = [&] { f.addLine(res(maxMargin) + " =" + plainNumber(gdMaxTorqueFactor)); };
     if (rated == kMotorStatusRatedTooLow) {
         f.add(res(linear ? kTextRatedForce : kTextRatedTorque));
         minLine();

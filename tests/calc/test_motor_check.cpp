@@ -310,21 +310,21 @@ TEST_F(MotorCheck, RotaryFindingsText) {
     }
 }
 
-// The margin line's factor is shown as every number is: at most 4 decimals from 1 to below 10,
-// at most 3 from 10 to below 100, with the locale's decimal separator.
+// The margin line's factor after " =" is its plain number text: a leading space, every digit of
+// the shortest exact text, a decimal point whatever the locale's separator.
 // Rotary: rated 0.1 < 1.23456 x 0.106 = 0.131 (too low); rated 3 > 12.5 x 0.106 = 1.33 (above
 // the range; its peak 1.5 lies between 1.5 x 0.15 and 12.35 x 0.15). Linear: rated 5 < 1.23456 x
 // 7.07 = 8.73; rated 150 > 12.5 x 7.07 = 88.4 (peak 30 between 1.5 x 10 and 12.35 x 10).
-TEST_F(MotorCheck, MarginFactorsAreShownAsNumbers) {
+TEST_F(MotorCheck, MarginFactorsAreWrittenAsPlainNumbers) {
     const std::string saved = gsDecimalSeparator;
     const struct {
         const char* separator;
         double minFactor, maxFactor;
         const char *min, *max;
     } cases[] = {
-        {".", 1.23456, 12.34567, "1.2346", "12.346"},
-        {",", 1.5, 12.5, "1,5", "12,5"},
-        {",", 1.23456, 20, "1,2346", "20"},
+        {".", 1.23456, 12.34567, "1.23456", "12.34567"},
+        {",", 1.5, 12.5, "1.5", "12.5"},
+        {",", 1.23456, 20, "1.23456", "20"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.separator) + " " + c.min + " " + c.max);
