@@ -140,8 +140,30 @@ void ReportWindow::Form_Load() {
     font.setStyleHint(QFont::Monospace);
     font.setFixedPitch(true);
     mtxtReport->setFont(font);
+    mSubClearReport();
+}
+
+void ReportWindow::mSubClearReport() {
+    mbDocumentBuilt = false;
+    mbLastBuildOk = false;
+    mDoc = platform::view::PageDocument{};
+    mWriter.msReportCopy.clear();
+    mState = report::PreviewState{};
+    mBinding.reset();
+    mCurveBinding.reset();
+    mHeader = QImage();
+    mGraphs = {};
+    mPictures.clear();
+    mGraphTitles = {};
+    msWordDocument.clear();
+    mPreview->setDocument(nullptr, {});
+    mPreview->setZoom(mState.Zoom);
+    mtxtReport->clear();
+    mtxtReportCopy->clear();
     mViews->setCurrentWidget(mtxtReport);
+    mSubSetAllToolsEnabled(true);
     mSubApplyToolStates();
+    mSubUpdatePageLabel(true);
 }
 
 void ReportWindow::mSubSetCaptions() {
@@ -304,8 +326,21 @@ void ReportWindow::mSubPreviewReport() {
         return;
     }
     mViews->setCurrentWidget(mPreview);
+    mSubShowBuiltPages();
+}
+
+void ReportWindow::mSubShowBuiltPages() {
     mPreview->setDocument(&mDoc, [this](const std::string& key) { return picture(key); });
     report::mSubPreviewBuilt(mState, mPreview->PageCount(), gbLargeScreen);
+    mSubShowPreviewState();
+}
+
+void ReportWindow::mSubKeepPreviewView(const report::PreviewState& before) {
+    report::mSubKeepView(mState, before.Page, before.Zoom);
+    mSubShowPreviewState();
+}
+
+void ReportWindow::mSubShowPreviewState() {
     mPreview->setZoom(mState.Zoom);
     mPreview->setPreviewPage(mState.Page);
     mSubApplyToolStates();
@@ -358,8 +393,11 @@ void ReportWindow::mSubPrintReport() {
         gMessageSystem.nMessageNumber = kMessagePrinterError;
         gMessageSystem.nFctDisplay();
     }
-    // A shown preview keeps showing the document just printed.
-    if (mbPreviewShown()) mPreview->setDocument(&mDoc, [this](const std::string& key) { return picture(key); });
+    // A shown preview shows the document just printed at the page and zoom it showed.
+    if (!mbPreviewShown()) return;
+    const report::PreviewState before = mState;
+    mSubShowBuiltPages();
+    mSubKeepPreviewView(before);
 }
 
 bool ReportWindow::mbFctSavePdf(const QString& fileName) {
@@ -390,12 +428,7 @@ void ReportWindow::mSubSavePdfAs() {
 void ReportWindow::mSubRefreshPreview(bool keepView) {
     const report::PreviewState before = mState;
     mSubPreviewReport();
-    if (!keepView || !mbPreviewShown()) return;
-    report::mSubKeepView(mState, before.Page, before.Zoom);
-    mPreview->setZoom(mState.Zoom);
-    mPreview->setPreviewPage(mState.Page);
-    mSubApplyToolStates();
-    mSubUpdatePageLabel(mState.Count == 0);
+    if (keepView && mbPreviewShown()) mSubKeepPreviewView(before);
 }
 
 QImage ReportWindow::picture(const std::string& key) const {

@@ -99,6 +99,15 @@ private:
     // Builds the document; false when the axis check failed (its message then in txtReport).
     bool mbFctBuildDocument(bool showFailure);
     void mSubUpdatePageLabel(bool hide);
+    // The state of a window that has built nothing: no document, pictures or preview pages, the
+    // text box shown empty, the page label cleared, the zoom and paging tools disabled.
+    void mSubClearReport();
+    // Shows the document built last from page 1 at the default zoom, with its tools and label.
+    void mSubShowBuiltPages();
+    // Back to the page (within the pages held) and zoom of before, with their tools and label.
+    void mSubKeepPreviewView(const report::PreviewState& before);
+    // The zoom, page, tools and label of the preview state.
+    void mSubShowPreviewState();
     void mSubApplyToolStates();
     void mSubSetAllToolsEnabled(bool enabled);
     // Draws graph kind 0 (velocity), 1 (torque or force) or 2 (performance) off screen into its

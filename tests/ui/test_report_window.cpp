@@ -7,7 +7,9 @@
 #include <QKeySequence>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QPrintDialog>
 #include <QPrintPreviewWidget>
+#include <QPrinter>
 #include <QProcess>
 #include <QShortcut>
 #include <QStandardPaths>
@@ -204,6 +206,24 @@ class TestReportWindow : public QObject {
             dialog.opened.push_back(path);
             return dialog.openResult;
         };
+    }
+
+    // The text of a PDF file as pdftotext reads it, its runs of blanks collapsed; empty without
+    // pdftotext.
+    static QString pdfText(const QString& file) {
+        const QString pdftotext = QStandardPaths::findExecutable("pdftotext");
+        if (pdftotext.isEmpty()) return QString();
+        QProcess p;
+        p.start(pdftotext, {"-layout", file, "-"});
+        if (!p.waitForFinished(20000)) return QString();
+        return QString::fromUtf8(p.readAllStandardOutput()).simplified();
+    }
+
+    // Whether a line of the document held begins with text.
+    static bool holdsLine(const ReportWindow& w, const std::string& text) {
+        for (const std::string& line : w.document().AllLines())
+            if (line.rfind(text, 0) == 0) return true;
+        return false;
     }
 
     // The report window of the sample's rotary axis 1 or linear axis 2.
@@ -446,6 +466,101 @@ private slots:
         gsAppFile = savedAppFile;
     }
 
+    // File > Open reuses the axis windows: the shell unloads the report window with its axis and
+    // loads it again for the axis of that number in the application opened. The reloaded window
+    // starts as a new one (text box shown and empty, no pages, page label cleared, zoom and paging
+    // tools disabled, the top tools enabled), and Save PDF builds the report of the application
+    // now open, not the one shown before.
+    void aReloadedWindowHoldsNoEarlierReport() {
+        QTemporaryDir dir;
+        const std::string savedAppFile = gsAppFile, savedTemplate = gsTemplateDatabase;
+        gsTemplateDatabase = program + "DATATEMP.MDB";
+        const std::string demo = program + "Demo.Dat", other = dir.filePath("Other.dat").toStdString();
+        // The other application: the sample with its axes renamed.
+        for (int16_t axis : {1, 2}) mSubSetAxisDescription(axis, "Other axis " + std::to_string(axis));
+        QVERIFY(mbFctWriteAppFile(other));
+        for (bool rotary : {true, false}) {
+            const int16_t axis = rotary ? 1 : 2;
+            QVERIFY(mbFctReadAppFile(demo));
+            const std::string sampleGraph = report::msFctAxisTitle(axis) + " - Velocity Graph";
+            const std::string otherGraph = "Other axis " + std::to_string(axis) + " - Velocity Graph";
+            std::unique_ptr<ReportWindow> w = openSample(rotary);
+            w->ActiveBar1()->clickTool("vseTopReportTools", "vseToolShow");
+            w->ActiveBar1()->clickTool(kBottom, "vseToolNextPage");
+            QCOMPARE(w->vsPrinter()->PreviewPage(), 2);
+            QVERIFY(holdsLine(*w, sampleGraph));
+
+            w->mSubUnload();
+            QVERIFY(mbFctReadAppFile(other));
+            w->setTag(QString::number(axis));
+            w->Form_Activate();
+            QVERIFY(!w->mbPreviewShown());
+            QVERIFY(w->txtReport()->toPlainText().isEmpty());
+            QVERIFY(w->txtReportCopy()->toPlainText().isEmpty());
+            QCOMPARE(w->pageLabel(), QString());
+            QVERIFY(!w->ActiveBar1()->toolVisible("vseTopReportTools", "vsePage"));
+            QCOMPARE(tools(*w), (std::array<bool, 3>{false, false, false}));
+            for (const char* key : {"vseToolShow", "vseToolPrint", "vseToolWordDoc", "vseToolPdf"})
+                QVERIFY2(w->ActiveBar1()->toolEnabled("vseTopReportTools", key), key);
+            QCOMPARE(w->vsPrinter()->PageCount(), 0);
+            QCOMPARE(w->document().PageCount(), 0);
+            QVERIFY(w->picture("VelocityGraph").isNull());
+            QVERIFY(w->wordDocument().empty());
+
+            const QString file = dir.filePath(rotary ? "rotary.pdf" : "linear.pdf");
+            QVERIFY(w->mbFctSavePdf(file));
+            QVERIFY(holdsLine(*w, otherGraph));
+            QVERIFY(!holdsLine(*w, sampleGraph));
+            const QString text = pdfText(file);
+            if (!text.isEmpty()) {
+                QVERIFY(text.contains(QString::fromStdString(otherGraph)));
+                QVERIFY(!text.contains(QString::fromStdString(sampleGraph)));
+            }
+            QVERIFY(messages.shown.empty());
+        }
+        QVERIFY(mbFctReadAppFile(demo));
+        gsAppFile = savedAppFile;
+        gsTemplateDatabase = savedTemplate;
+    }
+
+    // A print after paging: the preview shows the document just printed on the page and at the
+    // zoom it showed, with the label and tools of that page, and Next Page goes on from there.
+    void printKeepsThePageShown() {
+        QTemporaryDir dir;
+        for (bool rotary : {true, false}) {
+            std::unique_ptr<ReportWindow> w = openSample(rotary);
+            w->ActiveBar1()->clickTool("vseTopReportTools", "vseToolShow");
+            const int pages = w->vsPrinter()->PageCount();
+            QVERIFY2(pages >= 3, qPrintable(QString::number(pages)));
+            w->ActiveBar1()->clickTool(kBottom, "vseToolNextPage");
+            w->ActiveBar1()->clickTool(kBottom, "vseToolZoomIn");  // 70 + 5
+
+            // The print dialog answered with a PDF file as the printer.
+            const QString file = dir.filePath(rotary ? "rotary.pdf" : "linear.pdf");
+            QTimer::singleShot(0, [&file] {
+                if (auto* d = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget())) {
+                    d->printer()->setOutputFormat(QPrinter::PdfFormat);
+                    d->printer()->setOutputFileName(file);
+                    d->done(QDialog::Accepted);
+                }
+            });
+            w->ActiveBar1()->clickTool("vseTopReportTools", "vseToolPrint");
+            QVERIFY(QFileInfo(file).size() > 1000);
+
+            QVERIFY(w->mbPreviewShown());
+            QCOMPARE(w->vsPrinter()->PageCount(), pages);
+            QCOMPARE(w->vsPrinter()->PreviewPage(), 2);
+            QCOMPARE(w->pageLabel(), QString("Page 2 of %1  ").arg(pages));
+            QCOMPARE(tools(*w), (std::array<bool, 3>{true, true, true}));
+            QCOMPARE(w->vsPrinter()->Zoom(), 75.0);
+            w->ActiveBar1()->clickTool(kBottom, "vseToolNextPage");
+            QCOMPARE(w->vsPrinter()->PreviewPage(), 3);
+            QCOMPARE(w->pageLabel(), QString("Page 3 of %1  ").arg(pages));
+            QCOMPARE(w->vsPrinter()->Zoom(), 75.0);
+            QVERIFY(messages.shown.empty());
+        }
+    }
+
     // The platform's Print key, within the report window, opens the print dialog of its report.
     void printKeyOpensThePrintDialog() {
         auto w = open<frmReport>(1);
@@ -471,14 +586,11 @@ private slots:
             const QString file = dir.filePath("report.pdf");
             QVERIFY(w->mbFctSavePdf(file));
             QVERIFY(QFileInfo(file).size() > 1000);
-            const QString pdftotext = QStandardPaths::findExecutable("pdftotext");
-            if (pdftotext.isEmpty()) QSKIP("pdftotext is not installed");
-            QProcess p;
-            p.start(pdftotext, {"-layout", file, "-"});
-            QVERIFY(p.waitForFinished(20000));
+            if (QStandardPaths::findExecutable("pdftotext").isEmpty()) QSKIP("pdftotext is not installed");
             // The text read back keeps the words of each line in order; the columns' runs of
             // blanks come back as the reader lays them out.
-            const QString text = QString::fromUtf8(p.readAllStandardOutput()).simplified();
+            const QString text = pdfText(file);
+            QVERIFY(!text.isEmpty());
             for (const std::string& line : w->document().AllLines()) {
                 const QString l = QString::fromStdString(line).simplified();
                 if (!l.isEmpty()) QVERIFY2(text.contains(l), qPrintable(l));
