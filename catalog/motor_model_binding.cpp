@@ -458,9 +458,6 @@ bool MotorModelBinding::mbFctPrepareProfile(int16_t axisNumber, std::string& fai
     mbProfilePrepared = false;
     try {
         const int16_t n = mnFctGetNumberOfMotionSegments(axisNumber);
-        if (n > kMaxProfileSegments)
-            throw std::out_of_range("Subscript out of range: the profile has " + std::to_string(n) +
-                                    " segments, the motor model takes at most " + std::to_string(kMaxProfileSegments));
         bool jerk = false;
         mdFctGetJerkLimitation(axisNumber, jerk);
         int16_t unit = 0;
@@ -488,6 +485,14 @@ bool MotorModelBinding::mbFctPrepareProfile(int16_t axisNumber, std::string& fai
         if (mScratchSegments.size() < segments * kSegValueCount)
             throw std::out_of_range("Subscript out of range: the profile of axis " + std::to_string(axisNumber) +
                                     " cannot be solved");
+        // A segment of zero time (an empty row, a refused segment) adds nothing to the course and
+        // is not sent: the model would take its entry for the end of the profile.
+        const auto timed = [this](std::size_t k) { return mScratchSegments[kSegValueCount * k + kSegTime] != 0; };
+        std::size_t filled = 0;
+        for (std::size_t k = 0; k < segments; ++k) filled += timed(k);
+        if (filled > static_cast<std::size_t>(kMaxProfileSegments))
+            throw std::out_of_range("Subscript out of range: the profile has " + std::to_string(filled) +
+                                    " segments, the motor model takes at most " + std::to_string(kMaxProfileSegments));
         // An S-curve segment goes as its pieces, every other segment as it is; the arrays hold
         // at least 21 entries and end with a zero entry.
         for (std::vector<double>* a : {&mProfileTorque, &mProfileTime, &mProfileVi, &mProfileVf}) a->clear();
@@ -500,6 +505,7 @@ bool MotorModelBinding::mbFctPrepareProfile(int16_t axisNumber, std::string& fai
         // The model's speeds: rpm from rev/s, m/s from mm/s.
         const auto modelSpeed = [this](double v) { return mbRotary ? v * 60 : v / 1000; };
         for (std::size_t k = 0; k < segments; ++k) {
+            if (!timed(k)) continue;
             const std::size_t j = kSegValueCount * k;
             const double vi = modelSpeed(mScratchSegments[j + kSegStartVelocity]);
             const double vf = modelSpeed(mScratchSegments[j + kSegEndVelocity]);

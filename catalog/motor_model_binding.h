@@ -200,7 +200,9 @@ public:
     // more; the entry after the last piece is 0). Without an S-curve a piece is a segment; an
     // S-curve segment goes as its ramps and middle (mSubGetScurvePieces), each with the
     // RMS-equivalent torque (force) of its course and the speeds at its ends, so that the model
-    // heats the motor by the course and checks the peak torque where the course holds it.
+    // heats the motor by the course and checks the peak torque where the course holds it. A
+    // segment of zero time (an empty row, a refused segment) is left out, wherever it stands, and
+    // does not count towards the 20 segments the model takes.
     const std::vector<double>& PreparedTorques() const { return mProfileTorque; }
     const std::vector<double>& PreparedTimes() const { return mProfileTime; }
     const std::vector<double>& PreparedStartSpeeds() const { return mProfileVi; }

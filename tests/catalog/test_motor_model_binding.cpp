@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
+#include "calc/axis_data.h"
+#include "calc/motion_segments.h"
 #include "catalog/motor_from_candidate.h"
 #include "core/message_box.h"
 #include "recording_model.h"
@@ -299,6 +303,85 @@ TEST_F(Binding, ProfileOfMoreThanTwentySegmentsIsRefusedWithItsMessage) {
     binding.DLLSubSendTSProfile(number);
     ASSERT_EQ(model->count("setArrays"), 1u);
     EXPECT_EQ(model->last("setArrays")->numbers[20], 0);  // the end mark at index 20
+
+    // 21 rows of which one is empty are 20 segments: sent whole, 0.2 s at speed in the last entry.
+    axis.NumberOfMotionSegments = 21;
+    axis.Segments[10] = axis.Segments[3];
+    axis.Segments[10].Time.Data = 0;
+    binding.DLLSubSendTSProfile(number);
+    ASSERT_EQ(model->count("setArrays"), 2u);
+    EXPECT_EQ(boxes.boxes.size(), 1u);
+    EXPECT_NEAR(model->last("setArrays")->numbers[21 + 19], 0.2, 1e-12);
+    EXPECT_EQ(model->last("setArrays")->numbers[21 + 20], 0);
+}
+
+namespace {
+
+// Puts a row of no speed and no time at `at` into the axis's profile: empty (all five values 0),
+// or refused when it carries a distance (no speed cannot travel it; the solver gives it time 0).
+void insertStandstillRow(AxisRecord& axis, std::size_t at, double distance) {
+    MotionSegmentRecord row = axis.Segments[3];  // the fixture's dwell: no speed, no acceleration
+    row.Time.Data = 0;
+    row.Distance.Data = distance;
+    for (std::size_t k = static_cast<std::size_t>(axis.NumberOfMotionSegments); k > at; --k)
+        axis.Segments[k] = axis.Segments[k - 1];
+    axis.Segments[at] = row;
+    ++axis.NumberOfMotionSegments;
+}
+
+}  // namespace
+
+// A row of zero time, empty or refused, first or between filled rows, is left out of what the
+// model gets: the hand-over equals that of the profile without it, rotary and linear, with and
+// without the S-curve. The model counts the profile up to the first entry of torque 0 and time
+// 0, so such an entry would cut the profile (or, first, leave it without a segment).
+// By hand, the fixture axes: rotary up 0.05 s, 0.2 s at speed, down 0.05 s, dwell 0.2 s; linear
+// up 0.1 s, 0.3 s, down 0.1 s, dwell 0.4 s. Without the S-curve four entries, the end mark at 4;
+// with share 50 each ramp segment goes as ramp (share/2 of its time), middle and ramp: 3 + 1 + 3
+// + 1 entries, the end mark at 8, the first entry 0.05 / 4 = 0.0125 s (linear 0.1 / 4 = 0.025 s).
+TEST_F(Binding, RowsOfZeroTimeAreLeftOutOfTheProfileHandOver) {
+    struct Place {
+        const char* what;
+        std::size_t at;
+        double distance;
+    };
+    const Place places[] = {{"empty first row", 0, 0}, {"empty row between", 2, 0}, {"refused row between", 2, 5}};
+    for (const bool rotary : {true, false}) {
+        for (const double share : {0.0, 50.0}) {
+            const int16_t number = rotary ? kRotaryAxis : kLinearAxis;
+            const std::size_t end = share == 0 ? 4 : 8;
+            const double firstTime = (rotary ? 0.05 : 0.1) / (share == 0 ? 1 : 4);
+            for (const Place& place : places) {
+                const std::string where = std::string(rotary ? "rotary, " : "linear, ") +
+                                          (share == 0 ? "no S-curve, " : "S-curve, ") + place.what;
+                AxisRecord& a = Axis(number);
+                const int16_t rows = a.NumberOfMotionSegments;
+                const auto segments = a.Segments;
+                mSubSetAxisJerkLimitation(number, share, share > 0);
+                MotorModelBinding binding = make(rotary);
+                int16_t axis = number;
+                binding.DLLSubSendTSProfile(axis);
+                ASSERT_NE(model->last("setArrays"), nullptr) << where;
+                const std::vector<double> without = model->last("setArrays")->numbers;
+                insertStandstillRow(a, place.at, place.distance);
+                ASSERT_EQ(mnFctGetNumberOfMotionSegments(number), 5) << where;
+                binding.DLLSubSendTSProfile(axis);
+                const std::vector<double> with = model->last("setArrays")->numbers;
+                EXPECT_TRUE(boxes.boxes.empty()) << where;
+                ASSERT_EQ(with.size(), without.size()) << where;
+                for (std::size_t i = 0; i < with.size(); ++i)
+                    EXPECT_NEAR(with[i], without[i], 1e-12 * (1 + std::fabs(without[i]))) << where << ", number " << i;
+                // The arrays (21 entries here) carry the segments from index 0 on, the end mark after.
+                ASSERT_EQ(with.size(), 4u * 21 + 1) << where;
+                EXPECT_NEAR(with[21], firstTime, 1e-12) << where;
+                for (std::size_t k = 0; k < end; ++k) EXPECT_GT(with[21 + k], 0) << where << ", entry " << k;
+                EXPECT_EQ(with[end], 0) << where;
+                EXPECT_EQ(with[21 + end], 0) << where;
+                a.NumberOfMotionSegments = rows;
+                a.Segments = segments;
+            }
+        }
+    }
 }
 
 TEST_F(Binding, OnePairRunsTheFixedSequenceAndFetchesMessagesOfFailedTests) {

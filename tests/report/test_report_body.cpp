@@ -14,7 +14,9 @@
 #include "calc/motor_check.h"
 #include "calc/stacking.h"
 #include "catalog/candidate_records.h"
+#include "catalog/motor_from_candidate.h"
 #include "catalog/motor_model_binding.h"
+#include "catalog/motor_retest.h"
 #include "catalog/selected_motor_check.h"
 #include "catalog/shipped_program.h"
 #include "core/text_ids.h"
@@ -645,4 +647,81 @@ TEST_F(ReportBody, TheMotorOfTheSampleIsRetestedAndAnAxisWithoutMotorIsNot) {
     ASSERT_FALSE(gSelectedMotorCheck.empty());
     EXPECT_EQ(gSelectedMotorCheck[0].ProductKey, "CSM-060-064-230");
     EXPECT_EQ(msFctGetMotorProductKey(kRotaryAxis), "CSM-060-064-230");
+}
+
+// A row of zero time in the profile (left empty, or refused at standstill: no speed cannot travel
+// 5 units), first or after the dwell, leaves the motor's performance verdict as without the row,
+// rotary and linear, with and without the S-curve. The sample axes made demanding: a dwell of
+// 0.5 s, 0 -> 3000 in 0.05 s (rpm at the screw, mm/s), 1 s at 3000, back in 0.05 s; the motor
+// model's profile check refuses CSX-080-240-230 on CDA-230-03 and CLF-040-200-230 on CDA-230-06
+// there, so the report says "Motor performance does not meet the torque/speed requirements."
+// (linear: force/speed).
+// A profile cut at the row would pass the check and drop that line.
+TEST_F(ReportBody, RowOfZeroTimeLeavesTheMotorPerformanceAsItWas) {
+    using shipped_test::Move;
+    const std::vector<Move> rotaryMoves = {
+        {0, 0, 0.5, 0, 0}, {0, 3000, 0.05, 60000, 1.25}, {3000, 3000, 1, 0, 50}, {3000, 0, 0.05, -60000, 1.25}};
+    const std::vector<Move> linearMoves = {
+        {0, 0, 0.5, 0, 0}, {0, 3000, 0.05, 60000, 75}, {3000, 3000, 1, 0, 3000}, {3000, 0, 0.05, -60000, 75}};
+    struct Row {
+        const char* what;
+        std::size_t at;
+        Move move;
+    };
+    const Row rows[] = {{"no row", 0, {}},
+                        {"empty first row", 0, {0, 0, 0, 0, 0}},
+                        {"empty row after the dwell", 1, {0, 0, 0, 0, 0}},
+                        {"refused row after the dwell", 1, {0, 0, 0, 0, 5}}};
+    // The catalog motor in the axis (its data read by a re-test of the key).
+    const auto takeMotor = [](bool rotary, int16_t axis) {
+        MotorModelBinding binding(rotary, axis);
+        if (rotary) {
+            std::vector<RotaryCandidateRecord> found;
+            ASSERT_EQ(mnFctEvaluateRotaryMotor("CorvaneServos.UDB", gsUserDatabases, goUserDatabases, "Corvane", "CSX",
+                                               "CSX-080-240-230", "CDA-230-03", 0, 0, found, false, axis, false, false,
+                                               binding),
+                      1);
+            mSubSetMotorFromRotaryResult(axis, found[0], false);
+        } else {
+            std::vector<LinearCandidateRecord> found;
+            ASSERT_EQ(mnFctEvaluateLinearMotor("CorvaneLinear.UDB", gsUserDatabases, goUserDatabases, "Corvane", "CLF",
+                                               "CLF-040-200-230", "CDA-230-06", 0, found, false, axis, false, binding),
+                      1);
+            mSubSetMotorFromLinearResult(axis, found[0]);
+        }
+    };
+    const auto retest = [](bool rotary) {
+        return [rotary](int16_t n) {
+            MotorModelBinding binding(rotary, n);
+            return mbFctRetestSelectedMotor(rotary, n, binding);
+        };
+    };
+    for (const bool rotary : {true, false}) {
+        const int16_t axis = rotary ? kRotaryAxis : kLinearAxis;
+        takeMotor(rotary, axis);
+        for (const double share : {0.0, 50.0}) {
+            std::vector<std::string> verdict;
+            for (const Row& row : rows) {
+                const std::string where =
+                    std::string(rotary ? "rotary" : "linear") + (share > 0 ? ", S-curve, " : ", ") + row.what;
+                std::vector<Move> moves = rotary ? rotaryMoves : linearMoves;
+                if (&row != &rows[0]) moves.insert(moves.begin() + static_cast<std::ptrdiff_t>(row.at), row.move);
+                shipped_test::setProfile(axis, moves, !rotary);
+                mSubSetAxisJerkLimitation(axis, share, share > 0);
+                const std::vector<std::string> lines = build(rotary, axis, retest(rotary));
+                const std::size_t at = indexOf(lines, "    Motor Performance :");
+                ASSERT_LT(at, lines.size()) << where;
+                const std::vector<std::string> block(
+                    lines.begin() + static_cast<std::ptrdiff_t>(at),
+                    lines.begin() + static_cast<std::ptrdiff_t>(indexOf(lines, "", at)));
+                if (verdict.empty()) {
+                    const std::string refused = std::string("    Motor performance does not meet the ") +
+                                                (rotary ? "torque" : "force") + "/speed requirements.";
+                    EXPECT_TRUE(contains(block, refused)) << where;
+                    verdict = block;
+                }
+                EXPECT_EQ(block, verdict) << where;
+            }
+        }
+    }
 }

@@ -475,6 +475,60 @@ private slots:
         }
     }
 
+    // A row left empty (all five values 0), first or after the dwell, in the sample axes made
+    // demanding: a dwell of 0.5 s, 0 -> v in 0.05 s, 1 s at v, back to 0 in 0.05 s; rotary v = 2000
+    // rpm at the screw (a ramp travels 2000 / 60 / 2 x 0.05 rev), linear 3000 mm/s (75 mm a ramp,
+    // 3000 mm at speed). The row adds no time, so Auto Select shows the requirements, lists the
+    // motors with their verdicts and takes the optimum as without the row, with and without the
+    // S-curve, in every Units Setup above. The motor model refuses pairs of this profile that a
+    // profile cut at the row would pass; with the row first it would test none.
+    void rowOfZeroTimeLeavesTheSelection() {
+        const double ramp = 2000.0 / 60 / 2 * 0.05;
+        const std::vector<shipped_test::Move> rotaryMoves = {{0, 0, 0.5, 0, 0},
+                                                             {0, 2000, 0.05, 40000, ramp},
+                                                             {2000, 2000, 1, 0, 2000.0 / 60},
+                                                             {2000, 0, 0.05, -40000, ramp}};
+        const std::vector<shipped_test::Move> linearMoves = {
+            {0, 0, 0.5, 0, 0}, {0, 3000, 0.05, 60000, 75}, {3000, 3000, 1, 0, 3000}, {3000, 0, 0.05, -60000, 75}};
+        for (const UnitSetup& setup : kSetups) {
+            for (const bool rotary : {true, false}) {
+                for (const double share : {0.0, 50.0}) {
+                    const int16_t axis = rotary ? kRotaryAxis : kLinearAxis;
+                    Shown without;
+                    for (const int at : {-1, 0, 1}) {
+                        const std::string where = std::string(setup.name) + (rotary ? ", rotary" : ", linear") +
+                                                  (share > 0 ? ", S-curve" : "") +
+                                                  (at < 0    ? ", no row"
+                                                   : at == 0 ? ", first row"
+                                                             : ", row after the dwell");
+                        reopenProgram();
+                        std::vector<shipped_test::Move> moves = rotary ? rotaryMoves : linearMoves;
+                        if (at >= 0) moves.insert(moves.begin() + at, shipped_test::Move{0, 0, 0, 0, 0});
+                        shipped_test::setProfile(axis, moves, !rotary);
+                        mSubSetAxisJerkLimitation(axis, share, share > 0);
+                        applySetup(setup);
+                        const Shown s = run(axis, rotary);
+                        if (at < 0) {
+                            QVERIFY2(!s.rows.empty() && !s.optimum.empty(), where.c_str());
+                            without = s;
+                            continue;
+                        }
+                        QVERIFY2(s.rows == without.rows, (where + ": rows").c_str());
+                        QVERIFY2(s.optimum == without.optimum, (where + ": optimum " + s.optimum).c_str());
+                        QVERIFY2(
+                            near(s.speed, without.speed) && near(s.rated, without.rated) && near(s.peak, without.peak),
+                            (where + ": requirements").c_str());
+                        QVERIFY2(
+                            near(s.selectedRated, without.selectedRated) && near(s.selectedPeak, without.selectedPeak),
+                            (where + ": requirements with the motor").c_str());
+                        QVERIFY2(s.mark == without.mark && s.selectedPretest == without.selectedPretest,
+                                 (where + ": the selected motor's marks").c_str());
+                    }
+                }
+            }
+        }
+    }
+
     // A ratio-10 gear servo (CSP-060-064-G10-230 on CDA-230-03: rated 0.641 and peak 2.05 N·m,
     // 5000 rpm, rotor 2.6e-5 and gear 5.5e-6 kg·m², all at the motor shaft) on a direct load of
     // 100 kg·cm², safety factor 1.5, judged alike by the search, the re-test, the motor check,
