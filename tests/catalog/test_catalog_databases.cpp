@@ -1,16 +1,25 @@
 // Catalog databases: opening the three lists, pruning missing files, reading the version.
 #include <sys/stat.h>
 
+#include <atomic>
 #include <filesystem>
+#include <thread>
 
 #include "catalog/catalog_databases.h"
+#include "catalog/catalog_lookups.h"
 #include "catalog_fixture.h"
 
 using namespace catalog_test;
 
 namespace {
 
-class CatalogOpening : public CatalogTest {};
+class CatalogOpening : public CatalogTest {
+protected:
+    void TearDown() override {
+        mSubSetCatalogReopenHook({});
+        CatalogTest::TearDown();
+    }
+};
 
 std::vector<std::string> entries(const std::vector<std::string>& list, int16_t count) {
     return std::vector<std::string>(list.begin(), list.begin() + count);
@@ -205,6 +214,105 @@ TEST_F(CatalogOpening, ACatalogReplacedByRenameIsOpenedAgainWhenThatIsSafe) {
     EXPECT_EQ(version(), "3.0");
     EXPECT_TRUE(db.isOpen());
     EXPECT_THROW(db.handle()->exec("INSERT INTO VersionTable VALUES ('9.9')"), SQLite::Exception);  // read-only
+}
+
+// A second file renamed over the catalog while the catalog is being opened again on the first
+// one: whatever the second replacement leaves under the name, the catalog stays readable (on the
+// newest database or on the connection it had, and tried again at the next read), and once a
+// complete database is under the name the next read has it. The version tells which file is read.
+TEST_F(CatalogOpening, ACatalogReplacedAgainWhileItIsReopenedStaysReadable) {
+    const auto version = [] { return msFctGetDBVersion("Test.UDB", gsUserDatabases, goUserDatabases); };
+    const auto replaceBy = [&](const std::string& rows) {
+        makeCatalog("New.UDB", "INSERT INTO VersionTable VALUES " + rows + ";");
+        std::filesystem::rename(dir.file("New.UDB"), dir.file("Test.UDB"));
+    };
+    enum class Second { Database, NotYetADatabase, NoFile };
+    struct Case {
+        const char* what;
+        Second second;
+        bool reopened;
+        const char* readThen;  // the version read after that reopen
+    };
+    const Case cases[] = {
+        {"a database", Second::Database, true, "3.0"},
+        {"a file still being written", Second::NotYetADatabase, false, "1.0"},
+        {"no file under the name", Second::NoFile, false, "1.0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        mSubResetCatalogLists();
+        std::filesystem::remove(dir.file("Test.UDB"));
+        useCatalog("INSERT INTO VersionTable VALUES ('1.0');");
+        platform::db::Database& db = *goUserDatabases[0];
+        replaceBy("('2.0')");
+        int reopens = 0;
+        mSubSetCatalogReopenHook([&](const std::string& path) {
+            if (++reopens > 1) return;  // the second replacement comes once, in the first reopen
+            EXPECT_EQ(path, dir.file("Test.UDB"));
+            switch (c.second) {
+                case Second::Database: replaceBy("('3.0')"); break;
+                case Second::NotYetADatabase:
+                    dir.write("Part.UDB", std::string(100, '\0'));
+                    std::filesystem::rename(dir.file("Part.UDB"), dir.file("Test.UDB"));
+                    break;
+                case Second::NoFile: std::filesystem::remove(dir.file("Test.UDB")); break;
+            }
+        });
+        EXPECT_EQ(mbFctReopenReplacedCatalog(db), c.reopened);
+        EXPECT_EQ(reopens, 1);
+        EXPECT_TRUE(db.isOpen());
+        EXPECT_EQ(version(), c.readThen);
+        EXPECT_FALSE(mbFctReopenReplacedCatalog(db));  // the name holds no newer database yet
+        EXPECT_EQ(version(), c.readThen);
+        replaceBy("('4.0')");
+        EXPECT_TRUE(mbFctReopenReplacedCatalog(db));
+        EXPECT_EQ(version(), "4.0");
+        EXPECT_EQ(goUserDatabases[0].get(), &db);
+    }
+}
+
+// Files renamed over an open catalog from another thread while the program reads it, some of
+// them during a reopen: every read is of one complete file, the catalog never stops being
+// readable, and once the renames are over the reads have the last file. The manufacturer list
+// (kept with the rows) and the version (read each time) name the file they come from.
+TEST_F(CatalogOpening, ACatalogReplacedOverAndOverStaysReadable) {
+    const auto catalogSql = [](int k) {
+        const std::string n = std::to_string(k);
+        return "INSERT INTO ManufacturerInfo VALUES (1, 'M" + n + "'); INSERT INTO VersionTable VALUES ('" + n + "');";
+    };
+    makeCatalog("Test.UDB", catalogSql(0));
+    openUserCatalogs({"Test.UDB"});
+    constexpr int kFiles = 301;  // odd: the last file is a database
+    std::atomic<bool> done = false;
+    std::thread replacer([&] {
+        for (int k = 1; k <= kFiles; ++k) {
+            const std::string name = "New" + std::to_string(k % 2) + ".UDB";
+            if (k % 2 == 0) {
+                dir.write(name, std::string(512, '\0'));  // a copy not yet written
+            } else {
+                SQLite::Database db(dir.file(name), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+                db.exec("PRAGMA synchronous = OFF; BEGIN;" + std::string(kCatalogSchema) + catalogSql(k) + "COMMIT;");
+            }
+            std::filesystem::rename(dir.file(name), dir.file("Test.UDB"));
+        }
+        done = true;
+    });
+    const auto maker = [] {
+        std::vector<std::string> makers;
+        std::vector<int16_t> ids;
+        mnFctGetManufacturerList("Test.UDB", gsUserDatabases, goUserDatabases, makers, ids);
+        return makers.front();
+    };
+    const auto version = [] { return msFctGetDBVersion("Test.UDB", gsUserDatabases, goUserDatabases); };
+    std::string unreadable;  // the first read that found no catalog
+    while (!done && unreadable.empty()) {
+        const std::string m = maker(), v = version();
+        if (m.size() < 2 || m[0] != 'M' || v == kDBVersionFailure) unreadable = "'" + m + "', '" + v + "'";
+    }
+    replacer.join();
+    EXPECT_EQ(unreadable, "");
+    EXPECT_EQ(maker(), "M" + std::to_string(kFiles));
+    EXPECT_EQ(version(), std::to_string(kFiles));
 }
 
 TEST(VersionCompare, PartsCompareAsNumbersThenAsText) {
