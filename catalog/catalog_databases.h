@@ -26,7 +26,8 @@ bool mbFctOpenCatalogDatabases(bool removeMissing);
 // connection was opened (a new file saved and renamed over the old one): what is read next comes
 // from the new file. A name with no file, a file that cannot be opened and a connection with a
 // query still running keep the connection as it is, readable, and the next call tries again.
-// True when it was reopened.
+// True when it was reopened. Every operation that addresses a catalog by its name calls it
+// first (catalog_query::mFctFindCatalogDatabase).
 bool mbFctReopenReplacedCatalog(platform::db::Database& db);
 // Whether the connection is on another file than the one its file name now names.
 bool mbFctIsCatalogReplaced(platform::db::Database& db);

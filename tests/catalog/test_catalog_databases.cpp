@@ -5,9 +5,13 @@
 #include <filesystem>
 #include <thread>
 
+#include "catalog/catalog.h"
 #include "catalog/catalog_databases.h"
 #include "catalog/catalog_lookups.h"
+#include "catalog/motor_model_binding.h"
+#include "catalog/search_runs.h"
 #include "catalog_fixture.h"
+#include "search_catalogs.h"
 
 using namespace catalog_test;
 
@@ -18,6 +22,43 @@ protected:
     void TearDown() override {
         mSubSetCatalogReopenHook({});
         CatalogTest::TearDown();
+    }
+};
+
+// The fixture catalogs of the searches, and runs of the automatic search as a selection window
+// starts them, on one window's binding.
+class ReplacedCatalogRuns : public search_test::SearchCatalogs {
+protected:
+    // What a run shows: its collected messages and the pairs it lists.
+    struct Outcome {
+        std::string Messages;
+        std::vector<std::string> Listed;
+        bool operator==(const Outcome&) const = default;
+    };
+    template <typename State>
+    static Outcome run(MotorModelBinding& binding) {
+        SelectionRunSettings settings;
+        settings.MotorTypeIndex = 2;  // rotary: the servo catalog's families
+        settings.Status = {1, 2, 3};
+        State state;
+        SelectionRunReport report;
+        mSubSearchMotorsByPriority(binding, settings, state, report);
+        Outcome o{report.Messages, {}};
+        for (int16_t k = 0; k < report.Found; ++k) {
+            const auto& c = state.Candidates[static_cast<std::size_t>(k)];
+            o.Listed.push_back(c.ProductKey + " " + c.DriveName);
+        }
+        return o;
+    }
+    // The catalog's file made anew under its name by a rename, from its SQL and a change.
+    void renameOver(const std::string& catalog, const std::string& sql) {
+        makeCatalog("Fresh.UDB", sql);
+        std::filesystem::rename(dir.file("Fresh.UDB"), dir.file(catalog));
+    }
+    void startAfresh() {
+        mSubResetCatalogLists();
+        mSubResetCatalogAccess();
+        openUserCatalogs({"CorvaneSteppers.UDB", "CorvaneServos.UDB", "CorvaneLinear.UDB"});
     }
 };
 
@@ -329,5 +370,65 @@ TEST(VersionCompare, PartsCompareAsNumbersThenAsText) {
         SCOPED_TRACE(std::string(c.a) + " vs " + c.b);
         const int r = mnFctCompareVersions(c.a, c.b);
         EXPECT_EQ((r > 0) - (r < 0), c.sign);
+    }
+}
+
+// A catalog replaced by a rename between two searches of one selection window: the first search
+// on the new file says and lists what the next one does, and what the same window says when the
+// catalogs are opened afresh on the new file. Each search begins by handing the window's model
+// the first motor row of the window's catalog and its first drive; the cases change what those
+// say, and what the search's own pairs say.
+TEST_F(ReplacedCatalogRuns, TheFirstSearchAfterAReplacementSaysWhatAFreshStartSays) {
+    struct Case {
+        const char* what;
+        bool rotary;
+        const char* change;  // SQL run on a copy of the catalog before it is renamed over it
+    };
+    const Case cases[] = {
+        {"the first motor row cannot be read", true,
+         "UPDATE MotorData SET WindingResistance = NULL WHERE ProductKey = 'CSM-A'"},
+        {"the model refuses the first motor row", true,
+         "UPDATE MotorData SET WindingThermalTimeConstant = 1e-6 WHERE ProductKey = 'CSM-A'"},
+        {"a motor that could not be read can be", true,
+         "UPDATE MotorData SET WindingResistance = 7.922 WHERE ProductKey = 'CSM-E'"},
+        {"another first motor row", true, "DELETE FROM MotorData WHERE ProductKey IN ('CSM-A', 'CSM-B')"},
+        {"the first drive's voltage limit model is unknown", true,
+         "UPDATE AmplifierDataTable SET VoltageLimitModelType = 'XX' WHERE Dname = 'CDA-230-03'"},
+        {"the first linear motor row cannot be read", false,
+         "UPDATE MotorData SET WindingResistance = NULL WHERE ProductKey = 'CLF-A'"},
+        {"no linear drive can be read", false, "UPDATE AmplifierDataTable SET AmpRanking = NULL"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string catalog = c.rotary ? "CorvaneServos.UDB" : "CorvaneLinear.UDB";
+        const std::string before = c.rotary ? search_test::ServoCatalog() : search_test::LinearCatalog();
+        const std::string after = before + c.change + ";";
+        const auto runOn = [&](MotorModelBinding& window) {
+            return c.rotary ? run<RotarySelectionState>(window) : run<LinearSelectionState>(window);
+        };
+        const int16_t axis = c.rotary ? search_test::kRotaryAxis : search_test::kLinearAxis;
+
+        // A window that searched the file before, then the catalogs opened afresh on the new one.
+        renameOver(catalog, before);
+        startAfresh();
+        MotorModelBinding freshWindow(c.rotary, axis);
+        const Outcome old = runOn(freshWindow);
+        renameOver(catalog, after);
+        startAfresh();
+        const Outcome fresh = runOn(freshWindow);
+        EXPECT_NE(old, fresh);  // the change shows
+
+        // The same, with the new file renamed over the open catalog.
+        renameOver(catalog, before);
+        startAfresh();
+        MotorModelBinding window(c.rotary, axis);
+        EXPECT_EQ(runOn(window), old);
+        renameOver(catalog, after);
+        const Outcome first = runOn(window);
+        const Outcome next = runOn(window);
+        EXPECT_EQ(first.Messages, fresh.Messages);
+        EXPECT_EQ(first.Listed, fresh.Listed);
+        EXPECT_EQ(next.Messages, fresh.Messages);
+        EXPECT_EQ(next.Listed, fresh.Listed);
     }
 }
