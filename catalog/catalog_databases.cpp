@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <charconv>
 #include <string_view>
+#include <utility>
 
 #include "catalog/catalog_pointer.h"
 #include "catalog/catalog_query.h"
@@ -90,6 +91,11 @@ std::vector<std::string_view> splitVersion(std::string_view v) {
     return parts;
 }
 
+std::function<void(const std::string&)>& reopenHook() {
+    static std::function<void(const std::string&)> hook;
+    return hook;
+}
+
 }  // namespace
 
 int mnFctCompareVersions(const std::string& a, const std::string& b) {
@@ -155,12 +161,13 @@ bool mbFctIsCatalogReplaced(Database& db) {
 bool mbFctReopenReplacedCatalog(Database& db) {
     if (!mbFctIsCatalogReplaced(db)) return false;
     if (sqlite3_next_stmt(db.handle()->getHandle(), nullptr) != nullptr) return false;  // a query still reads it
-    const std::string path = db.path();
-    Database probe;
-    if (!probe.open(path, Database::Mode::ReadOnly)) return false;
-    probe.close();
-    return db.open(path, Database::Mode::ReadOnly);
+    if (reopenHook()) reopenHook()(db.path());
+    // The new connection takes the old one's place only once it is open: a file that cannot be
+    // opened (not yet complete, or gone) leaves the old one to read, and the next call tries again.
+    return db.reopen(Database::Mode::ReadOnly);
 }
+
+void mSubSetCatalogReopenHook(std::function<void(const std::string& path)> hook) { reopenHook() = std::move(hook); }
 
 std::string msFctGetDBVersion(const std::string& catalog, const std::vector<std::string>& names,
                               const CatalogDatabaseList& databases) {

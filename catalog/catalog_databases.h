@@ -3,6 +3,7 @@
 // them of missing files, and the version of a catalog. The lists themselves live in
 // core/catalog_lists.h; every other catalog operation addresses a catalog by its file name in
 // gsUserDatabases and the open database at the same index of goUserDatabases.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -24,10 +25,15 @@ bool mbFctOpenCatalogDatabases(bool removeMissing);
 // Reopens a catalog's connection when its file name has been given to another file since the
 // connection was opened (a new file saved and renamed over the old one): what is read next comes
 // from the new file. A name with no file, a file that cannot be opened and a connection with a
-// query still running keep the connection as it is. True when it was reopened.
+// query still running keep the connection as it is, readable, and the next call tries again.
+// True when it was reopened. Every operation that addresses a catalog by its name calls it
+// first (catalog_query::mFctFindCatalogDatabase).
 bool mbFctReopenReplacedCatalog(platform::db::Database& db);
 // Whether the connection is on another file than the one its file name now names.
 bool mbFctIsCatalogReplaced(platform::db::Database& db);
+// Called with the file's path when a replaced catalog is about to be opened again, before its
+// new file is opened (tests change the folder there); an empty function removes it.
+void mSubSetCatalogReopenHook(std::function<void(const std::string& path)> hook);
 
 // Drops from each of the three lists every name whose file is not a plain, visible file in the
 // program folder (or is no bare file name), keeping the order of the others.

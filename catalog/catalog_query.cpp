@@ -1,5 +1,6 @@
 #include "catalog/catalog_query.h"
 
+#include "catalog/catalog_databases.h"
 #include "core/list_helpers.h"
 
 using platform::db::Database;
@@ -51,7 +52,9 @@ Database* mFctFindCatalogDatabase(const std::string& catalog, const std::vector<
     const int16_t i = mnFctFindInList(catalog, names);
     if (i < 0 || static_cast<std::size_t>(i) >= databases.size()) return nullptr;
     Database* db = databases[static_cast<std::size_t>(i)].get();
-    return db != nullptr && db->isOpen() ? db : nullptr;
+    if (db == nullptr || !db->isOpen()) return nullptr;
+    mbFctReopenReplacedCatalog(*db);  // a file renamed over the catalog is read from here on
+    return db;
 }
 
 Database& mFctRequireCatalogDatabase(const std::string& catalog, const std::vector<std::string>& names,

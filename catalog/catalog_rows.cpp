@@ -29,7 +29,6 @@ struct FileStamp {
 FileStamp stampOf(Database& db) {
     FileStamp s;
     struct stat st {};
-    s.Replaced = mbFctIsCatalogReplaced(db);
     if (::stat(db.path().c_str(), &st) == 0) {
         s.Found = true;
         s.Size = st.st_size;
@@ -43,6 +42,9 @@ FileStamp stampOf(Database& db) {
         s.WalSeconds = st.st_mtim.tv_sec;
         s.WalNanoseconds = st.st_mtim.tv_nsec;
     }
+    // Asked after the file's stamp: a file renamed in after the connection was opened and before
+    // the stamp was taken shows here, so rows read from the old file are never kept as the new one's.
+    s.Replaced = mbFctIsCatalogReplaced(db);
     try {
         if (SQLite::Database* h = db.handle()) s.DataVersion = h->execAndGet("PRAGMA data_version").getInt64();
     } catch (const std::exception&) {

@@ -302,6 +302,20 @@ bool Database::open(const std::string& path, Mode mode) {
     }
 }
 
+bool Database::reopen(Mode mode) {
+    if (db_ == nullptr || sqlite3_next_stmt(db_->getHandle(), nullptr) != nullptr) return false;
+    Database fresh;
+    if (!fresh.open(path_, mode)) {
+        lastError_ = fresh.lastError_;
+        lastErrorNumber_ = fresh.lastErrorNumber_;
+        return false;
+    }
+    db_ = std::move(fresh.db_);
+    lastError_.clear();
+    lastErrorNumber_ = 0;
+    return true;
+}
+
 void Database::close() {
     db_.reset();
     path_.clear();

@@ -189,6 +189,11 @@ public:
     // Opens an existing database file; false (with lastError() and lastErrorNumber()) when it
     // is missing (kErrFileNotFound) or not a database (kErrUnrecognizedFormat).
     bool open(const std::string& path, Mode mode);
+    // Opens the file now under path() in a new connection and puts it in place of this one.
+    // False, with this connection kept as it is, when a statement of it is still open or the
+    // file cannot be opened (lastError() and lastErrorNumber() say why). No row writer of this
+    // database may be open.
+    bool reopen(Mode mode);
     void close();
     bool isOpen() const { return db_ != nullptr; }
     const std::string& path() const { return path_; }

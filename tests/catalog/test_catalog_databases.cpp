@@ -1,16 +1,66 @@
 // Catalog databases: opening the three lists, pruning missing files, reading the version.
 #include <sys/stat.h>
 
+#include <atomic>
 #include <filesystem>
+#include <thread>
 
+#include "catalog/catalog.h"
 #include "catalog/catalog_databases.h"
+#include "catalog/catalog_lookups.h"
+#include "catalog/motor_model_binding.h"
+#include "catalog/search_runs.h"
 #include "catalog_fixture.h"
+#include "search_catalogs.h"
 
 using namespace catalog_test;
 
 namespace {
 
-class CatalogOpening : public CatalogTest {};
+class CatalogOpening : public CatalogTest {
+protected:
+    void TearDown() override {
+        mSubSetCatalogReopenHook({});
+        CatalogTest::TearDown();
+    }
+};
+
+// The fixture catalogs of the searches, and runs of the automatic search as a selection window
+// starts them, on one window's binding.
+class ReplacedCatalogRuns : public search_test::SearchCatalogs {
+protected:
+    // What a run shows: its collected messages and the pairs it lists.
+    struct Outcome {
+        std::string Messages;
+        std::vector<std::string> Listed;
+        bool operator==(const Outcome&) const = default;
+    };
+    template <typename State>
+    static Outcome run(MotorModelBinding& binding) {
+        SelectionRunSettings settings;
+        settings.MotorTypeIndex = 2;  // rotary: the servo catalog's families
+        settings.Status = {1, 2, 3};
+        State state;
+        SelectionRunReport report;
+        mSubSearchMotorsByPriority(binding, settings, state, report);
+        Outcome o{report.Messages, {}};
+        for (int16_t k = 0; k < report.Found; ++k) {
+            const auto& c = state.Candidates[static_cast<std::size_t>(k)];
+            o.Listed.push_back(c.ProductKey + " " + c.DriveName);
+        }
+        return o;
+    }
+    // The catalog's file made anew under its name by a rename, from its SQL and a change.
+    void renameOver(const std::string& catalog, const std::string& sql) {
+        makeCatalog("Fresh.UDB", sql);
+        std::filesystem::rename(dir.file("Fresh.UDB"), dir.file(catalog));
+    }
+    void startAfresh() {
+        mSubResetCatalogLists();
+        mSubResetCatalogAccess();
+        openUserCatalogs({"CorvaneSteppers.UDB", "CorvaneServos.UDB", "CorvaneLinear.UDB"});
+    }
+};
 
 std::vector<std::string> entries(const std::vector<std::string>& list, int16_t count) {
     return std::vector<std::string>(list.begin(), list.begin() + count);
@@ -207,6 +257,105 @@ TEST_F(CatalogOpening, ACatalogReplacedByRenameIsOpenedAgainWhenThatIsSafe) {
     EXPECT_THROW(db.handle()->exec("INSERT INTO VersionTable VALUES ('9.9')"), SQLite::Exception);  // read-only
 }
 
+// A second file renamed over the catalog while the catalog is being opened again on the first
+// one: whatever the second replacement leaves under the name, the catalog stays readable (on the
+// newest database or on the connection it had, and tried again at the next read), and once a
+// complete database is under the name the next read has it. The version tells which file is read.
+TEST_F(CatalogOpening, ACatalogReplacedAgainWhileItIsReopenedStaysReadable) {
+    const auto version = [] { return msFctGetDBVersion("Test.UDB", gsUserDatabases, goUserDatabases); };
+    const auto replaceBy = [&](const std::string& rows) {
+        makeCatalog("New.UDB", "INSERT INTO VersionTable VALUES " + rows + ";");
+        std::filesystem::rename(dir.file("New.UDB"), dir.file("Test.UDB"));
+    };
+    enum class Second { Database, NotYetADatabase, NoFile };
+    struct Case {
+        const char* what;
+        Second second;
+        bool reopened;
+        const char* readThen;  // the version read after that reopen
+    };
+    const Case cases[] = {
+        {"a database", Second::Database, true, "3.0"},
+        {"a file still being written", Second::NotYetADatabase, false, "1.0"},
+        {"no file under the name", Second::NoFile, false, "1.0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        mSubResetCatalogLists();
+        std::filesystem::remove(dir.file("Test.UDB"));
+        useCatalog("INSERT INTO VersionTable VALUES ('1.0');");
+        platform::db::Database& db = *goUserDatabases[0];
+        replaceBy("('2.0')");
+        int reopens = 0;
+        mSubSetCatalogReopenHook([&](const std::string& path) {
+            if (++reopens > 1) return;  // the second replacement comes once, in the first reopen
+            EXPECT_EQ(path, dir.file("Test.UDB"));
+            switch (c.second) {
+                case Second::Database: replaceBy("('3.0')"); break;
+                case Second::NotYetADatabase:
+                    dir.write("Part.UDB", std::string(100, '\0'));
+                    std::filesystem::rename(dir.file("Part.UDB"), dir.file("Test.UDB"));
+                    break;
+                case Second::NoFile: std::filesystem::remove(dir.file("Test.UDB")); break;
+            }
+        });
+        EXPECT_EQ(mbFctReopenReplacedCatalog(db), c.reopened);
+        EXPECT_EQ(reopens, 1);
+        EXPECT_TRUE(db.isOpen());
+        EXPECT_EQ(version(), c.readThen);
+        EXPECT_FALSE(mbFctReopenReplacedCatalog(db));  // the name holds no newer database yet
+        EXPECT_EQ(version(), c.readThen);
+        replaceBy("('4.0')");
+        EXPECT_TRUE(mbFctReopenReplacedCatalog(db));
+        EXPECT_EQ(version(), "4.0");
+        EXPECT_EQ(goUserDatabases[0].get(), &db);
+    }
+}
+
+// Files renamed over an open catalog from another thread while the program reads it, some of
+// them during a reopen: every read is of one complete file, the catalog never stops being
+// readable, and once the renames are over the reads have the last file. The manufacturer list
+// (kept with the rows) and the version (read each time) name the file they come from.
+TEST_F(CatalogOpening, ACatalogReplacedOverAndOverStaysReadable) {
+    const auto catalogSql = [](int k) {
+        const std::string n = std::to_string(k);
+        return "INSERT INTO ManufacturerInfo VALUES (1, 'M" + n + "'); INSERT INTO VersionTable VALUES ('" + n + "');";
+    };
+    makeCatalog("Test.UDB", catalogSql(0));
+    openUserCatalogs({"Test.UDB"});
+    constexpr int kFiles = 301;  // odd: the last file is a database
+    std::atomic<bool> done = false;
+    std::thread replacer([&] {
+        for (int k = 1; k <= kFiles; ++k) {
+            const std::string name = "New" + std::to_string(k % 2) + ".UDB";
+            if (k % 2 == 0) {
+                dir.write(name, std::string(512, '\0'));  // a copy not yet written
+            } else {
+                SQLite::Database db(dir.file(name), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+                db.exec("PRAGMA synchronous = OFF; BEGIN;" + std::string(kCatalogSchema) + catalogSql(k) + "COMMIT;");
+            }
+            std::filesystem::rename(dir.file(name), dir.file("Test.UDB"));
+        }
+        done = true;
+    });
+    const auto maker = [] {
+        std::vector<std::string> makers;
+        std::vector<int16_t> ids;
+        mnFctGetManufacturerList("Test.UDB", gsUserDatabases, goUserDatabases, makers, ids);
+        return makers.front();
+    };
+    const auto version = [] { return msFctGetDBVersion("Test.UDB", gsUserDatabases, goUserDatabases); };
+    std::string unreadable;  // the first read that found no catalog
+    while (!done && unreadable.empty()) {
+        const std::string m = maker(), v = version();
+        if (m.size() < 2 || m[0] != 'M' || v == kDBVersionFailure) unreadable = "'" + m + "', '" + v + "'";
+    }
+    replacer.join();
+    EXPECT_EQ(unreadable, "");
+    EXPECT_EQ(maker(), "M" + std::to_string(kFiles));
+    EXPECT_EQ(version(), std::to_string(kFiles));
+}
+
 TEST(VersionCompare, PartsCompareAsNumbersThenAsText) {
     struct Case {
         const char* a;
@@ -221,5 +370,65 @@ TEST(VersionCompare, PartsCompareAsNumbersThenAsText) {
         SCOPED_TRACE(std::string(c.a) + " vs " + c.b);
         const int r = mnFctCompareVersions(c.a, c.b);
         EXPECT_EQ((r > 0) - (r < 0), c.sign);
+    }
+}
+
+// A catalog replaced by a rename between two searches of one selection window: the first search
+// on the new file says and lists what the next one does, and what the same window says when the
+// catalogs are opened afresh on the new file. Each search begins by handing the window's model
+// the first motor row of the window's catalog and its first drive; the cases change what those
+// say, and what the search's own pairs say.
+TEST_F(ReplacedCatalogRuns, TheFirstSearchAfterAReplacementSaysWhatAFreshStartSays) {
+    struct Case {
+        const char* what;
+        bool rotary;
+        const char* change;  // SQL run on a copy of the catalog before it is renamed over it
+    };
+    const Case cases[] = {
+        {"the first motor row cannot be read", true,
+         "UPDATE MotorData SET WindingResistance = NULL WHERE ProductKey = 'CSM-A'"},
+        {"the model refuses the first motor row", true,
+         "UPDATE MotorData SET WindingThermalTimeConstant = 1e-6 WHERE ProductKey = 'CSM-A'"},
+        {"a motor that could not be read can be", true,
+         "UPDATE MotorData SET WindingResistance = 7.922 WHERE ProductKey = 'CSM-E'"},
+        {"another first motor row", true, "DELETE FROM MotorData WHERE ProductKey IN ('CSM-A', 'CSM-B')"},
+        {"the first drive's voltage limit model is unknown", true,
+         "UPDATE AmplifierDataTable SET VoltageLimitModelType = 'XX' WHERE Dname = 'CDA-230-03'"},
+        {"the first linear motor row cannot be read", false,
+         "UPDATE MotorData SET WindingResistance = NULL WHERE ProductKey = 'CLF-A'"},
+        {"no linear drive can be read", false, "UPDATE AmplifierDataTable SET AmpRanking = NULL"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string catalog = c.rotary ? "CorvaneServos.UDB" : "CorvaneLinear.UDB";
+        const std::string before = c.rotary ? search_test::ServoCatalog() : search_test::LinearCatalog();
+        const std::string after = before + c.change + ";";
+        const auto runOn = [&](MotorModelBinding& window) {
+            return c.rotary ? run<RotarySelectionState>(window) : run<LinearSelectionState>(window);
+        };
+        const int16_t axis = c.rotary ? search_test::kRotaryAxis : search_test::kLinearAxis;
+
+        // A window that searched the file before, then the catalogs opened afresh on the new one.
+        renameOver(catalog, before);
+        startAfresh();
+        MotorModelBinding freshWindow(c.rotary, axis);
+        const Outcome old = runOn(freshWindow);
+        renameOver(catalog, after);
+        startAfresh();
+        const Outcome fresh = runOn(freshWindow);
+        EXPECT_NE(old, fresh);  // the change shows
+
+        // The same, with the new file renamed over the open catalog.
+        renameOver(catalog, before);
+        startAfresh();
+        MotorModelBinding window(c.rotary, axis);
+        EXPECT_EQ(runOn(window), old);
+        renameOver(catalog, after);
+        const Outcome first = runOn(window);
+        const Outcome next = runOn(window);
+        EXPECT_EQ(first.Messages, fresh.Messages);
+        EXPECT_EQ(first.Listed, fresh.Listed);
+        EXPECT_EQ(next.Messages, fresh.Messages);
+        EXPECT_EQ(next.Listed, fresh.Listed);
     }
 }
