@@ -43,6 +43,7 @@
 #include "selection/frmSelect.h"
 #include "shell/window_arrays.h"
 #include "support/sample_axes.h"
+#include "support/unit_setups.h"
 
 using shipped_test::kLinearAxis;
 using shipped_test::kRotaryAxis;
@@ -60,44 +61,6 @@ struct SilentMessages : MessagePresenter, PlainMessageBoxPresenter {
     }
     int16_t mnFctShow(const std::string&, int32_t, const std::string&) override { return 1; }
 };
-
-// A Units Setup: the system and the chosen position of each quantity (-1: the default).
-struct UnitSetup {
-    const char* name;
-    int16_t units;
-    int16_t torque = -1, inertia = -1, force = -1, linearVelocity = -1;
-};
-const UnitSetup kSetups[] = {
-    {"metric", 1},
-    {"English", 0},
-    // oz·in, oz·in², ozf, ft/min
-    {"English mixed", 0, 1, 4, 1, 2},
-    // N·cm, g·cm², kN, m/s
-    {"metric mixed", 1, 1, 1, 1, 0},
-};
-
-void applySetup(const UnitSetup& s) {
-    gnUnits = s.units;
-    (s.units == 1 ? gnMTorque : gnEETorque) = s.torque;
-    (s.units == 1 ? gnMInertia : gnEEInertia) = s.inertia;
-    (s.units == 1 ? gnMUnitType23 : gnEEUnitType23) = s.force;
-    (s.units == 1 ? gnMLinearVelocity : gnEELinearVelocity) = s.linearVelocity;
-    mSubConvertAllAxesUnits();
-}
-
-// A shown "number unit" in the basic unit of its type (N·m, N, rev/s, mm/s, kg·m²).
-double shownInBasicUnits(const QString& shown, int16_t type) {
-    const QString text = shown.trimmed();
-    const int space = text.indexOf(' ');
-    if (space < 0) return std::nan("");
-    bool ok = false;
-    const double value = text.left(space).toDouble(&ok);
-    if (!ok) return std::nan("");
-    const std::string unit = text.mid(space + 1).trimmed().toStdString();
-    for (const UnitListRecord& u : gUnitList)
-        if (u.Text == unit && u.Type == type) return value * mdFctGetBasicUnitFactor(type, u.ID);
-    return std::nan("");
-}
 
 // The ratio of "<number> : 1".
 double ratioOf(const QString& shown) {
