@@ -169,9 +169,10 @@ void finishRun(int16_t axis, State& state, SelectionRunReport& report) {
     state.Optimum = row == -1 ? int16_t{-1} : mnFctFindMotorRow(state.Candidates, state.SortOrder, int16_t(row - 1));
     if (fallback && state.Optimum >= 0) {
         const auto& first = state.Candidates[static_cast<std::size_t>(state.Optimum)];
-        if (checkFallbackMotor(axis, first, report.FallbackFindings) > 0)
+        // Only a candidate that passed may become the axis's motor, and only then is it told
+        // what it lacks: a failed first row says so in its own row.
+        if (checkFallbackMotor(axis, first, report.FallbackFindings) > 0 && first.Passed)
             showWarning(0, report.FallbackFindings, kFallbackMotorMessage);
-        // Only a candidate that passed may become the axis's motor.
         if (!first.Passed) state.Optimum = -1;
     }
     if (n == 0) showWarning(kTextNoMotorMatches, "", kNoMotorFoundMessage);

@@ -749,7 +749,8 @@ void SelectWindow::mSubAfterSearch() {
 void SelectWindow::mSubUpdateReqOverviewTable() {
     const int16_t n = axis();
     mOverview->mSubShowRequirements(n);
-    const bool motorEmpty = msFctGetMotorProductKey(n).empty();
+    // No motor: neither a catalog name nor a value (a motor typed by hand has values only).
+    const bool motorEmpty = mbFctIsMotorUndefined(n);
     if (motorEmpty) mSubSetToolEnabled(SelectionTool::SelectedMotorOff);
     const int row = mnFctCurrentRow();
     const int16_t count = mCandidates->Count();

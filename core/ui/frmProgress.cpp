@@ -1,5 +1,6 @@
 #include "core/ui/frmProgress.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFrame>
@@ -122,6 +123,43 @@ bool frmProgress::mbFctProgressPoll() {
 
 void frmProgress::cmdCancel_Click() { mbCancel = true; }
 
+void frmProgress::mSubNoteReturnWindow() {
+    if (isVisible()) return;
+    QWidget* active = QApplication::activeWindow();
+    mReturnWindow = active != this ? active : nullptr;
+}
+
+bool frmProgress::event(QEvent* event) {
+    // A window hidden before the window system mapped it is still activated when it is mapped;
+    // the keyboard would stay with it and the program's shortcuts would go dead.
+    if (event->type() == QEvent::WindowActivate && !isVisible()) mSubQueueReturnActivation();
+    return QDialog::event(event);
+}
+
+void frmProgress::mSubHide() {
+    const bool active = QApplication::activeWindow() == this;
+    hide();
+    if (active) mSubQueueReturnActivation();
+}
+
+// After the window system has done its part of the hide or of the activation.
+void frmProgress::mSubQueueReturnActivation() {
+    QMetaObject::invokeMethod(
+        this, [this] { mSubReturnActivation(); }, Qt::QueuedConnection);
+}
+
+void frmProgress::mSubReturnActivation() {
+    QWidget* target = mReturnWindow.data();
+    if (isVisible() || target == nullptr || !target->isVisible()) return;
+    // Only the activation that this window held is handed on, never one the user moved.
+    if (QWidget* active = QApplication::activeWindow(); active != nullptr && active != this) return;
+    target->activateWindow();
+    // The window system may already have given the keyboard back (it mapped and unmapped this
+    // window while the search kept events waiting) and tells nothing more: the program's own
+    // record of the active window is put right at once.
+    QApplication::setActiveWindow(target);
+}
+
 void frmProgress::reject() {}
 
 void frmProgress::closeEvent(QCloseEvent* event) { event->ignore(); }
@@ -137,6 +175,7 @@ void QtProgressReporter::mSubUnload() { delete mWindow.data(); }
 
 void QtProgressReporter::mSubShowProgress(const std::string& sCaption) {
     frmProgress* w = window();
+    w->mSubNoteReturnWindow();
     w->setWindowTitle(QString::fromStdString(sCaption));
     w->setWindowModality(Qt::ApplicationModal);
     // Centred on the owner, or on the screen without one.
@@ -153,7 +192,7 @@ void QtProgressReporter::mSubShowProgress(const std::string& sCaption) {
 }
 
 void QtProgressReporter::mSubHideProgress() {
-    if (mWindow) mWindow->hide();
+    if (mWindow) mWindow->mSubHide();
 }
 
 void QtProgressReporter::mSubInitializeProgressBar(int16_t nSteps) { window()->mSubInitializeProgressBar(nSteps); }

@@ -33,6 +33,11 @@ public:
     static constexpr int kEventInterval = 40;
     static constexpr int kPollInterval = 20;
 
+    // The window that is active when this one is first shown gets the activation back when this
+    // one is hidden (mSubHide), also when the window system activates this one only after that.
+    void mSubNoteReturnWindow();
+    void mSubHide();
+
     QFrame* vseProgressBar() const { return mvseProgressBar; }
     QLabel* lblProgressBar() const { return mlblProgressBar; }
     QLabel* lblMotors() const { return mlblMotors; }
@@ -43,11 +48,14 @@ public:
     int16_t nStepWidth() const { return mnStepWidth; }
 
 protected:
+    bool event(QEvent* event) override;
     void reject() override;  // Escape does not close the window
     void closeEvent(QCloseEvent* event) override;
 
 private:
     void setBarWidth(int twips);
+    void mSubQueueReturnActivation();
+    void mSubReturnActivation();
 
     QFrame* mvseProgressBar = nullptr;
     QLabel* mlblProgressBar = nullptr;
@@ -61,6 +69,7 @@ private:
     int mnBarWidth = 0;
     QElapsedTimer mEventClock;
     QElapsedTimer mPollClock;
+    QPointer<QWidget> mReturnWindow;
 };
 
 // The progress interface over frmProgress, created on first use with the owner as parent.

@@ -2,8 +2,10 @@
 // Mouse clicks go through the window system, which keeps them from windows that a modal
 // window blocks.
 #define QTEST_QPA_MOUSE_HANDLING
+#include <QAction>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest/QtTest>
@@ -158,6 +160,54 @@ private slots:
         QVERIFY(!w->isVisible());
         QTest::mouseClick(&other, Qt::LeftButton);
         QCOMPARE(otherClicks, 1);
+    }
+
+    // When a search is over, the window that was active when it began is active again with its
+    // focus widget and its shortcuts: after the progress window is hidden, and also when the
+    // window system activates the progress window only after it was hidden (it mapped the window
+    // while the search kept the events waiting). A window the user activated meanwhile keeps it.
+    void activationReturnsToTheWindowOfTheSearch() {
+        QWidget owner;
+        owner.resize(400, 300);
+        auto* edit = new QLineEdit(&owner);
+        auto* other = new QLineEdit(&owner);
+        other->move(0, 40);
+        int opened = 0;
+        auto* open = new QAction(&owner);
+        open->setShortcut(QKeySequence::Open);
+        owner.addAction(open);
+        connect(open, &QAction::triggered, [&] { ++opened; });
+        QWidget elsewhere;
+        elsewhere.resize(200, 100);
+        elsewhere.show();
+        owner.show();
+        QtProgressReporter reporter(&owner);
+
+        enum class End { Hidden, ActivatedAfterHide, UserMovedOn };
+        for (End end : {End::Hidden, End::ActivatedAfterHide, End::UserMovedOn}) {
+            QApplication::setActiveWindow(&owner);
+            QVERIFY(QTest::qWaitForWindowActive(&owner));
+            edit->setFocus();
+            QCOMPARE(QApplication::focusWidget(), edit);
+
+            reporter.mSubShowProgress("Searching");
+            frmProgress* w = reporter.loadedWindow();
+            QApplication::setActiveWindow(w);
+            if (end == End::UserMovedOn) QApplication::setActiveWindow(&elsewhere);
+            reporter.mSubHideProgress();
+            QVERIFY(!w->isVisible());
+            // What the window system does with a window it mapped after it was hidden.
+            if (end == End::ActivatedAfterHide) QApplication::setActiveWindow(w);
+            QCoreApplication::processEvents();
+
+            QWidget* expected = end == End::UserMovedOn ? &elsewhere : &owner;
+            QTRY_COMPARE(QApplication::activeWindow(), expected);
+            if (end == End::UserMovedOn) continue;
+            QCOMPARE(QApplication::focusWidget(), edit);
+            const int before = opened;
+            QTest::keyClick(edit, Qt::Key_O, Qt::ControlModifier);
+            QCOMPARE(opened, before + 1);
+        }
     }
 
     // A fast loop lets the window repaint only every kEventInterval ms.

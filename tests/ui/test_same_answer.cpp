@@ -43,12 +43,14 @@
 #include "selection/frmSelect.h"
 #include "shell/window_arrays.h"
 #include "support/sample_axes.h"
+#include "support/shown_values.h"
 #include "support/unit_setups.h"
 
 using shipped_test::applySetup;
 using shipped_test::kLinearAxis;
 using shipped_test::kRotaryAxis;
 using shipped_test::kSetups;
+using shipped_test::shownInBasicUnits;
 using shipped_test::UnitSetup;
 
 namespace {
@@ -64,20 +66,6 @@ struct SilentMessages : MessagePresenter, PlainMessageBoxPresenter {
     }
     int16_t mnFctShow(const std::string&, int32_t, const std::string&) override { return 1; }
 };
-
-// A shown "number unit" in the basic unit of its type (N·m, N, rev/s, mm/s, kg·m²).
-double shownInBasicUnits(const QString& shown, int16_t type) {
-    const QString text = shown.trimmed();
-    const int space = text.indexOf(' ');
-    if (space < 0) return std::nan("");
-    bool ok = false;
-    const double value = text.left(space).toDouble(&ok);
-    if (!ok) return std::nan("");
-    const std::string unit = text.mid(space + 1).trimmed().toStdString();
-    for (const UnitListRecord& u : gUnitList)
-        if (u.Text == unit && u.Type == type) return value * mdFctGetBasicUnitFactor(type, u.ID);
-    return std::nan("");
-}
 
 // The ratio of "<number> : 1".
 double ratioOf(const QString& shown) {

@@ -6,8 +6,10 @@
 #include <QTableWidget>
 #include <QtTest/QtTest>
 
+#include <cmath>
 #include <cstdlib>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -20,6 +22,8 @@
 #include "core/settings.h"
 #include "core/text_ids.h"
 #include "core/texts.h"
+#include "core/unit_codes.h"
+#include "platform/qt/tool_bands.h"
 #include "selection/frmLinearSelect.h"
 #include "selection/frmSelect.h"
 #include "selection/logic/overview_rules.h"
@@ -28,10 +32,16 @@
 #include "shell/window_arrays.h"
 #include "support/sample_axes.h"
 #include "support/select_windows.h"
+#include "support/shown_values.h"
+#include "support/unit_setups.h"
 #include "windows/window_slots.h"
 
+using shipped_test::applySetup;
 using shipped_test::kLinearAxis;
 using shipped_test::kRotaryAxis;
+using shipped_test::kSetups;
+using shipped_test::shownInBasicUnits;
+using shipped_test::UnitSetup;
 
 namespace {
 
@@ -309,6 +319,63 @@ private slots:
         QCOMPARE(msFctGetMotorProductKey(kRotaryAxis), key);
         w->mSubUpdateReqOverviewTable();  // nothing changed: not told again
         QCOMPARE(messages.shown.size(), std::size_t(1));
+    }
+
+    // A motor typed by hand (values, no catalog names) is the axis's motor: on the user's return
+    // the window keeps "Use Selected Motor" offered, and that tool shows the motor's values in
+    // every Units Setup and compares it (it is in no catalog: "Not Found"). A motor with neither
+    // names nor values is no motor: the tool is disabled and the window turns to the catalog.
+    // Rotary: 3000 rpm = 50 rev/s, rated 1.5 N·m, peak 4.5 N·m, rotor 0.8 kg·cm² = 8e-5 kg·m².
+    // Linear: 2000 mm/s, rated 120 N, peak 360 N.
+    void handTypedMotorIsTheSelectedMotor() {
+        // The overview cell, the motor parameter, the unit type, the value typed (metric) and SI.
+        struct Value {
+            int cell;
+            std::size_t parameter;
+            int16_t type;
+            double typed, basic;
+        };
+        const Value rotaryValues[] = {
+            {3, 0, 5, 3000, 50}, {4, 1, 12, 1.5, 1.5}, {5, 2, 12, 4.5, 4.5}, {9, 3, 13, 0.8, 8e-5}};
+        const Value linearValues[] = {{3, 0, 6, 2000, 2000}, {4, 1, 23, 120, 120}, {5, 2, 23, 360, 360}};
+        for (bool rotaryWindow : {true, false}) {
+            const int16_t n = rotaryWindow ? kRotaryAxis : kLinearAxis;
+            const std::span<const Value> values =
+                rotaryWindow ? std::span<const Value>(rotaryValues) : std::span<const Value>(linearValues);
+            for (const UnitSetup& setup : kSetups) {
+                const QString what = QString("%1 window, %2").arg(rotaryWindow ? "rotary" : "linear", setup.name);
+                reopenProgram();
+                open(rotaryWindow);
+                QVERIFY(w->optSelection(1)->isChecked());
+                MotorRecord motor;
+                mSubFillMotorRecord(motor, rotaryWindow ? kMotorGeneric : kMotorLinear);
+                for (const Value& v : values) motor.Parameters[v.parameter].Data = v.typed;
+                mSubSetMotorRecord(n, motor, false);
+                QVERIFY(msFctGetMotorProductKey(n).empty());
+                applySetup(setup);
+
+                w->Form_Activate();
+                QVERIFY2(w->ActiveBar1()->toolEnabled(SelectWindow::kBottomBand, "vseSelectedMotor"), qPrintable(what));
+                w->ActiveBar1_ToolClick("vseSelectedMotor");
+                QVERIFY2(w->optSelection(0)->isChecked(), qPrintable(what));
+                for (const Value& v : values) {
+                    const QString shown = w->lblData(v.cell)->text();
+                    QVERIFY2(std::fabs(shownInBasicUnits(shown, v.type) - v.basic) <= 1e-3 * v.basic,
+                             qPrintable(what + ": cell " + QString::number(v.cell) + " " + shown));
+                }
+                QCOMPARE(cell(w->vsfMotorList(), 1, 1), resText(kTextMarkNotFound));
+                QCOMPARE(cell(w->vsfMotorList(), 1, 2), QString());
+
+                // Neither names nor values: no motor.
+                mSubResetAxisMotor(n);
+                w->Form_Activate();
+                const platform::qt::ToolBands* tools = w->ActiveBar1();
+                QVERIFY2(!tools->toolEnabled(SelectWindow::kBottomBand, "vseSelectedMotor"), qPrintable(what));
+                QVERIFY2(tools->toolChecked(SelectWindow::kBottomBand, "vseAccessCatalog"), qPrintable(what));
+                QVERIFY2(tools->toolEnabled(SelectWindow::kBottomBand, "vseToolAutoSelect"), qPrintable(what));
+                QCOMPARE(w->lblData(4)->text(), QString("-"));
+            }
+        }
     }
 
     // A linear comparison without a match clears the record instead of keeping another axis's.

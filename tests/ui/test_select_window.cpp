@@ -536,6 +536,47 @@ private slots:
         QCOMPARE(int(w->lastRunReport().EntriesSearched), 0);
     }
 
+    // With "Show All Motors" and no pair within the torque factors the list offers its first row;
+    // warning 2017 (what that row's motor lacks) comes only when that pair passed: a failed first
+    // row says "Failed" in its row and is not taken. The stepper list over the sample axis: with a
+    // 2000 kg load every pair fails; with 0.5 kg and a maximum torque factor of 1.01 every pair
+    // passes but is oversized.
+    void firstRowWarningOnlyForAPassingPair() {
+        const struct {
+            const char* what;
+            double loadMass;
+            double maxTorqueFactor;
+            bool passed;
+        } cases[] = {
+            {"every pair fails", 2000, 20, false},
+            {"every pair passes, oversized", 0.5, 1.01, true},
+        };
+        for (const auto& c : cases) {
+            for (const char* command : {"vseToolCalculate", "vseToolAutoSelect"}) {
+                reopenProgram();
+                mSubSetLoadParameterValue(kRotaryAxis, 0, c.loadMass);
+                gdMaxTorqueFactor = c.maxTorqueFactor;
+                open(true);
+                int16_t stepper = 1;
+                rotary()->mSubSetMotorTechnology(stepper);
+                w->optShowMode(0)->setChecked(true);
+                tool(command);
+                const QString what = QString("%1, %2").arg(c.what, command);
+                QVERIFY2(w->candidates().Count() > 0, qPrintable(what));
+                QVERIFY2(w->lastRunReport().Fallback, qPrintable(what));
+                int warned = 0;
+                for (const MessageLayout& m : messages.shown) warned += m.sCaption.find("2017") != std::string::npos;
+                QVERIFY2(warned == (c.passed ? 1 : 0), qPrintable(what));
+                if (!c.passed) {
+                    QCOMPARE(cell(w->vsfMotorList(), 1, 1), QString::fromStdString(msFctGetResText(kTextMarkFailed)));
+                    QCOMPARE(w->mnOptimumMotor(), int16_t(-1));
+                    QVERIFY(!w->lastRunReport().MotorTaken);
+                    QVERIFY(msFctGetMotorProductKey(kRotaryAxis).empty());
+                }
+            }
+        }
+    }
+
     // The linear window searches the linear catalog, stores its optimum and refreshes the linear
     // design window; "Show All Motors" lists failing pairs too, with their verdict.
     void linearSearchEndToEnd() {
