@@ -223,7 +223,7 @@ void frmAxisControl::mSubRunCommand(int index) {
                 }
                 if (answer != kAnswerYes) return;
                 for (AxisView v : kActionOrder) {
-                    if (AxisWindow* w = window(v, slot)) w->mSubUnload();
+                    mSubReleaseSlotWindow(rotary, v, slot);
                     QCoreApplication::processEvents();
                 }
                 if (number > 0) {

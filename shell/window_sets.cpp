@@ -83,7 +83,7 @@ void mSubCloseAllAxisWindows() {
                 if (static_cast<std::size_t>(i) >= records.size() ||
                     records[static_cast<std::size_t>(i)].SlotState != kSlotTaken)
                     continue;
-                if (AxisWindow* window = mFctAxisWindowIfAny(rotary, view, i)) window->mSubUnload();
+                mSubReleaseSlotWindow(rotary, view, i);
                 records[static_cast<std::size_t>(i)].SlotState = kSlotFree;
             }
         }

@@ -60,6 +60,17 @@ AxisWindow* mFctSlotWindow(bool bRotary, AxisView view, int16_t slot) {
     return element.data();
 }
 
+void mSubReleaseSlotWindow(bool bRotary, AxisView view, int16_t slot) {
+    AxisWindowSet& set = mFctWindowSet(bRotary, view);
+    if (slot < 1 || static_cast<std::size_t>(slot) >= set.Windows.size()) return;
+    QPointer<AxisWindow>& element = set.Windows[static_cast<std::size_t>(slot)];
+    AxisWindow* window = element.data();
+    element.clear();
+    if (window == nullptr) return;
+    window->mSubUnload();
+    window->deleteLater();
+}
+
 bool gbRefreshTimeGraphs = true;
 
 std::array<std::vector<WindowSlotRecord>*, 5> mFctKindSlots(bool bRotary) {

@@ -27,8 +27,8 @@ inline constexpr std::size_t kAxisViewCount = 5;
 inline constexpr std::array<AxisView, kAxisViewCount> kAxisViews = {
     AxisView::Design, AxisView::Profile, AxisView::Selection, AxisView::Report, AxisView::Graphs};
 
-// The windows of one kind and view: element i the window of slot i (an instance stays in its
-// element once created, loaded again by the next axis that takes the slot), the slot records,
+// The windows of one kind and view: element i the window of slot i (made when the element is
+// first touched while it holds none, released when the shell frees the slot), the slot records,
 // and the factory of the view's window class.
 struct AxisWindowSet {
     std::vector<QPointer<AxisWindow>> Windows;
@@ -89,6 +89,10 @@ void mSubFreeWindowSlot(bool bRotary, AxisView view, int16_t nAxis);
 AxisWindow* mFctSlotWindow(bool bRotary, AxisView view, int16_t slot);
 // The same when the element holds an instance, else nullptr; creates nothing.
 AxisWindow* mFctSlotWindowIfAny(bool bRotary, AxisView view, int16_t slot);
+// Unloads the window of a slot and empties its element: the instance is deleted once control
+// is back in the event loop, and the next axis that takes the slot gets a new window, so that
+// nothing of the former axis can show in it or be written through it.
+void mSubReleaseSlotWindow(bool bRotary, AxisView view, int16_t slot);
 
 // The screen's mouse pointer: 11 the hourglass, 0 the default.
 void mSubSetMousePointer(int16_t pointer);

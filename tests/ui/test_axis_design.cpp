@@ -781,8 +781,8 @@ private slots:
         }
     }
 
-    // Opening a file loads the axis's windows again (the same instances): each bar keeps its one
-    // set of tools, the rotary top bar its two separators, after each of three opens.
+    // Each window made for the axis of a slot, after each of three opens, has its one set of
+    // tools on each bar, the rotary top bar its two separators.
     void toolBarsAreBuiltOnce() {
         const auto bars = [](AxisDesignWindow& w) {
             QStringList all;
@@ -806,11 +806,15 @@ private slots:
             QStringList expected;
             for (const QString& t : rotary ? rotaryTop : linearTop) expected << "vseTopTools: " + t;
             QCOMPARE(top, expected);
+            // A window of the slot made again for a later axis builds the same bars.
+            QPointer<AxisDesignWindow> former = first;
             for (int open = 2; open <= 3; ++open) {
                 mSubCloseAllAxisWindows();
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                QVERIFY(former.isNull());
                 AxisDesignWindow* again = rotary ? static_cast<AxisDesignWindow*>(openRotary(1)) : openLinear(1);
-                QCOMPARE(again, first);
                 QCOMPARE(bars(*again), built);
+                former = again;
             }
         }
     }

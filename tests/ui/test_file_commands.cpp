@@ -447,7 +447,7 @@ private slots:
         QVERIFY(dir->read("Good.dat") == goodBytes);
     }
 
-    // The new application's windows fail while they open (a window's service throws once): the
+    // The new application's windows fail while they open (a window cannot be made, once): the
     // previous application comes back whole, with its windows, its file name and its recent
     // list, the failure is shown, and a Save afterwards writes only the previous file.
     void windowsThatFailToOpenBringThePreviousApplicationBack() {
@@ -467,23 +467,26 @@ private slots:
         const QString shown = w->lblFilename()->text();
         const std::vector<AxisRecord> axes = gAxes;
 
-        auto& status = gSelectionServices().StatusText;
-        const auto original = status;
-        bool thrown = false;
-        status = [&](const QString& text) {
+        // The next selection window made fails once.
+        static AxisWindow* (*made)() = nullptr;
+        static bool thrown = false;
+        AxisWindow* (*&create)() = mFctWindowSet(true, AxisView::Selection).Create;
+        made = create;
+        thrown = false;
+        create = []() -> AxisWindow* {
             if (!thrown) {
                 thrown = true;
-                throw std::runtime_error("the status line is gone");
+                throw std::runtime_error("the window cannot be made");
             }
-            if (original) original(text);
+            return made();
         };
         messages = {};
         dialogs.names = {other};
         w->mnuFileFunction(1)->trigger();
-        status = original;
+        create = made;
         QVERIFY(thrown);
         QCOMPARE(messages.shown.size(), std::size_t(1));
-        QVERIFY2(messages.shown[0].sMessage.find("the status line is gone") != std::string::npos,
+        QVERIFY2(messages.shown[0].sMessage.find("the window cannot be made") != std::string::npos,
                  messages.shown[0].sMessage.c_str());
         QCOMPARE(gsAppFile, kept);
         QCOMPARE(w->lblFilename()->text(), shown);

@@ -174,9 +174,9 @@ private slots:
         QCOMPARE(gfrmLinearProfile[1]->windowTitle(), QStringLiteral("Velocity Profile - 2"));
     }
 
-    // Closing all frees every record; the arrays keep their size and instances, which the next
-    // axis of the slot loads again.
-    void closeAllFreesEverySlotAndKeepsTheInstances() {
+    // Closing all frees every record and keeps the arrays' size; the closed windows go, so
+    // that the next axis of a slot gets a new window that knows nothing of the former axis.
+    void closeAllFreesEverySlotAndReleasesTheWindows() {
         addAxes({1, 2});
         mnFctOpenAxisWindows(true, 1);
         mnFctOpenAxisWindows(true, 2);
@@ -185,18 +185,18 @@ private slots:
         QCOMPARE(records(true, 1), QStringList(5, "-1/1"));
         QCOMPARE(records(true, 2), QStringList(5, "-1/2"));
         QCOMPARE(upperBounds(true), QList<int>(10, 2));
-        QVERIFY(profile);
-        QVERIFY(!profile->mbLoaded());
+        QVERIFY(gfrmProfile[2].isNull());
         QVERIFY(area->subWindowList().isEmpty());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(profile.isNull());
 
         mSubResetAxisStoreState();
         addAxes({3, 4});
         QCOMPARE(mnFctOpenAxisWindows(true, 3), int16_t(1));
         QCOMPARE(mnFctOpenAxisWindows(true, 4), int16_t(2));
-        QCOMPARE(gfrmProfile[2].data(), profile.data());
-        QVERIFY(profile->mbLoaded());
-        QCOMPARE(profile->Tag(), QStringLiteral("4"));
-        QCOMPARE(profile->windowTitle(), QStringLiteral("Velocity Profile - 4"));
+        QVERIFY(gfrmProfile[2]->mbLoaded());
+        QCOMPARE(gfrmProfile[2]->Tag(), QStringLiteral("4"));
+        QCOMPARE(gfrmProfile[2]->windowTitle(), QStringLiteral("Velocity Profile - 4"));
         QCOMPARE(upperBounds(true), QList<int>(10, 2));
     }
 
@@ -300,12 +300,19 @@ private slots:
     // The graphs window redraws its time graphs on activation, but not while it is created.
     void graphsWindowSkipsTheTimeGraphsWhileItIsCreated() {
         addAxes({1});
+        static QStringList calls;
+        static AxisWindow* (*made)() = nullptr;
+        AxisWindow* (*&create)() = mFctWindowSet(true, AxisView::Graphs).Create;
+        made = create;
+        calls.clear();
+        // Listens to the window from its making on.
+        create = []() -> AxisWindow* {
+            AxisWindow* w = made();
+            connect(w, &AxisWindow::refreshed, [](const QString& op) { calls << op; });
+            return w;
+        };
         mnFctOpenAxisWindows(true, 1);
-        mSubCloseAllAxisWindows();
-        QStringList calls;
-        QObject listening;  // ends the connection with the test
-        connect(gfrmGraphs[1].data(), &AxisWindow::refreshed, &listening, [&](const QString& op) { calls << op; });
-        mnFctOpenAxisWindows(true, 1);
+        create = made;
         QCOMPARE(calls, QStringList{});
         gfrmGraphs[1]->Form_Activate();
         QCOMPARE(calls, QStringList{"mSubRefreshGraph"});
