@@ -247,7 +247,7 @@ void AxisDesignWindow::mSubInitializeMotorDataGrid(int32_t n) {
     mSubSizeMotorGridRows(n);
     mvsfMotor->setCurrentCellByProgram(1, 1);
     mvsfMotor->mnLastRowInUse = n;
-    mnMotorRowCount = n;
+    mnMotorRows = n;
 }
 
 void AxisDesignWindow::mSubSizeMotorGridRows(int32_t n) {
@@ -259,8 +259,7 @@ void AxisDesignWindow::mSubSizeMotorGridRows(int32_t n) {
 }
 
 bool AxisDesignWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == mvsfMotor && event->type() == QEvent::Resize && mnMotorRowCount > 0)
-        mSubSizeMotorGridRows(mnMotorRowCount);
+    if (watched == mvsfMotor && event->type() == QEvent::Resize && mnMotorRows > 0) mSubSizeMotorGridRows(mnMotorRows);
     return AxisWindow::eventFilter(watched, event);
 }
 
@@ -289,7 +288,7 @@ void AxisDesignWindow::mSubWriteMotorPanel(bool bBrake, bool bModified, bool bOn
             for (int c = 0; c < 3; ++c) mvsfMotor->setTextMatrix(r, c, QString());
         }
     }
-    mnMotorRowCount = n;
+    mnMotorRows = n;
     mvsfMotor->mnLastRowInUse = n;
     mBands->setToolCaption(QStringLiteral("Band1"), msMotorNameTool(), text(record.TextID));
     mBands->recalcLayout();
@@ -307,7 +306,7 @@ void AxisDesignWindow::mSubWriteMotorPanel(bool bBrake, bool bModified, bool bOn
 }
 
 void AxisDesignWindow::mSubClearMotor() {
-    mSubInitializeMotorDataGrid(mnMotorRowCount);
+    mSubInitializeMotorDataGrid(mnMotorRows);
     mSubResetAxisMotor(mnAxisNumber());
     mSubWriteMotorPanel(true, true, false);
 }
@@ -321,12 +320,12 @@ void AxisDesignWindow::mSubMotorGridEvents() {
         int r = mvsfMotor->Row(), c = mvsfMotor->Col();
         if (r < 1) return;
         if (c == 0) c = 1;
-        if (mnMotorRowCount >= 1 && r > mnMotorRowCount) r = mnMotorRowCount;
+        if (mnMotorRows >= 1 && r > mnMotorRows) r = mnMotorRows;
         mvsfMotor->setCurrentCellByProgram(r, c);
     };
     mvsfMotor->CellClick = mvsfMotor->RowColChange;
     mvsfMotor->EnterPressed = [this](bool) {
-        const int r = mvsfMotor->Row() >= mnMotorRowCount ? 1 : mvsfMotor->Row() + 1;
+        const int r = mvsfMotor->Row() >= mnMotorRows ? 1 : mvsfMotor->Row() + 1;
         mvsfMotor->setCurrentCellByProgram(r, std::max(mvsfMotor->Col(), 1));
         return true;
     };

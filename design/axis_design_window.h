@@ -93,7 +93,7 @@ public:
     PickListBox* vseListBox() const { return mvseListBox; }
     QWidget* picAxisDesign() const { return mpicAxisDesign; }
     ChainPictureLabel* imgMotor() const { return mimgMotor; }
-    int32_t mnMotorRows() const { return mnMotorRowCount; }
+    int32_t mnMotorRowsInUse() const { return mnMotorRows; }
     bool mbInitializing() const { return mbInitialize; }
 
     // Runs a tool of the top bar as its click would.
@@ -144,7 +144,7 @@ protected:
     bool mbResizeActive = false;
     // The windows' tools are made by the first load only: a window loaded again keeps them.
     bool mbToolbarsBuilt = false;
-    int32_t mnMotorRowCount = 0;
+    int32_t mnMotorRows = 0;
 
 private:
     // The constructor's parts: the picture area, the header band with the panels' place, the
