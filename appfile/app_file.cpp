@@ -12,6 +12,7 @@
 #include <cstring>
 #include <filesystem>
 #include <optional>
+#include <set>
 #include <string_view>
 #include <type_traits>
 #include <vector>
@@ -489,24 +490,71 @@ void syncPath(const std::string& path, bool folder, const std::string& what) {
 }
 
 // The work files of a save are named "." + file name + "." + six characters of mkstemp, with
-// "-journal" or ".bak" after it for the engine's journal and the backup in the making.
-bool isWorkFileOf(const std::string& name, const std::string& fileName) {
+// "-journal" or ".bak" after it for the engine's journal and the backup in the making. The work
+// file a name of the folder belongs to: the name itself or the name without that ending; empty
+// for a name of no work file of fileName.
+std::string workFileOf(const std::string& name, const std::string& fileName) {
     const std::string prefix = "." + fileName + ".";
-    if (name.size() < prefix.size() + 6 || name.compare(0, prefix.size(), prefix) != 0) return false;
+    if (name.size() < prefix.size() + 6 || name.compare(0, prefix.size(), prefix) != 0) return {};
     for (std::size_t i = prefix.size(); i < prefix.size() + 6; ++i)
-        if (!std::isalnum(static_cast<unsigned char>(name[i]))) return false;
+        if (!std::isalnum(static_cast<unsigned char>(name[i]))) return {};
     const std::string rest = name.substr(prefix.size() + 6);
-    return rest.empty() || rest == "-journal" || rest == ".bak";
+    return rest.empty() || rest == "-journal" || rest == ".bak" ? name.substr(0, prefix.size() + 6) : std::string{};
 }
 
-// What an earlier save of the same file left behind when it was killed.
+// A save holds a write lock on the first byte of its work file from its creation until the file
+// has been renamed over the target or removed; the kernel drops it when the save ends, also when
+// the program is killed. It is a lock of the open file, not of the process, so that no other
+// close in the program drops it, and the engine's own locks lie far beyond that byte. A remover
+// of leftovers takes a read lock for a moment, which a save's lock keeps it from getting.
+bool lockWorkFile(int fd, short type, bool wait) {
+    struct flock lock {};
+    lock.l_type = type;
+    lock.l_whence = SEEK_SET;
+    lock.l_start = 0;
+    lock.l_len = 1;
+    for (;;) {
+        if (::fcntl(fd, wait ? F_OFD_SETLKW : F_OFD_SETLK, &lock) == 0) return true;
+        if (errno != EINTR) return false;
+    }
+}
+
+// Whether path names the file open as fd (and not a file made under the name since).
+bool namesFile(const std::string& path, int fd) {
+    struct stat named {};
+    struct stat opened {};
+    return ::lstat(path.c_str(), &named) == 0 && ::fstat(fd, &opened) == 0 && named.st_dev == opened.st_dev &&
+           named.st_ino == opened.st_ino;
+}
+
+// Removes a work file that no save holds, with its journal and its backup in the making; these
+// two go also when their work file no longer exists. The name is checked again under the lock:
+// a save may have renamed the file over its target after it was opened here.
+void removeUnheld(const std::string& work) {
+    const int fd = ::open(work.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0 && errno != ENOENT) return;
+    struct stat st {};
+    const bool unheld = fd < 0 || (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && lockWorkFile(fd, F_RDLCK, false) &&
+                                   namesFile(work, fd));
+    if (unheld) {
+        ::unlink((work + "-journal").c_str());
+        ::unlink((work + ".bak").c_str());
+        if (fd >= 0) ::unlink(work.c_str());
+    }
+    if (fd >= 0) ::close(fd);
+}
+
+// What earlier saves of the same file left behind when they were killed; the work files of
+// saves still running, in this program or another, stay.
 void removeLeftovers(const std::string& target) {
     const std::string fileName = std::filesystem::path(target).filename().string();
+    const std::filesystem::path folder = folderOf(target);
+    std::set<std::string> works;
     std::error_code ec;
-    for (const auto& entry : std::filesystem::directory_iterator(folderOf(target), ec)) {
-        const std::string name = entry.path().filename().string();
-        if (isWorkFileOf(name, fileName) && entry.is_regular_file(ec)) ::unlink(entry.path().c_str());
-    }
+    for (const auto& entry : std::filesystem::directory_iterator(folder, ec))
+        if (std::string work = workFileOf(entry.path().filename().string(), fileName); !work.empty())
+            works.insert(std::move(work));
+    for (const std::string& work : works) removeUnheld((folder / work).string());
 }
 
 // The backup name that no other file of the folder shares: the usual name when no other file
@@ -570,19 +618,35 @@ class WorkFile {
 public:
     explicit WorkFile(const std::filesystem::path& target) {
         const std::string folder = folderOf(target.string());
-        std::string pattern = (std::filesystem::path(folder) / ("." + target.filename().string() + ".XXXXXX")).string();
-        const int fd = ::mkstemp(pattern.data());
-        if (fd < 0)
-            throw Error(kErrAppFileAccess,
-                        systemError("Cannot create a new file in the folder '" + folder + "'", errno));
-        ::close(fd);
-        path_ = pattern;
+        const std::string pattern =
+            (std::filesystem::path(folder) / ("." + target.filename().string() + ".XXXXXX")).string();
+        // A remover of leftovers may take the new file before it is locked: it is made again.
+        for (int attempt = 0; attempt < kWorkFileAttempts; ++attempt) {
+            std::string name = pattern;
+            const int fd = ::mkostemp(name.data(), O_CLOEXEC);
+            if (fd < 0)
+                throw Error(kErrAppFileAccess,
+                            systemError("Cannot create a new file in the folder '" + folder + "'", errno));
+            // Where no lock can be had, no remover gets one either and the file stays.
+            lockWorkFile(fd, F_WRLCK, true);
+            if (namesFile(name, fd)) {
+                fd_ = fd;
+                path_ = name;
+                return;
+            }
+            ::close(fd);
+        }
+        throw Error(kErrAppFileAccess,
+                    "Cannot create a new file in the folder '" + folder + "': another program removed every one made.");
     }
     ~WorkFile() {
-        if (path_.empty()) return;
-        ::unlink(path_.c_str());
-        ::unlink((path_ + "-journal").c_str());
-        ::unlink((path_ + ".bak").c_str());
+        if (!path_.empty()) {
+            ::unlink(path_.c_str());
+            ::unlink((path_ + "-journal").c_str());
+            ::unlink((path_ + ".bak").c_str());
+        }
+        // The lock goes only now, after the file has been renamed or removed.
+        if (fd_ >= 0) ::close(fd_);
     }
     WorkFile(const WorkFile&) = delete;
     WorkFile& operator=(const WorkFile&) = delete;
@@ -633,7 +697,9 @@ private:
         return renamed;
     }
 
+    static constexpr int kWorkFileAttempts = 16;
     std::string path_;
+    int fd_ = -1;  // holds the lock
 };
 
 }  // namespace

@@ -54,13 +54,17 @@ extern std::function<void(bool busy)> gfnAppFileBusyPointer;
 
 // Saves the application (axis store and stacking values) to path. The new file is written
 // beside the old one, synced, and renamed over it, so that the old or the new file stands
-// under the name at every moment; work files that a killed save left behind are removed
-// first. With gbCreateBackupFile the old file is also kept under its backup name (a hard link
-// or a copy); when that fails the save still goes on and a warning (text 650 / 1016) says that
-// no backup was made. A folder that cannot be synced after the new file stands under the name
-// leaves the save done (True) with a warning (text 791 / 1017) that the disk did not confirm it.
-// On failure a critical message says what failed (text 297 / 1010 for a
-// missing template, else text 98 / 1005) and the file at path is as it was.
+// under the name at every moment. The work file is held locked from its creation until it has
+// been renamed or removed (a write lock of the open file on its first byte, fcntl F_OFD_SETLK),
+// and a save first removes the work files of the same file that no save holds any more (what a
+// killed save left); two saves of one file side by side, in this program or another, thus both
+// complete, and the file is the one renamed last. With gbCreateBackupFile the old file is also
+// kept under its backup name (a hard link or a copy); when that fails the save still goes on
+// and a warning (text 650 / 1016) says that no backup was made. A folder that cannot be synced
+// after the new file stands under the name leaves the save done (True) with a warning (text
+// 791 / 1017) that the disk did not confirm it. On failure a critical message says what failed
+// (text 297 / 1010 for a missing template, else text 98 / 1005) and the file at path is as it
+// was.
 bool mbFctWriteAppFile(const std::string& sPath);
 
 // Opens the application file at path into the axis store and the stacking values. A file of

@@ -1,10 +1,13 @@
 // A save that is killed, or whose file-system calls fail, never leaves the path without an
-// intact application file; backups under names of their own; damaged files are refused.
+// intact application file, nor does one beside another save of the same file; backups under
+// names of their own; damaged files are refused.
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
 #include <cstring>
 #include <filesystem>
@@ -118,6 +121,112 @@ TEST_F(AppFileDurability, ASaveRemovesTheWorkFilesThatKilledSavesOfTheSameFileLe
     std::set<std::string> expected = {"App.dat"};
     for (const char* name : others) expected.insert(name);
     EXPECT_EQ(Files(), expected);
+}
+
+namespace {
+
+// The work file of a save running in another program, locked as that save locks it (a lock of
+// the open file, here of the whole file); the descriptor that holds the lock, or -1.
+int HoldAsARunningSave(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
+    struct flock lock {};
+    lock.l_type = F_WRLCK;
+    lock.l_whence = SEEK_SET;
+    if (fd >= 0 && ::fcntl(fd, F_OFD_SETLK, &lock) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+}  // namespace
+
+TEST_F(AppFileDurability, ASaveLeavesTheWorkFilesOfASaveStillRunning) {
+    SaveApplication(kOldApplication, "App.dat");
+    // The running save's work file, its journal and its backup in the making; a killed save's.
+    const char* const running[] = {".App.dat.Run1ng", ".App.dat.Run1ng-journal", ".App.dat.Run1ng.bak"};
+    const char* const killed[] = {".App.dat.k1lled", ".App.dat.k1lled-journal"};
+    for (const char* name : running) dir.write(name, "being written");
+    for (const char* name : killed) dir.write(name, "left behind");
+    const int lock = HoldAsARunningSave(dir.file(running[0]));
+    ASSERT_GE(lock, 0) << std::strerror(errno);
+    SaveApplication(kFiveAxes, "App.dat");
+    EXPECT_TRUE(presenter.shown.empty());
+    std::set<std::string> expected = {"App.dat"};
+    for (const char* name : running) {
+        expected.insert(name);
+        EXPECT_EQ(dir.read(name), "being written") << name;
+    }
+    EXPECT_EQ(Files(), expected);
+    // Once that save has ended, what it left is a leftover like any other.
+    ::close(lock);
+    SaveApplication(kFiveAxes, "App.dat");
+    EXPECT_EQ(Files(), (std::set<std::string>{"App.dat"}));
+}
+
+// Two programs save one file at the same moment, each its own application, round after round:
+// both saves succeed without a message, and the file (and its backup) then is one of the two.
+TEST_F(AppFileDurability, TwoSavesOfOneFileSideBySideBothSucceedAndOneOfThemStands) {
+    const std::vector<AxisSpec>* const shapes[] = {&kOldApplication, &kFiveAxes};
+    const std::string saved[] = {SaveApplication(kOldApplication, "First.dat"),
+                                 SaveApplication(kFiveAxes, "Second.dat")};
+    std::filesystem::remove(dir.file("First.dat"));
+    std::filesystem::remove(dir.file("Second.dat"));
+    auto isOneOfThem = [&](const std::string& bytes) { return bytes == saved[0] || bytes == saved[1]; };
+    dir.write("App.dat", saved[0]);
+    for (const bool backup : {false, true}) {
+        gbCreateBackupFile = backup;
+        for (int round = 1; round <= 20; ++round) {
+            SCOPED_TRACE(std::string(backup ? "with" : "without") + " backup, round " + std::to_string(round));
+            int gate[2], report[2];
+            ASSERT_EQ(::pipe(gate), 0);
+            ASSERT_EQ(::pipe(report), 0);
+            pid_t children[2];
+            for (int c = 0; c < 2; ++c) {
+                children[c] = ::fork();
+                if (children[c] == 0) {
+                    ::close(gate[1]);
+                    ::close(report[0]);
+                    mSubResetCalcState();
+                    appfile_test::BuildApplication(*shapes[c]);
+                    presenter.shown.clear();
+                    char go = 0;
+                    (void)!::read(gate[0], &go, 1);  // returns once the gate is closed
+                    const bool ok = mbFctWriteAppFile(dir.file("App.dat"));
+                    std::string said;
+                    for (const auto& m : presenter.shown)
+                        said += "text " + std::to_string(m.textId) + ": " + m.errorText + "\n";
+                    (void)!::write(report[1], said.data(), said.size());
+                    ::_exit(ok ? 0 : 1);
+                }
+            }
+            // Both saves start.
+            ::close(gate[0]);
+            ::close(gate[1]);
+            ::close(report[1]);
+            std::string said;
+            char buffer[512];
+            for (ssize_t got; (got = ::read(report[0], buffer, sizeof buffer)) > 0;) said.append(buffer, got);
+            ::close(report[0]);
+            for (const pid_t child : children) {
+                ASSERT_GT(child, 0);
+                int status = 0;
+                ASSERT_EQ(::waitpid(child, &status, 0), child);
+                EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+            }
+            EXPECT_EQ(said, "");
+            EXPECT_TRUE(isOneOfThem(dir.read("App.dat")));
+            presenter.shown.clear();
+            EXPECT_TRUE(mbFctReadAppFile(dir.file("App.dat")))
+                << (presenter.shown.empty() ? "" : presenter.shown[0].errorText);
+            if (backup) {
+                EXPECT_TRUE(isOneOfThem(dir.read("App.bak")));
+                EXPECT_EQ(Files(), (std::set<std::string>{"App.dat", "App.bak"}));
+            } else {
+                EXPECT_EQ(Files(), (std::set<std::string>{"App.dat"}));
+            }
+        }
+    }
 }
 
 TEST_F(AppFileDurability, TheBackupIsASecondNameOrACopyOfTheOldFile) {
