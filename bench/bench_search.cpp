@@ -5,10 +5,16 @@
 // axis's demand and in the motor model, and in the progress ticks.
 //
 // A pair tested is one motor-drive pair run through the motor model, or one catalog pairing
-// judged on its catalog data (steppers, direct drives).
+// judged on its catalog data (steppers, direct drives). The sample searches also count the file
+// look-ups by name (stat) per search: the catalog checks ask the file system with them. The
+// opening of the shipped catalogs, as the start-up opens them, is timed on its own.
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -39,6 +45,22 @@
 #include "core/settings_database.h"
 #include "core/startup.h"
 #include "support/temp_dir.h"
+
+namespace {
+std::atomic<long long> gStatCalls{0};
+}  // namespace
+
+// The file look-ups by name of the process, counted: the program's own (stat) and the database
+// engine's (stat64) stand in for the C library's and ask the kernel themselves.
+extern "C" int stat(const char* path, struct stat* buf) noexcept {
+    gStatCalls.fetch_add(1, std::memory_order_relaxed);
+    return static_cast<int>(::syscall(SYS_newfstatat, AT_FDCWD, path, buf, 0));
+}
+
+extern "C" int stat64(const char* path, struct stat64* buf) noexcept {
+    gStatCalls.fetch_add(1, std::memory_order_relaxed);
+    return static_cast<int>(::syscall(SYS_newfstatat, AT_FDCWD, path, buf, 0));
+}
 
 namespace {
 
@@ -157,6 +179,7 @@ void autoSelect(benchmark::State& state, bool rotary, int16_t axis, bool coldCat
     settings.Statistics = &stats;
     State selection;
     SelectionRunReport run;
+    const long long statsBefore = gStatCalls;
     const auto start = std::chrono::steady_clock::now();
     for (auto _ : state) {
         if (coldCatalog) mSubClearCatalogRows();
@@ -166,6 +189,8 @@ void autoSelect(benchmark::State& state, bool rotary, int16_t axis, bool coldCat
     const double seconds = secondsSince(start);
     if (selection.Optimum < 0) state.SkipWithError("the sample axis found no optimum");
     report(state, stats, stats.ModelPairs + stats.CatalogOnlyPairs, seconds, threads);
+    state.counters["stat_calls"] =
+        benchmark::Counter(static_cast<double>(gStatCalls - statsBefore) / static_cast<double>(state.iterations()));
     mSubSetProgressReporter(nullptr);
 }
 
@@ -192,6 +217,22 @@ void BM_AutoSelectSampleRotaryAxisFirstAfterCatalogChange(benchmark::State& stat
 
 void BM_AutoSelectSampleLinearAxisFirstAfterCatalogChange(benchmark::State& state) {
     autoSelect<LinearSelectionState>(state, false, kLinearAxis, true);
+}
+
+// The four shipped catalogs opened as the start-up opens them (each file checked).
+void BM_OpenShippedCatalogs(benchmark::State& state) {
+    const std::string folder = programFolder();
+    loadProgram(folder, {});
+    mSubSetPlainMessageBoxPresenter(&gSilent);
+    gsUserDatabases = {"CorvaneSteppers.UDB", "CorvaneServos.UDB", "CorvaneDirectDrive.UDB", "CorvaneLinear.UDB", ""};
+    gnNumberOfUserDatabases = 4;
+    for (auto _ : state) {
+        mbFctOpenCatalogDatabases(false);
+        benchmark::DoNotOptimize(goUserDatabases.data());
+    }
+    for (int i = 0; i < 4; ++i)
+        if (goUserDatabases[static_cast<std::size_t>(i)] == nullptr) state.SkipWithError("a catalog did not open");
+    mSubResetCatalogLists();
 }
 
 // The synthetic catalog stands in as the servo catalog, so that its drive table is the one the
@@ -260,6 +301,7 @@ BENCHMARK(BM_AutoSelectSampleLinearAxisFirstAfterCatalogChange)
     ->Arg(8)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
+BENCHMARK(BM_OpenShippedCatalogs)->Unit(benchmark::kMicrosecond)->UseRealTime();
 BENCHMARK(BM_SearchSyntheticCatalog)
     ->Args({200, 1})
     ->Args({200, 8})

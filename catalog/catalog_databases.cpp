@@ -5,7 +5,9 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <atomic>
 #include <charconv>
+#include <map>
 #include <string_view>
 #include <utility>
 
@@ -49,9 +51,13 @@ bool isCatalogFile(const std::string& name) {
     return ::stat((gsAppPath + name).c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
-void reportUnopened(const std::string& name, int32_t number, const std::string& description) {
-    const std::string prompt = std::to_string(number) + " - " + description + "\r\n\r\nThe catalog database \"" + name +
-                               "\" cannot be opened. It is left out of this run and stays in the settings.";
+void reportUnopened(const std::string& name, int32_t number, const std::string& description, bool reopening = false) {
+    const std::string consequence =
+        reopening ? "\" cannot be opened again on the file now under its name. It is read as it was until a file "
+                    "that can be opened takes the name."
+                  : "\" cannot be opened. It is left out of this run and stays in the settings.";
+    const std::string prompt =
+        std::to_string(number) + " - " + description + "\r\n\r\nThe catalog database \"" + name + consequence;
     const std::string title = msFctGetResText(kTextCriticalTitle) + " - " + std::to_string(kCatalogOpenMessageNumber);
     mnFctMsgBox(prompt, kMbOKOnly | kMbCritical, title);
 }
@@ -96,6 +102,21 @@ std::function<void(const std::string&)>& reopenHook() {
     return hook;
 }
 
+// The file (device and inode) last refused at a reopen, by catalog path: it is reported once.
+std::map<std::string, std::pair<dev_t, ino_t>>& refusedFiles() {
+    static std::map<std::string, std::pair<dev_t, ino_t>> files;
+    return files;
+}
+
+// The scope of the thread: its depth, its number and the catalogs checked in it.
+struct CheckScope {
+    int Depth = 0;
+    unsigned long long Number = 0;
+    std::vector<const Database*> Checked;
+};
+thread_local CheckScope tScope;
+std::atomic<unsigned long long> gScopeNumbers{0};
+
 }  // namespace
 
 int mnFctCompareVersions(const std::string& a, const std::string& b) {
@@ -127,6 +148,7 @@ void mSubRemoveMissingDatabases() {
 
 bool mbFctOpenCatalogDatabases(bool removeMissing) {
     mSubClearCatalogRows();  // the rows kept belong to the databases closed here
+    refusedFiles().clear();
     if (removeMissing) mSubRemoveMissingDatabases();
     for (int which = 0; which < 3; ++which) {
         const CatalogList list = catalogList(which);
@@ -140,7 +162,7 @@ bool mbFctOpenCatalogDatabases(bool removeMissing) {
                 continue;
             }
             auto db = std::make_unique<Database>();
-            if (!db->open(gsAppPath + name, Database::Mode::ReadOnly)) {
+            if (!db->open(gsAppPath + name, Database::Mode::ReadOnly, Database::Check::Pages)) {
                 reportUnopened(name, db->lastErrorNumber(), db->lastError());
                 continue;
             }
@@ -163,9 +185,44 @@ bool mbFctReopenReplacedCatalog(Database& db) {
     if (sqlite3_next_stmt(db.handle()->getHandle(), nullptr) != nullptr) return false;  // a query still reads it
     if (reopenHook()) reopenHook()(db.path());
     // The new connection takes the old one's place only once it is open: a file that cannot be
-    // opened (not yet complete, or gone) leaves the old one to read, and the next call tries again.
-    return db.reopen(Database::Mode::ReadOnly);
+    // opened (not yet complete, damaged, or gone) leaves the old one to read, and the next call
+    // tries again.
+    if (db.reopen(Database::Mode::ReadOnly, Database::Check::Pages)) return true;
+    struct stat st {};
+    if (db.lastErrorNumber() != platform::db::kErrFileNotFound && ::stat(db.path().c_str(), &st) == 0) {
+        auto [it, added] = refusedFiles().try_emplace(db.path());
+        if (added || it->second != std::make_pair(st.st_dev, st.st_ino)) {
+            it->second = {st.st_dev, st.st_ino};
+            const std::string& path = db.path();
+            reportUnopened(path.substr(path.find_last_of("/\\") + 1), db.lastErrorNumber(), db.lastError(), true);
+        }
+    }
+    return false;
 }
+
+CatalogCheckScope::CatalogCheckScope() {
+    if (tScope.Depth++ == 0) {
+        tScope.Number = ++gScopeNumbers;
+        tScope.Checked.clear();
+    }
+}
+
+CatalogCheckScope::~CatalogCheckScope() {
+    if (--tScope.Depth == 0) {
+        tScope.Number = 0;
+        tScope.Checked.clear();
+    }
+}
+
+void mSubCheckCatalog(Database& db) {
+    if (tScope.Depth > 0) {
+        if (std::find(tScope.Checked.begin(), tScope.Checked.end(), &db) != tScope.Checked.end()) return;
+        tScope.Checked.push_back(&db);
+    }
+    mbFctReopenReplacedCatalog(db);
+}
+
+unsigned long long mnFctCatalogCheckScope() { return tScope.Number; }
 
 void mSubSetCatalogReopenHook(std::function<void(const std::string& path)> hook) { reopenHook() = std::move(hook); }
 

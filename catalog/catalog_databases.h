@@ -16,7 +16,8 @@ inline constexpr int kCatalogOpenMessageNumber = 1013;
 
 // Opens every database of the manufacturer, distributor and user lists from the program folder,
 // read-only, after removing missing files when removeMissing is True. Only bare file names are
-// opened. A file that cannot be opened is reported in a critical message box, its database slot
+// opened, and only a file that the engine's quick check passes (an empty or damaged file is
+// refused). A file that cannot be opened is reported in a critical message box, its database slot
 // stays empty and its name stays in the list (and so in the settings); the opening goes on with
 // the next file. The result is True: a catalog that cannot be opened no longer ends the program,
 // it only leaves that catalog out of the run (its queries then fail as for an unlisted name).
@@ -24,11 +25,29 @@ bool mbFctOpenCatalogDatabases(bool removeMissing);
 
 // Reopens a catalog's connection when its file name has been given to another file since the
 // connection was opened (a new file saved and renamed over the old one): what is read next comes
-// from the new file. A name with no file, a file that cannot be opened and a connection with a
-// query still running keep the connection as it is, readable, and the next call tries again.
-// True when it was reopened. Every operation that addresses a catalog by its name calls it
-// first (catalog_query::mFctFindCatalogDatabase).
+// from the new file, checked as the opening checks it. A name with no file, a file that cannot be
+// opened and a connection with a query still running keep the connection as it is, readable, and
+// the next call tries again; a file that cannot be opened is reported once in the critical
+// message of the opening. True when it was reopened. Every operation that addresses a catalog by
+// its name calls it first (mSubCheckCatalog, through catalog_query::mFctFindCatalogDatabase).
 bool mbFctReopenReplacedCatalog(platform::db::Database& db);
+
+// The reads of one search (or re-test) as a whole: while a scope lives on the thread, each
+// catalog is checked for a replacement once, at its first look-up in the scope, and read as it
+// was then until the scope ends; the next scope sees a replacement made meanwhile. Scopes nest,
+// an inner one belongs to the outermost. Outside a scope every look-up checks.
+class CatalogCheckScope {
+public:
+    CatalogCheckScope();
+    ~CatalogCheckScope();
+    CatalogCheckScope(const CatalogCheckScope&) = delete;
+    CatalogCheckScope& operator=(const CatalogCheckScope&) = delete;
+};
+// Where a read of the catalog starts: mbFctReopenReplacedCatalog, within a CatalogCheckScope
+// only at the catalog's first look-up in it.
+void mSubCheckCatalog(platform::db::Database& db);
+// The number of the scope living on the thread (each scope has its own), 0 outside one.
+unsigned long long mnFctCatalogCheckScope();
 // Whether the connection is on another file than the one its file name now names.
 bool mbFctIsCatalogReplaced(platform::db::Database& db);
 // Called with the file's path when a replaced catalog is about to be opened again, before its

@@ -53,7 +53,7 @@ Database* mFctFindCatalogDatabase(const std::string& catalog, const std::vector<
     if (i < 0 || static_cast<std::size_t>(i) >= databases.size()) return nullptr;
     Database* db = databases[static_cast<std::size_t>(i)].get();
     if (db == nullptr || !db->isOpen()) return nullptr;
-    mbFctReopenReplacedCatalog(*db);  // a file renamed over the catalog is read from here on
+    mSubCheckCatalog(*db);  // a file renamed over the catalog is read from here on
     return db;
 }
 

@@ -18,7 +18,8 @@ namespace catalog_query {
 
 // The open database of a catalog file name in a name list (compared without regard to case);
 // nullptr when the name is not in the list or its database is not open. A catalog whose file was
-// replaced by a rename is first opened again on the new file (mbFctReopenReplacedCatalog).
+// replaced by a rename is first opened again on the new file (mSubCheckCatalog: in a search,
+// at its first look-up only).
 platform::db::Database* mFctFindCatalogDatabase(const std::string& catalog, const std::vector<std::string>& names,
                                                 const CatalogDatabaseList& databases);
 // As above, but a catalog that cannot be addressed is a kErrObjectNotSet error.

@@ -73,6 +73,7 @@ std::size_t bytesOf(const CatalogFamilyRows& f) {
 struct CatalogEntry {
     const Database* Db = nullptr;
     FileStamp Stamp;
+    unsigned long long Scope = 0;  // the catalog check scope that took the stamp (0: none)
     std::map<std::string, std::pair<std::shared_ptr<const CatalogFamilyRows>, std::size_t>> Families;
     std::shared_ptr<const PairingTable> Pairings[2];
     std::shared_ptr<const PerformanceTable> Curves;
@@ -92,19 +93,23 @@ struct Cache {
     }
 
     // The entry of the database's file, emptied when the file or the database changed; nullptr
-    // when nothing is kept. A file replaced under its name is first opened again.
+    // when nothing is kept. A file replaced under its name is first opened again. Within a catalog
+    // check scope the file is looked at once, at the first use of the entry in the scope.
     CatalogEntry* entryFor(Database& db, bool keep = true) {
-        mbFctReopenReplacedCatalog(db);
+        mSubCheckCatalog(db);
         return On && keep ? &entryOf(db) : nullptr;
     }
     CatalogEntry& entryOf(Database& db) {
         CatalogEntry& e = Catalogs[db.path()];
+        const unsigned long long scope = mnFctCatalogCheckScope();
+        if (e.Db == &db && scope != 0 && e.Scope == scope) return e;
         const FileStamp now = stampOf(db);
         if (e.Db != &db || !(e.Stamp == now)) {
             e = CatalogEntry{};
             e.Db = &db;
             e.Stamp = now;
         }
+        e.Scope = scope;
         return e;
     }
 

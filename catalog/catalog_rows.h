@@ -3,8 +3,9 @@
 // pairings (Drives) and its performance curves are read from the file on first use and handed out
 // again to every search and re-test, until the catalog's file changes (size, modification time,
 // file or a commit seen by its connection) or another database is opened under its name. A file
-// put in its place by a rename is first opened again, so the rows come from the new file. The
-// rows are those the per-call reads give, row for row.
+// put in its place by a rename is first opened again, so the rows come from the new file. Within a
+// catalog check scope (a search, catalog_databases.h) the file is looked at once, at the scope's
+// first use of the catalog's rows. The rows are those the per-call reads give, row for row.
 //
 // Memory is bounded by kCatalogRowCacheLimit: when a read takes the total beyond it, the other
 // catalogs' rows are let go, and rows that do not fit even then are handed out without being

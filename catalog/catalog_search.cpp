@@ -11,6 +11,7 @@
 
 #include "calc/axis_data.h"
 #include "catalog/candidate_rating.h"
+#include "catalog/catalog_databases.h"
 #include "catalog/catalog_query.h"
 #include "catalog/catalog_rows.h"
 #include "catalog/motor_model_binding.h"
@@ -69,6 +70,7 @@ private:
           candidates_(unused),
           binding_(binding),
           st_(main.st_ != nullptr ? &job.Statistics : nullptr),
+          db_(main.db_),
           motorType_(main.motorType_),
           context_(main.context_),
           events_(&job.Events) {}
@@ -118,6 +120,8 @@ private:
     std::vector<Candidate>& candidates_;
     MotorModelBinding& binding_;
     SearchStatistics* st_;
+    // The search's catalog, looked up (and checked for a replacement) once, where the search starts.
+    platform::db::Database* db_ = nullptr;
 
     int16_t count_ = 0;
     int16_t motorType_ = 0;
@@ -151,6 +155,7 @@ private:
 template <typename Kind>
 int16_t CatalogSearch<Kind>::run() {
     SearchTimer total(seconds(&SearchStatistics::TotalSeconds));
+    const CatalogCheckScope checkOnce;  // every catalog read by the search is checked once
     a_.Cancelled = false;
     if (!a_.Append || candidates_.empty()) {
         mSubStartCandidateArray(candidates_);
@@ -159,10 +164,10 @@ int16_t CatalogSearch<Kind>::run() {
     count_ = mnFctGetCandidateCount(candidates_);
 
     std::shared_ptr<const CatalogFamilyRows> family;
-    platform::db::Database* db = q::mFctFindCatalogDatabase(a_.Database, names_, databases_);
-    if (db != nullptr) {
+    db_ = q::mFctFindCatalogDatabase(a_.Database, names_, databases_);
+    if (db_ != nullptr) {
         SearchTimer t(seconds(&SearchStatistics::DatabaseSeconds));
-        family = mFctGetFamilyRows(*db, a_.Database, a_.Manufacturer, a_.Family, Kind::kRotary, !a_.SolveEveryPair);
+        family = mFctGetFamilyRows(*db_, a_.Database, a_.Manufacturer, a_.Family, Kind::kRotary, !a_.SolveEveryPair);
         motorType_ = family->MotorType;
     }
     const std::vector<MotorRow> none;
@@ -195,9 +200,9 @@ bool CatalogSearch<Kind>::searchMotors(const std::vector<MotorRow>& motors) {
     }
     progress.mSubInitializeProgressBar(static_cast<int16_t>(motors.size()));
     pairsDone_ = pairsTotal_ = 0;
-    if (platform::db::Database* db = q::mFctFindCatalogDatabase(a_.Database, names_, databases_); db != nullptr) {
+    if (db_ != nullptr) {
         SearchTimer t(seconds(&SearchStatistics::DatabaseSeconds));
-        mFctGetPairingTable(*context_, *db, a_.Database, Kind::kRotary);
+        mFctGetPairingTable(*context_, *db_, a_.Database, Kind::kRotary);
     }
     for (const MotorRow& row : motors) pairsTotal_ += pairsOf(row);
     progress.mSubShowPairs(0, pairsTotal_);
@@ -219,14 +224,13 @@ void CatalogSearch<Kind>::searchMotor(const MotorRow& row) {
     statusExcluded_ = Kind::mbFctUsesModel(motorType_) && !mbFctIsStatusChosen(row.Ranking, a_.Status);
     {
         SearchTimer t(seconds(&SearchStatistics::DatabaseSeconds));
-        platform::db::Database* db = q::mFctFindCatalogDatabase(a_.Database, names_, databases_);
-        const PairingTable* table = db != nullptr && !a_.SolveEveryPair
-                                        ? mFctGetPairingTable(*context_, *db, a_.Database, Kind::kRotary)
+        const PairingTable* table = db_ != nullptr && !a_.SolveEveryPair
+                                        ? mFctGetPairingTable(*context_, *db_, a_.Database, Kind::kRotary)
                                         : nullptr;
         if (table != nullptr)
             table->mSubGetRows(row.ID, pairings_);
-        else if (db != nullptr)
-            mSubReadPairingRows(*db, row.ID, "", Kind::kRotary, pairings_);
+        else if (db_ != nullptr)
+            mSubReadPairingRows(*db_, row.ID, "", Kind::kRotary, pairings_);
         else
             pairings_.clear();
     }

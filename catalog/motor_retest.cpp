@@ -5,6 +5,7 @@
 #include <exception>
 
 #include "calc/axis_data.h"
+#include "catalog/catalog_databases.h"
 #include "catalog/catalog_pointer.h"
 #include "catalog/catalog_query.h"
 #include "catalog/catalog_rows.h"
@@ -118,6 +119,7 @@ template <typename Kind>
 int16_t evaluateMotor(const RetestRequest& r, std::vector<typename Kind::Candidate>& results,
                       MotorModelBinding& binding) {
     CatalogBusyPointer pointer;
+    const CatalogCheckScope checkOnce;  // the catalog is checked once for the re-test
     CollectedMessages collecting(binding);
     if (!r.Append || results.empty()) {
         mSubStartCandidateArray(results);

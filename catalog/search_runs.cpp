@@ -13,6 +13,7 @@
 #include "calc/selection_values.h"
 #include "catalog/candidate_orders.h"
 #include "catalog/candidate_rating.h"
+#include "catalog/catalog_databases.h"
 #include "catalog/catalog_lookups.h"
 #include "catalog/catalog_query.h"
 #include "catalog/catalog_rows.h"
@@ -203,6 +204,7 @@ void searchByPriority(MotorModelBinding& binding, const SelectionRunSettings& se
     if (!checkAxis(axis, rotary, report)) return;
     report.Searched = true;
 
+    const CatalogCheckScope checkOnce;  // each catalog is checked once, before the model is primed
     CollectedMessages collecting(binding);
     ProgressShown progressShown;
     const int16_t driveCount = primeModel(binding, axis);
@@ -260,6 +262,7 @@ void searchPicked(MotorModelBinding& binding, const SelectionRunSettings& settin
     if (!checkAxis(axis, rotary, report)) return;
     report.Searched = true;
 
+    const CatalogCheckScope checkOnce;  // each catalog is checked once, before the model is primed
     CollectedMessages collecting(binding);
     ProgressShown progressShown;
     const int16_t driveCount = primeModel(binding, axis);

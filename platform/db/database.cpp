@@ -276,12 +276,17 @@ Field Recordset::field(std::string_view name) const {
 Database::Database() = default;
 Database::~Database() = default;
 
-bool Database::open(const std::string& path, Mode mode) {
+bool Database::open(const std::string& path, Mode mode, Check check) {
     close();
     struct stat st {};
     if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) {
         lastError_ = "Could not find file '" + path + "'.";
         lastErrorNumber_ = kErrFileNotFound;
+        return false;
+    }
+    if (check == Check::Pages && st.st_size == 0) {
+        lastError_ = "The file '" + path + "' is empty: it holds no database.";
+        lastErrorNumber_ = kErrUnrecognizedFormat;
         return false;
     }
     try {
@@ -291,21 +296,32 @@ bool Database::open(const std::string& path, Mode mode) {
         db->execAndGet("SELECT count(*) FROM sqlite_master");
         db_ = std::move(db);
         path_ = path;
-        lastError_.clear();
-        lastErrorNumber_ = 0;
-        return true;
     } catch (const std::exception& e) {
         const Error error = translate(e);
         lastErrorNumber_ = error.number() == kErrEngine ? kErrUnrecognizedFormat : error.number();
         lastError_ = "Unrecognized database format '" + path + "' (" + e.what() + ").";
         return false;
     }
+    if (std::string problem; check == Check::Pages && !checkIntegrity(problem)) {
+        close();
+        // The first finding, past the engine's "*** in database main ***" heading.
+        std::size_t start = 0;
+        while (problem.compare(start, 4, "*** ") == 0 && problem.find('\n', start) != std::string::npos)
+            start = problem.find('\n', start) + 1;
+        lastError_ =
+            "The database '" + path + "' is damaged: " + problem.substr(start, problem.find('\n', start) - start);
+        lastErrorNumber_ = kErrUnrecognizedFormat;
+        return false;
+    }
+    lastError_.clear();
+    lastErrorNumber_ = 0;
+    return true;
 }
 
-bool Database::reopen(Mode mode) {
+bool Database::reopen(Mode mode, Check check) {
     if (db_ == nullptr || sqlite3_next_stmt(db_->getHandle(), nullptr) != nullptr) return false;
     Database fresh;
-    if (!fresh.open(path_, mode)) {
+    if (!fresh.open(path_, mode, check)) {
         lastError_ = fresh.lastError_;
         lastErrorNumber_ = fresh.lastErrorNumber_;
         return false;

@@ -180,6 +180,10 @@ private:
 class Database {
 public:
     enum class Mode { ReadOnly, ReadWrite };
+    // What opening checks: Schema reads the schema (a file that is no database fails); Pages also
+    // runs the engine's quick check (checkIntegrity) and refuses an empty file, which the engine
+    // would take as a new database without tables.
+    enum class Check { Schema, Pages };
 
     Database();
     ~Database();
@@ -187,13 +191,14 @@ public:
     Database& operator=(const Database&) = delete;
 
     // Opens an existing database file; false (with lastError() and lastErrorNumber()) when it
-    // is missing (kErrFileNotFound) or not a database (kErrUnrecognizedFormat).
-    bool open(const std::string& path, Mode mode);
-    // Opens the file now under path() in a new connection and puts it in place of this one.
-    // False, with this connection kept as it is, when a statement of it is still open or the
-    // file cannot be opened (lastError() and lastErrorNumber() say why). No row writer of this
-    // database may be open.
-    bool reopen(Mode mode);
+    // is missing (kErrFileNotFound), not a database, or (Check::Pages) empty or damaged
+    // (kErrUnrecognizedFormat).
+    bool open(const std::string& path, Mode mode, Check check = Check::Schema);
+    // Opens the file now under path() in a new connection, checked as open checks it, and puts it
+    // in place of this one. False, with this connection kept as it is, when a statement of it is
+    // still open or the file cannot be opened (lastError() and lastErrorNumber() say why). No row
+    // writer of this database may be open.
+    bool reopen(Mode mode, Check check = Check::Schema);
     void close();
     bool isOpen() const { return db_ != nullptr; }
     const std::string& path() const { return path_; }

@@ -167,10 +167,11 @@ protected:
     }
 
     // Makes the catalog file "name" in the program folder from the schema (unless told not to)
-    // and the given SQL.
+    // and the given SQL. Without the schema it is still a database file, of no tables: an empty
+    // file is no catalog.
     void makeCatalog(const std::string& name, const std::string& sql, bool withSchema = true) {
         SQLite::Database db(dir.file(name), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
-        if (withSchema) db.exec(kCatalogSchema);
+        db.exec(withSchema ? kCatalogSchema : "PRAGMA user_version = 1");
         if (!sql.empty()) db.exec(sql);
     }
 

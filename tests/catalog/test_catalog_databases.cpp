@@ -2,6 +2,7 @@
 #include <sys/stat.h>
 
 #include <atomic>
+#include <cstdlib>
 #include <filesystem>
 #include <thread>
 
@@ -293,8 +294,8 @@ TEST_F(CatalogOpening, ACatalogReplacedAgainWhileItIsReopenedStaysReadable) {
             switch (c.second) {
                 case Second::Database: replaceBy("('3.0')"); break;
                 case Second::NotYetADatabase:
-                    dir.write("Part.UDB", std::string(100, '\0'));
-                    std::filesystem::rename(dir.file("Part.UDB"), dir.file("Test.UDB"));
+                    dir.write("IncompleteCopy.UDB", std::string(100, '\0'));
+                    std::filesystem::rename(dir.file("IncompleteCopy.UDB"), dir.file("Test.UDB"));
                     break;
                 case Second::NoFile: std::filesystem::remove(dir.file("Test.UDB")); break;
             }
@@ -354,6 +355,147 @@ TEST_F(CatalogOpening, ACatalogReplacedOverAndOverStaysReadable) {
     EXPECT_EQ(unreadable, "");
     EXPECT_EQ(maker(), "M" + std::to_string(kFiles));
     EXPECT_EQ(version(), std::to_string(kFiles));
+}
+
+// Within one check scope (a search) a catalog is looked at once, at its first read: a file renamed
+// over it meanwhile is read from the next scope on, also when an inner scope has ended between.
+TEST_F(CatalogOpening, InOneCheckScopeACatalogIsCheckedOnceAndTheNextScopeSeesAReplacement) {
+    const auto version = [] { return msFctGetDBVersion("Test.UDB", gsUserDatabases, goUserDatabases); };
+    useCatalog("INSERT INTO VersionTable VALUES ('1.0');");
+    makeCatalog("New.UDB", "INSERT INTO VersionTable VALUES ('2.0');");
+    {
+        const CatalogCheckScope search;
+        EXPECT_EQ(version(), "1.0");
+        std::filesystem::rename(dir.file("New.UDB"), dir.file("Test.UDB"));
+        EXPECT_EQ(version(), "1.0");
+        {
+            const CatalogCheckScope inner;
+            EXPECT_EQ(version(), "1.0");
+        }
+        EXPECT_EQ(version(), "1.0");
+    }
+    EXPECT_EQ(version(), "2.0");  // outside a scope every read checks
+    makeCatalog("New.UDB", "INSERT INTO VersionTable VALUES ('3.0');");
+    std::filesystem::rename(dir.file("New.UDB"), dir.file("Test.UDB"));
+    const CatalogCheckScope next;
+    EXPECT_EQ(version(), "3.0");
+}
+
+namespace {
+
+enum class Damage { CutInsideLastPage, Empty };
+
+// The shipped catalogs copied into the test's folder, whole or damaged as a copy cut short or a
+// file of 0 bytes leaves them.
+class DamagedCatalogs : public CatalogOpening {
+protected:
+    void SetUp() override {
+        CatalogOpening::SetUp();
+        const char* program = std::getenv("CORVANE_PROGRAM_DIR");
+        if (program == nullptr) GTEST_SKIP() << "CORVANE_PROGRAM_DIR names no program folder";
+        shipped_ = program;
+    }
+    void copyWhole(const std::string& catalog, const std::string& name) {
+        std::filesystem::copy_file(shipped_ + "/" + catalog, dir.file(name),
+                                   std::filesystem::copy_options::overwrite_existing);
+    }
+    void copyDamaged(const std::string& catalog, const std::string& name, Damage damage) {
+        if (damage == Damage::Empty) {
+            dir.write(name, "");
+            return;
+        }
+        copyWhole(catalog, name);
+        const std::string bytes = dir.read(name);
+        ASSERT_GT(bytes.size(), 100u);
+        // The page size is the big-endian 16-bit number at offset 16 of the header; a quarter page
+        // short ends the file inside its last page.
+        const std::size_t page = static_cast<unsigned char>(bytes[16]) << 8 | static_cast<unsigned char>(bytes[17]);
+        ASSERT_EQ(bytes.size() % page, 0u);
+        std::filesystem::resize_file(dir.file(name), bytes.size() - page / 4);
+    }
+    // The MotorData rows the database reads.
+    static int32_t motorRows(platform::db::Database& db) {
+        return db.openQuery("SELECT count(*) AS n FROM MotorData").field("n").asInt32();
+    }
+    // The message of the catalog opening naming the file, with the words after the name.
+    void expectRefusal(const RecordingMessageBox::Box& box, const std::string& file, const char* why,
+                       const char* consequence) {
+        EXPECT_EQ(box.style, kMbOKOnly | kMbCritical);
+        EXPECT_EQ(box.title, "Critical Message - 1013");
+        EXPECT_EQ(box.prompt.rfind(std::to_string(platform::db::kErrUnrecognizedFormat) + " - ", 0), 0u) << box.prompt;
+        EXPECT_NE(box.prompt.find(why), std::string::npos) << box.prompt;
+        EXPECT_NE(box.prompt.find("\r\n\r\nThe catalog database \"" + file + "\" " + consequence), std::string::npos)
+            << box.prompt;
+    }
+
+    std::string shipped_;
+};
+
+struct DamageCase {
+    const char* catalog;
+    Damage damage;
+    const char* why;  // in the description of the message
+};
+const DamageCase kDamageCases[] = {
+    {"CorvaneLinear.UDB", Damage::CutInsideLastPage, "is damaged"},
+    {"CorvaneSteppers.UDB", Damage::Empty, "is empty"},
+    {"CorvaneServos.UDB", Damage::CutInsideLastPage, "is damaged"},
+};
+
+}  // namespace
+
+// At the opening a damaged or empty catalog is reported by name and left out; the others open.
+TEST_F(DamagedCatalogs, AreRefusedWhenTheCatalogsAreOpened) {
+    for (const DamageCase& c : kDamageCases) {
+        SCOPED_TRACE(c.catalog);
+        boxes.boxes.clear();
+        copyWhole("CorvaneDirectDrive.UDB", "CorvaneDirectDrive.UDB");
+        copyDamaged(c.catalog, c.catalog, c.damage);
+        openUserCatalogs({"CorvaneDirectDrive.UDB", c.catalog});
+        ASSERT_EQ(goUserDatabases.size(), 3u);
+        EXPECT_NE(goUserDatabases[0], nullptr);
+        EXPECT_EQ(goUserDatabases[1], nullptr);
+        EXPECT_EQ(entries(gsUserDatabases, gnNumberOfUserDatabases),
+                  (std::vector<std::string>{"CorvaneDirectDrive.UDB", c.catalog}));
+        ASSERT_EQ(boxes.boxes.size(), 1u);
+        expectRefusal(boxes.boxes[0], c.catalog, c.why, "cannot be opened. It is left out of this run");
+    }
+}
+
+// A damaged or empty file renamed over an open catalog: the catalog goes on reading the file it
+// had, the file is reported once by name, and a whole file put in its place is opened again.
+TEST_F(DamagedCatalogs, AReplacementIsRefusedAndTheOpenCatalogKept) {
+    for (const DamageCase& c : kDamageCases) {
+        SCOPED_TRACE(c.catalog);
+        mSubResetCatalogLists();
+        boxes.boxes.clear();
+        copyWhole(c.catalog, c.catalog);
+        openUserCatalogs({c.catalog});
+        ASSERT_NE(goUserDatabases[0], nullptr);
+        platform::db::Database& db = *goUserDatabases[0];
+        const int32_t rows = motorRows(db);
+        copyDamaged(c.catalog, "IncompleteCopy.UDB", c.damage);
+        std::filesystem::rename(dir.file("IncompleteCopy.UDB"), dir.file(c.catalog));
+
+        EXPECT_FALSE(mbFctReopenReplacedCatalog(db));
+        EXPECT_TRUE(db.isOpen());
+        EXPECT_EQ(goUserDatabases[0].get(), &db);
+        EXPECT_TRUE(mbFctIsCatalogReplaced(db));  // still on the file it had
+        EXPECT_EQ(motorRows(db), rows);
+        ASSERT_EQ(boxes.boxes.size(), 1u);
+        expectRefusal(boxes.boxes[0], c.catalog, c.why, "cannot be opened again on the file now under its name.");
+        // The same file met again by the next read is not reported again.
+        EXPECT_FALSE(mbFctReopenReplacedCatalog(db));
+        EXPECT_EQ(motorRows(db), rows);
+        EXPECT_EQ(boxes.boxes.size(), 1u);
+
+        copyWhole(c.catalog, "WholeCopy.UDB");
+        std::filesystem::rename(dir.file("WholeCopy.UDB"), dir.file(c.catalog));
+        EXPECT_TRUE(mbFctReopenReplacedCatalog(db));
+        EXPECT_FALSE(mbFctIsCatalogReplaced(db));
+        EXPECT_EQ(motorRows(db), rows);
+        EXPECT_EQ(boxes.boxes.size(), 1u);
+    }
 }
 
 TEST(VersionCompare, PartsCompareAsNumbersThenAsText) {

@@ -3,6 +3,7 @@
 #include <SQLiteCpp/Database.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 
 #include "support/temp_dir.h"
@@ -214,4 +215,49 @@ TEST(DatabaseOpen, FilesThatAreNoDatabaseFailCleanly) {
     // A closed database reports, it does not crash.
     EXPECT_EQ(errorNumberOf([&] { db.openTable("Items"); }), platform::db::kErrObjectNotSet);
     EXPECT_EQ(errorNumberOf([&] { db.hasTable("Items"); }), platform::db::kErrObjectNotSet);
+}
+
+// The page check: an empty file and one cut inside its last page open with the schema check only
+// (the engine takes the first as a new database and reads the second up to the cut); the page
+// check refuses both, naming the file, and a reopen so checked keeps the connection it had.
+TEST(DatabaseOpen, ThePageCheckRefusesEmptyAndCutFiles) {
+    TempDir dir;
+    {
+        SQLite::Database fixture(dir.file("whole.db"), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+        fixture.exec("CREATE TABLE Items (Name TEXT);");
+        for (int i = 0; i < 200; ++i)
+            fixture.exec("INSERT INTO Items VALUES ('" + std::string(100, static_cast<char>('a' + i % 26)) + "')");
+    }
+    const std::string whole = dir.read("whole.db");
+    const std::size_t page = 4096;  // the engine's default page size
+    ASSERT_EQ(whole.size() % page, 0u);
+    ASSERT_GT(whole.size(), 2 * page);
+    dir.write("cut.db", whole.substr(0, whole.size() - page / 4));
+    dir.write("empty.db", "");
+
+    struct Case {
+        const char* file;
+        const char* why;
+    };
+    for (const Case& c : {Case{"cut.db", "is damaged: "}, Case{"empty.db", "is empty"}}) {
+        SCOPED_TRACE(c.file);
+        Database db;
+        EXPECT_TRUE(db.open(dir.file(c.file), Database::Mode::ReadOnly));
+        EXPECT_FALSE(db.open(dir.file(c.file), Database::Mode::ReadOnly, Database::Check::Pages));
+        EXPECT_FALSE(db.isOpen());
+        EXPECT_EQ(db.lastErrorNumber(), platform::db::kErrUnrecognizedFormat);
+        EXPECT_NE(db.lastError().find("'" + dir.file(c.file) + "' " + c.why), std::string::npos) << db.lastError();
+
+        dir.write("replaced.db", whole);
+        ASSERT_TRUE(db.open(dir.file("replaced.db"), Database::Mode::ReadOnly, Database::Check::Pages));
+        std::filesystem::copy_file(dir.file(c.file), dir.file("next.db"),
+                                   std::filesystem::copy_options::overwrite_existing);
+        std::filesystem::rename(dir.file("next.db"), dir.file("replaced.db"));
+        EXPECT_FALSE(db.reopen(Database::Mode::ReadOnly, Database::Check::Pages));
+        ASSERT_TRUE(db.isOpen());
+        EXPECT_EQ(db.lastErrorNumber(), platform::db::kErrUnrecognizedFormat);
+        EXPECT_EQ(db.openQuery("SELECT count(*) AS n FROM Items").field("n").asInt32(), 200);
+    }
+    Database db;
+    EXPECT_TRUE(db.open(dir.file("whole.db"), Database::Mode::ReadOnly, Database::Check::Pages)) << db.lastError();
 }
