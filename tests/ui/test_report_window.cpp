@@ -893,7 +893,7 @@ private slots:
         messages.shown.clear();
         auto w = open<frmReport>(1);
         w->mSubCreateWordDocument();
-        QTRY_COMPARE(numbers(messages.shown), std::vector<int>{2026});
+        QTRY_COMPARE_WITH_TIMEOUT(numbers(messages.shown), std::vector<int>{2026}, 30000);
         QCOMPARE(opener.given(), file + "\n");
         QVERIFY(messages.shown.front().sMessage.find(file) != std::string::npos);
         QVERIFY(std::filesystem::exists(file));

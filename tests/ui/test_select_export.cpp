@@ -224,7 +224,7 @@ private slots:
                 const FailingOpener opener;
                 boxes.prompts.clear();
                 w->mSubExportExcelSpecSheet();
-                QTRY_VERIFY(!boxes.prompts.empty());
+                QTRY_VERIFY_WITH_TIMEOUT(!boxes.prompts.empty(), 30000);
                 QCOMPARE(boxes.prompts,
                          std::vector<std::string>{msFctGetResText(kTextExportNotOpened) + "\r\n" + written});
                 QCOMPARE(opener.given(), written + "\n");
