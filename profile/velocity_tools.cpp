@@ -43,6 +43,7 @@ VelocityTools::VelocityTools(bool bRotary, QWidget* client) : QObject(client), m
     mBands->setClickHandler([this](const QString&, const QString& tool) {
         if (ToolClicked) ToolClicked(tool);
     });
+    connect(mJerkInput, &QLineEdit::textEdited, this, [this] { mbPercentKeyEdited = true; });
     connect(mJerkInput, &QLineEdit::editingFinished, this, [this] {
         if (PercentEdited) PercentEdited();
     });
@@ -147,6 +148,9 @@ bool VelocityTools::eventFilter(QObject* watched, QEvent* event) {
         return true;
     }
     if (event->type() == QEvent::KeyRelease) {
+        // A key that left the text as it was (Return, an arrow) keeps the box and the saved text.
+        if (!mbPercentKeyEdited) return false;
+        mbPercentKeyEdited = false;
         auto* key = static_cast<QKeyEvent*>(event);
         const int code = key->key() == Qt::Key_Backspace ? 8 : key->key() == Qt::Key_Delete ? 46 : key->key();
         const profile::PercentBox b = profile::mFctPercentKey(mJerkInput->text().toStdString(), msJerkPercentage,

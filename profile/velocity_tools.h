@@ -76,4 +76,6 @@ private:
     QAction* mJerkInputAction = nullptr;
     QAction* mPercentAction = nullptr;
     std::string msJerkPercentage;
+    // The box's text was changed by a key since the last key handling.
+    bool mbPercentKeyEdited = false;
 };

@@ -531,13 +531,15 @@ void ReportWindow::mSubCreateWordDocument() {
         gMessageSystem.nFctDisplay();
         return;
     }
-    if (!mbFctOpenReportDocument(msWordDocument)) {
+    // An opener that fails, now or once it ran, is no opener.
+    const auto notOpened = [document = msWordDocument] {
         gMessageSystem.nTextID = kTextDocumentNotOpened;
         gMessageSystem.nStyle = kStyleWarning;
         gMessageSystem.nMessageNumber = kMessageNotOpened;
-        gMessageSystem.sExtraText = "\r\n" + msWordDocument;
+        gMessageSystem.sExtraText = "\r\n" + document;
         gMessageSystem.nFctDisplay();
-    }
+    };
+    if (!mbFctOpenReportDocument(msWordDocument, notOpened)) notOpened();
 }
 
 void ReportWindow::updateData(AxisChange what) {

@@ -1,6 +1,5 @@
 #include "report/word_interface.h"
 
-#include <QDesktopServices>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFont>
@@ -19,6 +18,7 @@
 #include "core/startup.h"
 #include "core/text_ids.h"
 #include "core/texts.h"
+#include "platform/qt/desktop_opener.h"
 #include "report/logic/report_graph_pages.h"
 #include "windows/axis_tree.h"
 
@@ -151,7 +151,7 @@ bool mbFctWriteReportDocument(const std::string& path, const std::vector<report:
     return false;
 }
 
-bool mbFctOpenReportDocument(const std::string& path) {
+bool mbFctOpenReportDocument(const std::string& path, const std::function<void()>& notOpened) {
     if (gpfnOpenDocument) return gpfnOpenDocument(path);
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(path)));
+    return platform::qt::mbFctOpenWithDesktop(QString::fromStdString(path), notOpened);
 }

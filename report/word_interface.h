@@ -34,5 +34,6 @@ bool mbFctCreateReportDocument(std::string& document);
 // the note that the graph could not be drawn). False with the reason when it could not.
 bool mbFctWriteReportDocument(const std::string& path, const std::vector<report::DocumentBlock>& blocks,
                               const std::map<std::string, QImage>& pictures, std::string& error);
-// Opens the document for the user; False when no program could.
-bool mbFctOpenReportDocument(const std::string& path);
+// Opens the document for the user; False when no program could. An opener that fails after it
+// started calls notOpened later (the desktop's; a test's recorder answers at once).
+bool mbFctOpenReportDocument(const std::string& path, const std::function<void()>& notOpened);

@@ -12,6 +12,7 @@
 #include "calc/chain_walk.h"
 #include "calc/gear_motor.h"
 #include "calc/linear_force.h"
+#include "calc/motion_segments.h"
 #include "calc/motor_check.h"
 #include "calc/report_values.h"
 #include "calc/rotary_axis.h"
@@ -169,6 +170,9 @@ void RequirementsOverview::mSubShowRequirements(int16_t n) {
     const double f = gdMinTorqueFactor;
     int16_t unit = -1;
     if (mbRotary) {
+        // A profile without motion leaves the calculation nothing to write: its demand is none.
+        AxisRecord* axis = mFctFindAxis(n);
+        if (axis != nullptr && mbFctIsProfileEmpty(n)) mSubResetRotaryResults(*axis);
         mSubCalcRotaryRMSTorque(n, false);
         double v = mdFctGetRotaryRequirement(n, 0, unit);
         mSubSetCell(0, valueText(v, kTypeRotarySpeed, unit, "NA"));
@@ -191,7 +195,11 @@ void RequirementsOverview::mSubShowRequirements(int16_t n) {
     }
 }
 
-void RequirementsOverview::mSubShowCandidateView(int16_t n, const selection::OverviewCandidate& c) {
+void RequirementsOverview::mSubShowCandidateView(int16_t n, const selection::OverviewCandidate& found) {
+    // The search's demand is that of the profile it ran for; a profile without motion demands
+    // nothing of any motor.
+    selection::OverviewCandidate c = found;
+    if (mbFctIsProfileEmpty(n)) c.RmsDemand = c.PeakDemand = 0;
     const std::string units = unitClass();
     const bool rotary = mbRotary;
     const selection::OverviewLimits limits = selection::CurrentOverviewLimits();
@@ -378,9 +386,16 @@ std::optional<RequirementsOverview::ComparisonRow> RequirementsOverview::mFctCom
         in.InertiaStatus = mnFctGetRotaryMotorStatus(n, motor, 5, withRotor);
     } else {
         mSubCalcLinearRMSForce(n);
-        in.Speed = mdFctGetLinearMotorMargins(n, motor, 1, false);
-        in.Rated = mdFctGetLinearMotorMargins(n, motor, 2, false);
-        in.Peak = mdFctGetLinearMotorMargins(n, motor, 3, false);
+        // A margin over no demand (a profile without motion) is none, as in the candidate view.
+        const auto margin = [&](int16_t kind, int16_t requirement) -> std::optional<double> {
+            const double percent = mdFctGetLinearMotorMargins(n, motor, kind, false);
+            int16_t unit = -1;
+            if (mvFctGetLinearRequirement(n, requirement, unit) == 0) return std::nullopt;
+            return percent;
+        };
+        in.Speed = margin(1, 0);
+        in.Rated = margin(2, 2);
+        in.Peak = margin(3, 3);
         in.TorqueStatus = mnFctGetLinearMotorStatus(n, motor, 2);
     }
     const selection::CompareOutcome out = selection::EvaluateComparison(in);

@@ -1,11 +1,9 @@
 #include "selection/spec_sheet_export.h"
 
 #include <QApplication>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QUrl>
 
 #include "calc/axis_data.h"
 #include "catalog/motor_model_binding.h"
@@ -18,6 +16,7 @@
 #include "core/ui/ui_text.h"
 #include "motormodel/motor_model_acx.h"
 #include "motormodel/motor_ts_model.h"
+#include "platform/qt/desktop_opener.h"
 #include "selection/logic/spec_sheet_export.h"
 #include "selection/select_services.h"
 
@@ -32,9 +31,13 @@ QString chooseFile(QWidget* parent, const QString& title, const QString& propose
     return QFileDialog::getSaveFileName(parent, title, proposed, filter, nullptr, QFileDialog::DontConfirmOverwrite);
 }
 
-bool openForUser(const QString& path) {
-    if (const auto& hook = gSelectionServices().OpenDocument) return hook(path);
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+// The workbook for the user; an opener that fails, now or once it ran, is no opener.
+void openForUser(const QString& path) {
+    const auto notOpened = [path] {
+        mnFctMsgBox(msFctGetResText(kTextExportNotOpened) + "\r\n" + path.toStdString(), kMbOKOnly, "");
+    };
+    const auto& hook = gSelectionServices().OpenDocument;
+    if (!(hook ? hook(path) : platform::qt::mbFctOpenWithDesktop(path, notOpened))) notOpened();
 }
 }  // namespace
 

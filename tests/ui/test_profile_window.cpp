@@ -543,6 +543,57 @@ private slots:
         QCOMPARE(mdFctGetJerkLimitation(1, active), 100.0);
     }
 
+    // A stored 12.5 % (as from a file) in the shown window: a click into the box, then a key
+    // that leaves the text as it was keeps the box at "12.5" and 12.5 stored, also once the box
+    // has lost the focus; typed "15" and Return store 15. The keys reach the focused box as the
+    // running program delivers them, press and release.
+    void sCurvePercentageKeptByKeysThatChangeNothing() {
+        struct Case {
+            char separator;
+            Qt::Key key;
+        };
+        const Case cases[] = {{'.', Qt::Key_Return}, {',', Qt::Key_Return}, {'.', Qt::Key_Enter}, {'.', Qt::Key_Tab},
+                              {',', Qt::Key_Tab},    {'.', Qt::Key_Left},   {'.', Qt::Key_Right}, {',', Qt::Key_Up},
+                              {'.', Qt::Key_Down},   {'.', Qt::Key_Home},   {'.', Qt::Key_End}};
+        struct Separator {
+            explicit Separator(char c) { gsDecimalSeparator.assign(1, c); }
+            ~Separator() { gsDecimalSeparator.assign(1, '.'); }
+        };
+        bool active = false;
+        const auto clickIntoBox = [this]() -> QWidget* {
+            open(true);
+            mSubSetAxisJerkLimitation(1, 12.5, true);
+            w->Form_Activate();
+            w->show();
+            QApplication::setActiveWindow(w.get());
+            if (!QTest::qWaitForWindowActive(w.get())) return nullptr;
+            QTest::mouseClick(w->vseJerkInput(), Qt::LeftButton);
+            return QApplication::focusWidget();
+        };
+        for (const Case& c : cases) {
+            const Separator separator(c.separator);
+            const QString what = QString("'%1', key %2").arg(c.separator).arg(c.key, 0, 16);
+            QWidget* focused = clickIntoBox();
+            QVERIFY2(focused == w->vseJerkInput(), qPrintable(what));
+            QCOMPARE(w->vseJerkInput()->text(), QString("12.5"));
+            QTest::keyClick(focused, c.key);
+            QVERIFY2(w->vseJerkInput()->text() == "12.5", qPrintable(what + ": " + w->vseJerkInput()->text()));
+            w->vsfQuickSetup()->setFocus();
+            QVERIFY2(mdFctGetJerkLimitation(1, active) == 12.5, qPrintable(what));
+            QVERIFY(active);
+            w->hide();
+        }
+        QWidget* focused = clickIntoBox();
+        QVERIFY(focused == w->vseJerkInput());
+        QTest::keyClick(focused, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(focused, "15");
+        QTest::keyClick(focused, Qt::Key_Return);
+        QCOMPARE(w->vseJerkInput()->text(), QString("15"));
+        w->vsfQuickSetup()->setFocus();
+        QCOMPARE(mdFctGetJerkLimitation(1, active), 15.0);
+        w->hide();
+    }
+
     // Force of a 10 kg load on a horizontal linear-motor axis: plain steps of 10 N up and down
     // for 1 m/s in 1 s. A full S-curve ramps the acceleration linearly to 2 m/s² at the middle of
     // the ramp; each of its 100 samples holds the mean of its hundredth of the ramp, so the

@@ -53,6 +53,7 @@
 #include "report/report_axes.h"
 #include "report/word_interface.h"
 #include "shell/window_arrays.h"
+#include "support/failing_opener.h"
 #include "support/zip_reader.h"
 #include "windows/axis_tree.h"
 
@@ -879,6 +880,23 @@ private slots:
         r->mSubCreateWordDocument();
         QCOMPARE(numbers(messages.shown), std::vector<int>{2026});
         QVERIFY(std::filesystem::exists(folder + "E.odt"));
+    }
+
+    // The desktop's opener starts but finds no program for the document: the document is
+    // written and the user told, as when there is no opener at all.
+    void aFailingOpenerIsNoOpener() {
+        QTemporaryDir dir;
+        const std::string file = dir.path().toStdString() + "/F.odt";
+        recordDialog({file});
+        gpfnOpenDocument = nullptr;
+        const FailingOpener opener;
+        messages.shown.clear();
+        auto w = open<frmReport>(1);
+        w->mSubCreateWordDocument();
+        QTRY_COMPARE_WITH_TIMEOUT(numbers(messages.shown), std::vector<int>{2026}, 30000);
+        QCOMPARE(opener.given(), file + "\n");
+        QVERIFY(messages.shown.front().sMessage.find(file) != std::string::npos);
+        QVERIFY(std::filesystem::exists(file));
     }
 
     // A new axis takes the smallest of 1 to 5 that no axis uses (the sample uses 1 and 2).

@@ -20,6 +20,7 @@
 #include "selection/frmSelect.h"
 #include "selection/select_services.h"
 #include "shell/window_arrays.h"
+#include "support/failing_opener.h"
 #include "support/sample_axes.h"
 #include "support/select_windows.h"
 #include "support/temp_dir.h"
@@ -202,6 +203,34 @@ private slots:
             QVERIFY2(holds(cellNumbers(path, "B28"), 16.7 / 4.4482216152605), "weight in lb");
             QVERIFY2(holds(cellNumbers(path, "B29"), 2.94 / 4.4482216152605), "brake weight in lb");
             QVERIFY2(holds(cellNumbers(path, "B30"), 6e-6 * 141.6119), "brake inertia in oz·in·s²");
+        }
+    }
+
+    // The desktop's opener starts but finds no program for the workbook: the workbook is written
+    // and the user told, as when there is no opener at all.
+    void aFailingOpenerIsNoOpener() {
+        for (bool rotaryWindow : {true, false}) {
+            open(rotaryWindow);
+            int16_t servo = 2;  // the rotary sheets are those of the servo catalog
+            if (rotaryWindow) static_cast<frmSelect*>(w.get())->mSubSetMotorTechnology(servo);
+            w->ActiveBar1_ToolClick("vseToolAutoSelect");
+            QVERIFY(!msFctGetMotorProductKey(rotaryWindow ? kRotaryAxis : kLinearAxis).empty());
+            TempDir dir;
+            answerPath = QString::fromStdString(dir.path() + "sheet");
+            const std::string written = (answerPath + ".xlsx").toStdString();
+            const auto recorder = gSelectionServices().OpenDocument;
+            gSelectionServices().OpenDocument = nullptr;
+            {
+                const FailingOpener opener;
+                boxes.prompts.clear();
+                w->mSubExportExcelSpecSheet();
+                QTRY_VERIFY_WITH_TIMEOUT(!boxes.prompts.empty(), 30000);
+                QCOMPARE(boxes.prompts,
+                         std::vector<std::string>{msFctGetResText(kTextExportNotOpened) + "\r\n" + written});
+                QCOMPARE(opener.given(), written + "\n");
+            }
+            gSelectionServices().OpenDocument = recorder;
+            QVERIFY(std::filesystem::exists(written));
         }
     }
 };

@@ -11,10 +11,12 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "calc/axis_data.h"
 #include "calc/mechanism_chain.h"
+#include "calc/motion_segments.h"
 #include "catalog/candidate_records.h"
 #include "core/message_box.h"
 #include "core/message_system.h"
@@ -24,6 +26,8 @@
 #include "core/texts.h"
 #include "core/unit_codes.h"
 #include "platform/qt/tool_bands.h"
+#include "profile/frmLinearProfile.h"
+#include "profile/frmProfile.h"
 #include "selection/frmLinearSelect.h"
 #include "selection/frmSelect.h"
 #include "selection/logic/overview_rules.h"
@@ -389,6 +393,53 @@ private slots:
         w->mSubCompareSelectedMotor(kLinearAxis, true);
         QVERIFY(gLinearSelectedMotorCheck.empty());
         QCOMPARE(cell(w->vsfMotorList(), 1, 1), resText(kTextMarkNotFound));
+    }
+
+    // Clear Profile in the profile window, then back to the selection window: the overview shows
+    // the demand of the cleared profile, in the candidate view of the optimum and in the view of
+    // the selected motor. A profile without any segment has no motion and so no demand: speed 0,
+    // RMS and peak torque (force) 0, whatever the motor. Its margins divide by 0: none, "-".
+    void clearedProfileIsTheDemandShown() {
+        for (bool rotaryWindow : {true, false}) {
+            const int16_t n = rotaryWindow ? kRotaryAxis : kLinearAxis;
+            const int16_t speedType = rotaryWindow ? 5 : 6;
+            const int16_t forceType = rotaryWindow ? 12 : 23;
+            for (const UnitSetup& setup : kSetups) {
+                for (bool candidateView : {true, false}) {
+                    const QString what = QString("%1 window, %2, %3")
+                                             .arg(rotaryWindow ? "rotary" : "linear", setup.name,
+                                                  candidateView ? "candidate" : "selected motor");
+                    reopenProgram();
+                    applySetup(setup);
+                    open(rotaryWindow);
+                    w->ActiveBar1_ToolClick("vseToolAutoSelect");
+                    QVERIFY2(w->candidates().Count() > 0, qPrintable(what));
+                    if (!candidateView) w->optSelection(0)->setChecked(true);
+                    QVERIFY2(shownInBasicUnits(w->lblData(1)->text(), forceType) > 0, qPrintable(what));
+
+                    std::unique_ptr<ProfileWindow> profile;
+                    if (rotaryWindow)
+                        profile = std::make_unique<frmProfile>();
+                    else
+                        profile = std::make_unique<frmLinearProfile>();
+                    profile->setTag(QString::number(n));
+                    profile->Form_Activate();
+                    profile->ActiveBar1()->clickTool("vseVelocityTools", "vseVelocityClear");
+                    QVERIFY2(mnFctGetNumberOfMotionSegments(n) == 0, qPrintable(what));
+                    w->Form_Activate();
+
+                    const std::pair<int, int16_t> demand[] = {{0, speedType}, {1, forceType}, {2, forceType}};
+                    for (const auto& [k, type] : demand) {
+                        const QString shown = w->lblData(k)->text();
+                        QVERIFY2(shownInBasicUnits(shown, type) == 0,
+                                 qPrintable(what + ": cell " + QString::number(k) + " " + shown));
+                    }
+                    for (int k : {6, 7, 8})
+                        QVERIFY2(w->lblData(k)->text() == "-",
+                                 qPrintable(what + ": cell " + QString::number(k) + " " + w->lblData(k)->text()));
+                }
+            }
+        }
     }
 
     // The options dialog refreshes the open linear windows as well as the rotary ones.
