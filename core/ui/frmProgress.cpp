@@ -139,10 +139,12 @@ bool frmProgress::event(QEvent* event) {
 void frmProgress::mSubHide() {
     const bool active = QApplication::activeWindow() == this;
     hide();
-    if (active) mSubQueueReturnActivation();
+    // At once: the window of the search then draws its results active, and no activation after
+    // them repaints the whole window once more.
+    if (active) mSubReturnActivation();
 }
 
-// After the window system has done its part of the hide or of the activation.
+// After the window system has done its part of the activation.
 void frmProgress::mSubQueueReturnActivation() {
     QMetaObject::invokeMethod(
         this, [this] { mSubReturnActivation(); }, Qt::QueuedConnection);

@@ -34,7 +34,8 @@ public:
     static constexpr int kPollInterval = 20;
 
     // The window that is active when this one is first shown gets the activation back when this
-    // one is hidden (mSubHide), also when the window system activates this one only after that.
+    // one is hidden (mSubHide, before it returns), also when the window system activates this one
+    // only after that.
     void mSubNoteReturnWindow();
     void mSubHide();
 

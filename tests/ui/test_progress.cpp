@@ -35,6 +35,15 @@ struct PaintCounter : QObject {
     }
 };
 
+// Counts the activations and deactivations of one window.
+struct ActivationCounter : QObject {
+    int changes = 0;
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::WindowActivate || event->type() == QEvent::WindowDeactivate) ++changes;
+        return false;
+    }
+};
+
 void busyWait(int microseconds) {
     QElapsedTimer t;
     t.start();
@@ -207,6 +216,38 @@ private slots:
             const int before = opened;
             QTest::keyClick(edit, Qt::Key_O, Qt::ControlModifier);
             QCOMPARE(opened, before + 1);
+        }
+    }
+
+    // Searches of several entries, each showing the progress window, which the window system
+    // activates: the window of the search is active again when the hide returns, so it draws its
+    // results active, and no activation follows that would repaint it once more.
+    void activationIsBackWhenTheHideReturns() {
+        QWidget owner;
+        owner.resize(400, 300);
+        auto* edit = new QLineEdit(&owner);
+        owner.show();
+        QtProgressReporter reporter(&owner);
+        ActivationCounter counter;
+        owner.installEventFilter(&counter);
+        for (int search = 0; search < 3; ++search) {
+            QApplication::setActiveWindow(&owner);
+            QVERIFY(QTest::qWaitForWindowActive(&owner));
+            edit->setFocus();
+            for (int entry = 0; entry < 3; ++entry) {
+                reporter.mSubShowProgress("Searching");
+                QApplication::setActiveWindow(reporter.loadedWindow());
+                reporter.mSubInitializeProgressBar(4);
+                for (int16_t step = 0; step < 4; ++step) reporter.mbFctProgressBarTick(true, step);
+            }
+            reporter.mSubHideProgress();
+            QCOMPARE(QApplication::activeWindow(), &owner);
+            QCOMPARE(QApplication::focusWidget(), edit);
+            counter.changes = 0;
+            owner.repaint();  // the results drawn
+            QTest::qWait(2 * frmProgress::kEventInterval);
+            QCOMPARE(counter.changes, 0);
+            QCOMPARE(QApplication::activeWindow(), &owner);
         }
     }
 
