@@ -124,13 +124,14 @@ void mSubAddSegmentDemand(ProfileDemand& d, PeakTracker& tracker, int16_t k, con
     if (!reverses) {
         d.Sides.push_back({k, value, T, vs, ve, std::max(std::fabs(vs), std::fabs(ve))});
     } else {
-        Input before = in;
-        before.EndVelocity = 0;
-        Input after = in;
-        after.StartVelocity = 0;
+        // The side at the larger speed has the segment's value (its direction decides the rule).
+        const bool beforeLarger = std::fabs(vs) >= std::fabs(ve);
+        Input other = in;
+        (beforeLarger ? other.StartVelocity : other.EndVelocity) = 0;
+        const double otherValue = rule(other);
         const double t0 = course.Expanded ? course.Cross : mdFctZeroSpeedTime(vs, ve, T);
-        d.Sides.push_back({k, rule(before), t0, vs, 0, std::fabs(vs)});
-        d.Sides.push_back({k, rule(after), T - t0, 0, ve, std::fabs(ve)});
+        d.Sides.push_back({k, beforeLarger ? value : otherValue, t0, vs, 0, std::fabs(vs)});
+        d.Sides.push_back({k, beforeLarger ? otherValue : value, T - t0, 0, ve, std::fabs(ve)});
     }
     if (course.Expanded)
         tracker.add(course, d.Sides[first].Speed, d.Sides.back().Speed);
