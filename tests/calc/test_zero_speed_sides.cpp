@@ -65,17 +65,7 @@ class ZeroSpeedRotary : public CalcFixture {
 protected:
     void SetUp() override {
         CalcFixture::SetUp();
-        mSubAddAxis(1, kRotaryAxisKind);
-        AxisRecord& axis = Axis(1);
-        axis.LoadIdentifier = 24;
-        axis.LoadDataNumber = 1;
-        axis.LoadParameters[0] = Dim(0.015);
-        // A gear reducer 1:1 of 100 % carrying 0.3 N·m friction.
-        MechanismRecord m = calc_test::Mechanism(
-            kMechCorvaneGear, {Plain(1), Dim(0), Dim(0.3), Plain(100), Dim(0), Dim(0), Dim(0), Dim(0)});
-        for (ParameterRecord& p : m.Parameters) p.Status = 1;
-        axis.Mechanisms[0] = m;
-        axis.NumberOfMechanisms = 1;
+        calc_test::AddFrictionDisc(1, 0.015, 0.3);
     }
     static void Set(const Mode& mode) {
         Axis(1).JerkLimitationActive = mode.active;

@@ -35,18 +35,7 @@ class ZeroSpeedCatalog : public SearchTest {
 protected:
     void SetUp() override {
         SearchTest::SetUp();
-        mSubAddAxis(kRotaryAxis, kRotaryAxisKind);
-        AxisRecord& axis = Axis(kRotaryAxis);
-        axis.LoadIdentifier = 24;
-        axis.LoadDefined = true;
-        axis.LoadDataNumber = 1;
-        axis.LoadParameters[0] = calc_test::Quantity(0.015, 13, 59);
-        MechanismRecord m = calc_test::Mechanism(
-            kMechCorvaneGear, {calc_test::Plain(1), calc_test::Dim(0), calc_test::Dim(0.3), calc_test::Plain(100),
-                               calc_test::Dim(0), calc_test::Dim(0), calc_test::Dim(0), calc_test::Dim(0)});
-        for (ParameterRecord& p : m.Parameters) p.Status = 1;
-        axis.Mechanisms[0] = m;
-        axis.NumberOfMechanisms = 1;
+        calc_test::AddFrictionDisc(kRotaryAxis, 0.015, 0.3);
         SetSegments(kRotaryAxis, {{0, 6, 3}, {6, -2, 0.4}, {-2, 0, 1}}, 10);
     }
     static std::vector<CurvePointRecord> Curve(std::initializer_list<std::pair<double, double>> points) {

@@ -10,15 +10,11 @@
 #include <string>
 
 #include "calc/calc_fixture.h"
-#include "calc/mechanism_values.h"
 #include "core/settings.h"
 #include "core/units.h"
 #include "fills/performance_plot.h"
 
 namespace {
-
-using calc_test::Dim;
-using calc_test::Plain;
 
 constexpr double kPi = 3.14159265358979;
 
@@ -26,16 +22,7 @@ class ZeroSpeedPeakPoint : public CalcFixture {
 protected:
     void SetUp() override {
         CalcFixture::SetUp();
-        mSubAddAxis(1, kRotaryAxisKind);
-        AxisRecord& axis = Axis(1);
-        axis.LoadIdentifier = 24;
-        axis.LoadDataNumber = 1;
-        axis.LoadParameters[0] = Dim(0.015);
-        MechanismRecord m = calc_test::Mechanism(
-            kMechCorvaneGear, {Plain(1), Dim(0), Dim(0.3), Plain(100), Dim(0), Dim(0), Dim(0), Dim(0)});
-        for (ParameterRecord& p : m.Parameters) p.Status = 1;
-        axis.Mechanisms[0] = m;
-        axis.NumberOfMechanisms = 1;
+        AxisRecord& axis = calc_test::AddFrictionDisc(1, 0.015, 0.3);
         calc_test::SetRotaryProfile(axis, {{0, 6, 3}, {6, -2, 0.4}, {-2, 0, 1}});
         gdMinTorqueFactor = 1;
     }

@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "calc/calc_fixture.h"
-#include "calc/mechanism_values.h"
 #include "core/settings.h"
 #include "core/units.h"
 #include "fills/profile_fills.h"
@@ -19,22 +18,10 @@
 
 namespace {
 
-using calc_test::Dim;
-using calc_test::Plain;
-
 constexpr double kPi = 3.14159265358979;
 
 TEST_F(CalcFixture, StepGraphDrawsBothSidesOfAReversingSegment) {
-    mSubAddAxis(1, kRotaryAxisKind);
-    AxisRecord& axis = Axis(1);
-    axis.LoadIdentifier = 24;
-    axis.LoadDataNumber = 1;
-    axis.LoadParameters[0] = Dim(0.015);
-    MechanismRecord m = calc_test::Mechanism(kMechCorvaneGear,
-                                             {Plain(1), Dim(0), Dim(0.3), Plain(100), Dim(0), Dim(0), Dim(0), Dim(0)});
-    for (ParameterRecord& p : m.Parameters) p.Status = 1;
-    axis.Mechanisms[0] = m;
-    axis.NumberOfMechanisms = 1;
+    AxisRecord& axis = calc_test::AddFrictionDisc(1, 0.015, 0.3);
     calc_test::SetRotaryProfile(axis, {{0, 6, 3}, {6, -2, 0.4}, {-2, 0, 1}});
     const double a = 2 * kPi * 0.015 * 20;
     const double torques[] = {0.3 + a / 10, 0.3 - a, -0.3 - a, -0.3 + a / 10};
