@@ -104,6 +104,29 @@ TEST_F(ZeroSpeedCatalog, ModelTakesTheTwoSidesOfAReversingSegment) {
     }
 }
 
+// The linear twin: the search fixture's 8 kg (held as a weight, m = 8 x 9.80665 / 9.8067) with
+// 10 N friction, 0 -> 1000 mm/s in 0.1 s, 1000 -> -1000 in 0.2 s, -1000 -> 0 in 0.1 s (m a =
+// ±10 m N); forces in N, speeds in m/s: 10 + 10m, then 10 - 10m (0.1 s, 1 -> 0) and -10 - 10m
+// (0.1 s, 0 -> -1), then -10 + 10m.
+TEST_F(ZeroSpeedCatalog, LinearModelTakesTheTwoSidesOfAReversingSegment) {
+    BuildLinearAxis();
+    SetSegments(kLinearAxis, {{0, 1000, 0.1}, {1000, -1000, 0.2}, {-1000, 0, 0.1}}, 22);
+    MotorModelBinding binding(false, kLinearAxis, std::make_unique<RecordingModel>());
+    std::string failure;
+    ASSERT_TRUE(binding.mbFctPrepareProfile(kLinearAxis, failure)) << failure;
+    const double ma = 10 * 8 * 9.80665 / 9.8067;
+    const std::vector<double> force = {10 + ma, 10 - ma, -10 - ma, -10 + ma, 0};
+    const std::vector<double> time = {0.1, 0.1, 0.1, 0.1, 0};
+    const std::vector<double> vi = {0, 1, 0, -1, 0};
+    const std::vector<double> vf = {1, 0, -1, 0, 0};
+    for (std::size_t k = 0; k < force.size(); ++k) {
+        EXPECT_NEAR(binding.PreparedTorques()[k], force[k], 1e-9) << k;
+        EXPECT_NEAR(binding.PreparedTimes()[k], time[k], 1e-12) << k;
+        EXPECT_NEAR(binding.PreparedStartSpeeds()[k], vi[k], 1e-12) << k;
+        EXPECT_NEAR(binding.PreparedEndSpeeds()[k], vf[k], 1e-12) << k;
+    }
+}
+
 // The 20 segments the model takes count the profile's segments, not their sides: 20 segments, one
 // of them reversing, go as 21 pieces.
 TEST_F(ZeroSpeedCatalog, TwentySegmentsWithAReversalAreTaken) {
