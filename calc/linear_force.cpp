@@ -103,15 +103,12 @@ double mdFctGetLinearMountingAngle(int16_t number) {
 
 namespace {
 
-// mvFctCalcLinearForceDemand; courses, when given, receives the course of every segment's force (N).
-double calcSegmentForces(int16_t number, std::vector<double>& forces, int16_t& forceUnit, double& peakSpeed,
-                         bool basicUnits, bool sCurve, bool includeForcer, std::vector<ScurveCourse>* courses) {
-    forces.assign(1, 0.0);
-    if (courses != nullptr) courses->clear();
-    peakSpeed = 0;
-    if (mFctFindAxis(number) == nullptr) return 0;
+// The demand of every segment in N; false for an unknown axis or an incomplete profile.
+bool calcSegmentForces(int16_t number, bool sCurve, bool includeForcer, ProfileDemand& d) {
+    d.clear();
+    if (mFctFindAxis(number) == nullptr) return false;
     std::string report;
-    if (!mbFctCheckLinearAxisSetup(number, report)) return 0;
+    if (!mbFctCheckLinearAxisSetup(number, report)) return false;
 
     std::vector<double> masses, frictions;
     mSubGetLinearSegmentLoads(number, masses, frictions, includeForcer);
@@ -120,10 +117,8 @@ double calcSegmentForces(int16_t number, std::vector<double>& forces, int16_t& f
     std::vector<double> shares;
     if (sCurve) mnFctGetSegmentValues(number, shares);
 
-    double factor = 1;
-    const int16_t unit = basicUnits ? kBasicForceUnit : mnFctGetDisplayForceUnit(factor);
     const int16_t n = std::max<int16_t>(mnFctGetNumberOfMotionSegments(number), 0);
-    forces.assign(static_cast<std::size_t>(n) + 1, 0.0);
+    d.Values.assign(static_cast<std::size_t>(n) + 1, 0.0);
 
     const AxisRecord& axis = *mFctFindAxis(number);
     LinearForceInput in;
@@ -137,41 +132,38 @@ double calcSegmentForces(int16_t number, std::vector<double>& forces, int16_t& f
         if (j + kSegDistance >= profile.size() || s + 1 >= masses.size()) break;
         const double vs = profile[j + kSegStartVelocity];
         const double ve = profile[j + kSegEndVelocity];
+        const double share = sCurve && s < shares.size() ? shares[s] : 0;
         // The expansion takes the mean acceleration signed by the change of velocity.
         double a = signOf(ve - vs) * std::fabs(profile[j + kSegAcceleration]);
         if (sCurve && s < shares.size())
-            a = mdFctExpandJerkLimitedSegment(vs, ve, profile[j + kSegTime], a, profile[j + kSegDistance], shares[s],
+            a = mdFctExpandJerkLimitedSegment(vs, ve, profile[j + kSegTime], a, profile[j + kSegDistance], share,
                                               expansion, false);
         in.StartVelocity = vs;
         in.EndVelocity = ve;
         in.Acceleration = std::fabs(a);
         in.Mass = masses[s];
         in.FrictionForce = frictions[s];
-        const ScurveCourse course = mFctMakeScurveCourseOf(
-            in, profile[j + kSegTime], sCurve && s < shares.size() ? shares[s] : 0, mdFctCalcLinearMotorForce);
-        if (courses != nullptr) courses->push_back(course);
-        // A decelerating segment is tested at the speed it starts with.
-        tracker.add(course, std::max(std::fabs(vs), std::fabs(ve)));
-        forces[s] = mdFctCalcLinearMotorForce(in) * factor;
+        mSubAddSegmentDemand(d, tracker, k, in, profile[j + kSegTime], mbFctPassesZeroSpeed(vs, ve), sCurve, share,
+                             mdFctCalcLinearMotorForce);
     }
-    double speed = 0;
-    const double peak = tracker.peak(speed);
-    forceUnit = unit;
-    peakSpeed = speed;
-    return peak * factor;
+    d.Peak = tracker.peak(d.PeakSpeed);
+    return true;
 }
 
 }  // namespace
 
 double mvFctCalcLinearForceDemand(int16_t number, std::vector<double>& forces, int16_t& forceUnit, double& peakSpeed,
                                   bool basicUnits, bool sCurve, bool includeForcer) {
-    return calcSegmentForces(number, forces, forceUnit, peakSpeed, basicUnits, sCurve, includeForcer, nullptr);
+    ProfileDemand d;
+    const bool computed = calcSegmentForces(number, sCurve, includeForcer, d);
+    return mdFctGetSegmentValues(computed, d, basicUnits, kBasicForceUnit, mnFctGetDisplayForceUnit, forces, forceUnit,
+                                 peakSpeed);
 }
 
-double mvFctCalcLinearForceCourses(int16_t number, std::vector<double>& forces, std::vector<ScurveCourse>& courses,
-                                   double& peakSpeed, bool sCurve, bool includeForcer) {
-    int16_t unit = kBasicForceUnit;
-    return calcSegmentForces(number, forces, unit, peakSpeed, true, sCurve, includeForcer, &courses);
+bool mbFctCalcLinearDemand(int16_t number, ProfileDemand& demand, bool sCurve, bool includeForcer) {
+    if (calcSegmentForces(number, sCurve, includeForcer, demand)) return true;
+    demand.clear();
+    return false;
 }
 
 void mSubCalcLinearAxis(int16_t number) {
@@ -188,23 +180,12 @@ void mSubCalcLinearAxis(int16_t number) {
 void mSubCalcLinearRMSForce(int16_t number) {
     const AxisRecord* found = mFctFindAxis(number);
     if (found == nullptr) return;
-    std::vector<double> forces;
-    std::vector<ScurveCourse> courses;
-    const bool sCurve = found->JerkLimitationActive;
-    double peakSpeed = 0;
-    int16_t unit = kBasicForceUnit;
-    calcSegmentForces(number, forces, unit, peakSpeed, true, sCurve, true, sCurve ? &courses : nullptr);
-    if (forces.size() <= 1) return;
-
+    ProfileDemand d;
+    calcSegmentForces(number, found->JerkLimitationActive, true, d);
+    if (d.Values.size() <= 1) return;
     double peak = 0;
-    double rms = 0;
-    if (sCurve) {
-        rms = mdFctCourseRms(forces, courses, peak);
-    } else {
-        std::vector<double> profile;
-        mdFctSolveMotionSegments(number, -1, profile, true);
-        rms = mdFctSegmentRms(forces, profile, peak);
-    }
+    const double rms = mdFctDemandRms(d, peak);
+    const double peakSpeed = d.PeakSpeed;
 
     double factor = 1;
     const int16_t displayUnit = mnFctGetDisplayForceUnit(factor);
@@ -226,6 +207,14 @@ bool mvFctGetLinearDemandArray(int16_t number, std::vector<double>& values) {
     values[1] = basic(axis.LinearResults[2], kUnitTypeForce);
     values[2] = basic(axis.LinearResults[3], kUnitTypeForce);
     return true;
+}
+
+int16_t mnFctGetLinearSideVelocities(int16_t number, std::vector<double>& velocities) {
+    velocities.assign(1, 0.0);
+    if (mFctFindAxis(number) == nullptr) return 0;
+    std::vector<double> profile;
+    mdFctSolveMotionSegments(number, -1, profile, true);
+    return mnFctGetSideVelocities(profile, mnFctGetNumberOfMotionSegments(number), 1.0, velocities);
 }
 
 double mdFctGetLinearPeakVelocity(int16_t number, std::vector<double>& peaks) {

@@ -14,7 +14,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "calc/scurve.h"
+#include "calc/segment_peak.h"
 #include "core/unit_codes.h"
 
 // Positions of the linear motor parameters.
@@ -52,27 +52,27 @@ double mdFctGetLinearMountingAngle(int16_t number);
 
 // The motor force of every segment in use (forces: 0 to n, the last 0), in unit id 95 with
 // basicUnits, else in the display force unit (forceUnit gets the id). sCurve takes each
-// segment's acceleration from its S-curve expansion; includeForcer adds the forcer. Returns the
-// peak force (the larger side) as a positive number, and peakSpeed (mm/s) the larger of |start|
-// and |end| velocity kept with it; an S-curve segment counts with the smallest and the largest
-// force of its course (both sides of a zero-speed crossing). An unknown axis or an incomplete
+// segment's acceleration from its S-curve expansion; includeForcer adds the forcer. A segment
+// through zero speed gives the force of its side at the larger speed (segment_peak.h). Returns
+// the peak force (the larger side) as a positive number, and peakSpeed (mm/s) the speed kept
+// with it: each side of a segment counts at its own largest speed, an S-curve segment with the
+// smallest and the largest force of its course on that side. An unknown axis or an incomplete
 // profile gives 0, one force element, speed 0 and forceUnit unchanged.
 double mvFctCalcLinearForceDemand(int16_t number, std::vector<double>& forces, int16_t& forceUnit, double& peakSpeed,
                                   bool basicUnits, bool sCurve, bool includeForcer);
 
-// mvFctCalcLinearForceDemand in basic units that also gives the course of every segment's force
-// (courses: one per segment computed; S-curve segments expanded when sCurve is set).
-double mvFctCalcLinearForceCourses(int16_t number, std::vector<double>& forces, std::vector<ScurveCourse>& courses,
-                                   double& peakSpeed, bool sCurve, bool includeForcer);
+// The demand of mvFctCalcLinearForceDemand in basic units with the sides of every segment and,
+// with sCurve, the course of every segment's force. False (and an empty demand) as it gives 0.
+bool mbFctCalcLinearDemand(int16_t number, ProfileDemand& demand, bool sCurve, bool includeForcer);
 
 // Resets the linear results and writes LinearResults 0 (peak speed in the unit of segment 0's
 // start velocity), then the RMS and peak force.
 void mSubCalcLinearAxis(int16_t number);
 // RMS force and peak force in the display force unit into LinearResults 2 and 3 and
 // RmsForceDemand and PeakForceDemand, the speed at the peak (unit 22) into LinearResults 4 and
-// MaxLinearSpeedDemand; forcer included, S-curve as the axis's JerkLimitationActive (the RMS of an
-// S-curve is that of its force course, the peak the largest |force| of that course). Nothing is
-// written when the axis has no segment in use.
+// MaxLinearSpeedDemand; forcer included, S-curve as the axis's JerkLimitationActive (the RMS and
+// the peak are those of the sides and the S-curve courses, mdFctDemandRms). Nothing is written
+// when the axis has no segment in use.
 void mSubCalcLinearRMSForce(int16_t number);
 
 // Recomputes the linear results and puts the peak speed, RMS force and peak force in basic
@@ -83,3 +83,6 @@ bool mvFctGetLinearDemandArray(int16_t number, std::vector<double>& values);
 // magnitude of segment k (start on a tie), 0 to NumberOfMotionSegments with the last 0. An
 // unknown axis returns 0 and leaves peaks as it was.
 double mdFctGetLinearPeakVelocity(int16_t number, std::vector<double>& peaks);
+// The same for every side of the segments in use (mnFctGetSideVelocities): one velocity a side
+// and a last 0; returns the number of sides (0 and one element for an unknown axis).
+int16_t mnFctGetLinearSideVelocities(int16_t number, std::vector<double>& velocities);

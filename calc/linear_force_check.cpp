@@ -1,5 +1,6 @@
 #include "calc/linear_force_check.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 
@@ -63,25 +64,25 @@ bool mbFctCheckLinearForcePoint(double requiredForce, double requiredSpeed, cons
     return true;
 }
 
-bool mbFctCheckLinearForceCurve(int16_t number, const std::vector<double>& peakVelocities,
+bool mbFctCheckLinearForceCurve(int16_t number, const std::vector<double>& sideVelocities,
                                 const std::vector<CurvePoint>& curve) {
     const std::size_t m = pointCount(curve);
     if (m <= 1) return true;
     const AxisRecord* axis = mFctFindAxis(number);
     if (axis == nullptr) return true;
 
-    std::vector<double> forces;
-    int16_t unit = kBasicForceUnit;
-    double peakSpeed = 0;
-    mvFctCalcLinearForceDemand(number, forces, unit, peakSpeed, true, axis->JerkLimitationActive, true);
+    ProfileDemand demand;
+    const bool computed = mbFctCalcLinearDemand(number, demand, axis->JerkLimitationActive, true);
     const double top = largestSpeed(curve, m) * kCurveSpeedTolerance;
     const double fv = speedFactor(curve);
     const double ff = forceFactor(curve);
-    const int16_t n = mnFctGetNumberOfMotionSegments(number);
-    for (int16_t k = 0; k < n; ++k) {
-        const std::size_t s = static_cast<std::size_t>(k);
-        const double velocity = s < peakVelocities.size() ? peakVelocities[s] : 0;
-        const double force = s < forces.size() ? forces[s] : 0;
+    // Without a demand every segment in use counts as one side of force 0.
+    const std::size_t n = computed
+                              ? demand.Sides.size()
+                              : static_cast<std::size_t>(std::max<int16_t>(mnFctGetNumberOfMotionSegments(number), 0));
+    for (std::size_t k = 0; k < n; ++k) {
+        const double velocity = k < sideVelocities.size() ? sideVelocities[k] : 0;
+        const double force = k < demand.Sides.size() ? demand.Sides[k].Value : 0;
         const double v = std::fabs(velocity * fv);
         const double f = std::fabs(force * ff * gdMinTorqueFactor);
         if (top < v) return false;

@@ -27,8 +27,9 @@ double mdFctGetCurveForceAt(const std::vector<CurvePoint>& curve, double v);
 // it, at its speed and at every curve point slower than it.
 bool mbFctCheckLinearForcePoint(double requiredForce, double requiredSpeed, const std::vector<CurvePoint>& curve);
 
-// Every motion segment of the axis: its force (forcer included, S-curve as the axis's
-// JerkLimitationActive) at its peak velocity (peakVelocities from mdFctGetLinearPeakVelocity,
-// mm/s; a segment beyond them counts at speed 0). True when the curve covers all of them.
-bool mbFctCheckLinearForceCurve(int16_t number, const std::vector<double>& peakVelocities,
+// Every side of the motion segments of the axis (segment_peak.h): its force (forcer included,
+// S-curve as the axis's JerkLimitationActive) at its velocity (sideVelocities from
+// mnFctGetLinearSideVelocities, mm/s; a side beyond them counts at speed 0). True when the curve
+// covers all of them.
+bool mbFctCheckLinearForceCurve(int16_t number, const std::vector<double>& sideVelocities,
                                 const std::vector<CurvePoint>& curve);

@@ -1,6 +1,5 @@
 #include "calc/profile_sampling.h"
 
-#include <cmath>
 #include <cstddef>
 
 #include "calc/axis_records.h"
@@ -41,9 +40,8 @@ public:
     // A segment whose velocity changes sign is expanded in two halves split at the zero
     // crossing, each with its own distance.
     void sample(int16_t segment, const Quantities& q, double share) {
-        const bool reverses = (q.vs > 0 && q.ve < 0) || (q.vs < 0 && q.ve > 0);
-        if (reverses && q.t > 0) {
-            const double t0 = std::fabs(q.vs) / (std::fabs(q.vs) + std::fabs(q.ve)) * q.t;
+        if (mbFctPassesZeroSpeed(q.vs, q.ve) && q.t > 0) {
+            const double t0 = mdFctZeroSpeedTime(q.vs, q.ve, q.t);
             const double t1 = q.t - t0;
             expand(segment, q.vs, 0, t0, q.a, q.vs * t0 / 2, share);
             expand(segment, 0, q.ve, t1, q.a, q.ve * t1 / 2, share);

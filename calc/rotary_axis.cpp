@@ -29,15 +29,9 @@ double motorValue(const AxisRecord& axis, int16_t k) {
 
 double signOf(double x) { return x > 0 ? 1.0 : (x < 0 ? -1.0 : 0.0); }
 
-// Segment torques in N·m; false when the axis is unknown or incomplete.
-// courses, when given, receives the course of every segment's torque.
-bool calcSegmentTorques(int16_t number, bool sCurve, bool withMotor, std::vector<double>& torques,
-                        std::vector<double>& profile, double& peak, double& peakSpeed,
-                        std::vector<ScurveCourse>* courses = nullptr) {
-    torques.assign(1, 0.0);
-    if (courses != nullptr) courses->clear();
-    peak = 0;
-    peakSpeed = 0;
+// The demand of every segment in N·m; false when the axis is unknown or incomplete.
+bool calcSegmentTorques(int16_t number, bool sCurve, bool withMotor, ProfileDemand& d) {
+    d.clear();
     if (mFctFindAxis(number) == nullptr || !mbFctIsRotaryAxisComplete(number)) return false;
 
     const double eta = mdFctGetChainEfficiency(number);
@@ -48,12 +42,13 @@ bool calcSegmentTorques(int16_t number, bool sCurve, bool withMotor, std::vector
     const double motorInertia = mdFctGetMotorInertia(axis, withMotor);
     const MotorGear gear = withMotor ? mFctGetAxisMotorGear(axis) : MotorGear{};
 
+    std::vector<double> profile;
     mSubCalcMotionProfile(number, -1, profile, true, false);
     std::vector<double> shares;
     if (sCurve) mnFctGetSegmentValues(number, shares);
 
     const int16_t n = std::max<int16_t>(mnFctGetNumberOfMotionSegments(number), 0);
-    torques.assign(static_cast<std::size_t>(n) + 1, 0.0);
+    d.Values.assign(static_cast<std::size_t>(n) + 1, 0.0);
     const double r = axis.LoadVelocity.Value > 0 ? axis.RotaryResults[0].Value / axis.LoadVelocity.Value : 1.0;
 
     ShaftTorqueInput in;
@@ -68,11 +63,12 @@ bool calcSegmentTorques(int16_t number, bool sCurve, bool withMotor, std::vector
         if (j + kSegDistance >= profile.size() || s + 1 >= inertias.size()) break;
         const double vs = profile[j + kSegStartVelocity];
         const double ve = profile[j + kSegEndVelocity];
+        const double share = sCurve && s < shares.size() ? shares[s] : 0;
         // The expansion takes the mean acceleration signed by the change of velocity.
         double a = profile[j + kSegAcceleration];
         a = ve > vs ? std::fabs(a) : (ve < vs ? -std::fabs(a) : a);
         if (sCurve && s < shares.size())
-            a = mdFctExpandJerkLimitedSegment(vs, ve, profile[j + kSegTime], a, profile[j + kSegDistance], shares[s],
+            a = mdFctExpandJerkLimitedSegment(vs, ve, profile[j + kSegTime], a, profile[j + kSegDistance], share,
                                               expansion, false);
         in.StartVelocity = vs * r;
         in.EndVelocity = ve * r;
@@ -81,14 +77,10 @@ bool calcSegmentTorques(int16_t number, bool sCurve, bool withMotor, std::vector
         in.LoadTorque = loadTorques[s];
         in.FrictionTorque = frictionTorques[s];
         mSubToMotorShaft(gear, motorInertia, in);
-        torques[s] = mdFctCalcShaftTorque(in);
-        const ScurveCourse course = mFctMakeScurveCourseOf(
-            in, profile[j + kSegTime], sCurve && s < shares.size() ? shares[s] : 0, mdFctCalcShaftTorque);
-        if (courses != nullptr) courses->push_back(course);
-        // A decelerating segment is tested at the speed it starts with.
-        tracker.add(course, std::max(std::fabs(in.StartVelocity), std::fabs(in.EndVelocity)));
+        mSubAddSegmentDemand(d, tracker, i, in, profile[j + kSegTime], mbFctPassesZeroSpeed(vs, ve), sCurve, share,
+                             mdFctCalcShaftTorque);
     }
-    peak = tracker.peak(peakSpeed);
+    d.Peak = tracker.peak(d.PeakSpeed);
     return true;
 }
 
@@ -126,35 +118,18 @@ int16_t mnFctGetDisplayTorqueUnit(double& factor) {
     return unit;
 }
 
-double mdFctCalcRotaryAxisCourses(int16_t number, std::vector<double>& torques, std::vector<ScurveCourse>& courses,
-                                  double& peakSpeed, bool sCurve, bool withMotor) {
-    std::vector<double> profile;
-    double peak = 0;
-    peakSpeed = 0;
-    if (!calcSegmentTorques(number, sCurve, withMotor, torques, profile, peak, peakSpeed, &courses)) {
-        torques.assign(1, 0.0);
-        courses.clear();
-        peakSpeed = 0;
-        return 0;
-    }
-    return peak;
+bool mbFctCalcRotaryDemand(int16_t number, ProfileDemand& demand, bool sCurve, bool withMotor) {
+    if (calcSegmentTorques(number, sCurve, withMotor, demand)) return true;
+    demand.clear();
+    return false;
 }
 
 double mdFctCalcRotaryAxis(int16_t number, std::vector<double>& torques, int16_t& torqueUnit, double& peakSpeed,
                            bool basicUnits, bool sCurve, bool withMotor) {
-    std::vector<double> profile;
-    double peak = 0;
-    double speed = 0;
-    peakSpeed = 0;
-    if (!calcSegmentTorques(number, sCurve, withMotor, torques, profile, peak, speed)) {
-        torques.assign(1, 0.0);
-        return 0;
-    }
-    double factor = 1;
-    torqueUnit = basicUnits ? kBasicTorqueUnit : mnFctGetDisplayTorqueUnit(factor);
-    for (double& t : torques) t *= factor;
-    peakSpeed = speed;
-    return peak * factor;
+    ProfileDemand d;
+    const bool computed = mbFctCalcRotaryDemand(number, d, sCurve, withMotor);
+    return mdFctGetSegmentValues(computed, d, basicUnits, kBasicTorqueUnit, mnFctGetDisplayTorqueUnit, torques,
+                                 torqueUnit, peakSpeed);
 }
 
 void mSubCalcRotaryRMSTorque(int16_t number, bool withMotor) {
@@ -173,22 +148,18 @@ void mSubCalcRotaryRMSTorque(int16_t number, bool withMotor) {
         axis.PeakTorqueDemand = kept[4];
         axis.MaxSpeedDemand = kept[5];
     };
-    std::vector<double> torques, profile;
-    std::vector<ScurveCourse> courses;
-    const bool sCurve = before->JerkLimitationActive;
-    double peak = 0;
-    double speed = 0;
+    ProfileDemand d;
     bool computed = false;
     try {
-        computed =
-            calcSegmentTorques(number, sCurve, withMotor, torques, profile, peak, speed, sCurve ? &courses : nullptr);
+        computed = calcSegmentTorques(number, before->JerkLimitationActive, withMotor, d);
     } catch (const CalculationError&) {
         computed = false;  // a failed calculation leaves the stored demand as it was
     }
     restore();
-    if (!computed || torques.size() <= 1) return;
+    if (!computed || d.Values.size() <= 1) return;
 
-    const double rms = sCurve ? mdFctCourseRms(torques, courses, peak) : mdFctSegmentRms(torques, profile, peak);
+    double peak = 0;
+    const double rms = mdFctDemandRms(d, peak);
 
     double factor = 1;
     const int16_t unit = mnFctGetDisplayTorqueUnit(factor);
@@ -198,7 +169,7 @@ void mSubCalcRotaryRMSTorque(int16_t number, bool withMotor) {
     ResultRecord& speedResult = withMotor ? axis.MaxSpeedDemand : axis.RotaryResults[5];
     rmsResult = {rms * factor, unit};
     peakResult = {peak * factor, unit};
-    speedResult = {speed, kBasicRotarySpeedUnit};
+    speedResult = {d.PeakSpeed, kBasicRotarySpeedUnit};
 }
 
 double mdFctGetLastMechanismParameter(int16_t number) {

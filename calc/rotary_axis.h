@@ -20,7 +20,7 @@
 #include <vector>
 
 #include "calc/axis_records.h"
-#include "calc/scurve.h"
+#include "calc/segment_peak.h"
 
 // Positions of the rotary motor parameters the demand reads.
 inline constexpr int16_t kMotorParamInertia = 3;
@@ -31,24 +31,24 @@ inline constexpr int16_t kMotorParamGearInertia = 8;
 // The motor torque of every segment in use (torques: 0 to n, the last 0), in unit id 55 with
 // basicUnits, else in the display torque unit (torqueUnit gets the id). sCurve takes each
 // segment's acceleration from its S-curve expansion; withMotor adds the motor's inertia when
-// the axis has a motor. Returns the peak torque (the larger side) as a positive number, and
-// peakSpeed the motor speed (rev/s) kept with it; an S-curve segment counts with the smallest
-// and the largest torque of its course (both sides of a zero-speed crossing). An unknown or
-// incomplete axis gives 0, one torque element, speed 0 and torqueUnit unchanged.
+// the axis has a motor. A segment through zero speed gives the torque of its side at the larger
+// speed (segment_peak.h). Returns the peak torque (the larger side) as a positive number, and
+// peakSpeed the motor speed (rev/s) kept with it: each side of a segment counts at its own speed,
+// an S-curve segment with the smallest and the largest torque of its course on that side. An
+// unknown or incomplete axis gives 0, one torque element, speed 0 and torqueUnit unchanged.
 // CalculationError passes to the caller.
 double mdFctCalcRotaryAxis(int16_t number, std::vector<double>& torques, int16_t& torqueUnit, double& peakSpeed,
                            bool basicUnits, bool sCurve, bool withMotor);
 
-// mdFctCalcRotaryAxis in basic units that also gives the course of every segment's torque
-// (courses: one per segment computed; S-curve segments expanded when sCurve is set).
-double mdFctCalcRotaryAxisCourses(int16_t number, std::vector<double>& torques, std::vector<ScurveCourse>& courses,
-                                  double& peakSpeed, bool sCurve, bool withMotor);
+// The demand of mdFctCalcRotaryAxis in basic units with the sides of every segment and, with
+// sCurve, the course of every segment's torque. False (and an empty demand) as it gives 0.
+bool mbFctCalcRotaryDemand(int16_t number, ProfileDemand& demand, bool sCurve, bool withMotor);
 
 // Stores RMS torque, peak torque (display torque unit) and the speed at the peak (unit 10):
 // with the motor into RmsTorqueDemand, PeakTorqueDemand and MaxSpeedDemand, without it into
 // RotaryResults 3 to 5; the other group keeps its values. S-curve as the axis's
-// JerkLimitationActive: the RMS of an S-curve is that of its torque course (mdFctCourseRms), the peak
-// the largest |torque| of that course. Neither group changes when nothing was computed or the calculation failed.
+// JerkLimitationActive: the RMS and the peak are those of the sides and the S-curve courses
+// (mdFctDemandRms). Neither group changes when nothing was computed or the calculation failed.
 void mSubCalcRotaryRMSTorque(int16_t number, bool withMotor);
 
 // Mounting angle in degrees of the mechanism at the load end (conveyor, leadscrew, rack-pinion:

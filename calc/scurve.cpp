@@ -107,10 +107,9 @@ int16_t mnFctClassifySegmentVelocity(double vs, double ve) {
 }
 
 double mdFctGetSegmentJerkShare(double vs, double ve, double axisShare) {
-    const bool opposite = (vs > 0 && ve < 0) || (vs < 0 && ve > 0);
     const bool constant =
         std::fabs(ve) * kLowTolerance <= std::fabs(vs) && std::fabs(vs) <= std::fabs(ve) * kHighTolerance;
-    return constant && !opposite ? 0 : mdFctClampJerkShare(axisShare);
+    return constant && !mbFctPassesZeroSpeed(vs, ve) ? 0 : mdFctClampJerkShare(axisShare);
 }
 
 int16_t mnFctGetSegmentValues(int16_t number, std::vector<double>& shares) {
@@ -206,18 +205,24 @@ void mSubScurveCourseIntegrals(const ScurveCourse& c, double t0, double t1, doub
     sideIntegrals(shape, c.After, c.Swing, std::max(t0, c.Cross), t1, sum, squares);
 }
 
+bool mbFctGetScurveSideRange(const ScurveCourse& c, bool after, double& rest, double& top) {
+    const double t0 = after ? c.Cross : 0;
+    const double t1 = after ? c.Time : c.Cross;
+    if (!c.Expanded || !(t1 > t0)) return false;
+    rest = after ? c.After : c.Before;
+    top = rest + c.Swing * Shape(c.Time, c.Share).highest(t0, t1);
+    return true;
+}
+
 void mSubGetScurveCourseRange(const ScurveCourse& c, double& low, double& high) {
     low = high = c.Before;  // the value at the start, before the acceleration rises
-    if (!c.Expanded) return;
-    const Shape shape(c.Time, c.Share);
-    const auto side = [&](double value, double t0, double t1) {
-        if (!(t1 > t0)) return;
-        const double top = value + c.Swing * shape.highest(t0, t1);
-        low = std::min({low, value, top});
-        high = std::max({high, value, top});
-    };
-    side(c.Before, 0, c.Cross);
-    side(c.After, c.Cross, c.Time);
+    for (bool after : {false, true}) {
+        double rest = 0;
+        double top = 0;
+        if (!mbFctGetScurveSideRange(c, after, rest, top)) continue;
+        low = std::min({low, rest, top});
+        high = std::max({high, rest, top});
+    }
 }
 
 double mdFctScurveSquareIntegral(const ScurveCourse& c) {

@@ -9,6 +9,7 @@
 // Jerk share: percent of the segment time taken by the two ramps together, clamped to 0..100
 // (each ramp lasts share/200 of the time; 100 leaves no middle part). A share below
 // kMinJerkShare counts as 0: its ramps would be too short to square.
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -28,6 +29,13 @@ double mdFctClampJerkShare(double share);
 // after the first of the array starts at the end velocity of the point before it.
 double mdFctExpandJerkLimitedSegment(double vs, double ve, double T, double a, double d, double share,
                                      std::vector<double>& points, bool append);
+
+// A segment whose start and end velocity have opposite signs passes through zero speed.
+inline bool mbFctPassesZeroSpeed(double vs, double ve) { return (vs > 0 && ve < 0) || (vs < 0 && ve > 0); }
+// The time at which such a segment of duration T reaches zero speed at a constant acceleration.
+inline double mdFctZeroSpeedTime(double vs, double ve, double T) {
+    return std::fabs(vs) / (std::fabs(vs) + std::fabs(ve)) * T;
+}
 
 // 0 constant velocity (within 0.99999..1.00001), 1 speed falling in magnitude or changing
 // sign from positive, 2 speed rising in magnitude or changing sign from negative.
@@ -79,7 +87,7 @@ ScurveCourse mFctMakeScurveCourse(double vs, double ve, double T, double share, 
     const double rest = atRest(vs, ve);
     c.Swing = peakValue - rest;
     c.Before = c.After = rest;
-    if ((vs > 0 && ve < 0) || (vs < 0 && ve > 0)) {
+    if (mbFctPassesZeroSpeed(vs, ve)) {
         c.Before = atRest(vs, vs);
         c.After = atRest(ve, ve);
         c.Cross = mdFctScurveTimeOfFraction(T, c.Share, vs / (vs - ve));
@@ -88,17 +96,17 @@ ScurveCourse mFctMakeScurveCourse(double vs, double ve, double T, double share, 
 }
 
 // The course of a segment whose value rule(in) is the torque (force) rule of an input with
-// StartVelocity, EndVelocity and Acceleration (a magnitude); in holds the peak acceleration.
+// StartVelocity, EndVelocity and Acceleration (a magnitude); in holds the peak acceleration and
+// value is rule(in).
 template <typename Input, typename Rule>
-ScurveCourse mFctMakeScurveCourseOf(const Input& in, double T, double share, Rule rule) {
-    return mFctMakeScurveCourse(in.StartVelocity, in.EndVelocity, T, share, rule(in),
-                                [&in, &rule](double v1, double v2) {
-                                    Input rest = in;
-                                    rest.StartVelocity = v1;
-                                    rest.EndVelocity = v2;
-                                    rest.Acceleration = 0;
-                                    return rule(rest);
-                                });
+ScurveCourse mFctMakeScurveCourseOf(const Input& in, double T, double share, double value, Rule rule) {
+    return mFctMakeScurveCourse(in.StartVelocity, in.EndVelocity, T, share, value, [&in, &rule](double v1, double v2) {
+        Input rest = in;
+        rest.StartVelocity = v1;
+        rest.EndVelocity = v2;
+        rest.Acceleration = 0;
+        return rule(rest);
+    });
 }
 
 // ∫ value dt (sum) and ∫ value² dt (squares) of a course over [t0, t1], worked out exactly.
@@ -106,6 +114,10 @@ void mSubScurveCourseIntegrals(const ScurveCourse& c, double t0, double t1, doub
 // The smallest and the largest value of a course over its time, on both sides of Cross (the
 // values at zero acceleration included); Before for a segment not expanded.
 void mSubGetScurveCourseRange(const ScurveCourse& c, double& low, double& high);
+// One side of an expanded course (before Cross, or after it): its value at zero acceleration
+// (rest) and where its acceleration is highest (top); false for an empty side or a course not
+// expanded.
+bool mbFctGetScurveSideRange(const ScurveCourse& c, bool after, double& rest, double& top);
 
 // ∫ value² dt over the whole segment: c²T + 2cD·T(1 - p/2) + D²T(1 - 2p/3) on each side of Cross
 // (D the swing, p the share as a fraction); Before² × Time for a segment not expanded.

@@ -10,6 +10,7 @@
 #include "calc/chain_walk.h"
 #include "calc/gear_motor.h"
 #include "calc/linear_force.h"
+#include "calc/motion_segments.h"
 #include "calc/rotary_axis.h"
 #include "calc/segment_solver.h"
 #include "core/settings.h"
@@ -171,6 +172,15 @@ double mdFctGetRotaryDemandValues(int16_t number, std::vector<double>& speeds) {
         if (std::fabs(v) > largest) largest = std::fabs(v);
     }
     return largest;
+}
+
+int16_t mnFctGetRotarySideSpeeds(int16_t number, std::vector<double>& speeds) {
+    speeds.assign(1, 0.0);
+    if (mFctFindAxis(number) == nullptr) return 0;
+    std::vector<double> values;
+    mSubCalcMotionProfile(number, -1, values, true, false);
+    const double toRpm = mdFctGetConversionFactor(kBasicRotarySpeedUnit, kRpmUnit);
+    return mnFctGetSideVelocities(values, mnFctGetNumberOfMotionSegments(number), toRpm, speeds);
 }
 
 double mdFctGetRotarySpeedRatio(int16_t number) {

@@ -45,6 +45,9 @@ bool mbFctGetRotaryDemandArray(int16_t number, std::vector<double>& demand, bool
 // start or end velocity of larger magnitude (start on a tie). Returns the largest magnitude; 0
 // without segments or for an unknown axis.
 double mdFctGetRotaryDemandValues(int16_t number, std::vector<double>& speeds);
+// The same for every side of the segments in use (segment_peak.h, mnFctGetSideVelocities): one
+// speed a side and a last 0; returns the number of sides (0 and one element for an unknown axis).
+int16_t mnFctGetRotarySideSpeeds(int16_t number, std::vector<double>& speeds);
 // Motor speed of the last chain walk (RotaryResults 0) over the largest load-side speed; 0 when
 // that speed is 0 or the axis is unknown.
 double mdFctGetRotarySpeedRatio(int16_t number);

@@ -52,17 +52,17 @@ bool mbFctCheckMotorTorqueSegments(const std::vector<double>& segmentTorques, in
     return true;
 }
 
-bool mbFctCheckMotorTorque(int16_t axis, const std::vector<double>& segmentSpeeds, double speedRatio,
+bool mbFctCheckMotorTorque(int16_t axis, const std::vector<double>& sideSpeeds, double speedRatio,
                            const std::vector<CurvePointRecord>& curve) {
     if (pointCount(curve) < 2) return true;
-    const int16_t segments = mnFctGetNumberOfMotionSegments(axis);
     bool jerk = false;
     mdFctGetJerkLimitation(axis, jerk);
+    ProfileDemand demand;
     std::vector<double> torques;
-    int16_t unit = kBasicTorqueUnit;
-    double peakSpeed = 0;
-    mdFctCalcRotaryAxis(axis, torques, unit, peakSpeed, true, jerk, true);
-    return mbFctCheckMotorTorqueSegments(torques, segments, segmentSpeeds, speedRatio, curve);
+    // Without a demand every segment in use counts as one side of torque 0.
+    const int16_t sides = mbFctCalcRotaryDemand(axis, demand, jerk, true) ? mnFctGetSideValues(demand, torques)
+                                                                          : mnFctGetNumberOfMotionSegments(axis);
+    return mbFctCheckMotorTorqueSegments(torques, sides, sideSpeeds, speedRatio, curve);
 }
 
 bool mbFctCheckMotorLimits(double torque, double speed, const std::vector<CurvePointRecord>& curve) {

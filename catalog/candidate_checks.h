@@ -14,13 +14,15 @@
 
 inline constexpr double kCurveTopSpeedTolerance = 1.00001;
 
-// Each segment's |speed x ratio| and |torque x gdMinTorqueFactor| against the curve interpolated
-// in the first interval that holds the speed (a speed in no interval is not tested). The torques
-// are the axis's segment torques with its motor, from mdFctCalcRotaryAxis with the axis's jerk
-// flag; a CalculationError of that calculation passes to the caller.
-bool mbFctCheckMotorTorque(int16_t axis, const std::vector<double>& segmentSpeeds, double speedRatio,
+// Each side of a motion segment (calc/segment_peak.h: a segment through zero speed is checked
+// before and after the zero) with its |speed x ratio| and |torque x gdMinTorqueFactor| against
+// the curve interpolated in the first interval that holds the speed (a speed in no interval is
+// not tested). The speeds are those of mnFctGetRotarySideSpeeds, the torques the axis's side
+// torques with its motor, from mbFctCalcRotaryDemand with the axis's jerk flag; a
+// CalculationError of that calculation passes to the caller.
+bool mbFctCheckMotorTorque(int16_t axis, const std::vector<double>& sideSpeeds, double speedRatio,
                            const std::vector<CurvePointRecord>& curve);
-// The same with the segment torques (unit 55) already computed for segments 0 to segments - 1.
+// The same with the side torques (unit 55) already computed for sides 0 to segments - 1.
 bool mbFctCheckMotorTorqueSegments(const std::vector<double>& segmentTorques, int16_t segments,
                                    const std::vector<double>& segmentSpeeds, double speedRatio,
                                    const std::vector<CurvePointRecord>& curve);

@@ -107,10 +107,10 @@ private:
         in.Brake = brake();
         in.LoadInertia = loadInertia();
         in.RequiredSpeed = a_.RequiredSpeed;
-        in.SegmentSpeeds = &context_->SegmentSpeeds;
+        in.SideSpeeds = &context_->SideSpeeds;
         in.SpeedRatio = context_->SpeedRatio;
         in.Demand = a_.SolveEveryPair ? nullptr : &demand_;
-        in.Segments = context_->Segments;
+        in.Sides = context_->Sides;
         return in;
     }
 

@@ -460,20 +460,16 @@ bool MotorModelBinding::mbFctPrepareProfile(int16_t axisNumber, std::string& fai
         const int16_t n = mnFctGetNumberOfMotionSegments(axisNumber);
         bool jerk = false;
         mdFctGetJerkLimitation(axisNumber, jerk);
-        int16_t unit = 0;
-        double peakSpeed = 0;
         // Without the motor: the model adds the motor's own inertial torque (force) and friction.
-        mScratchCourses.clear();
-        if (jerk && mbRotary)
-            mdFctCalcRotaryAxisCourses(axisNumber, mScratchDemand, mScratchCourses, peakSpeed, true, false);
-        else if (jerk)
-            mvFctCalcLinearForceCourses(axisNumber, mScratchDemand, mScratchCourses, peakSpeed, true, false);
-        else if (mbRotary)
-            mdFctCalcRotaryAxis(axisNumber, mScratchDemand, unit, peakSpeed, true, jerk, false);
+        if (mbRotary)
+            mbFctCalcRotaryDemand(axisNumber, mScratchDemand, jerk, false);
         else
-            mvFctCalcLinearForceDemand(axisNumber, mScratchDemand, unit, peakSpeed, true, jerk, false);
+            mbFctCalcLinearDemand(axisNumber, mScratchDemand, jerk, false);
+        const std::vector<double>& values = mScratchDemand.Values;
+        const std::vector<ScurveCourse>& courses = mScratchDemand.Courses;
+        const std::vector<SegmentSide>& sides = mScratchDemand.Sides;
         const std::size_t segments = n < 0 ? 0 : static_cast<std::size_t>(n);
-        if (mScratchDemand.size() < segments)
+        if (values.size() < segments)
             throw std::out_of_range("Subscript out of range: the demand of axis " + std::to_string(axisNumber) +
                                     " cannot be computed");
         const double factor = mbRotary ? torqueUnitFactor() : 1.0;
@@ -493,8 +489,9 @@ bool MotorModelBinding::mbFctPrepareProfile(int16_t axisNumber, std::string& fai
         if (filled > static_cast<std::size_t>(kMaxProfileSegments))
             throw std::out_of_range("Subscript out of range: the profile has " + std::to_string(filled) +
                                     " segments, the motor model takes at most " + std::to_string(kMaxProfileSegments));
-        // An S-curve segment goes as its pieces, every other segment as it is; the arrays hold
-        // at least 21 entries and end with a zero entry.
+        // An S-curve segment goes as its pieces, a segment through zero speed as its two sides,
+        // every other segment as it is; the arrays hold at least 21 entries and end with a zero
+        // entry.
         for (std::vector<double>* a : {&mProfileTorque, &mProfileTime, &mProfileVi, &mProfileVf}) a->clear();
         const auto add = [this](double torque, double time, double vi, double vf) {
             mProfileTorque.push_back(torque);
@@ -504,17 +501,25 @@ bool MotorModelBinding::mbFctPrepareProfile(int16_t axisNumber, std::string& fai
         };
         // The model's speeds: rpm from rev/s, m/s from mm/s.
         const auto modelSpeed = [this](double v) { return mbRotary ? v * 60 : v / 1000; };
+        std::size_t side = 0;
         for (std::size_t k = 0; k < segments; ++k) {
+            while (side < sides.size() && static_cast<std::size_t>(sides[side].Segment) < k) ++side;
             if (!timed(k)) continue;
             const std::size_t j = kSegValueCount * k;
             const double vi = modelSpeed(mScratchSegments[j + kSegStartVelocity]);
             const double vf = modelSpeed(mScratchSegments[j + kSegEndVelocity]);
-            if (k >= mScratchCourses.size() || !mScratchCourses[k].Expanded) {
-                add(mScratchDemand[k] / factor, mScratchSegments[j + kSegTime], vi, vf);
+            if (k >= courses.size() || !courses[k].Expanded) {
+                const bool split = side + 1 < sides.size() && static_cast<std::size_t>(sides[side + 1].Segment) == k;
+                if (!split) {
+                    add(values[k] / factor, mScratchSegments[j + kSegTime], vi, vf);
+                    continue;
+                }
+                add(sides[side].Value / factor, sides[side].Time, vi, 0);
+                add(sides[side + 1].Value / factor, sides[side + 1].Time, 0, vf);
                 continue;
             }
             mScratchPieces.clear();
-            mSubGetScurvePieces(mScratchCourses[k], mScratchPieces);
+            mSubGetScurvePieces(courses[k], mScratchPieces);
             for (const ScurvePiece& p : mScratchPieces)
                 add(p.Value / factor, p.End - p.Start, vi + (vf - vi) * p.FromFraction, vi + (vf - vi) * p.ToFraction);
         }

@@ -29,7 +29,7 @@
 #include <string>
 #include <vector>
 
-#include "calc/scurve.h"
+#include "calc/segment_peak.h"
 #include "catalog/curve_point_record.h"
 #include "catalog/drive_records.h"
 #include "catalog/motor_records.h"
@@ -197,8 +197,9 @@ public:
     bool mbFctIsMotorCurrent() const { return mbMotorCurrent; }
     bool mbFctIsProfileCurrent() const { return mbProfileCurrent; }
     // The prepared arrays (21 entries each, or one more than the pieces when an S-curve needs
-    // more; the entry after the last piece is 0). Without an S-curve a piece is a segment; an
-    // S-curve segment goes as its ramps and middle (mSubGetScurvePieces), each with the
+    // more; the entry after the last piece is 0). Without an S-curve a piece is a segment, or a
+    // side of a segment through zero speed (calc/segment_peak.h: before the zero, from its start
+    // speed to 0, and after it); an S-curve segment goes as its ramps and middle (mSubGetScurvePieces), each with the
     // RMS-equivalent torque (force) of its course and the speeds at its ends, so that the model
     // heats the motor by the course and checks the peak torque where the course holds it. A
     // segment of zero time (an empty row, a refused segment) is left out, wherever it stands, and
@@ -281,9 +282,9 @@ private:
     bool mbProfileCurrent = false;
     std::vector<double> mProfileTorque = std::vector<double>(21), mProfileTime = std::vector<double>(21),
                         mProfileVi = std::vector<double>(21), mProfileVf = std::vector<double>(21);
-    std::vector<double> mScratchDemand, mScratchSegments;  // reused by every profile hand-over
-    std::vector<double> mSentTorque, mSentVi, mSentVf;     // the arrays at the motor shaft of a gear motor
-    std::vector<ScurveCourse> mScratchCourses;
+    ProfileDemand mScratchDemand;                       // reused by every profile hand-over
+    std::vector<double> mScratchSegments;               // reused by every profile hand-over
+    std::vector<double> mSentTorque, mSentVi, mSentVf;  // the arrays at the motor shaft of a gear motor
     std::vector<ScurvePiece> mScratchPieces;
     std::string mScratchText;  // reused by the upper-casing setters
 };

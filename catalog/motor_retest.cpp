@@ -128,12 +128,12 @@ int16_t evaluateMotor(const RetestRequest& r, std::vector<typename Kind::Candida
     int16_t n = mnFctGetCandidateCount(results);
     PairCheckInput in;
     std::vector<double> speeds;
-    Kind::mSubGetSegmentSpeeds(r.Axis, speeds, in.SpeedRatio);
+    Kind::mSubGetSideSpeeds(r.Axis, speeds, in.SpeedRatio);
     in.Axis = r.Axis;
     in.Brake = r.Brake;
     in.LoadInertia = r.LoadInertia;
     in.RequiredSpeed = r.SpeedDemand;
-    in.SegmentSpeeds = &speeds;
+    in.SideSpeeds = &speeds;
 
     MotorRow motor;
     PairingRow pairing;

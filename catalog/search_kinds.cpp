@@ -105,9 +105,9 @@ void SearchKind<Rotary>::mSubComputeDemand(int16_t axis, const Candidate& c, boo
             d.Rms = mdFctGetRotaryResultInBasicUnits(axis, 0);
             d.Peak = mdFctGetRotaryResultInBasicUnits(axis, 1);
             if (segments) {
-                int16_t torqueUnit = kBasicTorqueUnit;
-                double peakSpeed = 0;
-                mdFctCalcRotaryAxis(axis, d.SegmentTorques, torqueUnit, peakSpeed, true, jerk, true);
+                ProfileDemand sides;
+                mbFctCalcRotaryDemand(axis, sides, jerk, true);
+                mnFctGetSideValues(sides, d.SideTorques);
             }
         } else {
             mSubSetMotorFromLinearResult(axis, c);
@@ -173,12 +173,11 @@ bool SearchKind<Rotary>::mbFctCheckPeakCurve(const Candidate& c, const std::vect
         // The curve is that of the motor shaft, as are the segment torques with this motor.
         const double ratio = in.SpeedRatio * mdFctMotorSpeedFactor(c);
         if (in.Demand != nullptr)
-            return mbFctCheckMotorTorqueSegments(in.Demand->SegmentTorques, in.Segments, *in.SegmentSpeeds, ratio,
-                                                 curve);
-        return mbFctCheckMotorTorque(in.Axis, *in.SegmentSpeeds, ratio, curve);
+            return mbFctCheckMotorTorqueSegments(in.Demand->SideTorques, in.Sides, *in.SideSpeeds, ratio, curve);
+        return mbFctCheckMotorTorque(in.Axis, *in.SideSpeeds, ratio, curve);
     } else {
         mSubToForceCurve(curve, scratch.Force);
-        return mbFctCheckLinearForceCurve(in.Axis, *in.SegmentSpeeds, scratch.Force);
+        return mbFctCheckLinearForceCurve(in.Axis, *in.SideSpeeds, scratch.Force);
     }
 }
 
@@ -246,12 +245,12 @@ void SearchKind<Rotary>::mSubTakeRetestRowValues(const MotorRow& row, Candidate&
 }
 
 template <bool Rotary>
-void SearchKind<Rotary>::mSubGetSegmentSpeeds(int16_t axis, std::vector<double>& speeds, double& ratio) {
+void SearchKind<Rotary>::mSubGetSideSpeeds(int16_t axis, std::vector<double>& speeds, double& ratio) {
     if constexpr (Rotary) {
-        mdFctGetRotaryDemandValues(axis, speeds);
+        mnFctGetRotarySideSpeeds(axis, speeds);
         ratio = mdFctGetRotarySpeedRatio(axis);
     } else {
-        mdFctGetLinearPeakVelocity(axis, speeds);
+        mnFctGetLinearSideVelocities(axis, speeds);
         ratio = 0;
     }
 }

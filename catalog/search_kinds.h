@@ -17,12 +17,13 @@ class MotorModelBinding;
 class PerformanceTable;
 
 // The demand of the axis with a motor: RMS and peak in the basic unit of torque (force) and,
-// rotary when asked for, the torque of every segment (unit 55) with the motor's inertia.
+// rotary when asked for, the torque of every side of a segment (unit 55, calc/segment_peak.h)
+// with the motor's inertia.
 struct MotorDemand {
     bool Computed = false;
     double Rms = 0;
     double Peak = 0;
-    std::vector<double> SegmentTorques;
+    std::vector<double> SideTorques;
     std::string Failure;
 };
 
@@ -33,11 +34,11 @@ struct PairCheckInput {
     bool Brake = false;
     double LoadInertia = 0;
     double RequiredSpeed = 0;
-    const std::vector<double>* SegmentSpeeds = nullptr;  // per segment, as the curve checks take them
+    const std::vector<double>* SideSpeeds = nullptr;  // per side of a segment, as the curve checks take them
     double SpeedRatio = 0;
-    // The segment torques of the demand to check the peak curve with; none: solved from the axis.
+    // The side torques of the demand to check the peak curve with; none: solved from the axis.
     const MotorDemand* Demand = nullptr;
-    int16_t Segments = 0;
+    int16_t Sides = 0;
 };
 
 // A reusable force curve for the linear curve checks.
@@ -99,7 +100,7 @@ struct SearchKind {
     static void mSubTakeRowValues(const MotorRow& row, Candidate& c);
     static void mSubTakeRetestRowValues(const MotorRow& row, Candidate& c);
     // The per-segment speeds and (rotary) the speed ratio the re-test checks the curves with.
-    static void mSubGetSegmentSpeeds(int16_t axis, std::vector<double>& speeds, double& ratio);
+    static void mSubGetSideSpeeds(int16_t axis, std::vector<double>& speeds, double& ratio);
     static bool mbFctIsExcludedModelPair(const std::string& family, const std::string& drive, const ExclusionLists& ex);
 };
 

@@ -51,13 +51,12 @@ void mSubSolveSearchContext(int16_t axis, bool rotary, SearchContext& context) {
     context = SearchContext{};
     context.Axis = axis;
     context.Rotary = rotary;
-    context.Segments = mnFctGetNumberOfMotionSegments(axis);
     mdFctGetJerkLimitation(axis, context.Jerk);
     if (rotary) {
-        mdFctGetRotaryDemandValues(axis, context.SegmentSpeeds);
+        context.Sides = mnFctGetRotarySideSpeeds(axis, context.SideSpeeds);
         context.SpeedRatio = mdFctGetRotarySpeedRatio(axis);
     } else {
-        mdFctGetLinearPeakVelocity(axis, context.SegmentSpeeds);
+        context.Sides = mnFctGetLinearSideVelocities(axis, context.SideSpeeds);
     }
     context.Solved = true;
 }

@@ -127,17 +127,17 @@ private:
 };
 
 // What a search solves and reads once (a run shares it between its searches): the axis's profile
-// as the pre-checks read it - the segments in use, the jerk flag, the per-segment speeds
-// (rotary: load side, rpm; linear: mm/s) and, rotary, the motor/load speed ratio -, and each
-// catalog's pairings and performance curves. The model's profile arrays are prepared on the
-// binding the first time a pair needs them (ModelProfileReady).
+// as the pre-checks read it - the jerk flag, the speed of every side of the segments in use
+// (calc/segment_peak.h; rotary: load side, rpm; linear: mm/s) with their number and, rotary, the motor/load speed ratio
+// -, and each catalog's pairings and performance curves. The model's profile arrays are prepared on the binding the
+// first time a pair needs them (ModelProfileReady).
 struct SearchContext {
     bool Solved = false;
     int16_t Axis = 0;
     bool Rotary = true;
-    int16_t Segments = 0;
+    int16_t Sides = 0;
     bool Jerk = false;
-    std::vector<double> SegmentSpeeds;
+    std::vector<double> SideSpeeds;
     double SpeedRatio = 0;
     bool ModelProfileReady = false;
     // By catalog name, as the catalog rows handed them out (catalog_rows.h); nullptr: unreadable.

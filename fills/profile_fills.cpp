@@ -1,5 +1,7 @@
 #include "fills/profile_fills.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <exception>
 #include <map>
 
@@ -71,33 +73,58 @@ void mSubScaleToMotorShaft(int16_t nAxis, std::vector<double>& groups, std::stri
     leftTitle = msFctGetUnitText(kRpmUnit);
 }
 
-void mSubGetSegmentDemand(int16_t nAxis, bool bRotary, std::vector<double>& values, int16_t& unitId, bool include) {
-    double peakSpeed = 0;
-    if (bRotary)
-        mdFctCalcRotaryAxis(nAxis, values, unitId, peakSpeed, false, false, include);
-    else
-        mvFctCalcLinearForceDemand(nAxis, values, unitId, peakSpeed, false, false, include);
+void mSubGetSideDemand(int16_t nAxis, bool bRotary, std::vector<double>& values, std::vector<double>& times,
+                       int16_t& unitId, bool include) {
+    values.clear();
+    times.clear();
+    // Each segment's own solved time.
+    std::vector<double> solved;
+    mSubCalcMotionProfile(nAxis, -1, solved, false, false);
+    const auto segmentTime = [&solved](std::size_t k) {
+        const std::size_t i = kSegValueCount * k + kSegTime;
+        return i < solved.size() ? solved[i] : 0.0;
+    };
+    const std::size_t count = static_cast<std::size_t>(std::max<int16_t>(mnFctGetNumberOfMotionSegments(nAxis), 0));
+    ProfileDemand d;
+    bool computed = false;
+    try {
+        computed =
+            bRotary ? mbFctCalcRotaryDemand(nAxis, d, false, include) : mbFctCalcLinearDemand(nAxis, d, false, include);
+    } catch (const std::exception&) {
+        computed = false;
+    }
+    if (!computed) {
+        for (std::size_t k = 0; k < count; ++k) times.push_back(segmentTime(k));
+        return;
+    }
+    double factor = 1;
+    unitId = bRotary ? mnFctGetDisplayTorqueUnit(factor) : mnFctGetDisplayForceUnit(factor);
+    std::size_t side = 0;
+    for (std::size_t k = 0; k < count; ++k) {
+        const std::size_t first = side;
+        while (side < d.Sides.size() && static_cast<std::size_t>(d.Sides[side].Segment) == k) ++side;
+        if (side == first) {  // not computed: a step at zero
+            values.push_back(0);
+            times.push_back(segmentTime(k));
+            continue;
+        }
+        double total = 0;
+        for (std::size_t i = first; i < side; ++i) total += d.Sides[i].Time;
+        for (std::size_t i = first; i < side; ++i) {
+            values.push_back(d.Sides[i].Value * factor);
+            times.push_back(side - first == 1 || !(total > 0) ? segmentTime(k) / static_cast<double>(side - first)
+                                                              : segmentTime(k) * (d.Sides[i].Time / total));
+        }
+    }
 }
 
 void mSubUpdateStepGraph(int16_t nAxis, bool bRotary, ChartModel& chart, bool include, bool draw) {
-    std::vector<double> values;
+    // An axis whose demand cannot be computed yet draws its steps at zero, untitled.
+    std::vector<double> values, times;
     int16_t unit = -1;
-    try {
-        mSubGetSegmentDemand(nAxis, bRotary, values, unit, include);
-    } catch (const std::exception&) {
-        // An axis whose demand cannot be computed yet draws its steps at zero, untitled.
-        values.clear();
-        unit = -1;
-    }
-    const int count = mnFctGetNumberOfMotionSegments(nAxis);
-    // Each segment's own solved time.
-    std::vector<double> solved, times;
-    mSubCalcMotionProfile(nAxis, -1, solved, false, false);
-    for (int i = 0; i < count; ++i) {
-        const std::size_t k = static_cast<std::size_t>(5 * i + 2);
-        times.push_back(k < solved.size() ? solved[k] : 0);
-    }
-    mSubFillStepChart(chart, values, times, count, msFctGetUnitText(unit), msFctSegmentTimeUnit(nAxis));
+    mSubGetSideDemand(nAxis, bRotary, values, times, unit, include);
+    mSubFillStepChart(chart, values, times, static_cast<int>(times.size()), msFctGetUnitText(unit),
+                      msFctSegmentTimeUnit(nAxis));
     drawIf(chart, draw);
 }
 

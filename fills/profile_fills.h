@@ -29,11 +29,15 @@ void mSubUpdateVelocityGraph(int16_t nAxis, platform::view::ChartModel& chart, c
 // shaft (velocity, acceleration and distance times its gearhead's ratio). leftTitle: "rpm".
 void mSubScaleToMotorShaft(int16_t nAxis, std::vector<double>& groups, std::string& leftTitle);
 
-// The torque (force) per segment in use and its unit; include adds the motor's inertia (the
-// forcer's mass and friction).
-void mSubGetSegmentDemand(int16_t nAxis, bool bRotary, std::vector<double>& values, int16_t& unitId, bool include);
-// The plain step graph of torque (force) per segment over each segment's solved time; a demand
-// that cannot be computed yet gives steps at zero.
+// The torque (force) of every side of the segments in use (calc/segment_peak.h: a segment through
+// zero speed has one before the zero and one after it) in the display unit, and the time of each
+// side in the segment table's time unit; include adds the motor's inertia (the forcer's mass and
+// friction). A demand that cannot be computed (or fails) gives no values, one time a segment and
+// unitId unchanged.
+void mSubGetSideDemand(int16_t nAxis, bool bRotary, std::vector<double>& values, std::vector<double>& times,
+                       int16_t& unitId, bool include);
+// The plain step graph of torque (force) per side over its time; a demand that cannot be computed
+// yet gives steps at zero.
 void mSubUpdateStepGraph(int16_t nAxis, bool bRotary, platform::view::ChartModel& chart, bool include, bool draw);
 
 // The S-curve torque (force) series of the axis with the segment of each sample.

@@ -291,6 +291,23 @@ inline void SetLinearProfile(AxisRecord& axis, const std::vector<LinearMove>& mo
     SetProfileIn(axis, moves, kMetric);
 }
 
+// A rotary axis (added to the store) of a disc load of inertia (kg·m²) behind a gear reducer
+// 1:1 of 100 % that carries friction (N·m) against the motion.
+inline AxisRecord& AddFrictionDisc(int16_t number, double inertia, double friction) {
+    mSubAddAxis(number, kRotaryAxisKind);
+    AxisRecord& axis = *mFctFindAxis(number);
+    axis.LoadIdentifier = 24;
+    axis.LoadDefined = true;
+    axis.LoadDataNumber = 1;
+    axis.LoadParameters[0] = Dim(inertia);
+    MechanismRecord m =
+        Mechanism(kMechCorvaneGear, {Plain(1), Dim(0), Dim(friction), Plain(100), Dim(0), Dim(0), Dim(0), Dim(0)});
+    for (ParameterRecord& p : m.Parameters) p.Status = 1;
+    axis.Mechanisms[0] = m;
+    axis.NumberOfMechanisms = 1;
+    return axis;
+}
+
 // A linear load of the type with these parameters in order (see the load step for their
 // meaning; the angle, in degrees, is read by its Data).
 inline void SetLinearLoad(AxisRecord& axis, int16_t type, std::initializer_list<ParameterRecord> parameters) {

@@ -259,13 +259,15 @@ TEST_F(ScurveRotary, GearMotorAtItsMotorShaft) {
 // 0.2 s (10), 0.2 s dwell; friction f. With X = 2pi x 0.015 x 20 x 2 / (2 - p) the middle segment's
 // course holds f - X up to zero speed (at 0.285 s, in the middle at share 30) and -f - X after it;
 // the outer segments swing by X / 2 only.
-//   share 30: X = 2.2175948; f = 0.3: peak 0.3 + 2.2175948 = 2.5175948 (the torque at the peak
-//     acceleration with the friction of the larger speed's direction is 0.3 - 2.2175948 =
-//     -1.9175948); f = 0: 2.2175948.
+// Each side counts at its own speed: 6 rev/s before the zero, 2 rev/s after it.
+//   share 30: X = 2.2175948; f = 0.3: peak 0.3 + 2.2175948 = 2.5175948 after the zero, at 2 rev/s
+//     (before it 0.3 - 2.2175948 = -1.9175948); f = 0: 2.2175948 on both sides: the larger
+//     speed, 6 rev/s.
 //   share 100: X = 3.7699112; zero speed on the falling ramp where the shape is 0.707107 (see
 //     above): before 0.3 - 3.7699112 = -3.4699112, after -0.3 - 0.707107 x 3.7699112 = -2.96573:
-//     peak 3.4699112.
-//   share 0, or the S-curve off: the segment's torque 0.3 - 2pi x 0.015 x 20 = -1.5849556.
+//     peak 3.4699112 at 6 rev/s.
+//   share 0, or the S-curve off: 0.3 - 2pi x 0.015 x 20 = -1.5849556 before the zero, -0.3 -
+//     1.8849556 = -2.1849556 after it: peak 2.1849556 at 2 rev/s.
 TEST_F(ScurveRotary, PeakOfASegmentThroughZeroSpeedIsThatOfItsCourse) {
     Axis(1).LoadParameters[0] = Dim(0.015);
     calc_test::SetRotaryProfile(Axis(1), {{0, 6, 0.6}, {6, -2, 0.4}, {-2, 0, 0.2}, {0, 0, 0.2}});
@@ -273,10 +275,10 @@ TEST_F(ScurveRotary, PeakOfASegmentThroughZeroSpeedIsThatOfItsCourse) {
     const struct {
         double friction, share;
         bool active;
-        double peak;
+        double peak, speed;
     } cases[] = {
-        {0.3, 30, true, 0.3 + swing / 0.85}, {0, 30, true, swing / 0.85},   {0.3, 100, true, 2 * swing - 0.3},
-        {0.3, 0, true, swing - 0.3},         {0.3, 30, false, swing - 0.3},
+        {0.3, 30, true, 0.3 + swing / 0.85, 2}, {0, 30, true, swing / 0.85, 6},   {0.3, 100, true, 2 * swing - 0.3, 6},
+        {0.3, 0, true, swing + 0.3, 2},         {0.3, 30, false, swing + 0.3, 2},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE("friction " + std::to_string(c.friction) + " share " + std::to_string(c.share) +
@@ -285,11 +287,12 @@ TEST_F(ScurveRotary, PeakOfASegmentThroughZeroSpeedIsThatOfItsCourse) {
         double rms = 0, peak = 0;
         Demand(c.share, c.active, rms, peak);
         ExpectClose(peak, c.peak, "stored peak");
-        ExpectClose(Axis(1).RotaryResults[5].Value, 6, "speed at the peak");
+        ExpectClose(Axis(1).RotaryResults[5].Value, c.speed, "speed at the peak");
         std::vector<double> torques;
         int16_t unit = 0;
         double speed = 0;
         ExpectClose(mdFctCalcRotaryAxis(1, torques, unit, speed, true, c.active, false), c.peak, "returned peak");
+        ExpectClose(speed, c.speed, "returned speed");
     }
 }
 
@@ -352,10 +355,12 @@ TEST_F(CalcFixture, ScurveLinearSegmentThroughZeroSpeed) {
 // in 0.2 s (1000), 0.2 s dwell. With X = 10 x 2000 / 1000 x 2 / (2 - p) N the middle segment's
 // course holds f - X up to zero speed and -f - X after it (zero speed where the rotary disc above
 // has it: in the middle at share 30, at 0.707107 of the falling ramp at share 100).
-//   share 30: X = 23.529412; f = 5: peak 5 + 23.529412 = 28.529412 (5 - 23.529412 = -18.529412 at
-//     the peak acceleration with the friction of the larger speed's direction); f = 0: 23.529412.
-//   share 100: X = 40: before 5 - 40 = -35, after -5 - 0.707107 x 40 = -33.28427: peak 35.
-//   share 0, or the S-curve off: 5 - 20 = -15, and 5 + 10 = 15 accelerating: peak 15.
+// Each side counts at its own speed: 600 mm/s before the zero, 200 mm/s after it.
+//   share 30: X = 23.529412; f = 5: peak 5 + 23.529412 = 28.529412 after the zero, at 200 (before
+//     it 5 - 23.529412 = -18.529412); f = 0: 23.529412 on both sides, at the larger speed 600.
+//   share 100: X = 40: before 5 - 40 = -35, after -5 - 0.707107 x 40 = -33.28427: peak 35 at 600.
+//   share 0, or the S-curve off: 5 - 20 = -15 before the zero, -5 - 20 = -25 after it, 5 + 10 = 15
+//     accelerating: peak 25 at 200.
 TEST_F(CalcFixture, ScurveLinearPeakOfASegmentThroughZeroSpeedIsThatOfItsCourse) {
     calc_test::InstallForceAndPowerUnits();
     mSubAddAxis(1, 0);
@@ -363,10 +368,11 @@ TEST_F(CalcFixture, ScurveLinearPeakOfASegmentThroughZeroSpeedIsThatOfItsCourse)
     const struct {
         double friction, share;
         bool active;
-        double peak;
+        double peak, speed;
     } cases[] = {
-        {5, 30, true, 5 + 20 / 0.85}, {0, 30, true, 20 / 0.85}, {5, 100, true, 35}, {5, 0, true, 15},
-        {5, 30, false, 15},
+        {5, 30, true, 5 + 20 / 0.85, 200}, {0, 30, true, 20 / 0.85, 600},
+        {5, 100, true, 35, 600},           {5, 0, true, 25, 200},
+        {5, 30, false, 25, 200},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE("friction " + std::to_string(c.friction) + " share " + std::to_string(c.share) +
@@ -376,11 +382,12 @@ TEST_F(CalcFixture, ScurveLinearPeakOfASegmentThroughZeroSpeedIsThatOfItsCourse)
         Axis(1).JerkLimitationActive = c.active;
         mSubCalcLinearAxis(1);
         ExpectClose(Axis(1).PeakForceDemand.Value, c.peak, "stored peak");
-        ExpectClose(Axis(1).MaxLinearSpeedDemand.Value, 600, "speed at the peak");
+        ExpectClose(Axis(1).MaxLinearSpeedDemand.Value, c.speed, "speed at the peak");
         std::vector<double> forces;
         int16_t unit = 0;
         double speed = 0;
         ExpectClose(mvFctCalcLinearForceDemand(1, forces, unit, speed, true, c.active, true), c.peak, "returned peak");
+        ExpectClose(speed, c.speed, "returned speed");
     }
 }
 
@@ -404,12 +411,14 @@ TEST_F(ScurveRotary, VanishingShareGivesTheDemandOfShareZero) {
                                              a.RotaryResults[5].Value};
         };
         const std::vector<double> zero = demand(0);
-        // By hand, share 0 (one torque per segment, J a = ±pi): 0.5 + pi (0.2 s), 0.5 - pi
-        // (0.4 s, the friction of the start's direction), -0.5 + pi (0.2 s), 0 (0.2 s): RMS
-        // sqrt(0.2 (pi + 0.5)² + 0.6 (pi - 0.5)²) = 2.6151567, peak 3.6415927 at 10 rev/s.
-        ExpectClose(zero[0], std::sqrt(0.2 * (kPi + 0.5) * (kPi + 0.5) + 0.6 * (kPi - 0.5) * (kPi - 0.5)),
+        // By hand, share 0 (J a = ±pi): 0.5 + pi (0.2 s); through zero 0.5 - pi before it (0.2
+        // s) and -0.5 - pi after it (0.2 s); -0.5 + pi (0.2 s); 0 (0.2 s): RMS
+        // sqrt(0.4 (pi + 0.5)² + 0.4 (pi - 0.5)²) = 2.9126, peak 3.6415927 on both sides (at
+        // 10 rev/s each).
+        ExpectClose(zero[0], std::sqrt(0.4 * (kPi + 0.5) * (kPi + 0.5) + 0.4 * (kPi - 0.5) * (kPi - 0.5)),
                     "RMS at share 0");
         ExpectClose(zero[1], kPi + 0.5, "peak at share 0");
+        ExpectClose(zero[2], 10, "speed at the peak at share 0");
         EXPECT_EQ(demand(1e-200), zero);
         EXPECT_EQ(demand(1e-12), zero);
     }
@@ -441,10 +450,10 @@ TEST_F(CalcFixture, ScurveLinearVanishingShareGivesTheDemandOfShareZero) {
         return std::vector<double>{a.RmsForceDemand.Value, a.PeakForceDemand.Value, a.MaxLinearSpeedDemand.Value};
     };
     const std::vector<double> zero = demand(0);
-    // By hand, share 0 (one force per segment, m a = ±50 N): 55 N (0.2 s), -50 + 5 = -45 N (0.4 s,
-    // the friction of the start's direction), 50 - 5 = 45 N (0.2 s), 0 (0.2 s): RMS
-    // sqrt(605 + 810 + 405) = sqrt(1820) = 42.661458 N, peak 55 N.
-    ExpectClose(zero[0], std::sqrt(1820.0), "RMS at share 0");
+    // By hand, share 0 (m a = ±50 N): 55 N (0.2 s); through zero 5 - 50 = -45 N before it (0.2 s)
+    // and -5 - 50 = -55 N after it (0.2 s); 50 - 5 = 45 N (0.2 s); 0 (0.2 s): RMS
+    // sqrt(605 + 405 + 605 + 405) = sqrt(2020) = 44.944410 N, peak 55 N.
+    ExpectClose(zero[0], std::sqrt(2020.0), "RMS at share 0");
     ExpectClose(zero[1], 55, "peak at share 0");
     EXPECT_EQ(demand(1e-200), zero);
 }
